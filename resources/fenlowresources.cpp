@@ -1,0 +1,9 @@
+#include "fenlowresources.h"
+
+#include <QtGlobal>
+
+void initFenlowResources()
+{
+    Q_INIT_RESOURCE(fenlow);
+    Q_INIT_RESOURCE(font);
+}

@@ -1,0 +1,6 @@
+#include "taskbarprogress.h"
+
+TaskbarProgress *TaskbarProgress::create()
+{
+    return new NullTaskbarProgress;
+}
