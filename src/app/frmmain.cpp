@@ -4,6 +4,7 @@
 
 #include "appdirs.h"
 #include "globalerrortips.h"
+#include "prompterrorwidget.h"
 #include "initwindow.h"
 #include "layermainwindow.h"
 #include "distortioncalibrationwidget.h"
@@ -260,13 +261,34 @@ void frmMain::initAdvancedMenu()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (!m_wifiConnected && m_serialPort.isOpen()) {
+    if (m_sending) {
+        QMessageBox question(QMessageBox::Warning, windowTitle(),
+                             tr("File sending in progress. Terminate and exit?"),
+                             QMessageBox::Yes | QMessageBox::No);
+        question.setDefaultButton(QMessageBox::Yes);
+        question.setStyleSheet(QStringLiteral("font: 14pt '微软雅黑';"));
+        if (question.exec() != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+        grblReset();
+    } else if (!m_wifiConnected && m_serialPort.isOpen()) {
         writeSerial(QByteArrayLiteral("M5\r"));
-        // The event loop may end right after this; the laser must be off by then.
-        m_serialPort.waitForBytesWritten(1000);
     }
+    // The event loop may end right after this: what was written must be out by then.
+    if (m_serialPort.isOpen())
+        m_serialPort.waitForBytesWritten(1000);
     QTimer::singleShot(200, this, &frmMain::closeLinkAfterClose);
     event->accept();
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    GlobalErrorTips *tips = GlobalErrorTips::instance(this);
+    for (promptErrorWidget *toast : tips->toastList())
+        toast->move((width() - toast->toastWidth()) / 2, toast->y());
+    placeGraphicsViewTexts();
 }
 
 void frmMain::closeLinkAfterClose()

@@ -53,6 +53,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void reportProgress(int value);
@@ -78,6 +79,7 @@ private:
     void setClampButtonsVisible(bool visible);
     void setZAxisControlsVisible(bool visible);
     void startCmdCommands(const QStringList &commands);
+    void grblReset();
 
     void replaceProgram(const QList<QString> &lines);
     void copyDataToOtherGraphicsView();

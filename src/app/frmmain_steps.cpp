@@ -53,3 +53,7 @@ void frmMain::setZAxisControlsVisible(bool)
 void frmMain::startCmdCommands(const QStringList &)
 {
 }
+
+void frmMain::grblReset()
+{
+}
