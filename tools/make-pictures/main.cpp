@@ -81,8 +81,41 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources");
+    const QColor clear(Qt::transparent);
+    const QColor dark(70, 70, 70);
+    const QColor blue(58, 122, 251);
+    const QColor steel(120, 150, 190);
+    const QColor green(110, 170, 80);
     const Icon icons[] = {
         {"images/zefa/N8.png", "F", Qt::white, QColor(244, 94, 0), 256},
+        {"images/brake.png", "\u25A0", Qt::white, QColor(220, 50, 50), 64},
+        {"images/laser_close.png", "\u2739", dark, clear, 64},
+        {"Qss/QSS_IMG/go-up-symbolic.symbolic.png", "\u2B06", dark, clear, 32},
+        {"images/106leftUp.png", "\u2196", dark, clear, 64},
+        {"images/104rightUp.png", "\u2197", dark, clear, 64},
+        {"images/107leftDown.png", "\u2199", dark, clear, 64},
+        {"images/105rightDown.png", "\u2198", dark, clear, 64},
+        {"images/zefa/up.png", "\u25B2", blue, clear, 64},
+        {"images/zefa/left.png", "\u25C0", blue, clear, 64},
+        {"images/zefa/home.png", "\u2302", blue, clear, 64},
+        {"images/zefa/right.png", "\u25B6", blue, clear, 64},
+        {"images/zefa/dowm.png", "\u25BC", blue, clear, 64},
+        {"images/zefa/zUP.png", "Z\u2191", blue, clear, 64},
+        {"images/zefa/zDowm.png", "Z\u2193", blue, clear, 64},
+        {"images/home.png", "\u2302", Qt::white, steel, 64},
+        {"images/center.png", "\u2295", Qt::white, steel, 64},
+        {"images/zero_xy.png", "XY", Qt::white, steel, 64},
+        {"images/zero_z.png", "Z0", Qt::white, steel, 64},
+        {"images/z_focus.png", "\u25CE", Qt::white, steel, 64},
+        {"images/go_zero.png", "\u21B6", Qt::white, steel, 64},
+        {"images/restart.png", "\u21BB", Qt::white, steel, 64},
+        {"images/unlock.png", "\u26BF", Qt::white, steel, 64},
+        {"images/num1.png", "1", Qt::white, green, 64},
+        {"images/num2.png", "2", Qt::white, green, 64},
+        {"images/num3.png", "3", Qt::white, green, 64},
+        {"images/num4.png", "4", Qt::white, green, 64},
+        {"images/send_1.png", "\u27A4", dark, clear, 32},
+        {"images/erase_1.png", "\u232B", dark, clear, 32},
     };
     bool ok = save(drawSplash(), root, QStringLiteral("images/zefa/init.jpg"));
     for (const Icon &icon : icons)

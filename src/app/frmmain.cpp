@@ -1,0 +1,317 @@
+#include "frmmain.h"
+
+#include "ui_frmmain.h"
+
+#include "appdirs.h"
+#include "globalerrortips.h"
+#include "prompterrorwidget.h"
+#include "initwindow.h"
+#include "layermainwindow.h"
+#include "distortioncalibrationwidget.h"
+#include "mygraphicsscene.h"
+#include "ncgraphicsitem.h"
+#include "previewthread.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStatusBar>
+#include <QSurfaceFormat>
+#include <QTextCodec>
+#include <QCheckBox>
+
+#include <memory>
+
+frmMain::frmMain(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::frmMain)
+{
+    auto splash = std::make_unique<InitWindow>();
+    splash->show();
+    connect(this, &frmMain::updateInitProgess, splash.get(), &InitWindow::updateProgress,
+            Qt::DirectConnection);
+
+    setAcceptDrops(true);
+    setMouseTracking(true);
+    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    buildStateLists();
+
+    qDebug() << "ui->setupUi";
+    reportProgress(1);
+    ui->setupUi(this);
+
+    reportProgress(10);
+    initLanguage();
+
+    reportProgress(20);
+    initSdCardPanel();
+
+    reportProgress(30);
+    initStatusBar();
+    initSettingsObjects();
+
+    reportProgress(40);
+    configureFormControls();
+    initSerialPort();
+
+    reportProgress(50);
+    auto *previewGroup = new QActionGroup(this);
+    for (QAction *action : {ui->actionGlobal_Preview, ui->actionAll_Preview, ui->actionSingle_PreView})
+        previewGroup->addAction(action);
+    m_previewModeGroup = new QActionGroup(this);
+    m_previewModeGroup->addAction(ui->actionType_A);
+    m_previewModeGroup->addAction(ui->actionType_B);
+    initWorkAreaViews();
+    // The command-line job needs the work area, so it is opened once that exists.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() >= 2 && hasGcodeSuffix(arguments.last()))
+        openGcodeFile(arguments.last());
+
+    reportProgress(60);
+    initThreads();
+    auto *progressLayout = new QHBoxLayout(ui->widget_progress);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
+    progressLayout->setSpacing(0);
+    auto *jobProgress = new QProgressBar(ui->widget_progress);
+    jobProgress->setTextVisible(false);
+    progressLayout->addWidget(jobProgress);
+    m_jobProgress = jobProgress;
+    m_jobProgress->show();
+    hideUnusedControls();
+    setZeroButtonsVisible(true);
+    setClampButtonsVisible(false);
+
+    reportProgress(70);
+    initParameterPanel();
+    initAdvancedMenu();
+    setZAxisControlsVisible(m_hasZAxis);
+
+    reportProgress(80);
+    readSettings();
+
+    reportProgress(90);
+    FileItemRecord rootRecord;
+    rootRecord.name = QStringLiteral(":/ResourceMode");
+    rootRecord.path = QStringLiteral(":/ResourceMode");
+    rootRecord.isFolder = true;
+    auto *root = new fileStandardItem(rootRecord);
+    root->listResourceFiles(resourceIndex, root, QStringLiteral(":/ResourceMode"));
+    resourceModel.appendRow(root);
+    initResourceMode();
+    refreshControlStates();
+
+    reportProgress(100);
+}
+
+frmMain::~frmMain()
+{
+    saveSettings();
+    delete senderErrorBox;
+    senderErrorBox = nullptr;
+    delete ui;
+    ui = nullptr;
+    if (m_previewThread)
+        m_previewThread->quit();
+    delete m_headMarker;
+    delete m_ncItem;
+    closeLinkAfterClose();
+    const QString workingDir = AppDirs::workingDir();
+    if (QFileInfo::exists(workingDir))
+        clearTempSvgDir(workingDir);
+    qDebug() << Q_FUNC_INFO << "frammain析构完毕";
+}
+
+void frmMain::reportProgress(int value)
+{
+    qDebug() << Q_FUNC_INFO << QStringLiteral("进度%1%").arg(value);
+    emit updateInitProgess(value);
+}
+
+void frmMain::buildStateLists()
+{
+    statusNames = QStringList{"Unknown", "Idle", "Alarm", "Run", "Home", "Hold:0",
+                              "Hold:1", "Queue", "Check", "Door:0", "Door:1", "Jog"};
+    statusTexts = QStringList{tr("Unknown"), tr("Idle"), tr("Alarm"), tr("Run"),
+                              tr("Home"), tr("Hold"), tr("Hold"), tr("Queue"),
+                              tr("Check"), tr("Door"), tr("Door"), tr("Jog")};
+    statusBackColors = QStringList{"red", "white", "red", "lime", "lime", "yellow",
+                                   "yellow", "yellow", "white", "yellow", "red", "lime"};
+    statusForeColors = QStringList{"white", "black", "white", "black", "black", "black",
+                                   "black", "black", "black", "black", "white", "black"};
+    m_machineTypeNames = QStringList{"Default", "H2", "L2", "W1", "W2", "W2MAX", "Tiko",
+                                     "Skink", "KERU_T5", "KERU_H2", "KERU_T3MAX", "YQB", "N8"};
+}
+
+void frmMain::configureFormControls()
+{
+    homeClickGuardTimer = new QTimer(this);
+    homeClickGuardTimer->setSingleShot(true);
+    homeClickGuardTimer->setInterval(1000);
+    connect(ui->btn_home, &QAbstractButton::clicked, this, [this] {
+        ui->btn_home->setEnabled(false);
+        homeClickGuardTimer->start();
+    });
+    connect(homeClickGuardTimer, &QTimer::timeout, this, [this] {
+        ui->btn_home->setEnabled(true);
+        homeClickGuardTimer->stop();
+    });
+
+    ui->cboCommand->setStyleSheet(QStringLiteral(
+        "QComboBox {padding: 2;} QComboBox::drop-down {width: 0; border-style: none;} "
+        "QComboBox::down-arrow {image: url(noimg);\tborder-width: 0;}"));
+    ui->cmdFileSend->setMinimumWidth(qMax(ui->cmdFileSend->width(), ui->cmdFileOpen->width()));
+
+    senderErrorBox = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
+                                     QString(), QMessageBox::Ignore | QMessageBox::Abort, this);
+    senderErrorBox->setCheckBox(new QCheckBox(tr("Don't show again"), senderErrorBox));
+    senderErrorBox->setStyleSheet(QStringLiteral("font: 14pt '微软雅黑';"));
+
+    m_serviceMenuTimer.setInterval(8000);
+}
+
+void frmMain::hideUnusedControls()
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             ui->grpState, ui->cmdXMinusYPlus, ui->cmdXMinusYMinus, ui->cmdXPlusYPlus,
+             ui->cmdXPlusYMinus, ui->grpControl, ui->groupBox_2, ui->grpExpander1,
+             ui->grpUserCommands, ui->widget_args, ui->widget_preView, ui->grpCutting})
+        widget->hide();
+    for (QAction *action : {ui->actionOpen_dxf, ui->menu_View->menuAction(), ui->actAbout,
+                            ui->actFileNew, ui->actionAll_Preview, ui->mnuService->menuAction()})
+        action->setVisible(false);
+}
+
+void frmMain::initStatusBar()
+{
+    statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item{border: 0px}"));
+    m_mousePosLabel = new QLabel(this);
+    m_mousePosLabel->setMinimumWidth(100);
+    m_mousePosLabel->setStyleSheet(QStringLiteral("font: 10pt \"微软雅黑\";"));
+    m_mousePosLabel->setAlignment(Qt::AlignCenter);
+    m_rowsLabel = new QLabel(tr("rows %1").arg(0), this);
+    m_rowsLabel->setFixedWidth(80);
+    m_rowsLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_bufferLabel = new QLabel(tr("buffer"), this);
+    m_bufferLabel->setFixedWidth(35);
+    m_bufferLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_bufferBar = new QProgressBar(this);
+    m_bufferBar->setRange(0, 127);
+    m_bufferBar->setValue(0);
+    m_bufferBar->setFixedWidth(200);
+    m_bufferBar->setTextVisible(false);
+    m_statusMessageLabel = new QLabel(this);
+
+    QFont small = QApplication::font();
+    small.setPointSize(10);
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_rowsLabel, m_bufferLabel, m_bufferBar,
+                                                            m_statusMessageLabel})
+        widget->setFont(small);
+    int position = 0;
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_mousePosLabel, m_rowsLabel, m_bufferLabel,
+                                                            m_bufferBar, m_statusMessageLabel})
+        statusBar()->insertWidget(position++, widget);
+    statusBar()->setMaximumHeight(statusBar()->height());
+    statusBar()->setContentsMargins(0, 0, 0, 0);
+}
+
+void frmMain::initSettingsObjects()
+{
+    m_settingsPath = AppDirs::dataDir() + QStringLiteral("/settings.ini");
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(settings.value(QStringLiteral("vsync"), false).toBool() ? 1 : 0);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+void frmMain::initAdvancedMenu()
+{
+    advancedMenu = menuBar()->addMenu(tr("高级设置"));
+    advancedMenu->setStyleSheet(QStringLiteral("font: 10pt \"微软雅黑\";"));
+    m_showDistortionAction = advancedMenu->addAction(tr("显示畸变按钮"));
+    m_showDistortionAction->setCheckable(true);
+    m_showDistortionAction->setChecked(true);
+    connect(m_showDistortionAction, &QAction::toggled, this, [this](bool checked) {
+        m_layerWindow->getDistortionCalibrationWidget()->setDistortionIsShow(checked);
+    });
+    connect(this, &frmMain::updateCheckBoxAction, m_showDistortionAction, &QAction::setChecked);
+    m_layerWindow->getDistortionCalibrationWidget()->setDistortionIsShow(true);
+    advancedMenu->addSeparator();
+    QAction *restartModule = advancedMenu->addAction(tr("机器重置"));
+    connect(restartModule, &QAction::triggered, this,
+            [this] { startCmdCommands({QStringLiteral("$ESP444=RESTART")}); });
+    connect(this, &frmMain::retranslateUi, this, [this, restartModule] {
+        advancedMenu->setTitle(tr("高级设置"));
+        m_showDistortionAction->setText(tr("显示畸变按钮"));
+        restartModule->setText(tr("机器重置"));
+    });
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (m_sending) {
+        QMessageBox question(QMessageBox::Warning, windowTitle(),
+                             tr("File sending in progress. Terminate and exit?"),
+                             QMessageBox::Yes | QMessageBox::No);
+        question.setDefaultButton(QMessageBox::Yes);
+        question.setStyleSheet(QStringLiteral("font: 14pt '微软雅黑';"));
+        if (question.exec() != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+        grblReset();
+    } else if (!m_wifiConnected && m_serialPort.isOpen()) {
+        writeSerial(QByteArrayLiteral("M5\r"));
+    }
+    // The event loop may end right after this: what was written must be out by then.
+    if (m_serialPort.isOpen())
+        m_serialPort.waitForBytesWritten(1000);
+    QTimer::singleShot(200, this, &frmMain::closeLinkAfterClose);
+    event->accept();
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    GlobalErrorTips *tips = GlobalErrorTips::instance(this);
+    for (promptErrorWidget *toast : tips->toastList())
+        toast->move((width() - toast->toastWidth()) / 2, toast->y());
+    placeGraphicsViewTexts();
+}
+
+void frmMain::closeLinkAfterClose()
+{
+    if (m_serialPort.isOpen())
+        m_serialPort.close();
+}
+
+qint64 frmMain::writeSerial(const QByteArray &data)
+{
+    if (!m_serialPort.isOpen())
+        return -1;
+    return m_serialPort.write(data);
+}
+
+bool frmMain::clearTempSvgDir(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QFile::remove(path);
+    if (!info.exists())
+        return true;
+    return QDir(path).removeRecursively();
+}

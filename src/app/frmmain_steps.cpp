@@ -1,0 +1,59 @@
+// Construction steps and services whose work is still to come: each keeps its
+// place in the order of construction.
+#include "frmmain.h"
+
+void frmMain::initLanguage()
+{
+}
+
+void frmMain::initSdCardPanel()
+{
+}
+
+void frmMain::initSerialPort()
+{
+}
+
+void frmMain::initThreads()
+{
+}
+
+void frmMain::initParameterPanel()
+{
+}
+
+void frmMain::readSettings()
+{
+}
+
+void frmMain::saveSettings()
+{
+}
+
+void frmMain::initResourceMode()
+{
+}
+
+void frmMain::refreshControlStates()
+{
+}
+
+void frmMain::setZeroButtonsVisible(bool)
+{
+}
+
+void frmMain::setClampButtonsVisible(bool)
+{
+}
+
+void frmMain::setZAxisControlsVisible(bool)
+{
+}
+
+void frmMain::startCmdCommands(const QStringList &)
+{
+}
+
+void frmMain::grblReset()
+{
+}

@@ -1,0 +1,132 @@
+#include "startup.h"
+
+#include "appdirs.h"
+#include "fenlowresources.h"
+#include "frmmain.h"
+#include "instanceguard.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSurfaceFormat>
+#include <QTranslator>
+
+#include <memory>
+
+namespace Startup {
+
+const char *const kApplicationVersion = "5.15.2";
+const char *const kWindowIcon = ":/images/zefa/N8.png";
+const char *const kFontResource = ":/fonts/application.ttc";
+const char *const kStyleSheetResource = ":/Qss/origin.css";
+
+bool ensureSingleInstance(InstanceGuard &guard)
+{
+    switch (guard.acquire()) {
+    case InstanceGuard::Result::Acquired:
+        return true;
+    case InstanceGuard::Result::AlreadyRunning:
+        QMessageBox::warning(nullptr, QObject::tr("Error"),
+                             QObject::tr("An instance of the application is already running."),
+                             QMessageBox::Ok);
+        return false;
+    case InstanceGuard::Result::Failed:
+        break;
+    }
+    return false;
+}
+
+bool initializeFont()
+{
+    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kFontResource));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (id < 0 || families.isEmpty()) {
+        qDebug() << Q_FUNC_INFO << "Failed to load font";
+        return false;
+    }
+    QFont font(families.first(), 13);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    QApplication::setFont(font);
+    return true;
+}
+
+bool initializeDirectories()
+{
+    const QString folder = AppDirs::workingDir();
+    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+        qDebug() << Q_FUNC_INFO << "Failed to create SVG directory";
+        return false;
+    }
+    return true;
+}
+
+bool loadStyleSheet()
+{
+    QFile file(QString::fromLatin1(kStyleSheetResource));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << Q_FUNC_INFO << "Failed to open QSS file";
+        return false;
+    }
+    QByteArray text = file.readAll();
+    const int nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    qApp->setStyleSheet(QString::fromUtf8(text));
+    return true;
+}
+
+void configureOpenGl()
+{
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSamples(8);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+void initializeTranslation(QApplication &application)
+{
+    const QString code = QLocale::system().name().left(2);
+    const QString path = AppDirs::translationsDir() + QStringLiteral("/zefa_") + code + QStringLiteral(".qm");
+    if (!QFileInfo::exists(path))
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(path) || !QApplication::installTranslator(translator.get()))
+        return;
+    qDebug() << Q_FUNC_INFO << path + QStringLiteral(" OK");
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, translator.release(),
+                     &QObject::deleteLater);
+}
+
+int run(int argc, char **argv)
+{
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication application(argc, argv);
+    initFenlowResources();
+    QApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+
+    auto guard = std::make_unique<InstanceGuard>(QApplication::applicationName(), AppDirs::dataDir());
+    if (!ensureSingleInstance(*guard))
+        return 1;
+    if (!initializeFont() || !initializeDirectories() || !loadStyleSheet())
+        return 1;
+    configureOpenGl();
+    initializeTranslation(application);
+
+    auto window = std::make_unique<frmMain>();
+    window->setFont(QApplication::font());
+    window->show();
+    const int exitCode = application.exec();
+    // Another copy may start while this one still saves its settings.
+    guard.reset();
+    window.reset();
+    return exitCode;
+}
+
+} // namespace Startup

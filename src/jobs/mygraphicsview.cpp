@@ -1,0 +1,7 @@
+#include "mygraphicsview.h"
+
+myGraphicsView::myGraphicsView(QWidget *parent)
+    : QGraphicsView(parent)
+{
+    setRenderHint(QPainter::Antialiasing);
+}

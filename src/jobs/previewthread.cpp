@@ -1,0 +1,6 @@
+#include "previewthread.h"
+
+preViewThread::preViewThread(QObject *parent)
+    : QThread(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "layergraphicsscene.h"
+
+layerGraphicsScene::layerGraphicsScene(QObject *parent)
+    : QGraphicsScene(parent)
+{
+}
