@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMainWindow>
 #include <QSerialPort>
@@ -7,13 +8,21 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "commandqueue.h"
 #include "filestandarditem.h"
+#include "httpclient.h"
+#include "taskbarprogress.h"
+
+#include <memory>
 
 namespace Ui {
 class frmMain;
 }
 
+class DialogConnectComList;
 class QActionGroup;
+class QThread;
+class curlThread;
 class QGraphicsEllipseItem;
 class QLabel;
 class QMessageBox;
@@ -26,7 +35,7 @@ class preViewThread;
 // The main window: the hub that owns the link to the machine, the loaded
 // program, the dialogs, the work area and the layout editor for the life of
 // the process. Its implementation is split into files by concern.
-class frmMain : public QMainWindow
+class frmMain : public QMainWindow, private CommandQueueHost
 {
     Q_OBJECT
 
@@ -41,15 +50,74 @@ public:
     QString getSettingsFilePath() const { return m_settingsPath; }
     void openGcodeFile(const QString &path);
     void loadGcodeLines(const QList<QString> &lines);
-    const QList<QString> &programLines() const { return m_programLines; }
+    const QList<QString> &programLines() const { return m_commandQueue.programLines(); }
 
-    qint64 writeSerial(const QByteArray &data);
+    qint64 writeSerial(const QByteArray &data) override;
     QSerialPort &serialPort() { return m_serialPort; }
+
+    // The link to the machine: serial port or Wi-Fi module.
+    bool openPort();
+    void comDisconnectAndConnect();
+    void showLinkStatus(const QString &text);
+    bool httpGetRequest(const QString &url);
+    bool checkIpReachable();
+    bool isWifiConnected() const override { return m_wifiConnected; }
+    QString getDeviceIp() const;
+    void setSdEngraveStarted(bool started) { m_sdEngraveStarted = started; }
+    DialogConnectComList *connectionDialog() const { return m_connectionDialog; }
+    void showInitialLinkStatus();
+
+    // The command queue and the job
+    CommandQueue &commandQueue() { return m_commandQueue; }
+    CommandQueue::Result queueCommand(const QString &command, int tableIndex, bool showInConsole);
+    void sendCommandByLink(const QString &command);
+    int pendingBufferBytes() const { return m_commandQueue.pendingBufferBytes(); }
+    void streamProgramLines();
+    void startCmdCommandsDelayed(const QStringList &commands);
+    void runCmdCommandsBackToSafePos(const QStringList &commands);
+    void sendNextCmdCommands();
+    QVector<QString> *getCmdCommands() { return m_commandQueue.cmdCommands(); }
+    void pauseOrResume();
+    void interruptLaser();
+    void updateStateControls(int state);
+
+    // Replies of the machine
+    void serialPortReturnedMessagesHandle(const QString &line);
+    void httpReturnedMessagesHandle(const QString &line);
+
+    // Link options, kept here until the settings dialog and the parameter
+    // panel hold them.
+    struct LinkOptions
+    {
+        int baud = 115200;
+        int queryStateTime = 250;
+        int httpQueryStateTime = 500;
+        bool showProgramCommands = false;
+        bool showUICommands = false;
+        bool ignoreErrors = false;
+        int previewLaserPower = 10;   // percent
+        double yTravel = 200;         // GRBL "$131", mm
+    };
+    LinkOptions &linkOptions() { return m_linkOptions; }
 
 signals:
     void updateInitProgess(int value);
     void updateCheckBoxAction(bool checked);
     void retranslateUi();
+
+private slots:
+    void onSerialPortReadyRead();
+    void onSerialPortError(QSerialPort::SerialPortError error);
+    void onTimerConnection();
+    void onCheckDataReceived();
+    void onTimerStateQuery();
+    void on_cmdFileSend_clicked();
+    void on_cmdFilePause_clicked(bool checked);
+    void on_cmdFileAbort_clicked();
+    void grblClearStop();
+    void on_cmdCommandSend_clicked();
+    void onCboCommandReturnPressed();
+    void on_cmdClearConsole_clicked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -82,6 +150,32 @@ private:
     void grblReset();
 
     void replaceProgram(const QList<QString> &lines);
+
+    // Link and queue internals
+    void initHttpClient();
+    void stopStatusPoller();
+    void connectCommandQueue();
+    void resetLinkIndicator();
+    void setSdCardPanelShown(bool shown);
+    void connectSerial();
+    void connectWifi();
+    void disconnectSerial();
+    void disconnectWifi();
+    void takeStatusReport(const QString &line);
+    void showMachineState(int state);
+    void onJobDone();
+    bool confirmInterrupt();
+    void sendInterrupt();
+    QString returnMove(double machineX, const QString &tail) const;
+    void setJobProgress(int percent);
+    void appendToConsole(const QString &text);
+    bool showProgramCommands() const override { return m_linkOptions.showProgramCommands; }
+    bool ignoreErrors() const override { return m_linkOptions.ignoreErrors; }
+    bool isSerialOpen() const override { return m_serialPort.isOpen(); }
+    void sendWifiCommand(const QString &command) override;
+    int echoCommand(const QString &text) override;
+    bool askToIgnoreErrors(const QString &text) override;
+    void updateErrorText(const QString &text) override;
     void copyDataToOtherGraphicsView();
     void placeGraphicsViewTexts();
     void closeLinkAfterClose();
@@ -93,11 +187,25 @@ private:
     int m_linkMode = 0;
     bool m_wifiConnected = false;
     bool m_sdEngraveStarted = false;
-    bool m_resetCompleted = true;
-    bool m_sending = false;
-    bool m_commandListMode = false;
     bool m_hasZAxis = false;
-    QList<QString> m_programLines;
+    int m_reconnectAttempts = 0;
+    QSerialPort::SerialPortError m_lastSerialError = QSerialPort::NoError;
+    QStringList m_checkDataLines;
+    bool m_identifyPending = false;
+    bool m_settingsRead = false;
+    bool m_closeAfterReset = false;
+    DialogConnectComList *m_connectionDialog = nullptr;
+    std::unique_ptr<HttpClient> m_curl;
+    curlThread *m_curlThread = nullptr;
+    QThread *m_curlQThread = nullptr;
+    LinkOptions m_linkOptions;
+
+    // The queue (sent and waiting commands, program, command list, job flags)
+    CommandQueue m_commandQueue{this};
+    QElapsedTimer m_jobTime;
+    bool m_jobTimeShown = false;
+    bool m_keyboardControlSaved = false;
+    std::unique_ptr<TaskbarProgress> m_taskbarProgress;
 
     QTimer m_framePreviewGuardTimer;
     QTimer m_connectionTimer;
@@ -141,4 +249,6 @@ private:
     QString m_currentFileName;
     QStringList m_recentFiles;
     QString m_settingsPath;
+
+    friend class tst_LinkWindow;
 };

@@ -36,8 +36,20 @@ int curlThread::timeout() const
     return m_timeout;
 }
 
+void curlThread::requestStatus()
+{
+    if (m_requestPending.exchange(true))
+        return;
+    QMetaObject::invokeMethod(this, &curlThread::sendRequest, Qt::QueuedConnection);
+}
+
 void curlThread::sendRequest()
 {
+    struct Done
+    {
+        std::atomic<bool> &pending;
+        ~Done() { pending = false; }
+    } done{m_requestPending};
     const QString address = ip();
     if (!m_client->isValid() || address.isEmpty())
         return;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class HttpClient;
@@ -24,6 +25,10 @@ public:
     QString ip() const;
     int timeout() const;
 
+    // Queues one request unless one is still queued or under way, so a slow
+    // module does not pile up requests tick after tick.
+    void requestStatus();
+
 public slots:
     void sendRequest();
 
@@ -36,4 +41,5 @@ private:
     QString m_ip;
     int m_timeout = 500;
     std::unique_ptr<HttpClient> m_client;
+    std::atomic<bool> m_requestPending{false};
 };

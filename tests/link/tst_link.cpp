@@ -943,5 +943,10 @@ void tst_Link::dialogDragsOnlyByTitle()
     QCOMPARE(dialog.pos(), start + QPoint(40, 30));
 }
 
-QTEST_MAIN(tst_Link)
+int runLinkTests(int argc, char **argv)
+{
+    tst_Link tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
 #include "tst_link.moc"

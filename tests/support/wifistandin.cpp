@@ -77,12 +77,7 @@ void WifiStandIn::serve()
                                       + "\r\nConnection: close\r\n\r\n";
                 if (method != "HEAD")
                     response += reply.body;
-                int delay = 0;
-                {
-                    QMutexLocker lock(&m_mutex);
-                    delay = m_delay;
-                }
-                QTimer::singleShot(delay, socket, [socket, response] {
+                QTimer::singleShot(reply.delay, socket, [socket, response] {
                     socket->write(response);
                     socket->disconnectFromHost();
                 });
@@ -108,6 +103,9 @@ WifiStandIn::Reply WifiStandIn::answer(const QByteArray &method, const QByteArra
     } else {
         reply.code = 404;
     }
+    for (const auto &delay : qAsConst(m_delays))
+        if (target.startsWith(delay.first))
+            reply.delay = delay.second;
     m_requests.append(request);
     return reply;
 }
@@ -141,10 +139,10 @@ void WifiStandIn::setCommandReply(const QString &command, const QByteArray &body
     m_commandReplies.insert(command, body);
 }
 
-void WifiStandIn::setResponseDelay(int milliseconds)
+void WifiStandIn::setResponseDelay(int milliseconds, const QByteArray &targetPrefix)
 {
     QMutexLocker lock(&m_mutex);
-    m_delay = milliseconds;
+    m_delays.append({targetPrefix, milliseconds});
 }
 
 QList<WifiStandIn::Request> WifiStandIn::requests() const

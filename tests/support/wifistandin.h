@@ -38,7 +38,9 @@ public:
     void setReportInfo(const QByteArray &body);
     void setReportStatus(const QByteArray &body);
     void setCommandReply(const QString &command, const QByteArray &body);  // default "ok\n"
-    void setResponseDelay(int milliseconds);             // a slow or stalled module
+    // A slow or stalled module: answers to requests whose target starts with
+    // the prefix (any request for an empty one) wait that long.
+    void setResponseDelay(int milliseconds, const QByteArray &targetPrefix = QByteArray());
 
     // Record
     QList<Request> requests() const;
@@ -52,6 +54,7 @@ private:
     {
         int code = 200;
         QByteArray body;
+        int delay = 0;
     };
     Reply answer(const QByteArray &method, const QByteArray &target);
     void serve();
@@ -66,6 +69,6 @@ private:
     QByteArray m_reportInfo;
     QByteArray m_reportStatus;
     QHash<QString, QByteArray> m_commandReplies;
-    int m_delay = 0;
+    QList<QPair<QByteArray, int>> m_delays;
     QList<Request> m_requests;
 };
