@@ -63,7 +63,6 @@ struct Run
     double seconds = 0;        // Send to the last acknowledgement
     double cpuSeconds = 0;     // the program's own thread over the same span
     double longestStallMs = 0; // the longest the event loop was kept from a 10 ms timer
-    int maxUnacknowledged = 0;
 };
 
 Run streamJob(int lines, int bytesPerSecond)
@@ -121,7 +120,6 @@ Run streamJob(int lines, int bytesPerSecond)
     ticker.start();
     QMetaObject::invokeMethod(&window, "on_cmdFileSend_clicked");
     loop.exec();
-    run.maxUnacknowledged = machine.maxUnacknowledged();
     return run;
 }
 
@@ -142,8 +140,7 @@ int main(int argc, char **argv)
                 fast.bytes, fast.seconds);
     std::printf("  %.0f lines/s; program's own time per line %.1f us (GUI thread CPU)\n",
                 fast.lines / fast.seconds, fast.cpuSeconds * 1e6 / fast.lines);
-    std::printf("  longest event-loop stall %.1f ms; most bytes unacknowledged %d of 127\n",
-                fast.longestStallMs, fast.maxUnacknowledged);
+    std::printf("  longest event-loop stall %.1f ms\n", fast.longestStallMs);
 
     const Run paced = streamJob(pacedLines, kBaudBytesPerSecond);
     const double throughput = paced.bytes / paced.seconds;
@@ -151,7 +148,6 @@ int main(int argc, char **argv)
                 kBaudBytesPerSecond, paced.lines, paced.bytes, paced.seconds);
     std::printf("  %.0f bytes/s = %.1f %% of the line's limit; %.0f lines/s\n", throughput,
                 100.0 * throughput / kBaudBytesPerSecond, paced.lines / paced.seconds);
-    std::printf("  longest event-loop stall %.1f ms; most bytes unacknowledged %d of 127\n",
-                paced.longestStallMs, paced.maxUnacknowledged);
+    std::printf("  longest event-loop stall %.1f ms\n", paced.longestStallMs);
     return 0;
 }
