@@ -125,8 +125,7 @@ QByteArray QFtpPI::activeModeLine(const QHostAddress &localAddress, quint16 port
         address.setScopeId(QString());
         return "EPRT |2|" + address.toString().toLatin1() + '|' + QByteArray::number(port) + "|\r\n";
     }
-    bool isIPv4 = false;
-    const quint32 ip = localAddress.toIPv4Address(&isIPv4);
+    const quint32 ip = localAddress.toIPv4Address();
     QByteArrayList fields;
     for (int shift = 24; shift >= 0; shift -= 8)
         fields << QByteArray::number((ip >> shift) & 0xff);
