@@ -83,6 +83,14 @@ int main(int argc, char **argv)
     const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources");
     const Icon icons[] = {
         {"images/zefa/N8.png", "F", Qt::white, QColor(244, 94, 0), 256},
+        {"images/restart.png", "\u21bb", QColor(60, 60, 60), Qt::transparent, 32},
+        {"images/handle_horizontal.png", "\u22ef", QColor(150, 150, 150), Qt::transparent, 24},
+        {"images/handle_vertical.png", "\u22ee", QColor(150, 150, 150), Qt::transparent, 24},
+        {"images/108right-arrow.png", "\u203a", QColor(150, 150, 150), Qt::transparent, 20},
+        {"images/KeRuUI/slider_handle.png", "\u25c9", QColor(72, 155, 145), Qt::transparent, 44},
+        {"images/KeRuUI/slider_handle_hover.png", "\u25c9", QColor(46, 118, 110), Qt::transparent, 44},
+        {"images/zefa/knife.png", "\u2702", QColor(58, 122, 251), QColor(238, 243, 252), 400},
+        {"images/zefa/laser.png", "\u26a1", QColor(244, 94, 0), QColor(252, 241, 234), 400},
     };
     bool ok = save(drawSplash(), root, QStringLiteral("images/zefa/init.jpg"));
     for (const Icon &icon : icons)
