@@ -11,6 +11,7 @@ SliderBox::SliderBox(QWidget *parent)
 {
     ui->setupUi(this);
     m_timer->setInterval(kSettleMs);
+    m_timer->setTimerType(Qt::PreciseTimer);   // a coarse timer may fire a little early
     connect(m_timer, &QTimer::timeout, this, &SliderBox::onTimerValueChanged);
     setCheckable(true);
     setMinimum(m_minimum);

@@ -276,7 +276,7 @@ void tst_Widgets::sliderBoxReportsOnceAfterSettling()
         sinceLastChange.start();
     }
     QVERIFY(settled.wait(1000));
-    QVERIFY(sinceLastChange.elapsed() >= SliderBox::kSettleMs - 10);
+    QVERIFY(sinceLastChange.elapsed() >= SliderBox::kSettleMs - 2);
     QTest::qWait(300);
     QCOMPARE(settled.count(), 1);
 }

@@ -86,7 +86,7 @@ int main(int argc, char **argv)
         {"images/restart.png", "\u21bb", QColor(60, 60, 60), Qt::transparent, 32},
         {"images/handle_horizontal.png", "\u22ef", QColor(150, 150, 150), Qt::transparent, 24},
         {"images/handle_vertical.png", "\u22ee", QColor(150, 150, 150), Qt::transparent, 24},
-        {"images/108right-arrow.png", "\u203a", QColor(150, 150, 150), Qt::transparent, 20},
+        {"images/108right-arrow.png", "\u25b6", QColor(170, 170, 170), Qt::transparent, 16},
         {"images/KeRuUI/slider_handle.png", "\u25c9", QColor(72, 155, 145), Qt::transparent, 44},
         {"images/KeRuUI/slider_handle_hover.png", "\u25c9", QColor(46, 118, 110), Qt::transparent, 44},
         {"images/zefa/knife.png", "\u2702", QColor(58, 122, 251), QColor(238, 243, 252), 400},
