@@ -8,6 +8,7 @@
 #include "sdcardscrollarea.h"
 #include "slider.h"
 #include "sliderbox.h"
+#include "ui_promotedform.h"
 #include "waterzoombutton.h"
 
 #include <QApplication>
@@ -82,6 +83,7 @@ private slots:
     void clickShrinksAndRestores();
     void foreTrailsTheMouse();
     void waterZoomGrowsWhileHovered();
+    void formsBuildThePromotedClasses();
     void screenshots();
 
 private:
@@ -575,6 +577,22 @@ void tst_Widgets::waterZoomGrowsWhileHovered()
     button.setZoomMarginProper(0.25);
     button.resize(80, 40);
     QCOMPARE(button.zoomMargin(), 10);
+}
+
+// The main window's and the dialogs' forms create these classes by promotion.
+void tst_Widgets::formsBuildThePromotedClasses()
+{
+    QWidget form;
+    Ui::PromotedForm ui;
+    ui.setupUi(&form);
+    QCOMPARE(ui.interactiveButtonBasePromoted->text(), QStringLiteral("Home"));
+    QCOMPARE(ui.interactiveButtonBasePromoted->paintMode(), InteractiveButtonBase::TextMode);
+    QCOMPARE(ui.interactiveButtonBasePromoted->radius(), 6);
+    QCOMPARE(ui.waterZoomButtonPromoted->text(), QStringLiteral("Home"));
+    QCOMPARE(ui.styledToolButtonPromoted->text(), QStringLiteral("Home"));
+    QVERIFY(!ui.comboBoxKeyPromoted->isEditable());
+    QCOMPARE(ui.sdCardScrollareaPromoted->width(), 0);
+    QVERIFY(ui.sliderBoxPromoted->findChild<Slider *>(QStringLiteral("sliValue")));
 }
 
 void tst_Widgets::screenshots()
