@@ -616,6 +616,12 @@ void tst_Widgets::screenshots()
         row->addWidget(button);
         buttons << button;
     }
+    buttons.first()->setIcon(QIcon(QStringLiteral(":/images/restart.png")));
+    auto *iconOnly = new ProbeButton(&panel);
+    iconOnly->setFixedSize(44, 44);
+    iconOnly->setIcon(QIcon(QStringLiteral(":/images/zefa/N8.png")));
+    iconOnly->setRadius(22);
+    row->addWidget(iconOnly);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QEvent enter(QEvent::Enter);
