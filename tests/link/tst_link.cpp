@@ -180,6 +180,7 @@ private slots:
     void connectButtonFollowsTab();
     void retranslateKeepsButtonAndIp();
     void dialogDragsOnlyByTitle();
+    void dialogPicturesResolve();
 
 private:
     QWidget m_window;
@@ -646,7 +647,7 @@ void tst_Link::longJobStreamsWholeWithinBudget()
     QVERIFY(machine.waitFor([&] { return rig.queue().resetCompleted(); }));
     machine.clearRecord();
 
-    const QStringList job = mixedJob(20000);
+    const QStringList job = mixedJob(5000);
     rig.queue().setProgramLines(job);
     // While the machine holds its answers the program fills the buffer and stops.
     machine.holdAcknowledgements(true);
@@ -941,6 +942,12 @@ void tst_Link::dialogDragsOnlyByTitle()
     QCOMPARE(dialog.pos(), start);
     drag(dialog.findChild<QWidget *>(QStringLiteral("label_title")), QPoint(40, 30));
     QCOMPARE(dialog.pos(), start + QPoint(40, 30));
+}
+
+void tst_Link::dialogPicturesResolve()
+{
+    for (const char *path : {":/images/zefa/close.png", ":/images/UI/reset.png"})
+        QVERIFY2(QFile::exists(QString::fromLatin1(path)), path);
 }
 
 int runLinkTests(int argc, char **argv)

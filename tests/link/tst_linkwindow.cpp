@@ -199,12 +199,8 @@ void tst_LinkWindow::jobStreamsToTheEnd()
     m_window->loadGcodeLines(job);
 
     BoxAnswerer answerer;
-    QStringList linesAtBox;
-    int bookedAtBox = -1;
-    answerer.onBox = [&](QMessageBox *) {
-        linesAtBox = QString::fromLatin1(machine.received()).split(QLatin1Char('\r'));
-        bookedAtBox = m_window->m_commandQueue.pendingBufferBytes();
-    };
+    int linesAtBox = 0;
+    answerer.onBox = [&](QMessageBox *) { linesAtBox = machine.receivedLines().size(); };
     QSignalSpy done(&m_window->m_commandQueue, &CommandQueue::jobDone);
     m_window->on_cmdFileSend_clicked();
     QVERIFY(m_window->m_commandQueue.sending());
@@ -219,11 +215,10 @@ void tst_LinkWindow::jobStreamsToTheEnd()
         QCOMPARE(received.at(i), job.at(i).toLatin1());
     QCOMPARE(received.mid(job.size()),
              QByteArrayList({"M5", "G90 G1 X5 Y200 F4000"}));
-    QVERIFY(linesAtBox.size() >= job.size());
+    QVERIFY(linesAtBox >= job.size());   // the whole job was through before the box
     QVERIFY2(machine.maxUnacknowledged() <= 127, qPrintable(QString::number(machine.maxUnacknowledged())));
     QVERIFY(!m_window->m_commandQueue.sending());
     QVERIFY(m_window->m_statusTimer.isActive());
-    Q_UNUSED(bookedAtBox);
 }
 
 void tst_LinkWindow::errorReplyShowsTheErrorBox()
