@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
+
 #include "filestandarditem.h"
 
 namespace Ui {
@@ -22,6 +24,13 @@ class layerMainWindow;
 class myGraphicsScene;
 class ncGraphicsItem;
 class preViewThread;
+class frmAbout;
+class frmMachineSettings;
+class frmSettings;
+class myProgress;
+class NetworkSetting;
+class ParameterSettingAdjustment;
+class parameterSettings;
 
 // The main window: the hub that owns the link to the machine, the loaded
 // program, the dialogs, the work area and the layout editor for the life of
@@ -117,7 +126,16 @@ private:
     QMenu *advancedMenu = nullptr;
     QAction *m_showDistortionAction = nullptr;
     QActionGroup *m_previewModeGroup = nullptr;
-    QWidget *m_jobProgress = nullptr;
+    myProgress *m_jobProgress = nullptr;
+    QAction *parameterAction = nullptr;
+
+    // Dialogs and panels
+    frmSettings *m_settings = nullptr;
+    frmMachineSettings *m_machineSettings = nullptr;
+    NetworkSetting *m_networkSetting = nullptr;
+    std::unique_ptr<frmAbout> m_aboutDialog;
+    parameterSettings *m_parameterSettings = nullptr;
+    ParameterSettingAdjustment *m_parameterAdjustment = nullptr;
 
     // Machine state display: indexed by the machine state
     QStringList statusNames;

@@ -18,10 +18,6 @@ void frmMain::initThreads()
 {
 }
 
-void frmMain::initParameterPanel()
-{
-}
-
 void frmMain::readSettings()
 {
 }
