@@ -8,6 +8,13 @@
 #include "initwindow.h"
 #include "layermainwindow.h"
 #include "distortioncalibrationwidget.h"
+#include "frmabout.h"
+#include "frmmachinesettings.h"
+#include "frmsettings.h"
+#include "myprogress.h"
+#include "networksetting.h"
+#include "parametersettingadjustment.h"
+#include "parametersettings.h"
 #include "mygraphicsscene.h"
 #include "ncgraphicsitem.h"
 #include "previewthread.h"
@@ -34,6 +41,7 @@
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::frmMain)
+    , m_aboutDialog(std::make_unique<frmAbout>())
 {
     auto splash = std::make_unique<InitWindow>();
     splash->show();
@@ -85,10 +93,8 @@ frmMain::frmMain(QWidget *parent)
     auto *progressLayout = new QHBoxLayout(ui->widget_progress);
     progressLayout->setContentsMargins(0, 0, 0, 0);
     progressLayout->setSpacing(0);
-    auto *jobProgress = new QProgressBar(ui->widget_progress);
-    jobProgress->setTextVisible(false);
-    progressLayout->addWidget(jobProgress);
-    m_jobProgress = jobProgress;
+    m_jobProgress = new myProgress(ui->widget_progress);
+    progressLayout->addWidget(m_jobProgress);
     m_jobProgress->show();
     hideUnusedControls();
     setZeroButtonsVisible(true);
@@ -239,6 +245,33 @@ void frmMain::initSettingsObjects()
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(settings.value(QStringLiteral("vsync"), false).toBool() ? 1 : 0);
     QSurfaceFormat::setDefaultFormat(format);
+
+    m_settings = new frmSettings(this);
+    m_settings->applyInitialValues();
+    m_settings->installEventFilter(this);
+
+    m_machineSettings = new frmMachineSettings(this);
+    connect(m_machineSettings, &frmMachineSettings::sendCommand, this, &frmMain::sendCommandByLink);
+    connect(m_machineSettings, &frmMachineSettings::sendMoreQString, this, &frmMain::startCmdCommands);
+
+    m_networkSetting = new NetworkSetting(this);
+    connect(m_networkSetting, &NetworkSetting::sendQStringList, this, &frmMain::startCmdCommands);
+}
+
+void frmMain::initParameterPanel()
+{
+    parameterAction = menuBar()->addAction(tr("设置"));
+    parameterAction->setPriority(QAction::HighPriority);
+    parameterAction->setCheckable(true);
+    m_parameterAdjustment = new ParameterSettingAdjustment(this);
+    m_parameterAdjustment->hide();
+    m_parameterSettings = new parameterSettings(this);
+    m_parameterSettings->hide();
+    m_parameterSettings->setAdjustment(m_parameterAdjustment);
+    connect(m_parameterAdjustment, &ParameterSettingAdjustment::stopTimer, m_parameterSettings,
+            &parameterSettings::stopTimer);
+    connect(m_parameterAdjustment, &ParameterSettingAdjustment::changeValue, m_parameterSettings,
+            &parameterSettings::changeValue);
 }
 
 void frmMain::initAdvancedMenu()

@@ -31,6 +31,13 @@ class layerMainWindow;
 class myGraphicsScene;
 class ncGraphicsItem;
 class preViewThread;
+class frmAbout;
+class frmMachineSettings;
+class frmSettings;
+class myProgress;
+class NetworkSetting;
+class ParameterSettingAdjustment;
+class parameterSettings;
 
 // The main window: the hub that owns the link to the machine, the loaded
 // program, the dialogs, the work area and the layout editor for the life of
@@ -85,20 +92,6 @@ public:
     void serialPortReturnedMessagesHandle(const QString &line);
     void httpReturnedMessagesHandle(const QString &line);
 
-    // Link options, kept here until the settings dialog and the parameter
-    // panel hold them.
-    struct LinkOptions
-    {
-        int baud = 115200;
-        int queryStateTime = 250;
-        int httpQueryStateTime = 500;
-        bool showProgramCommands = false;
-        bool showUICommands = false;
-        bool ignoreErrors = false;
-        int previewLaserPower = 10;   // percent
-        double yTravel = 200;         // GRBL "$131", mm
-    };
-    LinkOptions &linkOptions() { return m_linkOptions; }
 
 signals:
     void updateInitProgess(int value);
@@ -167,10 +160,9 @@ private:
     bool confirmInterrupt();
     void sendInterrupt();
     QString returnMove(double machineX, const QString &tail) const;
-    void setJobProgress(int percent);
     void appendToConsole(const QString &text);
-    bool showProgramCommands() const override { return m_linkOptions.showProgramCommands; }
-    bool ignoreErrors() const override { return m_linkOptions.ignoreErrors; }
+    bool showProgramCommands() const override;
+    bool ignoreErrors() const override;
     bool isSerialOpen() const override { return m_serialPort.isOpen(); }
     void sendWifiCommand(const QString &command) override;
     int echoCommand(const QString &text) override;
@@ -198,7 +190,7 @@ private:
     std::unique_ptr<HttpClient> m_curl;
     curlThread *m_curlThread = nullptr;
     QThread *m_curlQThread = nullptr;
-    LinkOptions m_linkOptions;
+    double m_yTravel = 200;   // GRBL "$131", mm, until the reply parser keeps the settings
 
     // The queue (sent and waiting commands, program, command list, job flags)
     CommandQueue m_commandQueue{this};
@@ -225,7 +217,16 @@ private:
     QMenu *advancedMenu = nullptr;
     QAction *m_showDistortionAction = nullptr;
     QActionGroup *m_previewModeGroup = nullptr;
-    QWidget *m_jobProgress = nullptr;
+    myProgress *m_jobProgress = nullptr;
+    QAction *parameterAction = nullptr;
+
+    // Dialogs and panels
+    frmSettings *m_settings = nullptr;
+    frmMachineSettings *m_machineSettings = nullptr;
+    NetworkSetting *m_networkSetting = nullptr;
+    std::unique_ptr<frmAbout> m_aboutDialog;
+    parameterSettings *m_parameterSettings = nullptr;
+    ParameterSettingAdjustment *m_parameterAdjustment = nullptr;
 
     // Machine state display: indexed by the machine state
     QStringList statusNames;

@@ -7,6 +7,7 @@
 
 #include "curlthread.h"
 #include "dialogconnectcomlist.h"
+#include "frmsettings.h"
 #include "globalerrortips.h"
 #include "httpclient.h"
 #include "grblprotocol.h"
@@ -76,7 +77,7 @@ void frmMain::initSerialPort()
     connect(&m_statusTimer, &QTimer::timeout, this, &frmMain::onTimerStateQuery);
     // Started at the poll interval: at Qt's default of 0 it would spin until
     // the stored options arrive.
-    m_statusTimer.start(m_linkOptions.queryStateTime);
+    m_statusTimer.start(m_settings->queryStateTime());
     connectCommandQueue();
 }
 
@@ -173,11 +174,11 @@ void frmMain::connectSerial()
     m_settingsRead = false;
     m_identifyPending = true;
     m_serialPort.setPortName(port);
-    m_serialPort.setBaudRate(m_linkOptions.baud);
-    qDebug() << "baud" << m_linkOptions.baud;
+    m_serialPort.setBaudRate(m_settings->baud());
+    qDebug() << "baud" << m_settings->baud();
     if (openPort()) {
         m_connectionTimer.stop();
-        m_statusTimer.start(m_linkOptions.queryStateTime);
+        m_statusTimer.start(m_settings->queryStateTime());
     } else {
         m_identifyPending = false;
     }
@@ -209,8 +210,8 @@ void frmMain::connectWifi()
     m_commandQueue.setResetCompleted(true);
     // The poller asks the module the dialog names, at the Wi-Fi interval.
     m_curlThread->setIp(getDeviceIp());
-    m_curlThread->setTimeout(m_linkOptions.httpQueryStateTime);
-    m_statusTimer.start(m_linkOptions.httpQueryStateTime);
+    m_curlThread->setTimeout(m_settings->httpQueryStateTime());
+    m_statusTimer.start(m_settings->httpQueryStateTime());
     m_settingsRead = false;
     showLinkStatus(tr("无线已连接"));
     m_connectionDialog->setConnectButtonText(tr("断开"));
@@ -288,7 +289,7 @@ void frmMain::onTimerConnection()
         return;
     }
     m_serialPort.setPortName(port);
-    m_serialPort.setBaudRate(m_linkOptions.baud);
+    m_serialPort.setBaudRate(m_settings->baud());
     m_identifyPending = true;
     if (openPort())
         m_connectionTimer.stop();
@@ -336,7 +337,7 @@ bool frmMain::httpGetRequest(const QString &url)
 {
     if (!m_curl || !m_curl->isValid())
         return false;
-    const HttpResult result = m_curl->get(url, m_linkOptions.queryStateTime + 500);
+    const HttpResult result = m_curl->get(url, m_settings->queryStateTime() + 500);
     if (result.ok && result.responseCode / 100 == 2) {
         for (const QString &line : HttpClient::replyLines(result.body))
             httpReturnedMessagesHandle(line);
@@ -354,7 +355,7 @@ bool frmMain::checkIpReachable()
 {
     const QString address = getDeviceIp();
     HttpClient probe;
-    const HttpResult answer = probe.head(HttpCommandUrl::probe(address), m_linkOptions.queryStateTime + 500);
+    const HttpResult answer = probe.head(HttpCommandUrl::probe(address), m_settings->queryStateTime() + 500);
     if (!answer.ok || answer.responseCode != 200) {
         showToast(tr("IP is not reachable"));
         return false;

@@ -5,10 +5,13 @@
 
 #include "ui_frmmain.h"
 
+#include "frmsettings.h"
 #include "globalerrortips.h"
 #include "grblprotocol.h"
 #include "layergraphicsscene.h"
 #include "layermainwindow.h"
+#include "myprogress.h"
+#include "parametersettings.h"
 #include "taskbarprogress.h"
 
 #include <QApplication>
@@ -39,9 +42,13 @@ void frmMain::connectCommandQueue()
         m_bufferBar->setToolTip(tr("Buffer %1/127").arg(booked));
     });
     connect(&m_commandQueue, &CommandQueue::progressChanged, this, [this](int percent, int linesSent) {
-        setJobProgress(percent);
+        m_jobProgress->setValue(percent);
         m_taskbarProgress->setValue(linesSent);
     });
+    connect(&m_commandQueue, &CommandQueue::passTotalChanged, this,
+            [this](int passes) { m_jobProgress->setTotal(passes); });
+    connect(&m_commandQueue, &CommandQueue::passCurrentChanged, this,
+            [this](int pass) { m_jobProgress->setCurrent(pass); });
     connect(&m_commandQueue, &CommandQueue::jobDone, this, &frmMain::onJobDone);
     connect(&m_commandQueue, &CommandQueue::commandListFinished, this, [this] {
         ui->cmdFilePreView->setText(tr("开始预览"));
@@ -54,12 +61,6 @@ void frmMain::connectCommandQueue()
         refreshControlStates();
     });
     connect(&m_commandQueue, &CommandQueue::abortRequested, this, &frmMain::on_cmdFileAbort_clicked);
-}
-
-void frmMain::setJobProgress(int percent)
-{
-    if (auto *bar = qobject_cast<QProgressBar *>(m_jobProgress))
-        bar->setValue(percent);
 }
 
 CommandQueue::Result frmMain::queueCommand(const QString &command, int tableIndex, bool showInConsole)
@@ -96,14 +97,14 @@ QString frmMain::returnMove(double machineX, const QString &tail) const
 {
     // Head to machine X (mm) and machine Y at the Y travel, in work coordinates.
     const double x = machineX - (ui->txtMPosX->value() - ui->txtWPosX->value());
-    const double y = m_linkOptions.yTravel - (ui->txtMPosY->value() - ui->txtWPosY->value());
+    const double y = m_yTravel - (ui->txtMPosY->value() - ui->txtWPosY->value());
     return QStringLiteral("G90 G1 X%1 Y%2 %3").arg(number6(x), number6(y), tail);
 }
 
 void frmMain::runCmdCommandsBackToSafePos(const QStringList &commands)
 {
     QStringList list = commands;
-    if (m_linkOptions.previewLaserPower != 0)
+    if (m_parameterSettings->previewLaserPower() != 0)
         list << QStringLiteral("M3S0");
     list << returnMove(10, QStringLiteral("F6000")) << QStringLiteral("M2");
     m_commandQueue.startCmdCommands(list);
@@ -139,8 +140,8 @@ void frmMain::onJobDone()
     qDebug() << "job completed:" << m_commandQueue.nextLine() << m_commandQueue.programLines().size() << "行";
     refreshControlStates();
     QApplication::beep();
-    if (ui->pushButton_laserOpen->isChecked() && m_linkOptions.previewLaserPower != 0)
-        queueCommand(QStringLiteral("M3 S%1").arg(m_linkOptions.previewLaserPower * 10), -1, true);
+    if (ui->pushButton_laserOpen->isChecked() && m_parameterSettings->previewLaserPower() != 0)
+        queueCommand(QStringLiteral("M3 S%1").arg(m_parameterSettings->previewLaserPower() * 10), -1, true);
     else
         queueCommand(QStringLiteral("M5"), -1, true);
     m_statusTimer.stop();
@@ -153,8 +154,8 @@ void frmMain::onJobDone()
     box.setStyleSheet(QString::fromUtf8(kBoxStyle));
     box.exec();
 
-    setJobProgress(0);
-    m_statusTimer.start(m_linkOptions.queryStateTime);
+    m_jobProgress->setValue(0);
+    m_statusTimer.start(m_settings->queryStateTime());
 }
 
 void frmMain::on_cmdFilePause_clicked(bool)
@@ -223,7 +224,7 @@ void frmMain::grblClearStop()
 {
     qDebug() << ";engrave_end";
     writeSerial(QByteArrayLiteral(";engrave_end"));
-    m_commandQueue.reset(m_linkOptions.showUICommands);
+    m_commandQueue.reset(m_settings->showUICommands());
 }
 
 void frmMain::grblReset()
@@ -277,6 +278,16 @@ int frmMain::echoCommand(const QString &text)
     return ui->txtConsole->blockCount() - 1;
 }
 
+bool frmMain::showProgramCommands() const
+{
+    return m_settings->showProgramCommands();
+}
+
+bool frmMain::ignoreErrors() const
+{
+    return m_settings->ignoreErrors();
+}
+
 bool frmMain::askToIgnoreErrors(const QString &text)
 {
     senderErrorBox->setText(text);
@@ -284,7 +295,7 @@ bool frmMain::askToIgnoreErrors(const QString &text)
     QApplication::beep();
     const int answer = senderErrorBox->exec();
     if (senderErrorBox->checkBox()->isChecked())
-        m_linkOptions.ignoreErrors = true;
+        m_settings->setIgnoreErrors(true);
     return answer == QMessageBox::Ignore;
 }
 
@@ -300,7 +311,9 @@ void frmMain::updateStateControls(int state)
     const bool busy = sending || m_commandQueue.commandListMode();
     const bool portOpen = m_serialPort.isOpen();
 
-    ui->grpJog->setEnabled(idle);
+    // Continuous jogging (no step) also goes on while the machine jogs.
+    const bool continuousJog = m_parameterSettings && m_parameterSettings->moveDistance() == 0;
+    ui->grpJog->setEnabled(idle || (continuousJog && state == StateJog));
     for (QWidget *button : std::initializer_list<QWidget *>{ui->cmdHome, ui->cmdTouch, ui->cmdRestoreOrigin,
                                                              ui->cmdSafePosition, ui->cmdZeroXY, ui->cmdZeroZ})
         button->setEnabled(idle);

@@ -10,10 +10,6 @@ void frmMain::initSdCardPanel()
 {
 }
 
-void frmMain::initParameterPanel()
-{
-}
-
 void frmMain::readSettings()
 {
 }

@@ -1,6 +1,7 @@
 #include "commandqueue.h"
 #include "dialogconnectcomlist.h"
 #include "frmmain.h"
+#include "frmsettings.h"
 #include "globalerrortips.h"
 #include "grblprotocol.h"
 #include "grblstandin.h"
@@ -128,8 +129,8 @@ void tst_LinkWindow::init()
     m_window = std::make_unique<frmMain>();
     m_window->show();
     GlobalErrorTips::instance(m_window.get());
-    m_window->m_linkOptions.queryStateTime = 20;
-    m_window->m_linkOptions.httpQueryStateTime = 50;
+    m_window->m_settings->setQueryStateTime(20);
+    m_window->m_settings->setHttpQueryStateTime(50);
 }
 
 void tst_LinkWindow::cleanup()
@@ -409,7 +410,7 @@ void tst_LinkWindow::wirelessInfoFailureLeavesLinkDown()
     // The module answers the probe but not its information in time.
     WifiStandIn module;
     module.setResponseDelay(1000, "/reportinfo");
-    m_window->m_linkOptions.queryStateTime = 100;
+    m_window->m_settings->setQueryStateTime(100);
     m_window->m_connectionDialog->setIpText(module.address());
     emit m_window->m_connectionDialog->wirelessConnection();
     QVERIFY(!m_window->m_wifiConnected);
