@@ -8,7 +8,6 @@
 #include "httpcommandurl.h"
 #include "prompterrorwidget.h"
 #include "serialportlister.h"
-#include "serialrig.h"
 #include "testenv.h"
 #include "wifistandin.h"
 
@@ -85,32 +84,6 @@ QString filled(int characters)
     return QString(characters, QLatin1Char('X'));
 }
 
-// A raster-style job: short moves, long commented moves, pass markers.
-QStringList mixedJob(int lines)
-{
-    QStringList job;
-    job << QStringLiteral("G90") << QStringLiteral(";paintCounts|1") << QStringLiteral(";paintCount|1");
-    for (int i = job.size(); i < lines - 1; ++i) {
-        switch (i % 4) {
-        case 0: job << QStringLiteral("G1 X%1 S%2").arg(i % 200).arg(i % 1000); break;
-        case 1: job << QStringLiteral("G0 X%1.125 Y%2.250").arg(i % 190).arg(i % 170); break;
-        case 2: job << QStringLiteral("G1 X%1.500 Y%2.750 F3000 S%3 ; row %4 of the raster scan, long")
-                           .arg(i % 180).arg(i % 160).arg(i % 1000).arg(i); break;
-        default: job << QStringLiteral("S0"); break;
-        }
-    }
-    job << QStringLiteral("M5");
-    return job;
-}
-
-QByteArray programBytes(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toLatin1() + '\r';
-    return bytes;
-}
-
 } // namespace
 
 class tst_Link : public QObject
@@ -160,10 +133,6 @@ private slots:
     void commandListEndsOnReport();
     void waitForIdleThenHomeZ();
     void waitForIdleGivesUp();
-
-    // On the serial line
-    void longJobStreamsWholeWithinBudget();
-    void errorReplyOverSerial();
 
     // HTTP
     void replyLinesKeepEmptyPieces_data();
@@ -636,54 +605,6 @@ void tst_Link::waitForIdleGivesUp()
     rig.queue.startCmdCommands({QStringLiteral("$HZ~")});
     QVERIFY(rig.queue.isWaitingForIdle());
     QVERIFY(abandoned.wait(1000));
-}
-
-void tst_Link::longJobStreamsWholeWithinBudget()
-{
-    GrblStandIn machine;
-    QVERIFY(machine.isOpen());
-    SerialRig rig;
-    QVERIFY(rig.open(QString::fromLatin1(machine.slavePath())));
-    QVERIFY(machine.waitFor([&] { return rig.queue().resetCompleted(); }));
-    machine.clearRecord();
-
-    const QStringList job = mixedJob(5000);
-    rig.queue().setProgramLines(job);
-    // While the machine holds its answers the program fills the buffer and stops.
-    machine.holdAcknowledgements(true);
-    QVERIFY(rig.queue().startSending());
-    rig.queue().streamProgramLines();
-    QVERIFY(machine.waitFor([&] { return machine.unacknowledged() == rig.queue().pendingBufferBytes(); }));
-    QTest::qWait(100);
-    QVERIFY(machine.unacknowledged() > 127 - 70);
-    QCOMPARE(machine.unacknowledged(), rig.queue().pendingBufferBytes());
-    QSignalSpy done(&rig.queue(), &CommandQueue::jobDone);
-    machine.holdAcknowledgements(false);
-    machine.releaseAcknowledgements();
-    QVERIFY(done.wait(60000));
-
-    QCOMPARE(machine.receivedLines().size(), job.size());
-    QCOMPARE(machine.receivedLines(), programBytes(job).split('\r').mid(0, job.size()));
-    QVERIFY2(machine.maxUnacknowledged() <= 127, qPrintable(QString::number(machine.maxUnacknowledged())));
-    QCOMPARE(rig.linesAcknowledgedAtJobDone(), job.size() + 1);   // + the reset
-    QCOMPARE(rig.jobsDone(), 1);
-}
-
-void tst_Link::errorReplyOverSerial()
-{
-    GrblStandIn machine;
-    machine.setReply("G1 X3", "error:20");
-    SerialRig rig;
-    QVERIFY(rig.open(QString::fromLatin1(machine.slavePath())));
-    QVERIFY(machine.waitFor([&] { return rig.queue().resetCompleted(); }));
-    rig.queue().setProgramLines({QStringLiteral("G1 X1"), QStringLiteral("G1 X2"), QStringLiteral("G1 X3"),
-                                 QStringLiteral("G1 X4"), QStringLiteral("M5")});
-    QVERIFY(rig.queue().startSending());
-    rig.queue().streamProgramLines();
-    QVERIFY(machine.waitFor([&] { return rig.jobsDone() > 0; }));
-    QCOMPARE(machine.realtimeCount('!'), 1);
-    QCOMPARE(machine.realtimeCount('~'), 1);
-    QCOMPARE(rig.errorTexts(), QStringList{"Error message(s) received:\n3: G1 X3 < error:20\n"});
 }
 
 void tst_Link::replyLinesKeepEmptyPieces_data()

@@ -203,8 +203,17 @@ void tst_LinkWindow::jobStreamsToTheEnd()
     int linesAtBox = 0;
     answerer.onBox = [&](QMessageBox *) { linesAtBox = machine.receivedLines().size(); };
     QSignalSpy done(&m_window->m_commandQueue, &CommandQueue::jobDone);
+    // While the machine holds its answers the program fills the buffer and stops.
+    machine.holdAcknowledgements(true);
     m_window->on_cmdFileSend_clicked();
     QVERIFY(m_window->m_commandQueue.sending());
+    const int booked = m_window->m_commandQueue.pendingBufferBytes();
+    QVERIFY(booked > 127 - 60 && booked <= 127);
+    QVERIFY(machine.waitFor([&] { return machine.unacknowledged() == booked; }));
+    QTest::qWait(50);
+    QCOMPARE(machine.unacknowledged(), booked);
+    machine.holdAcknowledgements(false);
+    machine.releaseAcknowledgements();
     QVERIFY(done.wait(60000));
 
     QCOMPARE(answerer.texts.size(), 1);
