@@ -413,20 +413,6 @@ void CommandQueue::onStatusReport(int state)
     }
 }
 
-bool CommandQueue::takeReply(const QString &line)
-{
-    if (isStatusReport(line)) {
-        const int state = stateIndex(statusStateWord(line));
-        m_machineState = state;
-        onStatusReport(state);
-        return true;
-    }
-    if (!isAcknowledgedBy(line))
-        return false;
-    acknowledge(line, isFirmwareBanner(line));
-    return true;
-}
-
 void CommandQueue::reset(bool echoMarker)
 {
     dropEverything();

@@ -91,10 +91,6 @@ public:
     bool isAcknowledgedBy(const QString &line) const;
     void acknowledge(const QString &reply, bool isFirmwareBanner);
     void onStatusReport(int state);
-    // The least reading of a reply line: a status report sets the machine
-    // state and follows the job's end; a line that acknowledges the oldest
-    // command acknowledges it. Returns whether the line was either.
-    bool takeReply(const QString &line);
 
     // Reset: everything dropped, the reset marker booked (serial only).
     void reset(bool echoMarker);

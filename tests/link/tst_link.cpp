@@ -77,6 +77,11 @@ struct ReadyQueue
     CommandQueue queue{&host};
     ReadyQueue() { queue.setResetCompleted(true); }
     void ack(const QString &reply = QStringLiteral("ok")) { queue.acknowledge(reply, false); }
+    void report(int state)
+    {
+        queue.setMachineState(state);
+        queue.onStatusReport(state);
+    }
 };
 
 QString filled(int characters)
@@ -398,9 +403,10 @@ void tst_Link::resetBooksMarkerUntilBanner()
 
     // Before the banner: commands are dropped, "ok" acknowledges nothing.
     QCOMPARE(rig.queue.queueCommand(QStringLiteral("G0 X2"), -1, true), CommandQueue::Result::Dropped);
-    QVERIFY(!rig.queue.takeReply(QStringLiteral("ok")));
-    QCOMPARE(rig.queue.sentCommands().size(), 1);
-    QVERIFY(rig.queue.takeReply(QStringLiteral("Grbl 1.1h ['$' for help]")));
+    QVERIFY(!rig.queue.isAcknowledgedBy(QStringLiteral("ok")));
+    const QString banner = QStringLiteral("Grbl 1.1h ['$' for help]");
+    QVERIFY(rig.queue.isAcknowledgedBy(banner));
+    rig.queue.acknowledge(banner, true);
     QVERIFY(rig.queue.resetCompleted());
     QCOMPARE(rig.queue.pendingBufferBytes(), 0);
 }
@@ -453,13 +459,13 @@ void tst_Link::streamStopsAtProgramEnd()
     QVERIFY(rig.queue.programEndReached());
     QCOMPARE(rig.host.written, QByteArray("G90\rG0 X1\rG1 X2\rG1 X3\rM30\r"));
 
-    rig.queue.takeReply(QStringLiteral("<Run|MPos:0,0,0>"));    // everything acknowledged: transfer done
+    rig.report(StateRun);    // everything acknowledged: transfer done
     QVERIFY(rig.queue.transferDone());
     QVERIFY(!rig.queue.sending());
     QCOMPARE(done.size(), 0);
-    rig.queue.takeReply(QStringLiteral("<Idle|MPos:0,0,0>"));   // the machine stopped: job done
+    rig.report(StateIdle);   // the machine stopped: job done
     QCOMPARE(done.size(), 1);
-    rig.queue.takeReply(QStringLiteral("<Idle|MPos:0,0,0>"));
+    rig.report(StateIdle);
     QCOMPARE(done.size(), 1);
 }
 
@@ -565,10 +571,10 @@ void tst_Link::commandListEndsOnReport()
     QCOMPARE(rig.host.written, QByteArray("$3\r"));   // one entry per acknowledgement
     rig.ack();
     QCOMPARE(rig.host.written, QByteArray("$3\r$23\r"));
-    rig.queue.takeReply(QStringLiteral("<Idle>"));
+    rig.report(StateIdle);
     QCOMPARE(finished.size(), 0);
     rig.ack();
-    rig.queue.takeReply(QStringLiteral("<Idle>"));
+    rig.report(StateIdle);
     QCOMPARE(finished.size(), 1);
     QVERIFY(!rig.queue.commandListMode());
 }
@@ -583,7 +589,7 @@ void tst_Link::waitForIdleThenHomeZ()
     QVERIFY(rig.queue.isWaitingForIdle());
     QTest::qWait(30);
     QCOMPARE(rig.host.written, QByteArray("G0 Z5\r"));   // still running
-    rig.queue.takeReply(QStringLiteral("<Idle|MPos:0,0,0>"));
+    rig.report(StateIdle);
     QTRY_COMPARE(rig.host.written, QByteArray("G0 Z5\r$HZ\r"));
     QVERIFY(!rig.queue.isWaitingForIdle());
     rig.ack();
