@@ -103,13 +103,26 @@ void CommandQueue::refuse(const QString &command)
                             .arg(maskSecrets(command)));
 }
 
+QString CommandQueue::wifiCommandText(const QString &command)
+{
+    // The module's own commands carry network names and passwords, which may
+    // hold blanks and ";": they go as typed. G-code loses its blanks, and a
+    // comment is cut off rather than squeezed into the command before it.
+    if (command.startsWith(QLatin1String("$ESP")) || command.startsWith(QLatin1String("[ESP")))
+        return command;
+    QString text = command;
+    const int comment = text.indexOf(QLatin1Char(';'));
+    if (comment >= 0)
+        text.truncate(comment);
+    return text.remove(QLatin1Char(' '));
+}
+
 void CommandQueue::sendCommandByLink(const QString &command)
 {
     if (m_host->isWifiConnected()) {
-        QString compact = command;
-        compact.remove(QLatin1Char(' '));
-        if (!compact.isEmpty())
-            m_host->sendWifiCommand(compact);
+        const QString text = wifiCommandText(command);
+        if (!text.isEmpty())
+            m_host->sendWifiCommand(text);
         return;
     }
     queueCommand(command, -1, true);
@@ -226,16 +239,12 @@ void CommandQueue::sendNextCmdCommands()
 
 void CommandQueue::sendCommandListOverWifi()
 {
-    // The whole list goes in one request, one command per line. A comment is
-    // cut off rather than squeezed into the command before it.
+    // The whole list goes in one request, one command per line.
     QString text;
-    for (QString entry : qAsConst(m_cmdCommands)) {
-        const int comment = entry.indexOf(QLatin1Char(';'));
-        if (comment >= 0)
-            entry.truncate(comment);
-        entry.remove(QLatin1Char(' '));
-        if (!entry.isEmpty())
-            text += entry + QLatin1Char('\n');
+    for (const QString &entry : qAsConst(m_cmdCommands)) {
+        const QString command = wifiCommandText(entry);
+        if (!command.isEmpty())
+            text += command + QLatin1Char('\n');
     }
     if (!text.isEmpty())
         m_host->sendWifiCommand(text);

@@ -69,6 +69,8 @@ public:
     void sendRealtime(const QByteArray &bytes);
     int pendingBufferBytes() const { return m_bookedBytes; }
     static bool fitsBudget(const QString &command);
+    // The text a command travels as over Wi-Fi.
+    static QString wifiCommandText(const QString &command);
 
     // The program
     const QStringList &programLines() const { return m_programLines; }

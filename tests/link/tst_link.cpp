@@ -111,6 +111,8 @@ private slots:
     // Requests to the Wi-Fi module
     void moduleAddress_data();
     void moduleAddress();
+    void wifiCommandText_data();
+    void wifiCommandText();
     void commandIsPercentEncoded_data();
     void commandIsPercentEncoded();
 
@@ -279,6 +281,24 @@ void tst_Link::moduleAddress()
     QCOMPARE(HttpCommandUrl::isValidAddress(address), valid);
     QCOMPARE(HttpCommandUrl::command(address, QStringLiteral("M5")).isEmpty(), !valid);
     QCOMPARE(HttpCommandUrl::probe(address).isEmpty(), !valid);
+}
+
+void tst_Link::wifiCommandText_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("g-code loses its blanks") << "G1 X10 Y5" << "G1X10Y5";
+    QTest::newRow("comment cut") << "G1 X10 ; to the edge" << "G1X10";
+    QTest::newRow("comment only") << ";engrave_start" << "";
+    QTest::newRow("network name kept whole") << "$ESP100=My Home;5G" << "$ESP100=My Home;5G";
+    QTest::newRow("password kept whole") << "$ESP101=a b;c" << "$ESP101=a b;c";
+    QTest::newRow("card job kept") << "[ESP220]/jobs/my job.nc" << "[ESP220]/jobs/my job.nc";
+}
+
+void tst_Link::wifiCommandText()
+{
+    QFETCH(QString, command);
+    QTEST(CommandQueue::wifiCommandText(command), "sent");
 }
 
 void tst_Link::commandIsPercentEncoded_data()
