@@ -11,6 +11,7 @@
 #include "commandqueue.h"
 #include "filestandarditem.h"
 #include "httpclient.h"
+#include "languages.h"
 #include "taskbarprogress.h"
 
 #include <memory>
@@ -92,6 +93,13 @@ public:
     void serialPortReturnedMessagesHandle(const QString &line);
     void httpReturnedMessagesHandle(const QString &line);
 
+    // The interface language, by its index in the language menu or by the
+    // code stored in the settings file (an unknown code changes nothing and
+    // gives false). languageCode() is the code of the checked language.
+    void switchLanguage(int index);
+    bool switchLanguage(const QString &code);
+    QString languageCode() const;
+
 
 signals:
     void updateInitProgess(int value);
@@ -99,6 +107,7 @@ signals:
     void retranslateUi();
 
 private slots:
+    void languageActionTriggered(QAction *action);
     void onSerialPortReadyRead();
     void onSerialPortError(QSerialPort::SerialPortError error);
     void onTimerConnection();
@@ -119,11 +128,15 @@ protected:
 private:
     void reportProgress(int value);
     void buildStateLists();
+    void buildStatusTexts();
     void configureFormControls();
     void hideUnusedControls();
 
     // Construction steps, in their order.
     void initLanguage();
+    QList<QAction *> languageActions() const;
+    void retranslateOwnedTexts();
+    void fitStatusBarCaptions();
     void initSdCardPanel();
     void initStatusBar();
     void initSettingsObjects();
@@ -207,6 +220,8 @@ private:
     QTimer *homeClickGuardTimer = nullptr;
 
     // Status bar
+    static constexpr int kRowsLabelWidth = 80;
+    static constexpr int kBufferLabelWidth = 35;
     QLabel *m_mousePosLabel = nullptr;
     QLabel *m_rowsLabel = nullptr;
     QLabel *m_bufferLabel = nullptr;
@@ -217,6 +232,9 @@ private:
     QMenu *advancedMenu = nullptr;
     QAction *m_showDistortionAction = nullptr;
     QActionGroup *m_previewModeGroup = nullptr;
+    QActionGroup *m_languageGroup = nullptr;
+    std::unique_ptr<LanguageTranslator> m_languageTranslator;
+    QHash<QString, QString> connectionCaptionTable;
     myProgress *m_jobProgress = nullptr;
     QAction *parameterAction = nullptr;
 
@@ -252,4 +270,5 @@ private:
     QString m_settingsPath;
 
     friend class tst_LinkWindow;
+    friend class tst_LanguageSwitch;
 };

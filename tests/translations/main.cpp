@@ -1,0 +1,16 @@
+#include "fenlowresources.h"
+
+#include <QApplication>
+
+int runTranslationFileTests(int argc, char **argv);
+int runLanguageSwitchTests(int argc, char **argv);
+
+// The translation files first, then the switch as the main window runs it.
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    initFenlowResources();
+    int failures = runTranslationFileTests(argc, argv);
+    failures += runLanguageSwitchTests(argc, argv);
+    return failures;
+}
