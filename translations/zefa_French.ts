@@ -579,7 +579,7 @@
     </message>
     <message>
         <source>自定义模式</source>
-        <translation>Mode personnalisé</translation>
+        <translation>Mode libre</translation>
     </message>
     <message>
         <source> 退膜</source>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation>Mise au point auto</translation>
+        <translation>Autofocus</translation>
     </message>
     <message>
         <source>Z轴对焦</source>

@@ -579,7 +579,7 @@
     </message>
     <message>
         <source>自定义模式</source>
-        <translation>カスタムモード</translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source> 退膜</source>

@@ -579,7 +579,7 @@
     </message>
     <message>
         <source>自定义模式</source>
-        <translation>사용자 정의 모드</translation>
+        <translation>사용자 정의</translation>
     </message>
     <message>
         <source> 退膜</source>

@@ -579,7 +579,7 @@
     </message>
     <message>
         <source>自定义模式</source>
-        <translation>Modo personalizado</translation>
+        <translation>Modo libre</translation>
     </message>
     <message>
         <source> 退膜</source>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation>Enfoque automático</translation>
+        <translation>Autoenfoque</translation>
     </message>
     <message>
         <source>Z轴对焦</source>
