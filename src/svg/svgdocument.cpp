@@ -1,0 +1,112 @@
+#include "svgdocument.h"
+
+#include "svgcss.h"
+#include "svgdictionary.h"
+#include "svgstructural.h"
+#include "svgstyleable.h"
+
+#include <algorithm>
+#include <climits>
+
+CSVGDocument::CSVGDocument()
+    : CSVGElement(this, L"document", SVGTag::Document)
+{
+}
+
+CSVGDocument::~CSVGDocument()
+{
+    DeleteAllChildren();
+}
+
+CSVGElement *CSVGDocument::CreateElement(const std::wstring &name)
+{
+    if (name.empty())
+        return nullptr;
+    m_renumberNeeded = true;
+    switch (CSVGDictionary::TagId(name)) {
+    case SVGTag::DataSection: return new CSVGElementDataSection(this);
+    case SVGTag::Comment: return new CSVGElementComment(this);
+    case SVGTag::Doctype: return new CSVGElementDoctype(this);
+    case SVGTag::Defs: return new CSVGElementDefs(this);
+    case SVGTag::Script: return new CSVGElementScript(this);
+    case SVGTag::Style: return new CSVGElementStyle(this);
+    default: return new CSVGElement(this, name, 0);
+    }
+}
+
+void CSVGDocument::RegisterId(CSVGElement *element, const std::wstring &id)
+{
+    if (!m_idRegistration)
+        return;
+    const size_t underscore = id.find(L'_');
+    if (underscore != std::wstring::npos && underscore + 1 < id.size()) {
+        const int number = CSVGDictionary::ToInt(id.substr(underscore + 1));
+        // Kept below the largest int, so that the next number never wraps round.
+        if (number >= m_nextIdNumber)
+            m_nextIdNumber = number == INT_MAX ? INT_MAX : number + 1;
+    }
+    m_idMap[id] = element;
+    m_usedIds.insert(id);
+}
+
+void CSVGDocument::UnregisterId(CSVGElement *element)
+{
+    if (element)
+        m_idMap.erase(element->GetId());
+}
+
+CSVGElement *CSVGDocument::GetElementById(const std::wstring &id) const
+{
+    if (id.empty())
+        return nullptr;
+    const auto it = m_idMap.find(id);
+    return it == m_idMap.end() ? nullptr : it->second;
+}
+
+std::wstring CSVGDocument::MakeUniqueId(const std::wstring &tagName)
+{
+    std::wstring id = tagName + L"_" + std::to_wstring(m_nextIdNumber);
+    while (m_usedIds.count(id)) {
+        if (m_nextIdNumber == INT_MAX) {
+            // Every numbered id is taken: fall back on the time stamp.
+            id = tagName + L"_" + CSVGDictionary::IdStamp();
+            continue;
+        }
+        ++m_nextIdNumber;
+        id = tagName + L"_" + std::to_wstring(m_nextIdNumber);
+    }
+    m_usedIds.insert(id);
+    return id;
+}
+
+void CSVGDocument::AddStyleSheet(CSVGElement *style)
+{
+    auto *sheet = dynamic_cast<CSVGElementStyle *>(style);
+    if (sheet && std::find(m_styleSheets.begin(), m_styleSheets.end(), sheet) == m_styleSheets.end())
+        m_styleSheets.push_back(sheet);
+}
+
+bool CSVGDocument::RemoveStyleSheet(CSVGElement *style)
+{
+    const auto it = std::find(m_styleSheets.begin(), m_styleSheets.end(), style);
+    if (it == m_styleSheets.end())
+        return false;
+    m_styleSheets.erase(it);
+    return true;
+}
+
+CSVGCssRule *CSVGDocument::FindCssClass(const std::wstring &name) const
+{
+    for (const CSVGElementStyle *sheet : m_styleSheets) {
+        if (CSVGCssRule *rule = sheet->FindRule(name))
+            return rule;
+    }
+    return nullptr;
+}
+
+void CSVGDocument::ForgetElement(CSVGElement *element)
+{
+    const auto it = m_idMap.find(element->GetId());
+    if (it != m_idMap.end() && it->second == element)
+        m_idMap.erase(it);
+}

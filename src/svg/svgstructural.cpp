@@ -1,0 +1,7 @@
+#include "svgstructural.h"
+
+bool CSVGElementRawText::WriteXml(std::wstring &out, int)
+{
+    out += GetText();
+    return true;
+}

@@ -1,0 +1,74 @@
+// Feeds arbitrary bytes to the parsers of the SVG model. The first byte picks
+// the parser, the rest is the text as UTF-8.
+#include "svgcss.h"
+#include "svgdictionary.h"
+#include "svgdocument.h"
+#include "svggeometry.h"
+#include "svgstyleable.h"
+
+#include <QGuiApplication>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+void FuzzTransform(const std::wstring &text)
+{
+    CSVGMatrix m;
+    m.Parse(text);
+    m.ToString();
+}
+
+void FuzzColor(const std::wstring &text)
+{
+    CSVGDictionary::RgbToString(CSVGDictionary::ParseColor(text));
+    CSVGDictionary::GetColorType(text);
+    CSVGDictionary::UrlId(text);
+}
+
+void FuzzNumber(const std::wstring &text)
+{
+    CSVGDictionary::FloatToString(CSVGDictionary::ToFloat(text));
+    CSVGDictionary::ToInt(text);
+}
+
+void FuzzCss(const std::wstring &text)
+{
+    CSVGDocument doc;
+    auto *style = static_cast<CSVGElementStyle *>(doc.CreateElement(L"style"));
+    doc.AddChild(style, true, false);
+    style->ParseCss(text);
+    auto *rect = new CSVGElementStyleable(&doc, L"rect", SVGTag::Rect);
+    doc.AddChild(rect, true, false);
+    rect->SetAttribute(L"class", text, false);
+    rect->SetAttribute(L"style", text, false);
+    rect->GetComputedStyle();
+    rect->SetAttribute(L"fill", L"red", true);
+    std::wstring out;
+    style->WriteXml(out, 0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "fuzz_svg";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication *app = (qputenv("QT_QPA_PLATFORM", "offscreen"),
+                                   new QGuiApplication(argc, argv));
+    (void)app;
+    if (size == 0)
+        return 0;
+    const std::wstring text =
+        QString::fromUtf8(reinterpret_cast<const char *>(data + 1), int(size - 1)).toStdWString();
+    switch (data[0] % 4) {
+    case 0: FuzzTransform(text); break;
+    case 1: FuzzColor(text); break;
+    case 2: FuzzNumber(text); break;
+    default: FuzzCss(text); break;
+    }
+    return 0;
+}

@@ -1,0 +1,10 @@
+#include "svgtestsuites.h"
+
+int runtst_SvgValues(int argc, char **argv);
+int runtst_SvgTree(int argc, char **argv);
+
+std::vector<SvgTestSuite> svgTestSuites()
+{
+    // The vocabulary comes first: it checks the first interned attribute id.
+    return {runtst_SvgValues, runtst_SvgTree};
+}
