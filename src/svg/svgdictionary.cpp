@@ -387,6 +387,14 @@ std::vector<std::wstring> CSVGDictionary::Split(const std::wstring &text,
     return items;
 }
 
+std::wstring CSVGDictionary::StripBreakEntities(const std::wstring &text)
+{
+    std::wstring data = text;
+    for (const wchar_t *entity : {L"&#xD;", L"&#xA;", L"&#x9;", L"&#20;"})
+        data = ReplaceAll(data, entity, L"");
+    return data;
+}
+
 bool CSVGDictionary::IsSpace(wchar_t c)
 {
     return c >= 0 && c < 256 && Instance().m_whitespace[c] == 1;

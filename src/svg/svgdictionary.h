@@ -51,6 +51,9 @@ public:
                                    const std::wstring &to);
     static std::vector<std::wstring> Split(const std::wstring &text, const std::wstring &separators);
     static bool IsSpace(wchar_t c);
+    // Drops the line-break and tab references that some programs leave in
+    // path and point data.
+    static std::wstring StripBreakEntities(const std::wstring &text);
     static std::wstring IdStamp();
     static float PointSizeFactor();
 

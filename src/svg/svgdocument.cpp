@@ -1,7 +1,9 @@
 #include "svgdocument.h"
 
+#include "svgbasicshapes.h"
 #include "svgcss.h"
 #include "svgdictionary.h"
+#include "svgpath.h"
 #include "svgstructural.h"
 #include "svgstyleable.h"
 
@@ -27,7 +29,14 @@ CSVGElement *CSVGDocument::CreateElement(const std::wstring &name)
     case SVGTag::DataSection: return new CSVGElementDataSection(this);
     case SVGTag::Comment: return new CSVGElementComment(this);
     case SVGTag::Doctype: return new CSVGElementDoctype(this);
+    case SVGTag::Circle: return new CSVGElementCircle(this);
     case SVGTag::Defs: return new CSVGElementDefs(this);
+    case SVGTag::Ellipse: return new CSVGElementEllipse(this);
+    case SVGTag::Line: return new CSVGElementLine(this);
+    case SVGTag::Path: return new CSVGElementPath(this);
+    case SVGTag::Polygon: return new CSVGElementPolygon(this);
+    case SVGTag::Polyline: return new CSVGElementPolyline(this);
+    case SVGTag::Rect: return new CSVGElementRect(this);
     case SVGTag::Script: return new CSVGElementScript(this);
     case SVGTag::Style: return new CSVGElementStyle(this);
     default: return new CSVGElement(this, name, 0);

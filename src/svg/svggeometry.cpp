@@ -48,17 +48,9 @@ CSVGRect CSVGRect::GetEdges() const
 
 CSVGRect CSVGRect::Transformed(const CSVGMatrix &m) const
 {
-    const CSVGPoint corners[4] = {CSVGPoint(x, y).Transform(m), CSVGPoint(x + width, y).Transform(m),
-                                  CSVGPoint(x, y + height).Transform(m),
-                                  CSVGPoint(x + width, y + height).Transform(m)};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const CSVGPoint &p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return CSVGRect(minX, minY, maxX - minX, maxY - minY);
+    return BoundsOf({CSVGPoint(x, y).Transform(m), CSVGPoint(x + width, y).Transform(m),
+                     CSVGPoint(x, y + height).Transform(m),
+                     CSVGPoint(x + width, y + height).Transform(m)});
 }
 
 CSVGRect CSVGRect::United(const CSVGRect &other) const
@@ -68,6 +60,20 @@ CSVGRect CSVGRect::United(const CSVGRect &other) const
     const float right = std::max(x + width, other.x + other.width);
     const float bottom = std::max(y + height, other.y + other.height);
     return CSVGRect(left, top, right - left, bottom - top);
+}
+
+CSVGRect BoundsOf(const std::vector<CSVGPoint> &points)
+{
+    if (points.empty())
+        return CSVGRect();
+    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (const CSVGPoint &p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return CSVGRect(minX, minY, maxX - minX, maxY - minY);
 }
 
 CSVGMatrix &CSVGMatrix::operator=(const CSVGMatrix &other)

@@ -41,6 +41,11 @@ struct CSVGRect
     CSVGRect United(const CSVGRect &other) const;
 };
 
+#include <vector>
+
+// The axis-aligned bounds of a point cloud; the empty box when there are none.
+CSVGRect BoundsOf(const std::vector<CSVGPoint> &points);
+
 // The 2-D affine transform of SVG: rows (a c e), (b d f), (0 0 1), points as
 // column vectors. A × B applies B first.
 class CSVGMatrix

@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the parsers of the SVG model. The first byte picks
 // the parser, the rest is the text as UTF-8.
+#include "svgbasicshapes.h"
 #include "svgcss.h"
 #include "svgdictionary.h"
 #include "svgdocument.h"
 #include "svggeometry.h"
+#include "svgpath.h"
 #include "svgstyleable.h"
 
 #include <QGuiApplication>
@@ -50,6 +52,30 @@ void FuzzCss(const std::wstring &text)
     style->WriteXml(out, 0);
 }
 
+void FuzzPathData(const std::wstring &text)
+{
+    CSVGDocument doc;
+    auto *path = static_cast<CSVGElementPath *>(doc.CreateElement(L"path"));
+    doc.AddChild(path, true, false);
+    path->SetAttribute(L"d", text, true);
+    path->SetAttribute(L"d", path->GetDText(), true);
+    path->GetDocumentBBox();
+    std::wstring group, id;
+    path->HitTest(1, 2, group, id);
+}
+
+void FuzzPoints(const std::wstring &text)
+{
+    CSVGDocument doc;
+    auto *polyline = static_cast<CSVGElementPolyline *>(doc.CreateElement(L"polygon"));
+    doc.AddChild(polyline, true, false);
+    polyline->SetAttribute(L"points", text, true);
+    CSVGElementPolyline::PointsToString(polyline->GetPoints());
+    polyline->GetDocumentBBox();
+    std::wstring group, id;
+    polyline->HitTest(1, 2, group, id);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -64,11 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const std::wstring text =
         QString::fromUtf8(reinterpret_cast<const char *>(data + 1), int(size - 1)).toStdWString();
-    switch (data[0] % 4) {
+    switch (data[0] % 6) {
     case 0: FuzzTransform(text); break;
     case 1: FuzzColor(text); break;
     case 2: FuzzNumber(text); break;
-    default: FuzzCss(text); break;
+    case 3: FuzzCss(text); break;
+    case 4: FuzzPathData(text); break;
+    default: FuzzPoints(text); break;
     }
     return 0;
 }
