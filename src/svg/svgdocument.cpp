@@ -3,9 +3,14 @@
 #include "svgbasicshapes.h"
 #include "svgcss.h"
 #include "svgdictionary.h"
+#include "svggroup.h"
+#include "svgimage.h"
+#include "svgpaintserver.h"
 #include "svgpath.h"
+#include "svgroot.h"
 #include "svgstructural.h"
 #include "svgstyleable.h"
+#include "svgtext.h"
 
 #include <algorithm>
 #include <climits>
@@ -29,16 +34,31 @@ CSVGElement *CSVGDocument::CreateElement(const std::wstring &name)
     case SVGTag::DataSection: return new CSVGElementDataSection(this);
     case SVGTag::Comment: return new CSVGElementComment(this);
     case SVGTag::Doctype: return new CSVGElementDoctype(this);
+    case SVGTag::A: return new CSVGElementA(this);
     case SVGTag::Circle: return new CSVGElementCircle(this);
+    case SVGTag::ClipPath: return new CSVGElementClipPath(this);
     case SVGTag::Defs: return new CSVGElementDefs(this);
     case SVGTag::Ellipse: return new CSVGElementEllipse(this);
+    case SVGTag::G: return new CSVGElementG(this);
+    case SVGTag::Image: return new CSVGElementImage(this);
     case SVGTag::Line: return new CSVGElementLine(this);
+    case SVGTag::LinearGradient: return new CSVGElementLinearGradient(this);
     case SVGTag::Path: return new CSVGElementPath(this);
+    case SVGTag::Pattern: return new CSVGElementPattern(this);
     case SVGTag::Polygon: return new CSVGElementPolygon(this);
     case SVGTag::Polyline: return new CSVGElementPolyline(this);
+    case SVGTag::RadialGradient: return new CSVGElementRadialGradient(this);
     case SVGTag::Rect: return new CSVGElementRect(this);
     case SVGTag::Script: return new CSVGElementScript(this);
+    case SVGTag::Stop: return new CSVGElementStop(this);
     case SVGTag::Style: return new CSVGElementStyle(this);
+    case SVGTag::Svg: return new CSVGElementSVG(this);
+    case SVGTag::Switch: return new CSVGElementSwitch(this);
+    case SVGTag::Symbol: return new CSVGElementSymbol(this);
+    case SVGTag::Text: return new CSVGElementText(this);
+    case SVGTag::Tspan: return new CSVGElementTspan(this);
+    case SVGTag::Use: return new CSVGElementUse(this);
+    case SVGTag::TextContent: return new CSVGElementTextContent(this);
     default: return new CSVGElement(this, name, 0);
     }
 }

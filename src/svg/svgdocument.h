@@ -35,6 +35,14 @@ public:
     CSVGCssRule *FindCssClass(const std::wstring &name) const;
     const std::vector<CSVGElementStyle *> &StyleSheets() const { return m_styleSheets; }
 
+    // Paint servers that something refers to: collected before every write.
+    bool IsReferenced(const std::wstring &id) const { return m_references.count(id) != 0; }
+
+    void SetBaseDir(const std::wstring &folder) { m_baseDir = folder; }
+    std::wstring GetBaseDir() const { return m_baseDir; }
+    // The font family that texts without one of their own are set in.
+    std::wstring GetFontFamily() const { return m_fontFamily; }
+
     void SetModified(bool modified) { m_modified = modified; }
     bool IsModified() const { return m_modified; }
 
@@ -44,6 +52,9 @@ public:
 
 private:
     std::vector<CSVGElementStyle *> m_styleSheets;
+    std::set<std::wstring> m_references;
+    std::wstring m_baseDir;
+    std::wstring m_fontFamily = L"SIMSUN";
     std::map<std::wstring, CSVGElement *> m_idMap;
     std::set<std::wstring> m_usedIds;
     int m_nextIdNumber = 0;

@@ -192,7 +192,7 @@ void CSVGElement::UpdateCTM(CSVGElement *use)
 {
     CSVGMatrix ctm;
     if (use)
-        ctm = use->GetCTM();
+        ctm = use->ContentCTM();
     else if (m_parent)
         ctm = m_parent->GetCTM();
     ctm.Multiply(GetTransformMatrix());

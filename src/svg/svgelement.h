@@ -49,6 +49,8 @@ public:
     virtual void UpdateCTM(CSVGElement *use);
     virtual void NormalizeTransform();
     virtual void EndElement() {}
+    // The transform under which an element shown through this one is placed.
+    virtual CSVGMatrix ContentCTM() const { return m_ctm; }
 
     // Tree edits. "register" re-enters the ids of the moved subtree into the
     // document, "notify" marks the document modified. An element is never

@@ -221,6 +221,15 @@ float CSVGElementShape::ComputedFloat(const wchar_t *name)
     return CSVGDictionary::ToFloat(GetComputedValue(name));
 }
 
+bool CSVGElementShape::HitBox(float x, float y, std::wstring &id)
+{
+    CSVGPoint p;
+    if (!ToLocal(x, y, p))
+        return false;
+    const float w = ComputedFloat(L"stroke-width");
+    return m_bbox.Inflated(w, w).Contains(p) && Hit(id);
+}
+
 bool CSVGElementShape::Hit(std::wstring &id)
 {
     id = GetId();

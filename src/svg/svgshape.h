@@ -52,6 +52,9 @@ protected:
     float ComputedFloat(const wchar_t *name);
     // Reports a hit: the element's id goes to id.
     bool Hit(std::wstring &id);
+    // The hit test of the elements that are hit anywhere in their box, grown
+    // by the stroke width.
+    bool HitBox(float x, float y, std::wstring &id);
     // Hooks of painting for the elements that show more than their outline.
     virtual void PaintReferenced(QPainter *, const CSVGMatrix &) {}
     virtual void PaintPicture(QPainter *) {}

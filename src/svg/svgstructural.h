@@ -1,6 +1,6 @@
 #pragma once
 
-#include "svgelement.h"
+#include "svgshape.h"
 
 // Nodes the reader keeps as their raw source text (delimiters included) and
 // writes back unchanged: comments and processing instructions, character-data
@@ -49,4 +49,17 @@ class CSVGElementScript : public CSVGElement
 public:
     explicit CSVGElementScript(CSVGDocument *document)
         : CSVGElement(document, L"script", SVGTag::Script) {}
+};
+
+// A clip path: its outline is built once, the first time a clip is applied,
+// from its children's outlines in their own user space, and kept.
+class CSVGElementClipPath : public CSVGElementShape
+{
+public:
+    explicit CSVGElementClipPath(CSVGDocument *document);
+    bool IsShape() const override { return false; }
+    void BuildPath() override;
+
+private:
+    bool m_outlineBuilt = false;
 };
