@@ -389,6 +389,8 @@ std::vector<std::wstring> CSVGDictionary::Split(const std::wstring &text,
 
 std::wstring CSVGDictionary::StripBreakEntities(const std::wstring &text)
 {
+    if (text.find(L'&') == std::wstring::npos)
+        return text;
     std::wstring data = text;
     for (const wchar_t *entity : {L"&#xD;", L"&#xA;", L"&#x9;", L"&#20;"})
         data = ReplaceAll(data, entity, L"");

@@ -1,5 +1,7 @@
 #include "svgdocument.h"
 
+#include "actionhistory.h"
+#include "selectionmarks.h"
 #include "svgbasicshapes.h"
 #include "svgcss.h"
 #include "svgdictionary.h"
@@ -9,20 +11,95 @@
 #include "svgpath.h"
 #include "svgroot.h"
 #include "svgstructural.h"
-#include "svgstyleable.h"
 #include "svgtext.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <climits>
 
+const wchar_t *const CSVGDocument::XmlDeclaration =
+    L"<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>";
+
 CSVGDocument::CSVGDocument()
-    : CSVGElement(this, L"document", SVGTag::Document)
+    : CSVGElement(this, L"document", SVGTag::Document),
+      m_marks(std::make_unique<CSelectionMarkList>()),
+      m_handleHit(std::make_unique<CHandlePoint>()),
+      m_history(std::make_unique<CActionHistory>())
 {
+    NewDocument();
 }
 
 CSVGDocument::~CSVGDocument()
 {
+    Clear();
+}
+
+void CSVGDocument::Clear()
+{
+    // Nothing may keep pointing at the elements about to go: the history
+    // (whose records hold removed elements) and the selection go first.
+    m_history->clear();
+    ClearSelection();
+    m_idMap.clear();
+    m_usedIds.clear();
+    m_root = nullptr;
     DeleteAllChildren();
+    m_modified = false;
+}
+
+void CSVGDocument::NewDocument()
+{
+    auto *root = static_cast<CSVGElementSVG *>(CreateElement(L"svg"));
+    m_root = root;
+    root->SetAttribute(L"viewBox", L"0 0 " + std::to_wstring(m_documentWidth) + L" "
+                                       + std::to_wstring(m_documentHeight),
+                       false);
+    AddChild(root, true, false);
+    root->UpdateCTM(nullptr);
+}
+
+bool CSVGDocument::Refuse(const QString &reason)
+{
+    m_lastError = reason;
+    return false;
+}
+
+bool CSVGDocument::LoadFromFile(const QString &path)
+{
+    if (path.isEmpty())
+        return Refuse(QCoreApplication::translate("CSVGDocument", "No file was given."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot open %1: %2")
+                          .arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot read %1: %2")
+                          .arg(path, file.errorString()));
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    // A file that cannot be read whole leaves the open drawing as it was.
+    if (!LoadFromBuff(text.toStdWString()))
+        return false;
+    m_viewDirty = m_overlayDirty = true;
+    return true;
+}
+
+bool CSVGDocument::SaveToFile(const QString &path)
+{
+    // The old file is replaced only once the new one is written whole.
+    QSaveFile file(path);
+    const std::wstring text = std::wstring(XmlDeclaration) + L"\n" + SaveToBuff();
+    if (!file.open(QIODevice::WriteOnly) || file.write(QString::fromStdWString(text).toUtf8()) < 0
+        || !file.commit())
+        return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot write %1: %2")
+                          .arg(path, file.errorString()));
+    SetModified(false);
+    return true;
 }
 
 CSVGElement *CSVGDocument::CreateElement(const std::wstring &name)
@@ -135,6 +212,13 @@ CSVGCssRule *CSVGDocument::FindCssClass(const std::wstring &name) const
 
 void CSVGDocument::ForgetElement(CSVGElement *element)
 {
+    UnselectElement(element);
+    if (m_focusedChild == element)
+        ClearFocusedChild();
+    if (m_handleHit->shape == element)
+        *m_handleHit = CHandlePoint();
+    if (m_root == element)
+        m_root = nullptr;
     const auto it = m_idMap.find(element->GetId());
     if (it != m_idMap.end() && it->second == element)
         m_idMap.erase(it);

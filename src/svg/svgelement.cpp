@@ -151,9 +151,13 @@ bool CSVGElement::WriteElementXml(std::wstring &out, int depth)
     SVGXmlText::AppendEscapedText(out, m_text);
     for (CSVGElement *child : m_children)
         child->WriteXml(out, depth + 1);
-    if (m_tagId != SVGTag::Text && m_tagId != SVGTag::Tspan)
+    // Indenting the end tag after character data alone would add blanks to
+    // the text at every save.
+    if (!m_children.empty() && m_tagId != SVGTag::Text && m_tagId != SVGTag::Tspan)
         WriteIndent(out, depth);
-    out += L"</" + m_tagName + L">\n";
+    out += L"</";
+    out += m_tagName;
+    out += L">\n";
     return true;
 }
 
@@ -253,8 +257,9 @@ bool CSVGElement::AddChildAt(CSVGElement *child, std::vector<CSVGElement *>::ite
     if (!CanTake(child) || child->m_parent)
         return false;
     Attach(child, where);
+    // Only the new subtree needs entering: the rest of the tree already is.
     if (registerIds)
-        RegisterIds();
+        child->RegisterIds();
     if (notify)
         SetDocumentModified();
     return true;
@@ -292,7 +297,7 @@ void CSVGElement::PlaceMoved(CSVGElement *child, std::vector<CSVGElement *>::ite
     child->m_parent = this;
     child->m_document = m_document;
     if (registerIds)
-        RegisterIds();
+        child->RegisterIds();
 }
 
 bool CSVGElement::InsertBefore(CSVGElement *child, CSVGElement *reference, bool registerIds,

@@ -163,8 +163,7 @@ void CSVGElementStyleable::RebuildStyleFrom(CSVGElement *styleParent)
 
 void CSVGElementStyleable::InheritFrom(CSVGElementStyleable *parent)
 {
-    // A copy: the parent's map may be rebuilt while a use element lends its style.
-    const CSVGStyleMap inherited = parent->GetComputedStyle();
+    const CSVGStyleMap &inherited = parent->GetComputedStyle();
     for (const auto &entry : inherited) {
         std::wstring &mine = m_computedStyle[entry.first];
         // A hidden or undisplayed ancestor hides its descendants whatever they say.

@@ -105,6 +105,7 @@ void tst_SvgTree::treeEditsRefuseCycles()
 void tst_SvgTree::insertAndRemove()
 {
     CSVGDocument doc;
+    doc.Clear();   // no root: the test counts the document's own children
     auto *defs = new CSVGElement(&doc, L"defs", SVGTag::Defs);
     doc.AddChild(defs, true, false);
     auto *a = new CSVGElement(&doc, L"a1", 0);

@@ -1,11 +1,14 @@
 // Feeds arbitrary bytes to the parsers of the SVG model. The first byte picks
-// the parser, the rest is the text as UTF-8.
+// the parser, the rest is the text as UTF-8. Build with clang
+// (-DFENLOW_FUZZ=ON) and run for example as
+//   LSAN_OPTIONS=suppressions=tests/svg/fuzz/lsan.supp fuzz_svg -max_total_time=300 corpus/
 #include "svgbasicshapes.h"
 #include "svgcss.h"
 #include "svgdictionary.h"
 #include "svgdocument.h"
 #include "svggeometry.h"
 #include "svgpath.h"
+#include "svgroot.h"
 #include "svgstyleable.h"
 
 #include <QGuiApplication>
@@ -76,6 +79,20 @@ void FuzzPoints(const std::wstring &text)
     polyline->HitTest(1, 2, group, id);
 }
 
+void FuzzDocument(const std::wstring &text)
+{
+    CSVGDocument doc;
+    if (!doc.LoadFromBuff(text))
+        return;
+    const std::wstring written = doc.SaveToBuff();
+    CSVGDocument again;
+    again.LoadFromBuff(written);
+    if (again.GetRoot()) {
+        again.GetRoot()->UpdateCTM(nullptr);
+        again.GetRoot()->GetStrokeBBox();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -90,13 +107,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const std::wstring text =
         QString::fromUtf8(reinterpret_cast<const char *>(data + 1), int(size - 1)).toStdWString();
-    switch (data[0] % 6) {
+    switch (data[0] % 7) {
     case 0: FuzzTransform(text); break;
     case 1: FuzzColor(text); break;
     case 2: FuzzNumber(text); break;
     case 3: FuzzCss(text); break;
     case 4: FuzzPathData(text); break;
-    default: FuzzPoints(text); break;
+    case 5: FuzzPoints(text); break;
+    default: FuzzDocument(text); break;
     }
     return 0;
 }
