@@ -212,14 +212,22 @@ CSVGCssRule *CSVGDocument::FindCssClass(const std::wstring &name) const
 
 void CSVGDocument::ForgetElement(CSVGElement *element)
 {
-    UnselectElement(element);
+    // No virtual call here: the element is being destroyed.
+    m_selection.erase(std::remove(m_selection.begin(), m_selection.end(), element),
+                      m_selection.end());
     if (m_focusedChild == element)
-        ClearFocusedChild();
-    if (m_handleHit->shape == element)
-        *m_handleHit = CHandlePoint();
+        m_focusedChild = nullptr;
     if (m_root == element)
         m_root = nullptr;
     const auto it = m_idMap.find(element->GetId());
     if (it != m_idMap.end() && it->second == element)
         m_idMap.erase(it);
+}
+
+void CSVGDocument::ForgetShape(CSVGElementShape *shape)
+{
+    m_marks->remove(shape);
+    if (m_handleHit->shape == shape)
+        *m_handleHit = CHandlePoint();
+    m_overlayDirty = true;
 }

@@ -15,6 +15,7 @@ class CActionHistory;
 class CHandlePoint;
 class CSVGCssRule;
 class CSVGElementSVG;
+class CSVGElementShape;
 class CSVGElementStyle;
 class CSelectionMarkList;
 
@@ -103,9 +104,10 @@ public:
     void SetModified(bool modified) { m_modified = modified; }
     bool IsModified() const { return m_modified; }
 
-    // Called by every element as it is destroyed, so that nothing of the
-    // document keeps pointing at it.
+    // Called by every element, and by every shape for its marks, as it is
+    // destroyed, so that nothing of the document keeps pointing at it.
     void ForgetElement(CSVGElement *element);
+    void ForgetShape(CSVGElementShape *shape);
 
 private:
     bool Refuse(const QString &reason);

@@ -41,6 +41,13 @@ CSVGElementShape::CSVGElementShape(CSVGDocument *document, const std::wstring &t
 {
 }
 
+CSVGElementShape::~CSVGElementShape()
+{
+    // Here, while the element is still a shape: the element base forgets the rest.
+    if (GetDocument())
+        GetDocument()->ForgetShape(this);
+}
+
 void CSVGElementShape::GetAttributeNames(std::set<std::wstring> &names)
 {
     CSVGElementStyleable::GetAttributeNames(names);

@@ -13,6 +13,7 @@ class CSVGElementShape : public CSVGElementStyleable
 {
 public:
     CSVGElementShape(CSVGDocument *document, const std::wstring &tagName, int tagId);
+    ~CSVGElementShape() override;
 
     bool IsShape() const override { return true; }
     void GetAttributeNames(std::set<std::wstring> &names) override;

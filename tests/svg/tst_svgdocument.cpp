@@ -476,6 +476,14 @@ void tst_SvgDocument::clearLeavesNothingBehind()
     QCOMPARE(doc.GetMarks().count(), 0);
     QCOMPARE(doc.GetHistory().count(), 0);
     QVERIFY(!doc.GetElementById(L"r") && !doc.GetRoot() && !doc.IsModified());
+
+    // A selected shape that is destroyed takes its mark and its place in the selection along.
+    Loaded(doc, "<svg><g id=\"g\"><rect id=\"r\" width=\"5\" height=\"5\"/></g></svg>");
+    doc.SelectElement(doc.GetElementById(L"r"), Qt::green);
+    QCOMPARE(doc.GetMarks().count(), 2);
+    doc.GetRoot()->DeleteChild(doc.GetElementById(L"g"));
+    QCOMPARE(doc.GetMarks().count(), 0);
+    QVERIFY(doc.GetSelection().empty() && !doc.GetFocusedChild());
 }
 
 void tst_SvgDocument::styleSheetListedOnce()
