@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QtTest>
 
 #include <sys/wait.h>
@@ -64,6 +65,7 @@ private slots:
     void gcodeSuffix();
     void openedJobShowsItsRows();
     void resourcesResolve();
+    void programStartsAgainAfterACrash();
 };
 
 void tst_App::initTestCase()
@@ -216,6 +218,26 @@ void tst_App::resourcesResolve()
     QCOMPARE(QApplication::font().pointSize(), 13);
     QVERIFY(Startup::loadStyleSheet());
     QVERIFY(qApp->styleSheet().contains(QStringLiteral("font-size")));
+}
+
+void tst_App::programStartsAgainAfterACrash()
+{
+    TestDataDir data;
+    const QString program = runtimeDir() + QStringLiteral("/Fenlow");
+    QVERIFY(QFileInfo(program).isExecutable());
+    for (int run = 0; run < 2; ++run) {
+        QProcess fenlow;
+        fenlow.setProcessChannelMode(QProcess::MergedChannels);
+        fenlow.start(program, QStringList());
+        QVERIFY(fenlow.waitForStarted());
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += fenlow.readAll()).contains("进度100%"), 15000);
+        QVERIFY(QFileInfo(AppDirs::workingDir()).isDir());
+        QCOMPARE(fenlow.state(), QProcess::Running);
+        fenlow.kill(); // a crash: the lock file stays behind
+        QVERIFY(fenlow.waitForFinished());
+        QVERIFY(QFileInfo::exists(data.path() + QStringLiteral("/Fenlow.lock")));
+    }
 }
 
 QTEST_MAIN(tst_App)
