@@ -1,31 +1,14 @@
 #include "grblreplies.h"
 
+#include "grblprotocol.h"
+
 #include <QRegularExpression>
 
 namespace GrblReplies {
 
-bool isCommandReply(const QString &line)
-{
-    static const QRegularExpression reply(QStringLiteral("^(ok|error:.+)$"));
-    return reply.match(line.trimmed()).hasMatch();
-}
-
-bool isFirmwareBanner(const QString &line)
-{
-    for (const char *word : {"KEMBA", "DORVANTA", "Grbl", "[MSG:'$H'|'$X' to unlock]"})
-        if (line.contains(QLatin1String(word), Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
-bool isStatusReport(const QString &line)
-{
-    return line.startsWith(QLatin1Char('<'));
-}
-
 bool isSettingReply(const QString &line)
 {
-    return line.contains(QLatin1Char('$')) && !isFirmwareBanner(line);
+    return line.contains(QLatin1Char('$')) && !GrblProtocol::isFirmwareBanner(line);
 }
 
 bool isIpLine(const QString &line)
@@ -45,51 +28,6 @@ QStringList identificationQueries()
 }
 
 } // namespace GrblReplies
-
-namespace MachineStatus {
-
-QStringList names()
-{
-    return {QStringLiteral("Unknown"), QStringLiteral("Idle"), QStringLiteral("Alarm"),
-            QStringLiteral("Run"), QStringLiteral("Home"), QStringLiteral("Hold:0"),
-            QStringLiteral("Hold:1"), QStringLiteral("Queue"), QStringLiteral("Check"),
-            QStringLiteral("Door:0"), QStringLiteral("Door:1"), QStringLiteral("Jog")};
-}
-
-int indexOf(const QString &stateWord)
-{
-    static const QStringList words = names();
-    const int index = words.indexOf(stateWord);
-    return index < 0 ? Unknown : index;
-}
-
-const char *displaySource(int index)
-{
-    static const char *const texts[kCount] = {
-        QT_TRANSLATE_NOOP("frmMain", "Unknown"), QT_TRANSLATE_NOOP("frmMain", "Idle"),
-        QT_TRANSLATE_NOOP("frmMain", "Alarm"),   QT_TRANSLATE_NOOP("frmMain", "Run"),
-        QT_TRANSLATE_NOOP("frmMain", "Home"),    QT_TRANSLATE_NOOP("frmMain", "Hold"),
-        QT_TRANSLATE_NOOP("frmMain", "Hold"),    QT_TRANSLATE_NOOP("frmMain", "Queue"),
-        QT_TRANSLATE_NOOP("frmMain", "Check"),   QT_TRANSLATE_NOOP("frmMain", "Door"),
-        QT_TRANSLATE_NOOP("frmMain", "Door"),    QT_TRANSLATE_NOOP("frmMain", "Jog")};
-    return texts[index >= 0 && index < kCount ? index : Unknown];
-}
-
-QString backColor(int index)
-{
-    static const char *const colours[kCount] = {"red", "white", "red", "lime", "lime", "yellow",
-                                                "yellow", "yellow", "white", "yellow", "red", "lime"};
-    return QLatin1String(colours[index >= 0 && index < kCount ? index : Unknown]);
-}
-
-QString foreColor(int index)
-{
-    static const char *const colours[kCount] = {"white", "black", "white", "black", "black", "black",
-                                                "black", "black", "black", "black", "white", "black"};
-    return QLatin1String(colours[index >= 0 && index < kCount ? index : Unknown]);
-}
-
-} // namespace MachineStatus
 
 namespace {
 
@@ -119,7 +57,6 @@ std::optional<AxisValues> readAxes(const QRegularExpression &withZ, const QRegul
 
 StatusReportLine StatusReportLine::parse(const QString &line, bool hasZAxis)
 {
-    static const QRegularExpression state(QStringLiteral("<([^,^>^|]*)"));
     static const QRegularExpression mposZ(QStringLiteral("MPos:([^,]*),([^,]*),([^,^>^|]*)"));
     static const QRegularExpression mposXY(QStringLiteral("MPos:([^,]*),([^,^>^|]*)"));
     static const QRegularExpression wcoZ(QStringLiteral("WCO:([^,]*),([^,]*),([^,^>^|]*)"));
@@ -127,8 +64,7 @@ StatusReportLine StatusReportLine::parse(const QString &line, bool hasZAxis)
     static const QRegularExpression feed(QStringLiteral("FS:([^,]*),([^,^|^>]*)"));
 
     StatusReportLine report;
-    report.stateWord = state.match(line).captured(1);
-    report.state = MachineStatus::indexOf(report.stateWord);
+    report.state = GrblProtocol::stateIndex(GrblProtocol::statusStateWord(line));
     report.machinePosition = readAxes(mposZ, mposXY, line, hasZAxis);
     report.workOffset = readAxes(wcoZ, wcoXY, line, hasZAxis);
     const QRegularExpressionMatch fs = feed.match(line);
@@ -152,39 +88,6 @@ SettingReply SettingReply::parse(const QString &line)
         reply.number = match.captured(0).toDouble();
     return reply;
 }
-
-namespace ModuleReply {
-
-bool isWifiSwitch(const QString &key)
-{
-    return key == QLatin1String("$ESP115");
-}
-
-bool isModeReply(const QString &key)
-{
-    return key == QLatin1String("$ESP110");
-}
-
-bool isNetworkName(const QString &key)
-{
-    return key == QLatin1String("$ESP100") || key == QLatin1String("$ESP105");
-}
-
-bool wifiOn(const QString &value)
-{
-    return value != QLatin1String("OFF");
-}
-
-int mode(const QString &value)
-{
-    if (value == QLatin1String("STA"))
-        return 0;
-    if (value == QLatin1String("AP"))
-        return 1;
-    return 2;
-}
-
-} // namespace ModuleReply
 
 MachineType FirmwareBanner::modelFromWords(const QString &line)
 {
@@ -215,7 +118,7 @@ std::optional<FirmwareBanner> FirmwareBanner::identify(const QString &line)
     static const QRegularExpression axesXY(QStringLiteral("X(\\d*)Y(\\d*)"));
 
     const QString upper = line.toUpper();
-    if (!GrblReplies::isFirmwareBanner(line)
+    if (!GrblProtocol::isFirmwareBanner(line)
         || !(upper.contains(QLatin1String("KEMBA FW")) || upper.contains(QLatin1String("DORVANTA FW"))))
         return std::nullopt;
 

@@ -8,17 +8,10 @@
 #include <optional>
 
 // The lines a GRBL machine (or its Wi-Fi module) sends, as the program reads
-// them. Widget-free, so the serial and the Wi-Fi reply handlers share it.
+// them beyond what the command queue needs. Widget-free, so the serial and the
+// Wi-Fi reply handlers share it.
 namespace GrblReplies {
 
-// "ok" or "error:N": GRBL's whole reply line to a command. Text that merely
-// contains those letters (a network name, a message) answers nothing.
-bool isCommandReply(const QString &line);
-
-// The start-up banner, or the unlock message that follows it.
-bool isFirmwareBanner(const QString &line);
-
-bool isStatusReport(const QString &line);    // "<...>"
 bool isSettingReply(const QString &line);    // "$key=value", not a banner
 bool isIpLine(const QString &line);          // exactly a dotted IPv4 address
 
@@ -26,23 +19,6 @@ bool isIpLine(const QString &line);          // exactly a dotted IPv4 address
 QStringList identificationQueries();
 
 } // namespace GrblReplies
-
-// The machine state as an index into GRBL's state words; -1 stands for no
-// report yet (or a reset since).
-namespace MachineStatus {
-
-enum : int {
-    Unknown = 0, Idle, Alarm, Run, Home, Hold0, Hold1, Queue, Check, Door0, Door1, Jog,
-};
-constexpr int kCount = 12;
-
-QStringList names();
-int indexOf(const QString &stateWord);        // exact match; not found gives Unknown
-const char *displaySource(int index);         // source text for tr() in "frmMain"
-QString backColor(int index);
-QString foreColor(int index);
-
-} // namespace MachineStatus
 
 struct AxisValues
 {
@@ -55,8 +31,7 @@ struct AxisValues
 // is absent, so the caller keeps what it had.
 struct StatusReportLine
 {
-    QString stateWord;
-    int state = MachineStatus::Unknown;
+    int state = 0;   // index of the state word; 0 for a word not known
     std::optional<AxisValues> machinePosition;
     std::optional<AxisValues> workOffset;
     bool hasFeedAndPower = false;
@@ -77,17 +52,6 @@ struct SettingReply
 
     static SettingReply parse(const QString &line);
 };
-
-// The answers of the Wi-Fi module's "$ESP" commands.
-namespace ModuleReply {
-
-bool isWifiSwitch(const QString &key);     // "$ESP115"
-bool isModeReply(const QString &key);      // "$ESP110"
-bool isNetworkName(const QString &key);    // "$ESP100" or "$ESP105"
-bool wifiOn(const QString &value);         // anything but "OFF"
-int mode(const QString &value);            // 0 station, 1 access point, 2 off
-
-} // namespace ModuleReply
 
 // The maker's banner that identifies the machine: its model and its axes.
 struct FirmwareBanner

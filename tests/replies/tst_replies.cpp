@@ -1,3 +1,4 @@
+#include "grblprotocol.h"
 #include "grblreplies.h"
 #include "grblsettingsmirror.h"
 #include "laserfollow.h"
@@ -6,29 +7,25 @@
 
 Q_DECLARE_METATYPE(MachineType)
 
+using namespace GrblProtocol;
+
 class tst_Replies : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void commandReply_data();
-    void commandReply();
-    void firmwareBanner_data();
-    void firmwareBanner();
     void ipLine_data();
     void ipLine();
+    void settingReplyClass();
 
     void statusReport_data();
     void statusReport();
-    void stateTable_data();
-    void stateTable();
 
     void settingReply_data();
     void settingReply();
     void mirrorStoresItsKeys_data();
     void mirrorStoresItsKeys();
     void mirrorKeepsValuesWithoutNumber();
-    void moduleReplies();
 
     void banner_data();
     void banner();
@@ -38,53 +35,6 @@ private slots:
     void laserFollowWants();
     void laserFollowAsksOncePerChange();
 };
-
-void tst_Replies::commandReply_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<bool>("answers");
-    QTest::newRow("ok") << "ok" << true;
-    QTest::newRow("error:9") << "error:9" << true;
-    QTest::newRow("error:22") << "error:22" << true;
-    QTest::newRow("ok with line end") << "ok\r" << true;
-    QTest::newRow("network name with ok") << "Facebook" << false;
-    QTest::newRow("setting with ok") << "$ESP100=Brooklyn" << false;
-    QTest::newRow("message with ok") << "[MSG:ok]" << false;
-    QTest::newRow("okay") << "okay" << false;
-    QTest::newRow("bare error") << "error" << false;
-    QTest::newRow("error without code") << "error:" << false;
-    QTest::newRow("alarm") << "ALARM:1" << false;
-    QTest::newRow("status report") << "<Idle|MPos:0,0,0|FS:0,0>" << false;
-    QTest::newRow("empty") << "" << false;
-}
-
-void tst_Replies::commandReply()
-{
-    QFETCH(QString, line);
-    QFETCH(bool, answers);
-    QCOMPARE(GrblReplies::isCommandReply(line), answers);
-}
-
-void tst_Replies::firmwareBanner_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<bool>("banner");
-    QTest::newRow("grbl greeting") << "Grbl 1.1h ['$' for help]" << true;
-    QTest::newRow("unlock message") << "[MSG:'$H'|'$X' to unlock]" << true;
-    QTest::newRow("maker word, any case") << "kemba fw.1.0.2 x1y1" << true;
-    QTest::newRow("other maker") << "Dorvanta FW.1.0.0 XY" << true;
-    QTest::newRow("ok") << "ok" << false;
-    QTest::newRow("other message") << "[MSG:Caution: Unlocked]" << false;
-    QTest::newRow("setting") << "$130=200.000" << false;
-}
-
-void tst_Replies::firmwareBanner()
-{
-    QFETCH(QString, line);
-    QFETCH(bool, banner);
-    QCOMPARE(GrblReplies::isFirmwareBanner(line), banner);
-    QCOMPARE(GrblReplies::isSettingReply(line), !banner && line.contains(QLatin1Char('$')));
-}
 
 void tst_Replies::ipLine_data()
 {
@@ -105,6 +55,14 @@ void tst_Replies::ipLine()
     QCOMPARE(GrblReplies::isIpLine(line), ip);
 }
 
+void tst_Replies::settingReplyClass()
+{
+    QVERIFY(GrblReplies::isSettingReply(QStringLiteral("$130=200.000")));
+    QVERIFY(GrblReplies::isSettingReply(QStringLiteral("$ESP100=Brooklyn")));
+    QVERIFY(!GrblReplies::isSettingReply(QStringLiteral("[MSG:'$H'|'$X' to unlock]")));
+    QVERIFY(!GrblReplies::isSettingReply(QStringLiteral("ok")));
+}
+
 void tst_Replies::statusReport_data()
 {
     QTest::addColumn<QString>("line");
@@ -116,25 +74,25 @@ void tst_Replies::statusReport_data()
 
     QTest::newRow("with Z")
         << "<Idle|MPos:10.000,20.000,0.000|FS:0,0|WCO:5.000,5.000,0.000>" << true
-        << int(MachineStatus::Idle) << "10 20 0" << "5 5 0" << "0 0";
+        << int(StateIdle) << "10 20 0" << "5 5 0" << "0 0";
     QTest::newRow("without Z, three numbers") << "<Run|MPos:10,20,3|FS:1500,300>" << false
-        << int(MachineStatus::Run) << "10 20 0" << "" << "1500 300";
+        << int(StateRun) << "10 20 0" << "" << "1500 300";
     QTest::newRow("without Z, two numbers") << "<Jog|MPos:10.000,20.000|FS:0,0>" << false
-        << int(MachineStatus::Jog) << "10 20 0" << "" << "0 0";
+        << int(StateJog) << "10 20 0" << "" << "0 0";
     QTest::newRow("fields in other order, extra fields")
         << "<Hold:0|WCO:1,2,3|Bf:15,128|Ln:7|FS:100,0|Ov:100,100,100|MPos:4,5,6>" << true
-        << int(MachineStatus::Hold0) << "4 5 6" << "1 2 3" << "100 0";
-    QTest::newRow("door open") << "<Door:1|MPos:0,0,0>" << true << int(MachineStatus::Door1)
+        << int(StateHold0) << "4 5 6" << "1 2 3" << "100 0";
+    QTest::newRow("door open") << "<Door:1|MPos:0,0,0>" << true << int(StateDoor1)
         << "0 0 0" << "" << "";
     QTest::newRow("unknown state word") << "<Sleep|MPos:1,2,3|FS:0,0>" << true
-        << int(MachineStatus::Unknown) << "1 2 3" << "" << "0 0";
+        << int(StateUnknown) << "1 2 3" << "" << "0 0";
     QTest::newRow("two numbers on a Z machine") << "<Idle|MPos:1,2|FS:0,0|WCO:5,5,0>" << true
-        << int(MachineStatus::Idle) << "" << "5 5 0" << "0 0";
+        << int(StateIdle) << "" << "5 5 0" << "0 0";
     QTest::newRow("garbled numbers") << "<Idle|MPos:1,x,3|FS:a,b|WCO:,,>" << true
-        << int(MachineStatus::Idle) << "" << "" << "";
-    QTest::newRow("cut short") << "<Alarm|MPos:1.0" << true << int(MachineStatus::Alarm) << ""
+        << int(StateIdle) << "" << "" << "";
+    QTest::newRow("cut short") << "<Alarm|MPos:1.0" << true << int(StateAlarm) << ""
                                << "" << "";
-    QTest::newRow("bare bracket") << "<" << false << int(MachineStatus::Unknown) << "" << "" << "";
+    QTest::newRow("bare bracket") << "<" << false << int(StateUnknown) << "" << "" << "";
 }
 
 static QString axesText(const std::optional<AxisValues> &axes)
@@ -151,33 +109,6 @@ void tst_Replies::statusReport()
     QTEST(axesText(report.machinePosition), "machine");
     QTEST(axesText(report.workOffset), "offset");
     QTEST(report.hasFeedAndPower ? report.feedText + ' ' + report.powerText : QString(), "feedPower");
-}
-
-void tst_Replies::stateTable_data()
-{
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("back");
-    QTest::addColumn<QString>("fore");
-    QTest::newRow("Idle") << "Idle" << 1 << "Idle" << "white" << "black";
-    QTest::newRow("Alarm") << "Alarm" << 2 << "Alarm" << "red" << "white";
-    QTest::newRow("Hold:1") << "Hold:1" << 6 << "Hold" << "yellow" << "black";
-    QTest::newRow("Door:0") << "Door:0" << 9 << "Door" << "yellow" << "black";
-    QTest::newRow("Door:1") << "Door:1" << 10 << "Door" << "red" << "white";
-    QTest::newRow("Jog") << "Jog" << 11 << "Jog" << "lime" << "black";
-    QTest::newRow("case matters") << "idle" << 0 << "Unknown" << "red" << "white";
-}
-
-void tst_Replies::stateTable()
-{
-    QFETCH(QString, word);
-    QFETCH(int, index);
-    QCOMPARE(MachineStatus::indexOf(word), index);
-    QTEST(QString::fromUtf8(MachineStatus::displaySource(index)), "text");
-    QTEST(MachineStatus::backColor(index), "back");
-    QTEST(MachineStatus::foreColor(index), "fore");
-    QCOMPARE(MachineStatus::names().size(), MachineStatus::kCount);
 }
 
 void tst_Replies::settingReply_data()
@@ -266,20 +197,6 @@ void tst_Replies::mirrorKeepsValuesWithoutNumber()
     mirror.store(SettingReply::parse(QStringLiteral("$30=255")));
     mirror.store(SettingReply::parse(QStringLiteral("$31=5")));
     QCOMPARE(mirror.laserPower(10), 30.0f);
-}
-
-void tst_Replies::moduleReplies()
-{
-    QVERIFY(ModuleReply::isWifiSwitch(QStringLiteral("$ESP115")));
-    QVERIFY(ModuleReply::isModeReply(QStringLiteral("$ESP110")));
-    QVERIFY(ModuleReply::isNetworkName(QStringLiteral("$ESP100")));
-    QVERIFY(ModuleReply::isNetworkName(QStringLiteral("$ESP105")));
-    QVERIFY(!ModuleReply::isNetworkName(QStringLiteral("$ESP101")));
-    QVERIFY(!ModuleReply::wifiOn(QStringLiteral("OFF")));
-    QVERIFY(ModuleReply::wifiOn(QStringLiteral("ON")));
-    QCOMPARE(ModuleReply::mode(QStringLiteral("STA")), 0);
-    QCOMPARE(ModuleReply::mode(QStringLiteral("AP")), 1);
-    QCOMPARE(ModuleReply::mode(QStringLiteral("sta")), 2);
 }
 
 void tst_Replies::banner_data()
