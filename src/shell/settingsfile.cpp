@@ -54,7 +54,11 @@ QVariant SettingsReader::value(const SettingKey &key, const QVariant &current) c
     if (convert(key, m_settings.value(key.name), &converted))
         return converted;
     qDebug() << Q_FUNC_INFO << "unreadable value of" << key.name;
-    return current.isValid() ? current : absentValue(key, current);
+    // A matrix is only ever replaced by a whole one: the calibration in use stays.
+    QVariant kept;
+    if (key.type == SettingKey::Matrix && current.isValid() && convert(key, current, &kept))
+        return kept;
+    return absentValue(key, current);
 }
 
 QVariant SettingsReader::value(const QString &name, const QVariant &current) const
@@ -152,12 +156,15 @@ SettingsWriter::SettingsWriter(const QString &path)
         qDebug() << Q_FUNC_INFO << "cannot create" << m_draft->fileTemplate() << m_draft->errorString();
         return;
     }
-    QFile old(path);
-    if (old.open(QIODevice::ReadOnly))
-        m_draft->write(old.readAll());
     m_draft->close();
     m_settings = std::make_unique<QSettings>(m_draft->fileName(), QSettings::IniFormat);
     useUtf8(*m_settings);
+    // The draft starts with every key the old file holds and can be read;
+    // lines the store cannot read would otherwise block every later write.
+    QSettings old(path, QSettings::IniFormat);
+    useUtf8(old);
+    for (const QString &key : old.allKeys())
+        m_settings->setValue(key, old.value(key));
 }
 
 SettingsWriter::~SettingsWriter() = default;

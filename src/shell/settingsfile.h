@@ -10,10 +10,10 @@
 
 class QTemporaryFile;
 
-// Reads the settings file (INI, UTF-8, one section) by the key table: an
-// absent key reads as the table says, and a value that does not read as its
-// type (a text where a number belongs, a matrix of the wrong shape, a colour
-// that names none) leaves the holder's current value in place.
+// Reads the settings file (INI, UTF-8, one section) by the key table. An
+// absent key reads as the table says, and so does a value that does not read
+// as its type (a text where a number belongs, a colour that names none),
+// except a matrix of the wrong shape, which leaves the matrix in use.
 class SettingsReader
 {
 public:
@@ -34,8 +34,8 @@ private:
 };
 
 // Writes the settings file whole or not at all: the values go into a new file
-// beside the old one (which starts as a copy, so keys not set keep what the
-// file held), and only a complete new file replaces the old one.
+// beside the old one (which starts with the old file's keys, so keys not set
+// keep what the file held), and only a complete new file replaces the old one.
 class SettingsWriter
 {
 public:

@@ -11,6 +11,21 @@ namespace SettingsKeys {
 
 namespace {
 
+QStringList panelVisibilityKeys()
+{
+    return {QStringLiteral("panelUserCommandsVisible"), QStringLiteral("panelHeightmapVisible"),
+            QStringLiteral("panelSpindleVisible"), QStringLiteral("panelOverridingVisible"),
+            QStringLiteral("panelJogVisible"), QStringLiteral("panelCommandsInputVisible")};
+}
+
+QStringList workAreaIncrementKeys()
+{
+    return {QStringLiteral("XIncrementCur_Phone"), QStringLiteral("XIncrementHis_Phone"),
+            QStringLiteral("YIncrementCur_Phone"), QStringLiteral("YIncrementHis_Phone"),
+            QStringLiteral("ZIncrementCur_Phone"), QStringLiteral("ZIncrementHis_Phone"),
+            QStringLiteral("ZIncrementCur_Paper"), QStringLiteral("ZIncrementHis_Paper")};
+}
+
 SettingKey key(const QString &name, SettingKey::Type type, const QVariant &defaultValue)
 {
     SettingKey k;
@@ -169,22 +184,6 @@ const SettingKey *find(const QString &name)
     return it == index.constEnd() ? nullptr : &fixedKeys().at(*it);
 }
 
-QStringList dialogKeys()
-{
-    QStringList names;
-    for (const SettingKey &k : dialogKeyTable())
-        if (k.type != SettingKey::Colour && !k.name.startsWith(QLatin1String("userCommands")))
-            names << k.name;
-    return names;
-}
-
-QStringList panelVisibilityKeys()
-{
-    return {QStringLiteral("panelUserCommandsVisible"), QStringLiteral("panelHeightmapVisible"),
-            QStringLiteral("panelSpindleVisible"), QStringLiteral("panelOverridingVisible"),
-            QStringLiteral("panelJogVisible"), QStringLiteral("panelCommandsInputVisible")};
-}
-
 QStringList colourKeys()
 {
     return {QStringLiteral("Tool"), QStringLiteral("VisualizerBackground"),
@@ -197,20 +196,6 @@ QStringList colourKeys()
 QString userCommandKey(int index)
 {
     return QStringLiteral("userCommands%1").arg(index);
-}
-
-QStringList parameterPanelKeys()
-{
-    return {QStringLiteral("preViewLaserValue"), QStringLiteral("preViewLaserSpeed"),
-            QStringLiteral("movingSpeed"), QStringLiteral("movingDistance")};
-}
-
-QStringList workAreaIncrementKeys()
-{
-    return {QStringLiteral("XIncrementCur_Phone"), QStringLiteral("XIncrementHis_Phone"),
-            QStringLiteral("YIncrementCur_Phone"), QStringLiteral("YIncrementHis_Phone"),
-            QStringLiteral("ZIncrementCur_Phone"), QStringLiteral("ZIncrementHis_Phone"),
-            QStringLiteral("ZIncrementCur_Paper"), QStringLiteral("ZIncrementHis_Paper")};
 }
 
 QStringList languageCodes()

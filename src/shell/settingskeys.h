@@ -28,13 +28,8 @@ namespace SettingsKeys {
 const QVector<SettingKey> &fixedKeys();
 const SettingKey *find(const QString &name);
 
-// The options of the settings dialog in the order they are read.
-QStringList dialogKeys();
-QStringList panelVisibilityKeys();     // the six "panel...Visible" keys
 QStringList colourKeys();              // one per colour picker of the dialog
 QString userCommandKey(int index);     // "userCommands0" ... "userCommands3"
-QStringList parameterPanelKeys();      // preview power and speed, jog speed and distance
-QStringList workAreaIncrementKeys();
 
 // The language codes stored under "language", in the order of the languages.
 QStringList languageCodes();

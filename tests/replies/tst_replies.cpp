@@ -311,5 +311,9 @@ void tst_Replies::laserFollowAsksOncePerChange()
     QCOMPARE(follow.follow(report), QStringList());
 }
 
-QTEST_GUILESS_MAIN(tst_Replies)
+int runRepliesTests(int argc, char **argv)
+{
+    tst_Replies tests;
+    return QTest::qExec(&tests, argc, argv);
+}
 #include "tst_replies.moc"

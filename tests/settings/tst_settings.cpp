@@ -34,8 +34,8 @@ private slots:
     void defaults_data();
     void defaults();
     void cameraKeySet();
-    void readerKeepsCurrentOnBadValues_data();
-    void readerKeepsCurrentOnBadValues();
+    void readerTakesBadValuesAsAbsent_data();
+    void readerTakesBadValuesAsAbsent();
 
     void writerRoundTripAndKeepsOtherKeys();
     void writerLeavesOldFileWhenNotCommitted();
@@ -185,14 +185,10 @@ void tst_Settings::fixedKeyTable()
     for (const SettingKey &key : keys)
         names.insert(key.name);
     QCOMPARE(names.size(), keys.size());
-    for (const QStringList &group : {SettingsKeys::dialogKeys(), SettingsKeys::colourKeys(),
-                                     SettingsKeys::parameterPanelKeys(),
-                                     SettingsKeys::workAreaIncrementKeys()})
-        for (const QString &name : group)
-            QVERIFY2(SettingsKeys::find(name), qPrintable(name));
+    for (const QString &name : SettingsKeys::colourKeys())
+        QVERIFY2(SettingsKeys::find(name), qPrintable(name));
     QVERIFY(SettingsKeys::find(SettingsKeys::userCommandKey(3)));
     QVERIFY(!SettingsKeys::find(QStringLiteral("Default_cameraWidth")));
-    QCOMPARE(SettingsKeys::dialogKeys().first(), QStringLiteral("autoHome"));
     QCOMPARE(SettingsKeys::languageCodes().indexOf(QStringLiteral("spanish")), 5);
     QCOMPARE(SettingsKeys::previewLaserValueToStore(15), 10);
     QCOMPARE(SettingsKeys::previewLaserValueToStore(7), 7);
@@ -263,7 +259,7 @@ QString tst_Settings::writeFile(const QTemporaryDir &dir, const QByteArray &cont
     return path;
 }
 
-void tst_Settings::readerKeepsCurrentOnBadValues_data()
+void tst_Settings::readerTakesBadValuesAsAbsent_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("key");
@@ -275,20 +271,22 @@ void tst_Settings::readerKeepsCurrentOnBadValues_data()
     QTest::newRow("text for a number") << QByteArray("queryStateTime=abc") << "queryStateTime"
                                        << QVariant(250) << QVariant(250);
     QTest::newRow("fraction for a whole number") << QByteArray("fontSize=12.5") << "fontSize"
-                                                 << QVariant(14) << QVariant(14);
-    QTest::newRow("text for a flag") << QByteArray("autoHome=maybe") << "autoHome" << QVariant(true)
+                                                 << QVariant(14) << QVariant(12);
+    QTest::newRow("text for a flag") << QByteArray("autoHome=maybe") << "autoHome" << QVariant(false)
                                      << QVariant(true);
     QTest::newRow("flag") << QByteArray("autoHome=false") << "autoHome" << QVariant(true)
                           << QVariant(false);
     QTest::newRow("baud") << QByteArray("baud=9600") << "baud" << QVariant(115200) << QVariant(9600);
     QTest::newRow("no colour") << QByteArray("Tool=notacolour") << "Tool" << QVariant("#ff0000")
-                               << QVariant("#ff0000");
+                               << QVariant("black");
     QTest::newRow("list") << QByteArray("recentFiles=a.nc, b.nc") << "recentFiles" << QVariant()
                           << QVariant(QStringList{"a.nc", "b.nc"});
     QTest::newRow("one-entry list") << QByteArray("recentFiles=a.nc") << "recentFiles" << QVariant()
                                     << QVariant(QStringList{"a.nc"});
     QTest::newRow("list for a text") << QByteArray("port=a, b") << "port" << QVariant("COM3")
-                                     << QVariant("COM3");
+                                     << QVariant(QString());
+    QTest::newRow("text for the baud rate") << QByteArray("baud=fast") << "baud" << QVariant(115200)
+                                            << QVariant(115200);
     QTest::newRow("size") << QByteArray("formSettingsSize=@Size(700 500)") << "formSettingsSize"
                           << QVariant(QSize(1, 1)) << QVariant(QSize(700, 500));
     QTest::newRow("text for a size") << QByteArray("formSettingsSize=big") << "formSettingsSize"
@@ -296,6 +294,9 @@ void tst_Settings::readerKeepsCurrentOnBadValues_data()
     QTest::newRow("truncated matrix")
         << QByteArray("Default_cameraMatrix=\"[1, 2, 3;\\n 4, 5\"") << "Default_cameraMatrix"
         << QVariant(identity) << QVariant(identity);
+    QTest::newRow("truncated matrix, none in use")
+        << QByteArray("Default_cameraMatrix=\"[1, 2, 3;\\n 4, 5\"") << "Default_cameraMatrix"
+        << QVariant(QString()) << QVariant(MatrixText::zeros(3, 3));
     QTest::newRow("matrix") << QByteArray("Default_cameraMatrix=\"[1, 2, 3;\\n 4, 5, 6;\\n 7, 8, 9]\"")
                             << "Default_cameraMatrix" << QVariant(identity)
                             << QVariant("[1, 2, 3;\n 4, 5, 6;\n 7, 8, 9]");
@@ -303,7 +304,7 @@ void tst_Settings::readerKeepsCurrentOnBadValues_data()
                                 << QVariant(QString::fromUtf8("中"));
 }
 
-void tst_Settings::readerKeepsCurrentOnBadValues()
+void tst_Settings::readerTakesBadValuesAsAbsent()
 {
     QFETCH(QByteArray, line);
     QFETCH(QString, key);
@@ -359,6 +360,16 @@ void tst_Settings::writerFailsWhole()
     inMissingFolder.setValue(QStringLiteral("language"), QStringLiteral("en"));
     QVERIFY(!inMissingFolder.commit());
 
+    // A file the store cannot read whole: what it can read is kept, the rest goes.
+    const QString damaged = writeFile(dir, "[General]\nlanguage=zh\n\x01\xff no key here\nfontSize=14\n");
+    SettingsWriter overDamaged(damaged);
+    overDamaged.setValue(QStringLiteral("language"), QStringLiteral("en"));
+    QVERIFY(overDamaged.commit());
+    const SettingsReader reader(damaged);
+    QCOMPARE(reader.value(QStringLiteral("language")), QVariant("en"));
+    QCOMPARE(reader.value(QStringLiteral("fontSize")), QVariant(14));
+    QVERIFY(QFile::remove(damaged));
+
     // A target that cannot be replaced: the draft goes, nothing else changes.
     const QString path = dir.filePath(QStringLiteral("settings.ini"));
     QVERIFY(QDir().mkpath(path));
@@ -369,5 +380,9 @@ void tst_Settings::writerFailsWhole()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
-QTEST_GUILESS_MAIN(tst_Settings)
+int runSettingsTests(int argc, char **argv)
+{
+    tst_Settings tests;
+    return QTest::qExec(&tests, argc, argv);
+}
 #include "tst_settings.moc"
