@@ -274,19 +274,22 @@ void tst_SettingsWindow::workModeSendsItsMotionSettings()
     QVERIFY(m_rig->connectSerial(machine));
     window.m_settings->setAutoMachineChangeArgs(option);
     machine.clearRecord();
+    // The idle laser follow of the laser modes has lines of its own.
+    auto modeLines = [&machine] {
+        QByteArrayList received = machine.receivedLines();
+        received.removeAll("M3 S100");
+        received.removeAll("G1 F1000");
+        return received;
+    };
     QElapsedTimer clock;
     clock.start();
     window.switchWorkMode(mode);
     QTest::qWait(100);
-    QVERIFY(machine.receivedLines().isEmpty());   // the list starts 200 ms later
+    QVERIFY(modeLines().isEmpty());   // the list starts 200 ms later
     if (!lines.isEmpty())
-        QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= lines.size(); }));
+        QVERIFY(machine.waitFor([&] { return modeLines().size() >= lines.size(); }));
     QTest::qWait(option ? 50 : 300);
-    // The idle laser follow of the laser modes has its own lines.
-    QByteArrayList received = machine.receivedLines();
-    received.removeAll("M3 S100");
-    received.removeAll("G1 F1000");
-    QCOMPARE(received, lines);
+    QCOMPARE(modeLines(), lines);
     if (!lines.isEmpty())
         QVERIFY(clock.elapsed() >= 200);
 }
