@@ -10,14 +10,6 @@ void frmMain::initSdCardPanel()
 {
 }
 
-void frmMain::readSettings()
-{
-}
-
-void frmMain::saveSettings()
-{
-}
-
 void frmMain::initResourceMode()
 {
 }
@@ -30,10 +22,30 @@ void frmMain::setZeroButtonsVisible(bool)
 {
 }
 
-void frmMain::setClampButtonsVisible(bool)
+void frmMain::setZJogControlsVisible(bool)
 {
 }
 
-void frmMain::setZAxisControlsVisible(bool)
+void frmMain::switchLanguage(int)
+{
+}
+
+void frmMain::rebuildRecentMenu()
+{
+}
+
+void frmMain::showResourcePage(QStandardItem *)
+{
+}
+
+void frmMain::on_cmdUnlock_clicked()
+{
+}
+
+void frmMain::machineHomeToHome()
+{
+}
+
+void frmMain::setLaserPower(int)
 {
 }
