@@ -1096,6 +1096,52 @@ Durée : %1</translation>
         <source>继续</source>
         <translation>Reprendre</translation>
     </message>
+    <message>
+        <source>正在发送文件,不能切换模式</source>
+        <translation>Envoi de fichier en cours : impossible de changer de mode</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1 %2 %3</source>
+        <translation>Coordonnées machine (X Y Z) : %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>工作坐标(X Y Z) : %1 %2 %3</source>
+        <translation>Coordonnées pièce (X Y Z) : %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>速度(毫米/分钟) : %1</source>
+        <translation>Vitesse (mm/min) : %1</translation>
+    </message>
+    <message>
+        <source>功率 : %1</source>
+        <translation>Puissance : %1</translation>
+    </message>
+    <message>
+        <source>硬件(网络)已初始化</source>
+        <translation>La machine (réseau) a démarré</translation>
+    </message>
+    <message>
+        <source>为了机器准确性,对其进行归位?</source>
+        <translation>Faire un retour à l&apos;origine pour la précision de la machine ?</translation>
+    </message>
+    <message>
+        <source>Restore  origin:
+%1, %2, %3</source>
+        <translation>Restaurer l&apos;origine :
+%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>Choix du mode</translation>
+    </message>
+    <message>
+        <source>切膜模式</source>
+        <translation>Découpe de film</translation>
+    </message>
+    <message>
+        <source>除胶模式</source>
+        <translation>Retrait de colle</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

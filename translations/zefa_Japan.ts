@@ -1096,6 +1096,52 @@ Time elapsed: %1</source>
         <source>继续</source>
         <translation>再開</translation>
     </message>
+    <message>
+        <source>正在发送文件,不能切换模式</source>
+        <translation>ファイルを送信中のため、モードを切り替えられません</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1 %2 %3</source>
+        <translation>マシン座標 (X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>工作坐标(X Y Z) : %1 %2 %3</source>
+        <translation>ワーク座標 (X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>速度(毫米/分钟) : %1</source>
+        <translation>速度 (mm/分): %1</translation>
+    </message>
+    <message>
+        <source>功率 : %1</source>
+        <translation>出力: %1</translation>
+    </message>
+    <message>
+        <source>硬件(网络)已初始化</source>
+        <translation>マシン(ネットワーク)が起動しました</translation>
+    </message>
+    <message>
+        <source>为了机器准确性,对其进行归位?</source>
+        <translation>正確に動作させるため、原点復帰しますか?</translation>
+    </message>
+    <message>
+        <source>Restore  origin:
+%1, %2, %3</source>
+        <translation>原点を復元:
+%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>モード選択</translation>
+    </message>
+    <message>
+        <source>切膜模式</source>
+        <translation>フィルムカット</translation>
+    </message>
+    <message>
+        <source>除胶模式</source>
+        <translation>接着剤除去</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

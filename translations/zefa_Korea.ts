@@ -1096,6 +1096,52 @@ Time elapsed: %1</source>
         <source>继续</source>
         <translation>재개</translation>
     </message>
+    <message>
+        <source>正在发送文件,不能切换模式</source>
+        <translation>파일을 전송하는 중이라 모드를 바꿀 수 없습니다</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1 %2 %3</source>
+        <translation>기계 좌표(X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>工作坐标(X Y Z) : %1 %2 %3</source>
+        <translation>작업 좌표(X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>速度(毫米/分钟) : %1</source>
+        <translation>속도(mm/분): %1</translation>
+    </message>
+    <message>
+        <source>功率 : %1</source>
+        <translation>출력: %1</translation>
+    </message>
+    <message>
+        <source>硬件(网络)已初始化</source>
+        <translation>기기(네트워크)가 시작되었습니다</translation>
+    </message>
+    <message>
+        <source>为了机器准确性,对其进行归位?</source>
+        <translation>정확한 동작을 위해 원점 복귀를 할까요?</translation>
+    </message>
+    <message>
+        <source>Restore  origin:
+%1, %2, %3</source>
+        <translation>원점 복원:
+%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>모드 선택</translation>
+    </message>
+    <message>
+        <source>切膜模式</source>
+        <translation>필름 커팅</translation>
+    </message>
+    <message>
+        <source>除胶模式</source>
+        <translation>접착제 제거</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -1096,6 +1096,52 @@ Time elapsed: %1</source>
         <source>继续</source>
         <translation>Продолжить</translation>
     </message>
+    <message>
+        <source>正在发送文件,不能切换模式</source>
+        <translation>Идёт отправка файла: режим сейчас не переключить</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1 %2 %3</source>
+        <translation>Машинные координаты (X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>工作坐标(X Y Z) : %1 %2 %3</source>
+        <translation>Рабочие координаты (X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>速度(毫米/分钟) : %1</source>
+        <translation>Скорость (мм/мин): %1</translation>
+    </message>
+    <message>
+        <source>功率 : %1</source>
+        <translation>Мощность: %1</translation>
+    </message>
+    <message>
+        <source>硬件(网络)已初始化</source>
+        <translation>Станок (сеть) запущен</translation>
+    </message>
+    <message>
+        <source>为了机器准确性,对其进行归位?</source>
+        <translation>Выполнить возврат в исходное для точной работы станка?</translation>
+    </message>
+    <message>
+        <source>Restore  origin:
+%1, %2, %3</source>
+        <translation>Восстановить ноль:
+%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>Выбор режима</translation>
+    </message>
+    <message>
+        <source>切膜模式</source>
+        <translation>Резка плёнки</translation>
+    </message>
+    <message>
+        <source>除胶模式</source>
+        <translation>Удаление клея</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -1096,6 +1096,52 @@ Time elapsed: %1</translation>
         <source>继续</source>
         <translation>Resume</translation>
     </message>
+    <message>
+        <source>正在发送文件,不能切换模式</source>
+        <translation>A file is being sent; the mode cannot be switched now</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1 %2 %3</source>
+        <translation>Machine coordinates (X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>工作坐标(X Y Z) : %1 %2 %3</source>
+        <translation>Work coordinates (X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>速度(毫米/分钟) : %1</source>
+        <translation>Speed (mm/min): %1</translation>
+    </message>
+    <message>
+        <source>功率 : %1</source>
+        <translation>Power: %1</translation>
+    </message>
+    <message>
+        <source>硬件(网络)已初始化</source>
+        <translation>The machine (network) has started</translation>
+    </message>
+    <message>
+        <source>为了机器准确性,对其进行归位?</source>
+        <translation>Home the machine now so that it works accurately?</translation>
+    </message>
+    <message>
+        <source>Restore  origin:
+%1, %2, %3</source>
+        <translation>Restore origin:
+%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>Choose a mode</translation>
+    </message>
+    <message>
+        <source>切膜模式</source>
+        <translation>Film cutting</translation>
+    </message>
+    <message>
+        <source>除胶模式</source>
+        <translation>Glue removal</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

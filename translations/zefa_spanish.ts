@@ -1096,6 +1096,52 @@ Tiempo transcurrido: %1</translation>
         <source>继续</source>
         <translation>Reanudar</translation>
     </message>
+    <message>
+        <source>正在发送文件,不能切换模式</source>
+        <translation>Se está enviando un archivo: no se puede cambiar de modo</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1 %2 %3</source>
+        <translation>Coordenadas de máquina (X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>工作坐标(X Y Z) : %1 %2 %3</source>
+        <translation>Coordenadas de trabajo (X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>速度(毫米/分钟) : %1</source>
+        <translation>Velocidad (mm/min): %1</translation>
+    </message>
+    <message>
+        <source>功率 : %1</source>
+        <translation>Potencia: %1</translation>
+    </message>
+    <message>
+        <source>硬件(网络)已初始化</source>
+        <translation>La máquina (red) se ha iniciado</translation>
+    </message>
+    <message>
+        <source>为了机器准确性,对其进行归位?</source>
+        <translation>¿Volver al origen para que la máquina trabaje con precisión?</translation>
+    </message>
+    <message>
+        <source>Restore  origin:
+%1, %2, %3</source>
+        <translation>Restaurar origen:
+%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>Elegir modo</translation>
+    </message>
+    <message>
+        <source>切膜模式</source>
+        <translation>Corte de lámina</translation>
+    </message>
+    <message>
+        <source>除胶模式</source>
+        <translation>Quitar cola</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -1096,6 +1096,52 @@ Time elapsed: %1</source>
         <source>继续</source>
         <translation>继续</translation>
     </message>
+    <message>
+        <source>正在发送文件,不能切换模式</source>
+        <translation>正在发送文件,不能切换模式</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1 %2 %3</source>
+        <translation>机器坐标(X Y Z) : %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>工作坐标(X Y Z) : %1 %2 %3</source>
+        <translation>工作坐标(X Y Z) : %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>速度(毫米/分钟) : %1</source>
+        <translation>速度(毫米/分钟) : %1</translation>
+    </message>
+    <message>
+        <source>功率 : %1</source>
+        <translation>功率 : %1</translation>
+    </message>
+    <message>
+        <source>硬件(网络)已初始化</source>
+        <translation>硬件(网络)已初始化</translation>
+    </message>
+    <message>
+        <source>为了机器准确性,对其进行归位?</source>
+        <translation>为了机器准确性,对其进行归位?</translation>
+    </message>
+    <message>
+        <source>Restore  origin:
+%1, %2, %3</source>
+        <translation>恢复原点:
+%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>选择模式</translation>
+    </message>
+    <message>
+        <source>切膜模式</source>
+        <translation>切膜模式</translation>
+    </message>
+    <message>
+        <source>除胶模式</source>
+        <translation>除胶模式</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

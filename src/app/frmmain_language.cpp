@@ -14,6 +14,7 @@
 #include "networksetting.h"
 #include "parametersettingadjustment.h"
 #include "parametersettings.h"
+#include "workmode.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -48,7 +49,7 @@ void frmMain::languageActionTriggered(QAction *action)
         switchLanguage(index);
 }
 
-bool frmMain::switchLanguage(const QString &code)
+bool frmMain::applyStoredLanguage(const QString &code)
 {
     const int index = Languages::indexOfCode(code);
     if (index < 0)
@@ -58,7 +59,7 @@ bool frmMain::switchLanguage(const QString &code)
     return true;
 }
 
-QString frmMain::languageCode() const
+QString frmMain::checkedLanguageCode() const
 {
     const QList<QAction *> actions = languageActions();
     for (int index : Languages::saveOrder()) {
@@ -87,6 +88,8 @@ void frmMain::switchLanguage(int index)
     ui->pushButton_open->setText(
         Languages::retranslatedCaption(connectionCaptionTable, connectionCaption, "frmMain"));
     ui->label_IP->setText(ipText);
+    if (const char *modeLabel = WorkMode::labelSource(m_workMode); *modeLabel)
+        ui->label_Mode->setText(tr(modeLabel));
     m_rowsLabel->setText(tr("rows %1").arg(Languages::rowCountOfText(m_rowsLabel->text())));
     m_bufferLabel->setText(tr("buffer"));
     fitStatusBarCaptions();

@@ -6,14 +6,6 @@ void frmMain::initSdCardPanel()
 {
 }
 
-void frmMain::readSettings()
-{
-}
-
-void frmMain::saveSettings()
-{
-}
-
 void frmMain::initResourceMode()
 {
 }
@@ -26,10 +18,26 @@ void frmMain::setZeroButtonsVisible(bool)
 {
 }
 
-void frmMain::setClampButtonsVisible(bool)
+void frmMain::setZJogControlsVisible(bool)
 {
 }
 
-void frmMain::setZAxisControlsVisible(bool)
+void frmMain::rebuildRecentMenu()
+{
+}
+
+void frmMain::showResourcePage(QStandardItem *)
+{
+}
+
+void frmMain::on_cmdUnlock_clicked()
+{
+}
+
+void frmMain::machineHomeToHome()
+{
+}
+
+void frmMain::setLaserPower(int)
 {
 }

@@ -1,4 +1,5 @@
 #include "fenlowresources.h"
+#include "testenv.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     initFenlowResources();
+    // These tests use the translations the build put beside the program.
+    qputenv("FENLOW_TRANSLATIONS_DIR", (runtimeDir() + QStringLiteral("/translations")).toLocal8Bit());
     int failures = runTranslationFileTests(argc, argv);
     failures += runLanguageSwitchTests(argc, argv);
     return failures;

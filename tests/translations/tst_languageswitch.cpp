@@ -173,24 +173,26 @@ void tst_LanguageSwitch::shownNumbersAndStates()
     QCOMPARE(Languages::rowCountOfText(QStringLiteral("rows")), 0);
 }
 
-// A text missing from the new language shows its source, never the
-// translation of the language before.
+// A text missing from the new language falls back to what it was without
+// the switch (the window's own language here), never to the language before.
 void tst_LanguageSwitch::oneLanguageAtATime()
 {
     auto translate = [](const char *source) { return QCoreApplication::translate("frmMain", source); };
+    const QString settingsBefore = translate("设置");
+    const QString startBefore = translate("开始雕刻");
     {
         LanguageTranslator translator;
         QVERIFY(!translator.install(QStringLiteral("/no/such/zefa_xx.qm")));
-        QCOMPARE(translate("设置"), QStringLiteral("设置"));
+        QCOMPARE(translate("设置"), settingsBefore);
         QVERIFY(translator.install(Languages::filePath(Japanese)));
         QCOMPARE(translate("开始雕刻"), QStringLiteral("彫刻開始"));
         QVERIFY(translator.install(QStringLiteral(FENLOW_FIXTURE_QM)));
         QCOMPARE(translate("设置"), QStringLiteral("Einstellungen"));
-        QCOMPARE(translate("开始雕刻"), QStringLiteral("开始雕刻"));
+        QCOMPARE(translate("开始雕刻"), startBefore);
         QVERIFY(!translator.install(QStringLiteral("/no/such/zefa_xx.qm")));
         QCOMPARE(translate("设置"), QStringLiteral("Einstellungen"));
     }
-    QCOMPARE(translate("设置"), QStringLiteral("设置"));
+    QCOMPARE(translate("设置"), settingsBefore);
 }
 
 void tst_LanguageSwitch::switchFollowsTheLanguage_data()
@@ -256,14 +258,14 @@ void tst_LanguageSwitch::switchFollowsTheLanguage()
 void tst_LanguageSwitch::storedCodeChecksItsLanguage()
 {
     Ui::frmMain *ui = m_window->ui;
-    QVERIFY(m_window->switchLanguage(QStringLiteral("Korea")));
+    QVERIFY(m_window->applyStoredLanguage(QStringLiteral("Korea")));
     QVERIFY(ui->actionKorean->isChecked());
-    QCOMPARE(m_window->languageCode(), QStringLiteral("Korea"));
+    QCOMPARE(m_window->checkedLanguageCode(), QStringLiteral("Korea"));
     QCOMPARE(ui->cmdFileSend->text(), QStringLiteral("각인 시작"));
-    QVERIFY(!m_window->switchLanguage(QStringLiteral("xx")));
-    QCOMPARE(m_window->languageCode(), QStringLiteral("Korea"));
-    QVERIFY(m_window->switchLanguage(QStringLiteral("en")));
-    QCOMPARE(m_window->languageCode(), QStringLiteral("en"));
+    QVERIFY(!m_window->applyStoredLanguage(QStringLiteral("xx")));
+    QCOMPARE(m_window->checkedLanguageCode(), QStringLiteral("Korea"));
+    QVERIFY(m_window->applyStoredLanguage(QStringLiteral("en")));
+    QCOMPARE(m_window->checkedLanguageCode(), QStringLiteral("en"));
 }
 
 void tst_LanguageSwitch::missingOrBrokenFileChangesNothing_data()
@@ -283,12 +285,13 @@ void tst_LanguageSwitch::missingOrBrokenFileChangesNothing()
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write(content);
     }
+    const QByteArray translations = qgetenv("FENLOW_TRANSLATIONS_DIR");
     qputenv("FENLOW_TRANSLATIONS_DIR", folder.path().toLocal8Bit());
     m_window->switchLanguage(Japanese);
     const QStringList before = shownTexts(m_window.get()) + shownTexts(m_window->m_settings);
 
     m_window->switchLanguage(French);
-    qunsetenv("FENLOW_TRANSLATIONS_DIR");
+    qputenv("FENLOW_TRANSLATIONS_DIR", translations);
 
     QCOMPARE(shownTexts(m_window.get()) + shownTexts(m_window->m_settings), before);
     QCOMPARE(m_window->ui->cmdFileSend->text(), QStringLiteral("彫刻開始"));
