@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -100,6 +101,7 @@ frmMain::frmMain(QWidget *parent)
     setClampButtonsVisible(false);
 
     reportProgress(70);
+    initHttpClient();
     initParameterPanel();
     initAdvancedMenu();
     setZAxisControlsVisible(m_hasZAxis);
@@ -130,6 +132,7 @@ frmMain::~frmMain()
     ui = nullptr;
     if (m_previewThread)
         m_previewThread->quit();
+    stopStatusPoller();
     delete m_headMarker;
     delete m_ncItem;
     closeLinkAfterClose();
@@ -156,8 +159,7 @@ void frmMain::buildStateLists()
                                    "yellow", "yellow", "white", "yellow", "red", "lime"};
     statusForeColors = QStringList{"white", "black", "white", "black", "black", "black",
                                    "black", "black", "black", "black", "white", "black"};
-    m_machineTypeNames = QStringList{"Default", "H2", "L2", "W1", "W2", "W2MAX", "Tiko",
-                                     "Skink", "KERU_T5", "KERU_H2", "KERU_T3MAX", "YQB", "N8"};
+    m_machineTypeNames = MachineTypes::displayNames();
 }
 
 void frmMain::configureFormControls()
@@ -174,6 +176,8 @@ void frmMain::configureFormControls()
         homeClickGuardTimer->stop();
     });
 
+    ui->cboCommand->setEditable(true);
+    connect(ui->cboCommand->lineEdit(), &QLineEdit::returnPressed, this, &frmMain::onCboCommandReturnPressed);
     ui->cboCommand->setStyleSheet(QStringLiteral(
         "QComboBox {padding: 2;} QComboBox::drop-down {width: 0; border-style: none;} "
         "QComboBox::down-arrow {image: url(noimg);\tborder-width: 0;}"));
@@ -246,6 +250,8 @@ void frmMain::initSettingsObjects()
     m_settings->installEventFilter(this);
 
     m_machineSettings = new frmMachineSettings(this);
+    connect(m_machineSettings, &frmMachineSettings::sendCommand, this, &frmMain::sendCommandByLink);
+    connect(m_machineSettings, &frmMachineSettings::closeDialog, this, &frmMain::closeDialogLambda);
     connect(m_machineSettings, &frmMachineSettings::sendMoreQString, this, &frmMain::startCmdCommands);
 
     m_networkSetting = new NetworkSetting(this);
@@ -293,7 +299,7 @@ void frmMain::initAdvancedMenu()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (m_sending) {
+    if (m_commandQueue.sending()) {
         QMessageBox question(QMessageBox::Warning, windowTitle(),
                              tr("File sending in progress. Terminate and exit?"),
                              QMessageBox::Yes | QMessageBox::No);
@@ -304,7 +310,9 @@ void frmMain::closeEvent(QCloseEvent *event)
             return;
         }
         grblReset();
-    } else if (!m_wifiConnected && m_serialPort.isOpen()) {
+    } else if (m_wifiConnected) {
+        sendWifiCommand(QStringLiteral("M5"));
+    } else if (m_serialPort.isOpen()) {
         writeSerial(QByteArrayLiteral("M5\r"));
     }
     // The event loop may end right after this: what was written must be out by then.
@@ -327,6 +335,8 @@ void frmMain::closeLinkAfterClose()
 {
     if (m_serialPort.isOpen())
         m_serialPort.close();
+    if (!m_commandQueue.pendingCommands().isEmpty())
+        m_commandQueue.clearQueues();
 }
 
 qint64 frmMain::writeSerial(const QByteArray &data)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMainWindow>
 #include <QSerialPort>
@@ -7,15 +8,28 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <memory>
-
+#include "commandqueue.h"
 #include "filestandarditem.h"
+#include "grblreplies.h"
+#include "httpclient.h"
+#include "laserfollow.h"
+#include "machinetype.h"
+#include "taskbarprogress.h"
+#include "workmode.h"
+
+#include <memory>
 
 namespace Ui {
 class frmMain;
 }
 
+class DialogConnectComList;
 class QActionGroup;
+class QThread;
+class QStandardItem;
+class SettingsReader;
+class SettingsWriter;
+class curlThread;
 class QGraphicsEllipseItem;
 class QLabel;
 class QMessageBox;
@@ -35,7 +49,7 @@ class parameterSettings;
 // The main window: the hub that owns the link to the machine, the loaded
 // program, the dialogs, the work area and the layout editor for the life of
 // the process. Its implementation is split into files by concern.
-class frmMain : public QMainWindow
+class frmMain : public QMainWindow, private CommandQueueHost
 {
     Q_OBJECT
 
@@ -50,15 +64,71 @@ public:
     QString getSettingsFilePath() const { return m_settingsPath; }
     void openGcodeFile(const QString &path);
     void loadGcodeLines(const QList<QString> &lines);
-    const QList<QString> &programLines() const { return m_programLines; }
+    const QList<QString> &programLines() const { return m_commandQueue.programLines(); }
 
-    qint64 writeSerial(const QByteArray &data);
+    qint64 writeSerial(const QByteArray &data) override;
     QSerialPort &serialPort() { return m_serialPort; }
+
+    // The link to the machine: serial port or Wi-Fi module.
+    bool openPort();
+    void comDisconnectAndConnect();
+    void showLinkStatus(const QString &text);
+    bool httpGetRequest(const QString &url);
+    bool checkIpReachable();
+    bool isWifiConnected() const override { return m_wifiConnected; }
+    QString getDeviceIp() const;
+    void setSdEngraveStarted(bool started) { m_sdEngraveStarted = started; }
+    DialogConnectComList *connectionDialog() const { return m_connectionDialog; }
+    void showInitialLinkStatus();
+
+    // The command queue and the job
+    CommandQueue &commandQueue() { return m_commandQueue; }
+    CommandQueue::Result queueCommand(const QString &command, int tableIndex, bool showInConsole);
+    void sendCommandByLink(const QString &command);
+    int pendingBufferBytes() const { return m_commandQueue.pendingBufferBytes(); }
+    void streamProgramLines();
+    void startCmdCommandsDelayed(const QStringList &commands);
+    void runCmdCommandsBackToSafePos(const QStringList &commands);
+    void sendNextCmdCommands();
+    QVector<QString> *getCmdCommands() { return m_commandQueue.cmdCommands(); }
+    void pauseOrResume();
+    void interruptLaser();
+    void updateStateControls(int state);
+
+    // Replies of the machine
+    void serialPortReturnedMessagesHandle(const QString &line);
+    void httpReturnedMessagesHandle(const QString &line);
+
+    // Machine model and work mode
+    MachineType getMachineType() const { return m_machineType; }
+    int getWorkMode() const { return m_workMode; }
+    void changeCameraParameter(MachineType type);
+    void switchWorkMode(int mode);
+    void confirmWorkModeSwitch(int mode, QStandardItem *page);
+
+    // Settings
+    void applyStoredOptions();
+    void setLastFolder(const QString &path);
+    QString lastFolder() const { return m_lastFolder; }
 
 signals:
     void updateInitProgess(int value);
     void updateCheckBoxAction(bool checked);
     void retranslateUi();
+
+private slots:
+    void onSerialPortReadyRead();
+    void onSerialPortError(QSerialPort::SerialPortError error);
+    void onTimerConnection();
+    void onCheckDataReceived();
+    void onTimerStateQuery();
+    void on_cmdFileSend_clicked();
+    void on_cmdFilePause_clicked(bool checked);
+    void on_cmdFileAbort_clicked();
+    void grblClearStop();
+    void on_cmdCommandSend_clicked();
+    void onCboCommandReturnPressed();
+    void on_cmdClearConsole_clicked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -89,8 +159,63 @@ private:
     void setZAxisControlsVisible(bool visible);
     void startCmdCommands(const QStringList &commands);
     void grblReset();
+    void setZJogControlsVisible(bool visible);
+    void switchLanguage(int index);
+    void rebuildRecentMenu();
+    void showResourcePage(QStandardItem *page);
+    void on_cmdUnlock_clicked();
+    void machineHomeToHome();
+    void setLaserPower(int percent);
 
     void replaceProgram(const QList<QString> &lines);
+
+    // Link and queue internals
+    void initHttpClient();
+    void stopStatusPoller();
+    void connectCommandQueue();
+    void resetLinkIndicator();
+    void setSdCardPanelShown(bool shown);
+    void connectSerial();
+    void connectWifi();
+    void disconnectSerial();
+    void disconnectWifi();
+    void takeStatusReport(const QString &line);
+    void showPositions(const StatusReportLine &report);
+    void followAlarm(int state);
+    void followAbort(int state);
+    void refreshCoordinates(int state);
+    void moveHeadMarkers();
+    void showFeedAndFollowLaser(const StatusReportLine &report, int state);
+    void showMachineState(int state);
+    void takeSettingReply(const QString &line);
+    void applyMirroredSetting(const SettingReply &reply);
+    void showWorkArea();
+    void takeIpLine(const QString &line);
+    void takeReplyOrBanner(const QString &line);
+    void takeHardwareReset();
+    void followIdentification(const QString &line);
+    void identifyMachine(const FirmwareBanner &banner);
+    void closeDialogLambda();
+    void writeRawLaserLine(const QString &command);
+    void readDialogOptions(const SettingsReader &file);
+    void saveDialogOptions(SettingsWriter &file) const;
+    void readCameraKeys(const SettingsReader &file, const QString &prefix);
+    void saveCameraKeys(SettingsWriter &file, const QString &prefix) const;
+    void applyStoredLanguage(const QString &code);
+    QString checkedLanguageCode() const;
+    void applyWorkModeControls(const WorkMode::Controls &controls);
+    void onJobDone();
+    bool confirmInterrupt();
+    void sendInterrupt();
+    QString returnMove(double machineX, const QString &tail) const;
+    void appendToConsole(const QString &text);
+    bool showProgramCommands() const override;
+    bool ignoreErrors() const override;
+    bool isSerialOpen() const override { return m_serialPort.isOpen(); }
+    void sendWifiCommand(const QString &command) override;
+    int echoCommand(const QString &text) override;
+    bool askToIgnoreErrors(const QString &text) override;
+    void updateErrorText(const QString &text) override;
     void copyDataToOtherGraphicsView();
     void placeGraphicsViewTexts();
     void closeLinkAfterClose();
@@ -102,11 +227,45 @@ private:
     int m_linkMode = 0;
     bool m_wifiConnected = false;
     bool m_sdEngraveStarted = false;
-    bool m_resetCompleted = true;
-    bool m_sending = false;
-    bool m_commandListMode = false;
     bool m_hasZAxis = false;
-    QList<QString> m_programLines;
+    int m_reconnectAttempts = 0;
+    QSerialPort::SerialPortError m_lastSerialError = QSerialPort::NoError;
+    QStringList m_checkDataLines;
+    bool m_identifyPending = false;
+    bool m_settingsRead = false;
+    bool m_closeAfterReset = false;
+    DialogConnectComList *m_connectionDialog = nullptr;
+    std::unique_ptr<HttpClient> m_curl;
+    curlThread *m_curlThread = nullptr;
+    QThread *m_curlQThread = nullptr;
+
+    // Replies and machine identification
+    MachineType m_machineType = MachineType::Default;
+    bool m_homeAxisX = true;
+    bool m_homeAxisY = true;
+    bool m_homeAxisZ = false;
+    bool m_hardwareReset = false;
+    AxisValues m_machinePosition;
+    float m_workOffset[3] = {0, 0, 0};
+    double m_workX = 0;
+    double m_workY = 0;
+    double m_lastRefreshX = 0;
+    double m_lastRefreshY = 0;
+    LaserFollow m_laserFollow;
+
+    // Work mode and settings
+    int m_workMode = -1;
+    double m_storedX = 0;
+    double m_storedY = 0;
+    double m_storedZ = 0;
+    QString m_lastFolder;
+
+    // The queue (sent and waiting commands, program, command list, job flags)
+    CommandQueue m_commandQueue{this};
+    QElapsedTimer m_jobTime;
+    bool m_jobTimeShown = false;
+    bool m_keyboardControlSaved = false;
+    std::unique_ptr<TaskbarProgress> m_taskbarProgress;
 
     QTimer m_framePreviewGuardTimer;
     QTimer m_connectionTimer;
@@ -159,4 +318,8 @@ private:
     QString m_currentFileName;
     QStringList m_recentFiles;
     QString m_settingsPath;
+
+    friend class tst_LinkWindow;
+    friend class tst_RepliesWindow;
+    friend class tst_SettingsWindow;
 };

@@ -10,22 +10,6 @@ void frmMain::initSdCardPanel()
 {
 }
 
-void frmMain::initSerialPort()
-{
-}
-
-void frmMain::initThreads()
-{
-}
-
-void frmMain::readSettings()
-{
-}
-
-void frmMain::saveSettings()
-{
-}
-
 void frmMain::initResourceMode()
 {
 }
@@ -38,18 +22,30 @@ void frmMain::setZeroButtonsVisible(bool)
 {
 }
 
-void frmMain::setClampButtonsVisible(bool)
+void frmMain::setZJogControlsVisible(bool)
 {
 }
 
-void frmMain::setZAxisControlsVisible(bool)
+void frmMain::switchLanguage(int)
 {
 }
 
-void frmMain::startCmdCommands(const QStringList &)
+void frmMain::rebuildRecentMenu()
 {
 }
 
-void frmMain::grblReset()
+void frmMain::showResourcePage(QStandardItem *)
+{
+}
+
+void frmMain::on_cmdUnlock_clicked()
+{
+}
+
+void frmMain::machineHomeToHome()
+{
+}
+
+void frmMain::setLaserPower(int)
 {
 }
