@@ -71,18 +71,20 @@ public:
 
     // True while a connection is open; otherwise asks the user to open one.
     bool checkFtpConnected();
+    bool hasConnection() const { return !m_ftp.isNull(); }
     QString currentPath() const { return m_currentPath; }
 
     static QString sizeToString(qint64 bytes);
 
 public slots:
+    // Opens the connection, or closes the one that is open.
+    void connectFun();
     void uploadDataFun(const QByteArray &data);
 
 signals:
     void upload2Clicked();
 
 private slots:
-    void connectFun();
     void dirBackFun();
     void downloadFun();
     void uploadFun();

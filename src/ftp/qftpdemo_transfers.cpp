@@ -97,7 +97,10 @@ void QFtpDemo::engraveFun()
     const QString name = item->text(NameColumn);
     if (!ask(tr("确认雕刻") + name + tr("文件?")) || !name.contains(QLatin1String(".nc"), Qt::CaseInsensitive))
         return;
-    if (m_host->httpGetRequest(SdJobStartUrl::url(m_host->getDeviceIp(), m_currentPath, name)))
+    const QString url = SdJobStartUrl::url(m_host->getDeviceIp(), m_currentPath, name);
+    if (url.isEmpty())
+        showInfo(tr("没有IP"));
+    else if (m_host->httpGetRequest(url))
         m_host->setSdEngraveStarted(true);
 }
 

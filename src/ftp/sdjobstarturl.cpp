@@ -1,5 +1,7 @@
 #include "sdjobstarturl.h"
 
+#include "httpcommandurl.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -12,6 +14,8 @@ QString cardPath(const QString &directory, const QString &fileName)
 
 QString url(const QString &address, const QString &directory, const QString &fileName)
 {
+    if (!HttpCommandUrl::isValidAddress(address))
+        return QString();
     const QByteArray path = QUrl::toPercentEncoding(cardPath(directory, fileName), "/");
     return QStringLiteral("http://") + address + QStringLiteral("/command?commandText=%5BESP220%5D")
            + QString::fromLatin1(path) + QStringLiteral("&PAGEID=0");

@@ -13,6 +13,7 @@ namespace SdJobStartUrl {
 // + name.
 QString cardPath(const QString &directory, const QString &fileName);
 
+// Empty for an address that is no host name or IPv4 address with an optional port.
 QString url(const QString &address, const QString &directory, const QString &fileName);
 
 // The host part of a module address that may carry an HTTP port

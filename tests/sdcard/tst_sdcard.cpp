@@ -1,4 +1,3 @@
-#include "fenlowresources.h"
 #include "ftpserverfixture.h"
 #include "qftpdemo.h"
 #include "sdcardhost.h"
@@ -211,7 +210,6 @@ private:
 
 void tst_SdCard::initTestCase()
 {
-    initFenlowResources();
     // The main window reads names in UTF-8, like the card's server.
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     QVERIFY2(m_card.start(), qPrintable(m_card.errorString()));
@@ -281,6 +279,8 @@ void tst_SdCard::jobStartUrl()
     QFETCH(QString, name);
     QFETCH(QString, url);
     QCOMPARE(SdJobStartUrl::url(QStringLiteral("192.168.4.1"), directory, name), url);
+    for (const char *address : {"", "192.168.4.1/x?", "user@192.168.4.1", "http://192.168.4.1"})
+        QCOMPARE(SdJobStartUrl::url(QLatin1String(address), directory, name), QString());
 }
 
 void tst_SdCard::hostOfAddress_data()
@@ -591,21 +591,26 @@ void tst_SdCard::namesOutsideLatin1()
 void tst_SdCard::engraveStartsTheJob_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("moduleAnswers");
     QTest::addColumn<QStringList>("requests");
     QTest::addColumn<QList<bool>>("started");
+    const QString module = QStringLiteral("127.0.0.1:8080");
     const QString url = QStringLiteral("http://127.0.0.1:8080/command?commandText=%5BESP220%5D/jobs/a.nc&PAGEID=0");
-    QTest::newRow("a.nc in jobs") << "a.nc" << int(QMessageBox::Yes) << true << QStringList{url} << QList<bool>{true};
-    QTest::newRow("module does not answer") << "a.nc" << int(QMessageBox::Yes) << false << QStringList{url}
-                                            << QList<bool>{};
-    QTest::newRow("answered no") << "a.nc" << int(QMessageBox::No) << true << QStringList{} << QList<bool>{};
-    QTest::newRow("not a job") << "notes.txt" << int(QMessageBox::Yes) << true << QStringList{} << QList<bool>{};
+    const int yes = QMessageBox::Yes;
+    QTest::newRow("a.nc in jobs") << "a.nc" << module << yes << true << QStringList{url} << QList<bool>{true};
+    QTest::newRow("module does not answer") << "a.nc" << module << yes << false << QStringList{url} << QList<bool>{};
+    QTest::newRow("answered no") << "a.nc" << module << int(QMessageBox::No) << true << QStringList{} << QList<bool>{};
+    QTest::newRow("not a job") << "notes.txt" << module << yes << true << QStringList{} << QList<bool>{};
+    QTest::newRow("not a module address") << "a.nc" << "127.0.0.1/x?y=" << yes << true << QStringList{}
+                                          << QList<bool>{};
 }
 
 void tst_SdCard::engraveStartsTheJob()
 {
     QFETCH(QString, name);
+    QFETCH(QString, address);
     QFETCH(int, answer);
     QFETCH(bool, moduleAnswers);
     QFETCH(QStringList, requests);
@@ -618,6 +623,7 @@ void tst_SdCard::engraveStartsTheJob()
     QTRY_COMPARE(drawer.names(), QStringList{name});
     drawer.select(name);
     drawer.engraveButton.setEnabled(true);   // the window may enable it for any file
+    drawer.host.address = address;
 
     QString question;
     answerNextBox(QMessageBox::StandardButton(answer), &question);
@@ -625,6 +631,8 @@ void tst_SdCard::engraveStartsTheJob()
     QCOMPARE(question, QStringLiteral("确认雕刻%1文件?").arg(name));
     QCOMPARE(drawer.host.requests, requests);
     QCOMPARE(drawer.host.startedFlags, started);
+    if (address != QLatin1String("127.0.0.1:8080"))
+        QCOMPARE(drawer.info.text(), QStringLiteral("没有IP"));
 }
 
 void tst_SdCard::pauseStopAndEditAreaUpload()
@@ -666,5 +674,10 @@ void tst_SdCard::droppedServerLeavesTheDrawerUsable()
     QTRY_COMPARE(drawer.names(), QStringList{"jobs"});
 }
 
-QTEST_MAIN(tst_SdCard)
+int runSdCardTests(int argc, char **argv)
+{
+    tst_SdCard tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
 #include "tst_sdcard.moc"
