@@ -53,7 +53,9 @@ void frmMain::setSdCardPanelShown(bool shown)
         m_ftpDemo->connectFun();
 }
 
-// Over Wi-Fi the loaded job also goes to the card, as "temp.nc".
+// Over Wi-Fi the loaded job also goes to the card, as "temp.nc". The W1 and
+// W2 read their jobs enciphered; until the job cipher is here they get the
+// plain lines like every other model.
 void frmMain::uploadToSdCard(const QList<QString> &lines)
 {
     if (!m_wifiConnected || lines.isEmpty())
