@@ -253,6 +253,109 @@
     </message>
 </context>
 <context>
+    <name>QFtpDemo</name>
+    <message>
+        <source>请先打开(sdCard)连接</source>
+        <translation>Ouvrez d&apos;abord la connexion carte SD</translation>
+    </message>
+    <message>
+        <source>没有IP</source>
+        <translation>Aucune adresse IP</translation>
+    </message>
+    <message>
+        <source>关闭(sdCrad)连接</source>
+        <translation>Fermer la connexion carte SD</translation>
+    </message>
+    <message>
+        <source>打开(sdCard)连接</source>
+        <translation>Ouvrir la connexion carte SD</translation>
+    </message>
+    <message>
+        <source>正在连接到服务器...</source>
+        <translation>Connexion au serveur...</translation>
+    </message>
+    <message>
+        <source>正在登陆...</source>
+        <translation>Identification...</translation>
+    </message>
+    <message>
+        <source>正在下载...</source>
+        <translation>Téléchargement...</translation>
+    </message>
+    <message>
+        <source>连接服务器出现错误:%1</source>
+        <translation>Connexion au serveur impossible : %1</translation>
+    </message>
+    <message>
+        <source>连接到服务器成功</source>
+        <translation>Connecté au serveur</translation>
+    </message>
+    <message>
+        <source>登录出现错误:%1</source>
+        <translation>Échec de l&apos;identification : %1</translation>
+    </message>
+    <message>
+        <source>登录成功</source>
+        <translation>Identifié</translation>
+    </message>
+    <message>
+        <source>已经完成下载</source>
+        <translation>Téléchargement terminé</translation>
+    </message>
+    <message>
+        <source>下载出现错误:%1</source>
+        <translation>Échec du téléchargement : %1</translation>
+    </message>
+    <message>
+        <source>上传出现错误:%1</source>
+        <translation>Échec de l&apos;envoi : %1</translation>
+    </message>
+    <message>
+        <source>已经完成上传</source>
+        <translation>Envoi terminé</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;vide&gt;</translation>
+    </message>
+    <message>
+        <source>该目录为空</source>
+        <translation>Ce dossier est vide</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Enregistrer le fichier sous</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>Fichiers G-code (*.nc)</translation>
+    </message>
+    <message>
+        <source>FTP Unable to save the file %1: %2.</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Supprimer le fichier </translation>
+    </message>
+    <message>
+        <source>文件?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <source>确认雕刻</source>
+        <translation>Graver le fichier </translation>
+    </message>
+</context>
+<context>
     <name>QFtpPI</name>
     <message>
         <source>Not connected</source>
@@ -559,10 +662,6 @@
     <message>
         <source> 关闭(sdCrad)连接</source>
         <translation> Fermer la connexion carte SD</translation>
-    </message>
-    <message>
-        <source>  当前路径</source>
-        <translation>  Chemin actuel</translation>
     </message>
     <message>
         <source> 返回 上一级</source>
@@ -1141,6 +1240,18 @@ Durée : %1</translation>
     <message>
         <source>除胶模式</source>
         <translation>Retrait de colle</translation>
+    </message>
+    <message>
+        <source>请切换到编辑区域操作</source>
+        <translation>Passez d&apos;abord à la zone d&apos;édition</translation>
+    </message>
+    <message>
+        <source>编辑区域没有图案可上传</source>
+        <translation>La zone d&apos;édition n&apos;a aucun motif à envoyer</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1  %2  %3</source>
+        <translation>Coordonnées machine (X Y Z) : %1  %2  %3</translation>
     </message>
 </context>
 <context>

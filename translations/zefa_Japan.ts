@@ -253,6 +253,109 @@
     </message>
 </context>
 <context>
+    <name>QFtpDemo</name>
+    <message>
+        <source>请先打开(sdCard)连接</source>
+        <translation>先にSDカード接続を開いてください</translation>
+    </message>
+    <message>
+        <source>没有IP</source>
+        <translation>IPアドレスがありません</translation>
+    </message>
+    <message>
+        <source>关闭(sdCrad)连接</source>
+        <translation>SDカード接続を閉じる</translation>
+    </message>
+    <message>
+        <source>打开(sdCard)连接</source>
+        <translation>SDカード接続を開く</translation>
+    </message>
+    <message>
+        <source>正在连接到服务器...</source>
+        <translation>サーバーに接続しています...</translation>
+    </message>
+    <message>
+        <source>正在登陆...</source>
+        <translation>ログインしています...</translation>
+    </message>
+    <message>
+        <source>正在下载...</source>
+        <translation>ダウンロードしています...</translation>
+    </message>
+    <message>
+        <source>连接服务器出现错误:%1</source>
+        <translation>サーバーに接続できません: %1</translation>
+    </message>
+    <message>
+        <source>连接到服务器成功</source>
+        <translation>サーバーに接続しました</translation>
+    </message>
+    <message>
+        <source>登录出现错误:%1</source>
+        <translation>ログインに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>登录成功</source>
+        <translation>ログインしました</translation>
+    </message>
+    <message>
+        <source>已经完成下载</source>
+        <translation>ダウンロードが完了しました</translation>
+    </message>
+    <message>
+        <source>下载出现错误:%1</source>
+        <translation>ダウンロードに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>上传出现错误:%1</source>
+        <translation>アップロードに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>已经完成上传</source>
+        <translation>アップロードが完了しました</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;空&gt;</translation>
+    </message>
+    <message>
+        <source>该目录为空</source>
+        <translation>このフォルダーは空です</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>Gコードファイル (*.nc)</translation>
+    </message>
+    <message>
+        <source>FTP Unable to save the file %1: %2.</source>
+        <translation>ファイル %1 を保存できません: %2。</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>削除: </translation>
+    </message>
+    <message>
+        <source>文件?</source>
+        <translation> でよろしいですか?</translation>
+    </message>
+    <message>
+        <source>确认雕刻</source>
+        <translation>彫刻: </translation>
+    </message>
+</context>
+<context>
     <name>QFtpPI</name>
     <message>
         <source>Not connected</source>
@@ -559,10 +662,6 @@
     <message>
         <source> 关闭(sdCrad)连接</source>
         <translation> SDカード接続を閉じる</translation>
-    </message>
-    <message>
-        <source>  当前路径</source>
-        <translation>  現在のパス</translation>
     </message>
     <message>
         <source> 返回 上一级</source>
@@ -1141,6 +1240,18 @@ Time elapsed: %1</source>
     <message>
         <source>除胶模式</source>
         <translation>接着剤除去</translation>
+    </message>
+    <message>
+        <source>请切换到编辑区域操作</source>
+        <translation>先に編集エリアに切り替えてください</translation>
+    </message>
+    <message>
+        <source>编辑区域没有图案可上传</source>
+        <translation>編集エリアにアップロードする図形がありません</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1  %2  %3</source>
+        <translation>マシン座標 (X Y Z): %1  %2  %3</translation>
     </message>
 </context>
 <context>

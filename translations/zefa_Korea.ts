@@ -253,6 +253,109 @@
     </message>
 </context>
 <context>
+    <name>QFtpDemo</name>
+    <message>
+        <source>请先打开(sdCard)连接</source>
+        <translation>먼저 SD 카드 연결을 여세요</translation>
+    </message>
+    <message>
+        <source>没有IP</source>
+        <translation>IP 주소가 없습니다</translation>
+    </message>
+    <message>
+        <source>关闭(sdCrad)连接</source>
+        <translation>SD 카드 연결 닫기</translation>
+    </message>
+    <message>
+        <source>打开(sdCard)连接</source>
+        <translation>SD 카드 연결 열기</translation>
+    </message>
+    <message>
+        <source>正在连接到服务器...</source>
+        <translation>서버에 연결하는 중...</translation>
+    </message>
+    <message>
+        <source>正在登陆...</source>
+        <translation>로그인하는 중...</translation>
+    </message>
+    <message>
+        <source>正在下载...</source>
+        <translation>다운로드하는 중...</translation>
+    </message>
+    <message>
+        <source>连接服务器出现错误:%1</source>
+        <translation>서버에 연결할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>连接到服务器成功</source>
+        <translation>서버에 연결됨</translation>
+    </message>
+    <message>
+        <source>登录出现错误:%1</source>
+        <translation>로그인 실패: %1</translation>
+    </message>
+    <message>
+        <source>登录成功</source>
+        <translation>로그인됨</translation>
+    </message>
+    <message>
+        <source>已经完成下载</source>
+        <translation>다운로드 완료</translation>
+    </message>
+    <message>
+        <source>下载出现错误:%1</source>
+        <translation>다운로드 실패: %1</translation>
+    </message>
+    <message>
+        <source>上传出现错误:%1</source>
+        <translation>업로드 실패: %1</translation>
+    </message>
+    <message>
+        <source>已经完成上传</source>
+        <translation>업로드 완료</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;비어 있음&gt;</translation>
+    </message>
+    <message>
+        <source>该目录为空</source>
+        <translation>이 폴더는 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>G코드 파일 (*.nc)</translation>
+    </message>
+    <message>
+        <source>FTP Unable to save the file %1: %2.</source>
+        <translation>파일 %1을(를) 저장할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>파일 삭제: </translation>
+    </message>
+    <message>
+        <source>文件?</source>
+        <translation> 진행할까요?</translation>
+    </message>
+    <message>
+        <source>确认雕刻</source>
+        <translation>파일 각인: </translation>
+    </message>
+</context>
+<context>
     <name>QFtpPI</name>
     <message>
         <source>Not connected</source>
@@ -559,10 +662,6 @@
     <message>
         <source> 关闭(sdCrad)连接</source>
         <translation> SD 카드 연결 닫기</translation>
-    </message>
-    <message>
-        <source>  当前路径</source>
-        <translation>  현재 경로</translation>
     </message>
     <message>
         <source> 返回 上一级</source>
@@ -1141,6 +1240,18 @@ Time elapsed: %1</source>
     <message>
         <source>除胶模式</source>
         <translation>접착제 제거</translation>
+    </message>
+    <message>
+        <source>请切换到编辑区域操作</source>
+        <translation>먼저 편집 영역으로 전환하세요</translation>
+    </message>
+    <message>
+        <source>编辑区域没有图案可上传</source>
+        <translation>편집 영역에 업로드할 도안이 없습니다</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1  %2  %3</source>
+        <translation>기계 좌표(X Y Z): %1  %2  %3</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,109 @@
     </message>
 </context>
 <context>
+    <name>QFtpDemo</name>
+    <message>
+        <source>请先打开(sdCard)连接</source>
+        <translation>Сначала откройте связь с SD-картой</translation>
+    </message>
+    <message>
+        <source>没有IP</source>
+        <translation>Нет IP-адреса</translation>
+    </message>
+    <message>
+        <source>关闭(sdCrad)连接</source>
+        <translation>Закрыть связь с SD-картой</translation>
+    </message>
+    <message>
+        <source>打开(sdCard)连接</source>
+        <translation>Открыть связь с SD-картой</translation>
+    </message>
+    <message>
+        <source>正在连接到服务器...</source>
+        <translation>Подключение к серверу...</translation>
+    </message>
+    <message>
+        <source>正在登陆...</source>
+        <translation>Вход...</translation>
+    </message>
+    <message>
+        <source>正在下载...</source>
+        <translation>Скачивание...</translation>
+    </message>
+    <message>
+        <source>连接服务器出现错误:%1</source>
+        <translation>Не удаётся подключиться к серверу: %1</translation>
+    </message>
+    <message>
+        <source>连接到服务器成功</source>
+        <translation>Подключено к серверу</translation>
+    </message>
+    <message>
+        <source>登录出现错误:%1</source>
+        <translation>Не удалось войти: %1</translation>
+    </message>
+    <message>
+        <source>登录成功</source>
+        <translation>Вход выполнен</translation>
+    </message>
+    <message>
+        <source>已经完成下载</source>
+        <translation>Скачивание завершено</translation>
+    </message>
+    <message>
+        <source>下载出现错误:%1</source>
+        <translation>Ошибка скачивания: %1</translation>
+    </message>
+    <message>
+        <source>上传出现错误:%1</source>
+        <translation>Ошибка загрузки: %1</translation>
+    </message>
+    <message>
+        <source>已经完成上传</source>
+        <translation>Загрузка завершена</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;пусто&gt;</translation>
+    </message>
+    <message>
+        <source>该目录为空</source>
+        <translation>Эта папка пуста</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Сохранить файл как</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>Файлы G-кода (*.nc)</translation>
+    </message>
+    <message>
+        <source>FTP Unable to save the file %1: %2.</source>
+        <translation>Не удаётся сохранить файл %1: %2.</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Удалить файл </translation>
+    </message>
+    <message>
+        <source>文件?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>确认雕刻</source>
+        <translation>Гравировать файл </translation>
+    </message>
+</context>
+<context>
     <name>QFtpPI</name>
     <message>
         <source>Not connected</source>
@@ -559,10 +662,6 @@
     <message>
         <source> 关闭(sdCrad)连接</source>
         <translation> Закрыть связь с SD-картой</translation>
-    </message>
-    <message>
-        <source>  当前路径</source>
-        <translation>  Текущий путь</translation>
     </message>
     <message>
         <source> 返回 上一级</source>
@@ -1141,6 +1240,18 @@ Time elapsed: %1</source>
     <message>
         <source>除胶模式</source>
         <translation>Удаление клея</translation>
+    </message>
+    <message>
+        <source>请切换到编辑区域操作</source>
+        <translation>Сначала перейдите в область правки</translation>
+    </message>
+    <message>
+        <source>编辑区域没有图案可上传</source>
+        <translation>В области правки нет рисунка для загрузки</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1  %2  %3</source>
+        <translation>Машинные координаты (X Y Z): %1  %2  %3</translation>
     </message>
 </context>
 <context>

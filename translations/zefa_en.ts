@@ -253,6 +253,109 @@
     </message>
 </context>
 <context>
+    <name>QFtpDemo</name>
+    <message>
+        <source>请先打开(sdCard)连接</source>
+        <translation>Please open the SD card connection first</translation>
+    </message>
+    <message>
+        <source>没有IP</source>
+        <translation>No IP address</translation>
+    </message>
+    <message>
+        <source>关闭(sdCrad)连接</source>
+        <translation>Close SD card connection</translation>
+    </message>
+    <message>
+        <source>打开(sdCard)连接</source>
+        <translation>Open SD card connection</translation>
+    </message>
+    <message>
+        <source>正在连接到服务器...</source>
+        <translation>Connecting to the server...</translation>
+    </message>
+    <message>
+        <source>正在登陆...</source>
+        <translation>Logging in...</translation>
+    </message>
+    <message>
+        <source>正在下载...</source>
+        <translation>Downloading...</translation>
+    </message>
+    <message>
+        <source>连接服务器出现错误:%1</source>
+        <translation>Cannot connect to the server: %1</translation>
+    </message>
+    <message>
+        <source>连接到服务器成功</source>
+        <translation>Connected to the server</translation>
+    </message>
+    <message>
+        <source>登录出现错误:%1</source>
+        <translation>Login failed: %1</translation>
+    </message>
+    <message>
+        <source>登录成功</source>
+        <translation>Logged in</translation>
+    </message>
+    <message>
+        <source>已经完成下载</source>
+        <translation>Download finished</translation>
+    </message>
+    <message>
+        <source>下载出现错误:%1</source>
+        <translation>Download failed: %1</translation>
+    </message>
+    <message>
+        <source>上传出现错误:%1</source>
+        <translation>Upload failed: %1</translation>
+    </message>
+    <message>
+        <source>已经完成上传</source>
+        <translation>Upload finished</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;empty&gt;</translation>
+    </message>
+    <message>
+        <source>该目录为空</source>
+        <translation>This folder is empty</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Save file as</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>G-Code files (*.nc)</translation>
+    </message>
+    <message>
+        <source>FTP Unable to save the file %1: %2.</source>
+        <translation>Cannot save the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Delete the file </translation>
+    </message>
+    <message>
+        <source>文件?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>确认雕刻</source>
+        <translation>Engrave the file </translation>
+    </message>
+</context>
+<context>
     <name>QFtpPI</name>
     <message>
         <source>Not connected</source>
@@ -559,10 +662,6 @@
     <message>
         <source> 关闭(sdCrad)连接</source>
         <translation> Close SD card connection</translation>
-    </message>
-    <message>
-        <source>  当前路径</source>
-        <translation>  Current path</translation>
     </message>
     <message>
         <source> 返回 上一级</source>
@@ -1141,6 +1240,18 @@ Time elapsed: %1</translation>
     <message>
         <source>除胶模式</source>
         <translation>Glue removal</translation>
+    </message>
+    <message>
+        <source>请切换到编辑区域操作</source>
+        <translation>Please switch to the edit area first</translation>
+    </message>
+    <message>
+        <source>编辑区域没有图案可上传</source>
+        <translation>The edit area has no pattern to upload</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1  %2  %3</source>
+        <translation>Machine coordinates (X Y Z): %1  %2  %3</translation>
     </message>
 </context>
 <context>

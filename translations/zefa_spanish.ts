@@ -253,6 +253,109 @@
     </message>
 </context>
 <context>
+    <name>QFtpDemo</name>
+    <message>
+        <source>请先打开(sdCard)连接</source>
+        <translation>Abra primero la conexión de la tarjeta SD</translation>
+    </message>
+    <message>
+        <source>没有IP</source>
+        <translation>No hay dirección IP</translation>
+    </message>
+    <message>
+        <source>关闭(sdCrad)连接</source>
+        <translation>Cerrar conexión de tarjeta SD</translation>
+    </message>
+    <message>
+        <source>打开(sdCard)连接</source>
+        <translation>Abrir conexión de tarjeta SD</translation>
+    </message>
+    <message>
+        <source>正在连接到服务器...</source>
+        <translation>Conectando con el servidor...</translation>
+    </message>
+    <message>
+        <source>正在登陆...</source>
+        <translation>Iniciando sesión...</translation>
+    </message>
+    <message>
+        <source>正在下载...</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>连接服务器出现错误:%1</source>
+        <translation>No se puede conectar con el servidor: %1</translation>
+    </message>
+    <message>
+        <source>连接到服务器成功</source>
+        <translation>Conectado al servidor</translation>
+    </message>
+    <message>
+        <source>登录出现错误:%1</source>
+        <translation>Error de inicio de sesión: %1</translation>
+    </message>
+    <message>
+        <source>登录成功</source>
+        <translation>Sesión iniciada</translation>
+    </message>
+    <message>
+        <source>已经完成下载</source>
+        <translation>Descarga terminada</translation>
+    </message>
+    <message>
+        <source>下载出现错误:%1</source>
+        <translation>Error de descarga: %1</translation>
+    </message>
+    <message>
+        <source>上传出现错误:%1</source>
+        <translation>Error de subida: %1</translation>
+    </message>
+    <message>
+        <source>已经完成上传</source>
+        <translation>Subida terminada</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;vacío&gt;</translation>
+    </message>
+    <message>
+        <source>该目录为空</source>
+        <translation>Esta carpeta está vacía</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Guardar archivo como</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>Archivos de código G (*.nc)</translation>
+    </message>
+    <message>
+        <source>FTP Unable to save the file %1: %2.</source>
+        <translation>No se puede guardar el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>¿Eliminar el archivo </translation>
+    </message>
+    <message>
+        <source>文件?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>确认雕刻</source>
+        <translation>¿Grabar el archivo </translation>
+    </message>
+</context>
+<context>
     <name>QFtpPI</name>
     <message>
         <source>Not connected</source>
@@ -559,10 +662,6 @@
     <message>
         <source> 关闭(sdCrad)连接</source>
         <translation> Cerrar conexión de tarjeta SD</translation>
-    </message>
-    <message>
-        <source>  当前路径</source>
-        <translation>  Ruta actual</translation>
     </message>
     <message>
         <source> 返回 上一级</source>
@@ -1141,6 +1240,18 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>除胶模式</source>
         <translation>Quitar cola</translation>
+    </message>
+    <message>
+        <source>请切换到编辑区域操作</source>
+        <translation>Cambie primero al área de edición</translation>
+    </message>
+    <message>
+        <source>编辑区域没有图案可上传</source>
+        <translation>El área de edición no tiene ningún diseño para subir</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1  %2  %3</source>
+        <translation>Coordenadas de máquina (X Y Z): %1  %2  %3</translation>
     </message>
 </context>
 <context>

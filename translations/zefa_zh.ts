@@ -253,6 +253,109 @@
     </message>
 </context>
 <context>
+    <name>QFtpDemo</name>
+    <message>
+        <source>请先打开(sdCard)连接</source>
+        <translation>请先打开 SD 卡连接</translation>
+    </message>
+    <message>
+        <source>没有IP</source>
+        <translation>没有IP</translation>
+    </message>
+    <message>
+        <source>关闭(sdCrad)连接</source>
+        <translation>关闭 SD 卡连接</translation>
+    </message>
+    <message>
+        <source>打开(sdCard)连接</source>
+        <translation>打开 SD 卡连接</translation>
+    </message>
+    <message>
+        <source>正在连接到服务器...</source>
+        <translation>正在连接到服务器...</translation>
+    </message>
+    <message>
+        <source>正在登陆...</source>
+        <translation>正在登录...</translation>
+    </message>
+    <message>
+        <source>正在下载...</source>
+        <translation>正在下载...</translation>
+    </message>
+    <message>
+        <source>连接服务器出现错误:%1</source>
+        <translation>连接服务器出现错误:%1</translation>
+    </message>
+    <message>
+        <source>连接到服务器成功</source>
+        <translation>连接到服务器成功</translation>
+    </message>
+    <message>
+        <source>登录出现错误:%1</source>
+        <translation>登录出现错误:%1</translation>
+    </message>
+    <message>
+        <source>登录成功</source>
+        <translation>登录成功</translation>
+    </message>
+    <message>
+        <source>已经完成下载</source>
+        <translation>已经完成下载</translation>
+    </message>
+    <message>
+        <source>下载出现错误:%1</source>
+        <translation>下载出现错误:%1</translation>
+    </message>
+    <message>
+        <source>上传出现错误:%1</source>
+        <translation>上传出现错误:%1</translation>
+    </message>
+    <message>
+        <source>已经完成上传</source>
+        <translation>已经完成上传</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>文件大小</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;空&gt;</translation>
+    </message>
+    <message>
+        <source>该目录为空</source>
+        <translation>该目录为空</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>文件另存为</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>G 代码文件 (*.nc)</translation>
+    </message>
+    <message>
+        <source>FTP Unable to save the file %1: %2.</source>
+        <translation>无法保存文件 %1: %2。</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>确认删除</translation>
+    </message>
+    <message>
+        <source>文件?</source>
+        <translation>文件?</translation>
+    </message>
+    <message>
+        <source>确认雕刻</source>
+        <translation>确认雕刻</translation>
+    </message>
+</context>
+<context>
     <name>QFtpPI</name>
     <message>
         <source>Not connected</source>
@@ -559,10 +662,6 @@
     <message>
         <source> 关闭(sdCrad)连接</source>
         <translation> 关闭 SD 卡连接</translation>
-    </message>
-    <message>
-        <source>  当前路径</source>
-        <translation>  当前路径</translation>
     </message>
     <message>
         <source> 返回 上一级</source>
@@ -1141,6 +1240,18 @@ Time elapsed: %1</source>
     <message>
         <source>除胶模式</source>
         <translation>除胶模式</translation>
+    </message>
+    <message>
+        <source>请切换到编辑区域操作</source>
+        <translation>请切换到编辑区域操作</translation>
+    </message>
+    <message>
+        <source>编辑区域没有图案可上传</source>
+        <translation>编辑区域没有图案可上传</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1  %2  %3</source>
+        <translation>机器坐标(X Y Z) : %1  %2  %3</translation>
     </message>
 </context>
 <context>

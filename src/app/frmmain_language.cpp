@@ -12,6 +12,7 @@
 #include "layermainwindow.h"
 #include "myprogress.h"
 #include "networksetting.h"
+#include "qftpdemo.h"
 #include "parametersettingadjustment.h"
 #include "parametersettings.h"
 #include "workmode.h"
@@ -127,4 +128,5 @@ void frmMain::retranslateOwnedTexts()
 {
     senderErrorBox->checkBox()->setText(tr("Don't show again"));
     m_jobProgress->retranslate();
+    m_ftpDemo->retranslate();
 }

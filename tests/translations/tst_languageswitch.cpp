@@ -340,6 +340,7 @@ void tst_LanguageSwitch::typeUserValues()
     child<QComboBox>(m_window->m_networkSetting, "comboBox_STAName")->setEditText(QStringLiteral("Shop net"));
     m_window->m_machineSettings->parseReply(QStringLiteral("$110=5000.000"));
     m_window->ui->label_IP->setText(QStringLiteral("192.168.4.1"));
+    m_window->ui->label_currentSDCardPath->setText(QStringLiteral("/jobs/phone"));
 }
 
 void tst_LanguageSwitch::checkUserValuesKept()
@@ -359,6 +360,7 @@ void tst_LanguageSwitch::checkUserValuesKept()
             ->findItems(QStringLiteral("5000.000"), Qt::MatchExactly);
     QCOMPARE(cells.size(), 1);
     QCOMPARE(m_window->ui->label_IP->text(), QStringLiteral("192.168.4.1"));
+    QCOMPARE(m_window->ui->label_currentSDCardPath->text(), QStringLiteral("/jobs/phone"));
 }
 
 int runLanguageSwitchTests(int argc, char **argv)
