@@ -11,6 +11,7 @@
 #include "frmsettings.h"
 #include "layermainwindow.h"
 #include "networksetting.h"
+#include "qftpdemo.h"
 #include "parametersettings.h"
 #include "settingsfile.h"
 #include "settingskeys.h"
@@ -201,6 +202,27 @@ QVector<SettingKey> modulePasswordKeys()
     return {ap, station};
 }
 
+// The SD card's FTP log-in, with the module's server values as defaults.
+const QVector<Binding<QFtpDemo>> &ftpLogin()
+{
+    using F = QFtpDemo;
+    static const QVector<Binding<F>> login = {
+        bind(QStringLiteral("ftpUser"), &F::ftpUser, &F::setFtpUser),
+        bind(QStringLiteral("ftpPassword"), &F::ftpPassword, &F::setFtpPassword),
+        bind(QStringLiteral("ftpPort"), &F::ftpPort, &F::setFtpPort),
+    };
+    return login;
+}
+
+QVector<SettingKey> ftpLoginKeys()
+{
+    using K = SettingKey;
+    return {K{QStringLiteral("ftpUser"), K::Text, K::UseDefault, QString::fromLatin1(QFtpDemo::kDefaultFtpUser)},
+            K{QStringLiteral("ftpPassword"), K::Text, K::UseDefault,
+              QString::fromLatin1(QFtpDemo::kDefaultFtpPassword)},
+            K{QStringLiteral("ftpPort"), K::Int, K::UseDefault, int(QFtpDemo::kDefaultFtpPort)}};
+}
+
 QList<QAbstractButton *> userCommandButtons(const QWidget *window)
 {
     return window->findChildren<QAbstractButton *>(QRegularExpression(QStringLiteral("cmdUser\\d")));
@@ -281,6 +303,7 @@ void frmMain::readSettings()
     m_curlThread->setIp(ip);
     readBindings(file, fixedKeysOf(panelValues()), panelValues(), *m_parameterSettings);
     readBindings(file, modulePasswordKeys(), modulePasswords(), *m_networkSetting);
+    readBindings(file, ftpLoginKeys(), ftpLogin(), *m_ftpDemo);
 
     DistortionCalibrationWidget *calibration = m_layerWindow->getDistortionCalibrationWidget();
     const bool distortionShown = file.value(QStringLiteral("distortionIsShow")).toBool();
@@ -351,6 +374,7 @@ void frmMain::saveSettings()
     file.setValue(QStringLiteral("preViewLaserValue"),
                   SettingsKeys::previewLaserValueToStore(m_parameterSettings->previewLaserPower()));
     saveBindings(file, modulePasswords(), *m_networkSetting);
+    saveBindings(file, ftpLogin(), *m_ftpDemo);
 
     QStringList commands;
     for (int i = 0; i < ui->cboCommand->count(); ++i)

@@ -195,7 +195,10 @@ bool SettingsWriter::replaceTarget()
         return false;
     }
     QSaveFile target(m_path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(draft.readAll()) < 0 || !target.commit()) {
+    // The file holds passwords of the machine's Wi-Fi module and card: owner only.
+    if (!target.open(QIODevice::WriteOnly)
+        || !target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || target.write(draft.readAll()) < 0 || !target.commit()) {
         qDebug() << Q_FUNC_INFO << "cannot replace" << m_path << target.errorString();
         return false;
     }

@@ -10,6 +10,7 @@
 #include "matrixtext.h"
 #include "mygraphicsview.h"
 #include "networksetting.h"
+#include "qftpdemo.h"
 #include "parametersettings.h"
 #include "settingskeys.h"
 #include "sliderbox.h"
@@ -110,6 +111,12 @@ void tst_SettingsWindow::freshRunWritesEveryKey()
     QCOMPARE(values.value("Default_cameraMatrix").toString(), MatrixText::zeros(3, 3));
     QCOMPARE(values.value("Default_cameraDistCoeffs").toString(), MatrixText::zeros(1, 5));
     QCOMPARE(values.value("wifiApPassword").toString(), NetworkSetting::kDefaultApPassword);
+    QCOMPARE(values.value("ftpUser").toString(), QString::fromLatin1(QFtpDemo::kDefaultFtpUser));
+    QCOMPARE(values.value("ftpPort").toInt(), 21);
+    // It holds passwords: only its owner may read it.
+    QCOMPARE(QFileInfo(m_rig->settingsPath()).permissions()
+                 & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
 }
 
 void tst_SettingsWindow::secondRunReadsBackEveryValue()
