@@ -118,6 +118,13 @@ int main(int argc, char **argv)
         {"images/num4.png", "4", Qt::white, green, 64},
         {"images/send_1.png", "\u27A4", dark, clear, 32},
         {"images/erase_1.png", "\u232B", dark, clear, 32},
+        {"images/handle_horizontal.png", "\u22ef", QColor(150, 150, 150), Qt::transparent, 24},
+        {"images/handle_vertical.png", "\u22ee", QColor(150, 150, 150), Qt::transparent, 24},
+        {"images/108right-arrow.png", "\u25b6", QColor(170, 170, 170), Qt::transparent, 16},
+        {"images/KeRuUI/slider_handle.png", "\u25c9", QColor(72, 155, 145), Qt::transparent, 44},
+        {"images/KeRuUI/slider_handle_hover.png", "\u25c9", QColor(46, 118, 110), Qt::transparent, 44},
+        {"images/zefa/knife.png", "\u2702", QColor(58, 122, 251), QColor(238, 243, 252), 400},
+        {"images/zefa/laser.png", "\u26a1", QColor(244, 94, 0), QColor(252, 241, 234), 400},
     };
     bool ok = save(drawSplash(), root, QStringLiteral("images/zefa/init.jpg"));
     for (const Icon &icon : icons)

@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// The grey selection colours that the number fields and drop-down lists share.
+void applyHighlightPalette(QWidget *widget);

@@ -1,0 +1,74 @@
+#include "myprogress.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+
+myProgress::myProgress(QWidget *parent)
+    : QWidget(parent)
+    , m_track(new QLabel(this))
+    , m_bar(new QLabel(this))
+    , m_countText(new QLabel(this))
+    , m_leftText(new QLabel(this))
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_track->setObjectName(QStringLiteral("backgress"));
+    m_track->setStyleSheet(QStringLiteral("background-color: white;"));
+    m_bar->setObjectName(QStringLiteral("gress"));
+    m_bar->setStyleSheet(QStringLiteral("background-color: #3A7AFB;"));
+    m_countText->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_countText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_leftText->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_leftText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_bar->resize(0, 0);
+}
+
+void myProgress::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    QWidget *owner = parentWidget();
+    if (!owner)
+        return;
+    m_referenceWidth = owner->width();
+    resize(owner->size());
+    const int w = owner->width();
+    const int h = owner->height();
+    m_track->setGeometry(0, 0, w, h);
+    m_bar->setGeometry(0, 0, 0, h);
+    m_countText->setGeometry(w - kTextWidth, 0, kTextWidth, h);
+    m_leftText->setGeometry(0, 0, kTextWidth, h);
+}
+
+void myProgress::setCurrent(int current)
+{
+    m_current = current;
+    showCounts();
+}
+
+void myProgress::setTotal(int total)
+{
+    m_total = total;
+    showCounts();
+}
+
+void myProgress::showCounts()
+{
+    m_countText->setText(tr("切割次数: %1/%2").arg(m_current).arg(m_total));
+}
+
+void myProgress::setValue(int percent)
+{
+    const int clamped = qBound(0, percent, 100);
+    const float width = float(m_referenceWidth) / 100.0f * float(clamped);
+    m_bar->resize(int(width), m_bar->height());
+}
+
+int myProgress::barWidth() const
+{
+    return m_bar->width();
+}
+
+QString myProgress::countText() const
+{
+    return m_countText->text();
+}

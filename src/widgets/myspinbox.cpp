@@ -1,0 +1,9 @@
+#include "myspinbox.h"
+
+#include "highlightpalette.h"
+
+MySpinBox::MySpinBox(QWidget *parent)
+    : QSpinBox(parent)
+{
+    applyHighlightPalette(this);
+}
