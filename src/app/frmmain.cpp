@@ -8,6 +8,13 @@
 #include "initwindow.h"
 #include "layermainwindow.h"
 #include "distortioncalibrationwidget.h"
+#include "frmabout.h"
+#include "frmmachinesettings.h"
+#include "frmsettings.h"
+#include "myprogress.h"
+#include "networksetting.h"
+#include "parametersettingadjustment.h"
+#include "parametersettings.h"
 #include "mygraphicsscene.h"
 #include "ncgraphicsitem.h"
 #include "previewthread.h"
@@ -19,6 +26,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -33,6 +41,7 @@
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::frmMain)
+    , m_aboutDialog(std::make_unique<frmAbout>())
 {
     auto splash = std::make_unique<InitWindow>();
     splash->show();
@@ -84,16 +93,15 @@ frmMain::frmMain(QWidget *parent)
     auto *progressLayout = new QHBoxLayout(ui->widget_progress);
     progressLayout->setContentsMargins(0, 0, 0, 0);
     progressLayout->setSpacing(0);
-    auto *jobProgress = new QProgressBar(ui->widget_progress);
-    jobProgress->setTextVisible(false);
-    progressLayout->addWidget(jobProgress);
-    m_jobProgress = jobProgress;
+    m_jobProgress = new myProgress(ui->widget_progress);
+    progressLayout->addWidget(m_jobProgress);
     m_jobProgress->show();
     hideUnusedControls();
     setZeroButtonsVisible(true);
     setClampButtonsVisible(false);
 
     reportProgress(70);
+    initHttpClient();
     initParameterPanel();
     initAdvancedMenu();
     setZAxisControlsVisible(m_hasZAxis);
@@ -124,6 +132,7 @@ frmMain::~frmMain()
     ui = nullptr;
     if (m_previewThread)
         m_previewThread->quit();
+    stopStatusPoller();
     delete m_headMarker;
     delete m_ncItem;
     closeLinkAfterClose();
@@ -168,6 +177,8 @@ void frmMain::configureFormControls()
         homeClickGuardTimer->stop();
     });
 
+    ui->cboCommand->setEditable(true);
+    connect(ui->cboCommand->lineEdit(), &QLineEdit::returnPressed, this, &frmMain::onCboCommandReturnPressed);
     ui->cboCommand->setStyleSheet(QStringLiteral(
         "QComboBox {padding: 2;} QComboBox::drop-down {width: 0; border-style: none;} "
         "QComboBox::down-arrow {image: url(noimg);\tborder-width: 0;}"));
@@ -234,6 +245,33 @@ void frmMain::initSettingsObjects()
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(settings.value(QStringLiteral("vsync"), false).toBool() ? 1 : 0);
     QSurfaceFormat::setDefaultFormat(format);
+
+    m_settings = new frmSettings(this);
+    m_settings->applyInitialValues();
+    m_settings->installEventFilter(this);
+
+    m_machineSettings = new frmMachineSettings(this);
+    connect(m_machineSettings, &frmMachineSettings::sendCommand, this, &frmMain::sendCommandByLink);
+    connect(m_machineSettings, &frmMachineSettings::sendMoreQString, this, &frmMain::startCmdCommands);
+
+    m_networkSetting = new NetworkSetting(this);
+    connect(m_networkSetting, &NetworkSetting::sendQStringList, this, &frmMain::startCmdCommands);
+}
+
+void frmMain::initParameterPanel()
+{
+    parameterAction = menuBar()->addAction(tr("设置"));
+    parameterAction->setPriority(QAction::HighPriority);
+    parameterAction->setCheckable(true);
+    m_parameterAdjustment = new ParameterSettingAdjustment(this);
+    m_parameterAdjustment->hide();
+    m_parameterSettings = new parameterSettings(this);
+    m_parameterSettings->hide();
+    m_parameterSettings->setAdjustment(m_parameterAdjustment);
+    connect(m_parameterAdjustment, &ParameterSettingAdjustment::stopTimer, m_parameterSettings,
+            &parameterSettings::stopTimer);
+    connect(m_parameterAdjustment, &ParameterSettingAdjustment::changeValue, m_parameterSettings,
+            &parameterSettings::changeValue);
 }
 
 void frmMain::initAdvancedMenu()
@@ -261,7 +299,7 @@ void frmMain::initAdvancedMenu()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (m_sending) {
+    if (m_commandQueue.sending()) {
         QMessageBox question(QMessageBox::Warning, windowTitle(),
                              tr("File sending in progress. Terminate and exit?"),
                              QMessageBox::Yes | QMessageBox::No);
@@ -272,7 +310,9 @@ void frmMain::closeEvent(QCloseEvent *event)
             return;
         }
         grblReset();
-    } else if (!m_wifiConnected && m_serialPort.isOpen()) {
+    } else if (m_wifiConnected) {
+        sendWifiCommand(QStringLiteral("M5"));
+    } else if (m_serialPort.isOpen()) {
         writeSerial(QByteArrayLiteral("M5\r"));
     }
     // The event loop may end right after this: what was written must be out by then.
@@ -295,6 +335,8 @@ void frmMain::closeLinkAfterClose()
 {
     if (m_serialPort.isOpen())
         m_serialPort.close();
+    if (!m_commandQueue.pendingCommands().isEmpty())
+        m_commandQueue.clearQueues();
 }
 
 qint64 frmMain::writeSerial(const QByteArray &data)

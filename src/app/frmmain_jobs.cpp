@@ -40,7 +40,7 @@ void frmMain::loadGcodeLines(const QList<QString> &lines)
 
 void frmMain::replaceProgram(const QList<QString> &lines)
 {
-    m_programLines = lines;
+    m_commandQueue.setProgramLines(lines);
     m_ncItem->clearSegments();
     m_ncItem->drawLines(lines);
     m_rowsLabel->setText(tr("rows %1").arg(lines.size()));

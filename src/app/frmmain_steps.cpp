@@ -10,18 +10,6 @@ void frmMain::initSdCardPanel()
 {
 }
 
-void frmMain::initSerialPort()
-{
-}
-
-void frmMain::initThreads()
-{
-}
-
-void frmMain::initParameterPanel()
-{
-}
-
 void frmMain::readSettings()
 {
 }
@@ -47,13 +35,5 @@ void frmMain::setClampButtonsVisible(bool)
 }
 
 void frmMain::setZAxisControlsVisible(bool)
-{
-}
-
-void frmMain::startCmdCommands(const QStringList &)
-{
-}
-
-void frmMain::grblReset()
 {
 }

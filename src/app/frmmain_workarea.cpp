@@ -45,6 +45,9 @@ void frmMain::initWorkAreaViews()
     editLayout->setSpacing(0);
     editLayout->setContentsMargins(0, 0, 0, 0);
     editLayout->addWidget(m_layerWindow);
+    connect(m_layerWindow, &layerMainWindow::sendCmd, this, &frmMain::sendCommandByLink);
+    connect(m_layerWindow, &layerMainWindow::sendMoreQStringBackToSafePos, this,
+            &frmMain::runCmdCommandsBackToSafePos);
 }
 
 void frmMain::copyDataToOtherGraphicsView()

@@ -64,13 +64,6 @@ QStringList askNetworkName(Mode mode)
     return {};
 }
 
-QString maskSecrets(const QString &text)
-{
-    static const QRegularExpression secret(QStringLiteral("(\\$ESP10[16]=)[^\\r\\n]*"));
-    QString masked = text;
-    return masked.replace(secret, QStringLiteral("\\1"));
-}
-
 Answer parseAnswer(const QString &line)
 {
     const int equals = line.indexOf(QLatin1Char('='));

@@ -20,9 +20,6 @@ QStringList readCommands();                    // address, then mode
 QStringList askMode();                         // "$ESP110"
 QStringList askNetworkName(Mode mode);         // empty for Off
 
-// The text with the values of the password commands ("$ESP101=", "$ESP106=")
-// left out up to the end of their line, for the console and every log line.
-QString maskSecrets(const QString &text);
 
 // An answer of the module: key "=" value.
 struct Answer

@@ -1,4 +1,5 @@
 #include "espcommandset.h"
+#include "grblprotocol.h"
 #include "frmabout.h"
 #include "frmmachinesettings.h"
 #include "grblsettingstable.h"
@@ -175,7 +176,7 @@ void tst_Dialogs::maskSecrets_data()
 void tst_Dialogs::maskSecrets()
 {
     QFETCH(QString, text);
-    QTEST(EspCommandSet::maskSecrets(text), "masked");
+    QTEST(GrblProtocol::maskSecrets(text), "masked");
 }
 
 void tst_Dialogs::parseAnswer_data()

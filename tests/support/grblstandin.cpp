@@ -3,6 +3,7 @@
 #include <QMutexLocker>
 
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <poll.h>
@@ -70,7 +71,10 @@ GrblStandIn::~GrblStandIn()
 
 void GrblStandIn::run()
 {
+    using Clock = std::chrono::steady_clock;
     char buffer[4096];
+    // When the last byte taken in finished its way over the paced line.
+    Clock::time_point lineFree = Clock::now();
     while (!m_stop) {
         pollfd fds[2] = {{m_master, POLLIN, 0}, {m_wakeRead, POLLIN, 0}};
         if (poll(fds, 2, 50) <= 0)
@@ -84,14 +88,21 @@ void GrblStandIn::run()
         const ssize_t count = ::read(m_master, buffer, sizeof buffer);
         if (count <= 0)
             continue;
+        const Clock::time_point arrived = Clock::now();
         for (ssize_t i = 0; i < count; ++i) {
             int pace = 0;
             {
                 QMutexLocker lock(&m_mutex);
                 pace = m_bytesPerSecond;
             }
-            if (pace > 0)
-                std::this_thread::sleep_for(std::chrono::microseconds(1000000 / pace));
+            if (pace > 0) {
+                // A byte takes 1/pace seconds on the line and cannot start
+                // before it was written nor before the byte ahead of it is
+                // through; sleeping to that moment keeps the rate exact.
+                lineFree = std::max(lineFree, arrived)
+                           + std::chrono::nanoseconds(1000000000LL / pace);
+                std::this_thread::sleep_until(lineFree);
+            }
             handleByte(buffer[i]);
         }
     }

@@ -124,6 +124,8 @@ int main(int argc, char **argv)
         {"images/KeRuUI/slider_handle.png", "\u25c9", QColor(72, 155, 145), Qt::transparent, 44},
         {"images/KeRuUI/slider_handle_hover.png", "\u25c9", QColor(46, 118, 110), Qt::transparent, 44},
         {"images/zefa/knife.png", "\u2702", QColor(58, 122, 251), QColor(238, 243, 252), 400},
+        {"images/zefa/close.png", "\u2715", dark, clear, 32},
+        {"images/UI/reset.png", "\u21BB", dark, clear, 32},
         {"images/zefa/laser.png", "\u26a1", QColor(244, 94, 0), QColor(252, 241, 234), 400},
     };
     bool ok = save(drawSplash(), root, QStringLiteral("images/zefa/init.jpg"));

@@ -1,0 +1,153 @@
+// Streams a raster-style job through the main window to the GRBL stand-in and
+// reports how fast it goes: first with a machine that answers at once (the
+// program's own cost per line), then with the machine taking bytes at the
+// pace of 115200 baud (how close the program comes to the line's limit).
+//   bench_link [lines answered at once] [lines at 115200 baud]
+#include "commandqueue.h"
+#include "dialogconnectcomlist.h"
+#include "fenlowresources.h"
+#include "frmmain.h"
+#include "grblstandin.h"
+#include "serialportlister.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+constexpr int kBaudBytesPerSecond = 11520;   // 115200 baud, 10 bits a byte
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Rows of a picture scanned left to right and back, power per pixel run.
+QStringList rasterJob(int lines)
+{
+    QStringList job{QStringLiteral("G90"), QStringLiteral("G21"), QStringLiteral("M4 S0"),
+                    QStringLiteral("G0 X0 Y0 F6000"), QStringLiteral("G1 F3000")};
+    int row = 0;
+    while (job.size() < lines - 2) {
+        job << QStringLiteral("G0 X0 Y%1").arg(row * 0.1, 0, 'f', 3);
+        for (int run = 0; run < 40 && job.size() < lines - 2; ++run)
+            job << QStringLiteral("G1 X%1 S%2").arg(run * 1.25 + (row % 7) * 0.013, 0, 'f', 3)
+                       .arg((run * 37 + row * 11) % 1000);
+        ++row;
+    }
+    job << QStringLiteral("M5") << QStringLiteral("G0 X0 Y0");
+    return job;
+}
+
+qint64 programBytes(const QStringList &job)
+{
+    qint64 bytes = 0;
+    for (const QString &line : job)
+        bytes += line.size() + 1;
+    return bytes;
+}
+
+struct Run
+{
+    int lines = 0;
+    qint64 bytes = 0;
+    double seconds = 0;        // Send to the last acknowledgement
+    double cpuSeconds = 0;     // the program's own thread over the same span
+    double longestStallMs = 0; // the longest the event loop was kept from a 10 ms timer
+};
+
+Run streamJob(int lines, int bytesPerSecond)
+{
+    TestDataDir data;
+    GrblStandIn machine;
+    machine.setBytesPerSecond(bytesPerSecond);
+    {
+        QSettings settings(data.path() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+        settings.setValue(SerialPortLister::settingsKey(), QString::fromLatin1(machine.slavePath()));
+    }
+    frmMain window;
+    window.show();
+    window.connectionDialog()->reflashCom();
+    emit window.connectionDialog()->wiredConnection();
+    CommandQueue &queue = window.commandQueue();
+    machine.waitFor([&] { return queue.resetCompleted(); }, 10000);
+
+    const QStringList job = rasterJob(lines);
+    window.loadGcodeLines(job);
+    machine.clearRecord();
+
+    // The job-done box: closed as soon as it shows.
+    QTimer boxCloser;
+    QObject::connect(&boxCloser, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    boxCloser.start(20);
+
+    Run run;
+    run.lines = job.size();
+    run.bytes = programBytes(job);
+    QElapsedTimer clock;
+    QElapsedTimer tickClock;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        run.longestStallMs = qMax(run.longestStallMs, tickClock.nsecsElapsed() / 1e6 - 10);
+        tickClock.restart();
+    });
+
+    QEventLoop loop;
+    QObject::connect(&queue, &CommandQueue::bufferChanged, &loop, [&](int booked) {
+        if (booked == 0 && queue.nextLine() == job.size() && clock.isValid() && run.seconds == 0) {
+            run.seconds = clock.nsecsElapsed() / 1e9;
+            run.cpuSeconds = threadCpuSeconds() - run.cpuSeconds;
+        }
+    });
+    QObject::connect(&queue, &CommandQueue::jobDone, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+
+    run.cpuSeconds = threadCpuSeconds();
+    clock.start();
+    tickClock.start();
+    ticker.start();
+    QMetaObject::invokeMethod(&window, "on_cmdFileSend_clicked");
+    loop.exec();
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    initFenlowResources();
+    qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
+    const int fastLines = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 200000;
+    const int pacedLines = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 10000;
+
+    const Run fast = streamJob(fastLines, 0);
+    std::printf("Machine answering at once: %d lines (%lld bytes) in %.2f s\n", fast.lines,
+                fast.bytes, fast.seconds);
+    std::printf("  %.0f lines/s; program's own time per line %.1f us (GUI thread CPU)\n",
+                fast.lines / fast.seconds, fast.cpuSeconds * 1e6 / fast.lines);
+    std::printf("  longest event-loop stall %.1f ms\n", fast.longestStallMs);
+
+    const Run paced = streamJob(pacedLines, kBaudBytesPerSecond);
+    const double throughput = paced.bytes / paced.seconds;
+    std::printf("Machine at 115200 baud (%d bytes/s): %d lines (%lld bytes) in %.2f s\n",
+                kBaudBytesPerSecond, paced.lines, paced.bytes, paced.seconds);
+    std::printf("  %.0f bytes/s = %.1f %% of the line's limit; %.0f lines/s\n", throughput,
+                100.0 * throughput / kBaudBytesPerSecond, paced.lines / paced.seconds);
+    std::printf("  longest event-loop stall %.1f ms\n", paced.longestStallMs);
+    return 0;
+}

@@ -1,0 +1,352 @@
+// The command queue as the window drives it: Send, pause and resume,
+// interrupt and abort, reset, command lists, the console, the job's end and
+// the controls that follow the machine state.
+#include "frmmain.h"
+
+#include "ui_frmmain.h"
+
+#include "frmsettings.h"
+#include "globalerrortips.h"
+#include "grblprotocol.h"
+#include "layergraphicsscene.h"
+#include "layermainwindow.h"
+#include "myprogress.h"
+#include "parametersettings.h"
+#include "taskbarprogress.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDebug>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QThread>
+
+using namespace GrblProtocol;
+
+namespace {
+
+const char kBoxStyle[] = "font: 14pt '微软雅黑';";
+
+QString number6(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+void frmMain::connectCommandQueue()
+{
+    m_taskbarProgress.reset(TaskbarProgress::create());
+    connect(&m_commandQueue, &CommandQueue::bufferChanged, this, [this](int booked) {
+        m_bufferBar->setValue(booked);
+        m_bufferBar->setToolTip(tr("Buffer %1/127").arg(booked));
+    });
+    connect(&m_commandQueue, &CommandQueue::progressChanged, this, [this](int percent, int linesSent) {
+        m_jobProgress->setValue(percent);
+        m_taskbarProgress->setValue(linesSent);
+    });
+    connect(&m_commandQueue, &CommandQueue::passTotalChanged, this,
+            [this](int passes) { m_jobProgress->setTotal(passes); });
+    connect(&m_commandQueue, &CommandQueue::passCurrentChanged, this,
+            [this](int pass) { m_jobProgress->setCurrent(pass); });
+    connect(&m_commandQueue, &CommandQueue::jobDone, this, &frmMain::onJobDone);
+    connect(&m_commandQueue, &CommandQueue::commandListFinished, this, [this] {
+        ui->cmdFilePreView->setText(tr("开始预览"));
+        refreshControlStates();
+    });
+    connect(&m_commandQueue, &CommandQueue::commandRefused, this,
+            [](const QString &message) { GlobalErrorTips::instance()->showTips(message); });
+    connect(&m_commandQueue, &CommandQueue::waitForIdleAbandoned, this, [this] {
+        GlobalErrorTips::instance()->showTips(tr("机器没有进入空闲状态,其余命令已取消"));
+        refreshControlStates();
+    });
+    connect(&m_commandQueue, &CommandQueue::abortRequested, this, &frmMain::on_cmdFileAbort_clicked);
+}
+
+CommandQueue::Result frmMain::queueCommand(const QString &command, int tableIndex, bool showInConsole)
+{
+    return m_commandQueue.queueCommand(command, tableIndex, showInConsole);
+}
+
+void frmMain::sendCommandByLink(const QString &command)
+{
+    m_commandQueue.sendCommandByLink(command);
+}
+
+void frmMain::streamProgramLines()
+{
+    m_commandQueue.streamProgramLines();
+}
+
+void frmMain::startCmdCommands(const QStringList &commands)
+{
+    m_commandQueue.startCmdCommands(commands);
+}
+
+void frmMain::startCmdCommandsDelayed(const QStringList &commands)
+{
+    m_commandQueue.startCmdCommandsDelayed(commands);
+}
+
+void frmMain::sendNextCmdCommands()
+{
+    m_commandQueue.sendNextCmdCommands();
+}
+
+QString frmMain::returnMove(double machineX, const QString &tail) const
+{
+    // Head to machine X (mm) and machine Y at the Y travel, in work coordinates.
+    const double x = machineX - (ui->txtMPosX->value() - ui->txtWPosX->value());
+    const double y = m_yTravel - (ui->txtMPosY->value() - ui->txtWPosY->value());
+    return QStringLiteral("G90 G1 X%1 Y%2 %3").arg(number6(x), number6(y), tail);
+}
+
+void frmMain::runCmdCommandsBackToSafePos(const QStringList &commands)
+{
+    QStringList list = commands;
+    if (m_parameterSettings->previewLaserPower() != 0)
+        list << QStringLiteral("M3S0");
+    list << returnMove(10, QStringLiteral("F6000")) << QStringLiteral("M2");
+    m_commandQueue.startCmdCommands(list);
+}
+
+void frmMain::on_cmdFileSend_clicked()
+{
+    if (ui->tabWidget->currentIndex() == 1) {
+        const QList<QString> layout = m_layerWindow->savePicToGcode();
+        if (!layout.isEmpty())
+            loadGcodeLines(layout);
+    }
+    m_layerWindow->updateAttribute(nullptr);
+    m_layerWindow->resetToSelectMode();
+    if (ui->toolBtn_laser->isChecked())
+        emit ui->toolBtn_laser->clicked(false);
+    if (!m_commandQueue.startSending())
+        return;
+    m_jobTime.start();
+    m_jobTimeShown = true;
+    m_keyboardControlSaved = ui->chkKeyboardControl->isChecked();
+    m_taskbarProgress->setRange(0, m_commandQueue.programLines().size());
+    m_taskbarProgress->setValue(0);
+    m_taskbarProgress->setVisible(true);
+    refreshControlStates();
+    ui->cmdFilePause->setFocus();
+    m_commandQueue.streamProgramLines();
+}
+
+void frmMain::onJobDone()
+{
+    m_jobTimeShown = false;
+    qDebug() << "job completed:" << m_commandQueue.nextLine() << m_commandQueue.programLines().size() << "行";
+    refreshControlStates();
+    QApplication::beep();
+    if (ui->pushButton_laserOpen->isChecked() && m_parameterSettings->previewLaserPower() != 0)
+        queueCommand(QStringLiteral("M3 S%1").arg(m_parameterSettings->previewLaserPower() * 10), -1, true);
+    else
+        queueCommand(QStringLiteral("M5"), -1, true);
+    m_statusTimer.stop();
+    m_connectionTimer.stop();
+    sendCommandByLink(returnMove(5, QStringLiteral("F4000")));
+
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
+                    tr("Job done.\nTime elapsed: %1")
+                        .arg(ui->graphicsView->jobTime().toString(QStringLiteral("hh:mm:ss"))));
+    box.setStyleSheet(QString::fromUtf8(kBoxStyle));
+    box.exec();
+
+    m_jobProgress->setValue(0);
+    m_statusTimer.start(m_settings->queryStateTime());
+}
+
+void frmMain::on_cmdFilePause_clicked(bool)
+{
+    ui->cmdFilePause->setFocus();
+    if (m_commandQueue.machineState() == StateHome)
+        m_commandQueue.sendRealtime(QByteArray(1, kSoftReset));
+    else
+        pauseOrResume();
+}
+
+void frmMain::pauseOrResume()
+{
+    switch (m_commandQueue.machineState()) {
+    case StateRun:
+        m_commandQueue.sendRealtime(QByteArray(1, kFeedHold));
+        break;
+    case StateHold0:
+    case StateHold1:
+    case StateDoor0:
+        m_commandQueue.sendRealtime(QByteArray(1, kCycleResume));
+        break;
+    default:
+        break;
+    }
+}
+
+bool frmMain::confirmInterrupt()
+{
+    QMessageBox question(QMessageBox::Warning, windowTitle(), tr("Confirm to interrupt the laser?"),
+                         QMessageBox::Yes | QMessageBox::Cancel);
+    question.setDefaultButton(QMessageBox::Yes);
+    question.setStyleSheet(QString::fromUtf8(kBoxStyle));
+    return question.exec() == QMessageBox::Yes;
+}
+
+void frmMain::sendInterrupt()
+{
+    if (m_wifiConnected) {
+        refreshControlStates();
+        m_commandQueue.sendRealtime(QByteArray("!\n") + kSoftReset);
+        return;
+    }
+    // The reset that ends the interrupt follows the next report of a
+    // machine still moving or held.
+    m_commandQueue.setAbortPending(true);
+    m_serialPort.waitForBytesWritten(30000);
+    writeSerial(QByteArray(1, kFeedHold));
+}
+
+void frmMain::interruptLaser()
+{
+    if (confirmInterrupt())
+        sendInterrupt();
+}
+
+void frmMain::on_cmdFileAbort_clicked()
+{
+    if (!confirmInterrupt())
+        return;
+    sendInterrupt();
+    sendCommandByLink(returnMove(10, QStringLiteral("Z0F4000")));
+}
+
+void frmMain::grblClearStop()
+{
+    qDebug() << ";engrave_end";
+    writeSerial(QByteArrayLiteral(";engrave_end"));
+    m_commandQueue.reset(m_settings->showUICommands());
+}
+
+void frmMain::grblReset()
+{
+    grblClearStop();
+    if (m_wifiConnected) {
+        m_commandQueue.sendRealtime(QByteArray(1, kSoftReset));
+    } else if (writeSerial(QByteArray(1, kSoftReset)) == 1 && m_serialPort.waitForBytesWritten(30000)) {
+        qDebug() << "Software Stop 0x18 (function : grbl reset)";
+    } else {
+        qDebug() << "软件停止失败";
+    }
+    refreshControlStates();
+    QThread::msleep(100);
+}
+
+void frmMain::on_cmdCommandSend_clicked()
+{
+    const QString command = ui->cboCommand->currentText();
+    if (command.isEmpty())
+        return;
+    if (ui->cboCommand->findText(command) < 0)
+        ui->cboCommand->insertItem(0, command);
+    ui->cboCommand->setCurrentIndex(-1);
+    ui->cboCommand->clearEditText();
+    queueCommand(command, -1, true);
+}
+
+void frmMain::onCboCommandReturnPressed()
+{
+    const QString command = ui->cboCommand->currentText();
+    if (command.isEmpty())
+        return;
+    ui->cboCommand->clearEditText();
+    queueCommand(command, -1, true);
+}
+
+void frmMain::on_cmdClearConsole_clicked()
+{
+    ui->txtConsole->clear();
+}
+
+void frmMain::appendToConsole(const QString &text)
+{
+    ui->txtConsole->appendPlainText(text);
+}
+
+int frmMain::echoCommand(const QString &text)
+{
+    appendToConsole(text);
+    return ui->txtConsole->blockCount() - 1;
+}
+
+bool frmMain::showProgramCommands() const
+{
+    return m_settings->showProgramCommands();
+}
+
+bool frmMain::ignoreErrors() const
+{
+    return m_settings->ignoreErrors();
+}
+
+bool frmMain::askToIgnoreErrors(const QString &text)
+{
+    senderErrorBox->setText(text);
+    senderErrorBox->checkBox()->setChecked(false);
+    QApplication::beep();
+    const int answer = senderErrorBox->exec();
+    if (senderErrorBox->checkBox()->isChecked())
+        m_settings->setIgnoreErrors(true);
+    return answer == QMessageBox::Ignore;
+}
+
+void frmMain::updateErrorText(const QString &text)
+{
+    senderErrorBox->setText(text);
+}
+
+void frmMain::updateStateControls(int state)
+{
+    const bool idle = state == StateIdle;
+    const bool sending = m_commandQueue.sending();
+    const bool busy = sending || m_commandQueue.commandListMode();
+    const bool portOpen = m_serialPort.isOpen();
+
+    // Continuous jogging (no step) also goes on while the machine jogs.
+    const bool continuousJog = m_parameterSettings && m_parameterSettings->moveDistance() == 0;
+    ui->grpJog->setEnabled(idle || (continuousJog && state == StateJog));
+    for (QWidget *button : std::initializer_list<QWidget *>{ui->cmdHome, ui->cmdTouch, ui->cmdRestoreOrigin,
+                                                             ui->cmdSafePosition, ui->cmdZeroXY, ui->cmdZeroZ})
+        button->setEnabled(idle);
+
+    const bool optionsOpen = !sending && !m_layerWindow->calibrationPanelOpen;
+    if (ui->tabWidget->currentIndex() == 0) {
+        ui->cmdFileSend->setEnabled(portOpen && !busy && m_commandQueue.programLines().size() >= 2 && idle);
+        ui->widget_2->setEnabled(optionsOpen);
+    } else {
+        if (QGraphicsScene *scene = m_layerWindow->getScene()) {
+            const bool hasLayout = scene->items().size() > 1;
+            ui->cmdFileSend->setEnabled(portOpen && !busy && idle && hasLayout);
+            ui->actFileSaveAs->setEnabled(hasLayout);
+            ui->widget_2->setEnabled(optionsOpen);
+        }
+        ui->tabWidget->widget(1)->setEnabled(!sending);
+    }
+
+    const QList<QPushButton *> pauseButtons{ui->cmdFilePause, ui->btn_sdCardPause};
+    const bool held = state == StateHold0 || state == StateHold1 || state == StateQueue
+                      || state == StateDoor0 || state == StateDoor1;
+    for (QPushButton *button : pauseButtons) {
+        if (ui->cmdFileSend->isEnabled()) {
+            button->setText(tr("暂停"));
+            button->setEnabled(false);
+        } else if (held) {
+            button->setText(tr("继续"));
+            button->setEnabled(state != StateDoor1);
+        } else {
+            button->setText(tr("暂停"));
+            if ((m_wifiConnected && !idle) || busy)
+                button->setEnabled(true);
+        }
+    }
+    m_layerWindow->setPositionButtonEnabled(idle && portOpen);
+}

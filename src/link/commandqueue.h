@@ -1,0 +1,176 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QTimer;
+
+// A command written to the machine and not yet acknowledged.
+struct SentCommand
+{
+    int length = 0;          // characters + 1: the bytes it holds in GRBL's receive buffer
+    int consoleLine = -1;    // block of its echo in the console, -1 when not echoed
+    int tableIndex = -1;     // program line index; -1 interface and lists; -2, -3 jog
+    QString command;         // without line end
+    bool endsProgram = false;
+};
+
+// A command that did not fit into the receive-buffer budget yet.
+struct PendingCommand
+{
+    QString command;
+    int tableIndex = -1;
+    bool showInConsole = false;
+};
+
+// What the queue needs of the window that drives it.
+class CommandQueueHost
+{
+public:
+    virtual ~CommandQueueHost() = default;
+    virtual bool isWifiConnected() const = 0;
+    virtual bool isSerialOpen() const = 0;
+    virtual qint64 writeSerial(const QByteArray &bytes) = 0;
+    // One command request to the Wi-Fi module (several commands separated by "\n").
+    virtual void sendWifiCommand(const QString &command) = 0;
+    // Appends the text to the console; returns the console block that holds it.
+    virtual int echoCommand(const QString &text) = 0;
+    virtual bool showProgramCommands() const = 0;
+    virtual bool ignoreErrors() const = 0;
+    // Shows the error box modally; true when the user chose to ignore the
+    // errors and go on. The box's own "don't show again" is the host's.
+    virtual bool askToIgnoreErrors(const QString &text) = 0;
+    // New text for the error box while it is open.
+    virtual void updateErrorText(const QString &text) = 0;
+};
+
+// The one queue every GRBL command passes on its way to the machine. It keeps
+// the commands in flight within GRBL's 127-byte receive buffer, parks what does
+// not fit, streams the loaded program, works off command lists one entry per
+// acknowledgement and follows a job to its end. Over Wi-Fi nothing is booked:
+// the module answers each request itself.
+class CommandQueue : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Result { Sent, Parked, Dropped, Refused };
+
+    explicit CommandQueue(CommandQueueHost *host, QObject *parent = nullptr);
+    ~CommandQueue() override;
+
+    // Commands
+    Result queueCommand(const QString &command, int tableIndex, bool showInConsole);
+    void sendCommandByLink(const QString &command);
+    void sendRealtime(const QByteArray &bytes);
+    int pendingBufferBytes() const { return m_bookedBytes; }
+    static bool fitsBudget(const QString &command);
+    // The text a command travels as over Wi-Fi.
+    static QString wifiCommandText(const QString &command);
+
+    // The program
+    const QStringList &programLines() const { return m_programLines; }
+    void setProgramLines(const QStringList &lines);
+    bool startSending();
+    void streamProgramLines();
+    int nextLine() const { return m_nextLine; }
+    int progressPercent() const;
+
+    // Command lists
+    void startCmdCommands(const QStringList &commands);
+    void startCmdCommandsDelayed(const QStringList &commands);
+    void sendNextCmdCommands();
+    QVector<QString> *cmdCommands() { return &m_cmdCommands; }
+    void setWaitTickInterval(int milliseconds) { m_waitTickMs = milliseconds; }
+    bool isWaitingForIdle() const { return m_waitTimer != nullptr; }
+
+    // Replies. A reply line acknowledges the oldest command when it answers a
+    // command, or, for a reset not yet answered, when it is the firmware banner.
+    bool isAcknowledgedBy(const QString &line) const;
+    void acknowledge(const QString &reply, bool isFirmwareBanner);
+    void onStatusReport(int state);
+
+    // Reset: everything dropped, the reset marker booked (serial only).
+    void reset(bool echoMarker);
+    void dropEverything();
+    void clearQueues();
+
+    const QList<SentCommand> &sentCommands() const { return m_sentCommands; }
+    const QList<PendingCommand> &pendingCommands() const { return m_pendingCommands; }
+
+    bool sending() const { return m_sending; }
+    bool commandListMode() const { return m_commandListMode; }
+    void setCommandListMode(bool on) { m_commandListMode = on; }
+    bool programEndSent() const { return m_programEndSent; }
+    bool programEndReached() const { return m_programEndReached; }
+    bool transferDone() const { return m_transferDone; }
+    bool resetCompleted() const { return m_resetCompleted; }
+    void setResetCompleted(bool completed) { m_resetCompleted = completed; }
+    bool abortPending() const { return m_abortPending; }
+    void setAbortPending(bool pending) { m_abortPending = pending; }
+    bool homing() const { return m_homing; }
+    void setHoming(bool homing) { m_homing = homing; }
+    int machineState() const { return m_machineState; }
+    void setMachineState(int state) { m_machineState = state; }
+    bool isErrorBoxOpen() const { return m_jobErrors.open || m_listErrors.open; }
+
+signals:
+    void bufferChanged(int bookedBytes);
+    void progressChanged(int percent, int linesSent);
+    void passTotalChanged(int passes);
+    void passCurrentChanged(int pass);
+    void jobDone();
+    void commandListFinished();
+    void commandRefused(const QString &message);
+    void waitForIdleAbandoned();
+    void abortRequested();
+
+private:
+    struct ErrorReport
+    {
+        QString lines;
+        bool open = false;
+    };
+
+    void book(const QString &command, int tableIndex, bool showInConsole);
+    void sendOverWifi(const QString &command, bool showInConsole);
+    void writeCommand(const QString &command);
+    void refuse(const QString &command);
+    void moveWaitingCommands();
+    void followStream(const SentCommand &done, const QString &reply);
+    void followCommandList(const SentCommand &done, const QString &reply, bool isFirmwareBanner);
+    void readPassMarker(const QString &command);
+    bool isReportedError(const SentCommand &done, const QString &reply) const;
+    void reportError(ErrorReport &report, const QString &entry);
+    void startWaitForIdle();
+    void waitForIdleTick();
+    void stopWaitForIdle();
+    void beginCommandList(const QStringList &commands);
+    void sendCommandListOverWifi();
+
+    CommandQueueHost *m_host;
+    QList<SentCommand> m_sentCommands;
+    QList<PendingCommand> m_pendingCommands;
+    int m_bookedBytes = 0;
+    QStringList m_programLines;
+    int m_nextLine = 0;
+    bool m_sending = false;
+    bool m_programEndSent = false;
+    bool m_programEndReached = false;
+    bool m_transferDone = false;
+    bool m_commandListMode = false;
+    QVector<QString> m_cmdCommands;
+    bool m_resetCompleted = false;
+    bool m_abortPending = false;
+    bool m_homing = false;
+    int m_machineState = -1;
+    ErrorReport m_jobErrors;
+    ErrorReport m_listErrors;
+    QTimer *m_waitTimer = nullptr;
+    int m_waitTicks = 0;
+    int m_waitTickMs = 1000;
+};

@@ -1,0 +1,77 @@
+#include "grblprotocol.h"
+
+#include <QRegularExpression>
+
+namespace GrblProtocol {
+
+bool isProgramEnd(const QString &command)
+{
+    // Hand-written form of the pattern "M0*2|M30": every streamed line passes here.
+    const int size = command.size();
+    for (int i = command.indexOf(QLatin1Char('M')); i >= 0 && i < size;
+         i = command.indexOf(QLatin1Char('M'), i + 1)) {
+        if (command.midRef(i + 1, 2) == QLatin1String("30"))
+            return true;
+        int j = i + 1;
+        while (j < size && command.at(j) == QLatin1Char('0'))
+            ++j;
+        if (j < size && command.at(j) == QLatin1Char('2'))
+            return true;
+    }
+    return false;
+}
+
+bool isCommandReply(const QString &line)
+{
+    return line == QLatin1String("ok") || line == QLatin1String("error")
+           || line.startsWith(QLatin1String("error:"));
+}
+
+bool isFirmwareBanner(const QString &line)
+{
+    static const QLatin1String words[] = {
+        QLatin1String("KEMBA"), QLatin1String("DORVANTA"), QLatin1String("Grbl"),
+        QLatin1String("[MSG:'$H'|'$X' to unlock]")};
+    for (const QLatin1String &word : words)
+        if (line.contains(word, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool isStatusReport(const QString &line)
+{
+    return line.startsWith(QLatin1Char('<'));
+}
+
+QString statusStateWord(const QString &line)
+{
+    static const QRegularExpression state(QStringLiteral("<([^,^>^|]*)"));
+    const QRegularExpressionMatch match = state.match(line);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+const QStringList &stateNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Unknown"), QStringLiteral("Idle"),   QStringLiteral("Alarm"),
+        QStringLiteral("Run"),     QStringLiteral("Home"),   QStringLiteral("Hold:0"),
+        QStringLiteral("Hold:1"),  QStringLiteral("Queue"),  QStringLiteral("Check"),
+        QStringLiteral("Door:0"),  QStringLiteral("Door:1"), QStringLiteral("Jog")};
+    return names;
+}
+
+int stateIndex(const QString &word)
+{
+    return qMax(0, stateNames().indexOf(word));
+}
+
+QString maskSecrets(const QString &text)
+{
+    // The value runs to the end of its command: a line break or the end of the text.
+    static const QRegularExpression secret(QStringLiteral("(\\$ESP10[16]=)[^\\r\\n]*"));
+    QString masked = text;
+    masked.replace(secret, QStringLiteral("\\1"));
+    return masked;
+}
+
+} // namespace GrblProtocol

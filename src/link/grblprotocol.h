@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What the program relies on of the machine's GRBL firmware: its receive
+// buffer, the words that end a program, and the least reading of its replies
+// the command queue needs.
+namespace GrblProtocol {
+
+// GRBL's serial receive buffer; every booked command takes its characters + 1.
+constexpr int kReceiveBufferBytes = 127;
+
+// Real-time bytes: written outside the queue, answered by no reply line.
+constexpr char kStatusQuery = '?';
+constexpr char kFeedHold = '!';
+constexpr char kCycleResume = '~';
+constexpr char kSoftReset = 0x18;
+constexpr char kJogCancel = char(0x85);
+constexpr char kSpindleStopToggle = char(0x9E);
+
+// The booked stand-in for a reset GRBL has not answered yet.
+inline QString resetMarker() { return QStringLiteral("[CTRL+X]"); }
+
+// "M2" (with any number of zeros between M and 2) or "M30", anywhere in the text.
+bool isProgramEnd(const QString &command);
+
+// A line that acknowledges one command: "ok", "error" or "error:N".
+bool isCommandReply(const QString &line);
+
+// The start-up banner of the firmware (after a reset or a power-up).
+bool isFirmwareBanner(const QString &line);
+
+bool isStatusReport(const QString &line);
+
+// The state word of a status report ("Idle" of "<Idle|MPos:...>").
+QString statusStateWord(const QString &line);
+
+// The twelve state words, indexed by the machine state.
+const QStringList &stateNames();
+
+// The machine state of a state word: its index in stateNames(), 0 when unknown.
+int stateIndex(const QString &word);
+
+enum MachineState {
+    StateNone = -1,
+    StateUnknown = 0,
+    StateIdle = 1,
+    StateAlarm = 2,
+    StateRun = 3,
+    StateHome = 4,
+    StateHold0 = 5,
+    StateHold1 = 6,
+    StateQueue = 7,
+    StateCheck = 8,
+    StateDoor0 = 9,
+    StateDoor1 = 10,
+    StateJog = 11,
+};
+
+// The text with the values of the module's password commands ("$ESP101=",
+// "$ESP106=") left out, for the console and every log line.
+QString maskSecrets(const QString &text);
+
+} // namespace GrblProtocol

@@ -1,0 +1,437 @@
+#include "commandqueue.h"
+#include "dialogconnectcomlist.h"
+#include "frmmain.h"
+#include "frmsettings.h"
+#include "globalerrortips.h"
+#include "grblprotocol.h"
+#include "grblstandin.h"
+#include "prompterrorwidget.h"
+#include "serialportlister.h"
+#include "testenv.h"
+#include "wifistandin.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace GrblProtocol;
+
+namespace {
+
+// Answers every message box that opens, keeping its text.
+class BoxAnswerer : public QObject
+{
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::NoButton)
+        : m_answer(answer)
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || m_answered.contains(box))
+                return;
+            m_answered.append(box);
+            texts.append(box->text());
+            if (onBox)
+                onBox(box);
+            QAbstractButton *button = m_answer == QMessageBox::NoButton ? box->defaultButton()
+                                                                         : box->button(m_answer);
+            QTimer::singleShot(0, button ? static_cast<QObject *>(button) : box, [box, button] {
+                if (button)
+                    button->click();
+                else
+                    box->accept();
+            });
+        });
+        m_timer.start();
+    }
+
+    QStringList texts;
+    std::function<void(QMessageBox *)> onBox;
+
+private:
+    QMessageBox::StandardButton m_answer;
+    QTimer m_timer;
+    QList<QPointer<QMessageBox>> m_answered;
+};
+
+QStringList toastTexts()
+{
+    QStringList texts;
+    for (promptErrorWidget *toast : GlobalErrorTips::instance()->toastList())
+        texts << toast->text();
+    return texts;
+}
+
+QStringList rasterJob(int lines)
+{
+    QStringList job{QStringLiteral("G90"), QStringLiteral("M4 S0")};
+    for (int i = job.size(); i < lines - 1; ++i) {
+        if (i % 3 == 2)
+            job << QStringLiteral("G1 X%1.25 Y%2.5 S%3 F3000 ; a long raster row with a comment")
+                       .arg(i % 150).arg(i % 120).arg(i % 1000);
+        else
+            job << QStringLiteral("G1 X%1 S%2").arg(i % 150).arg(i % 1000);
+    }
+    job << QStringLiteral("M5");
+    return job;
+}
+
+} // namespace
+
+class tst_LinkWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void wiredConnectResetsAndPolls();
+    void reconnectAfterDisconnectStays();
+    void jobStreamsToTheEnd();
+    void errorReplyShowsTheErrorBox();
+    void resetDropsCommandsUntilBanner();
+    void abortHoldsThenResets();
+    void pauseFollowsTheState();
+    void consoleSendsAndMasks();
+    void serialErrorRetriesThenGivesUp();
+    void silentPortIsReported();
+    void wirelessUnreachable();
+    void wirelessConnectPolls();
+    void wirelessInfoFailureLeavesLinkDown();
+
+private:
+    void listPort(const QByteArray &path);
+    template<typename T> T *child(const char *name) const
+    {
+        return m_window->findChild<T *>(QLatin1String(name));
+    }
+    bool connectSerial(GrblStandIn &machine);
+
+    std::unique_ptr<TestDataDir> m_data;
+    std::unique_ptr<frmMain> m_window;
+};
+
+void tst_LinkWindow::init()
+{
+    m_data = std::make_unique<TestDataDir>();
+    m_window = std::make_unique<frmMain>();
+    m_window->show();
+    GlobalErrorTips::instance(m_window.get());
+    m_window->m_settings->setQueryStateTime(20);
+    m_window->m_settings->setHttpQueryStateTime(50);
+}
+
+void tst_LinkWindow::cleanup()
+{
+    m_window.reset();
+    m_data.reset();
+}
+
+void tst_LinkWindow::listPort(const QByteArray &path)
+{
+    QSettings settings(m_data->path() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    settings.setValue(SerialPortLister::settingsKey(), QString::fromLatin1(path));
+    settings.sync();
+    m_window->m_connectionDialog->reflashCom();
+}
+
+bool tst_LinkWindow::connectSerial(GrblStandIn &machine)
+{
+    listPort(machine.slavePath());
+    emit m_window->m_connectionDialog->wiredConnection();
+    return m_window->m_serialPort.isOpen()
+           && machine.waitFor([&] { return m_window->m_commandQueue.resetCompleted(); });
+}
+
+void tst_LinkWindow::wiredConnectResetsAndPolls()
+{
+    GrblStandIn machine;
+    QVERIFY(connectSerial(machine));
+    QCOMPARE(machine.realtimeCount(kSoftReset), 1);
+    QVERIFY(machine.received().startsWith(QByteArray(";engrave_end") + kSoftReset));
+    QCOMPARE(m_window->m_connectionDialog->portName(), QString::fromLatin1(machine.slavePath()));
+    QVERIFY(toastTexts().contains(QStringLiteral("有线已连接")));
+    QVERIFY(m_window->m_statusTimer.isActive());
+    QCOMPARE(m_window->m_statusTimer.interval(), 20);
+
+    // The status poll is the single byte "?", never booked; reports set the state.
+    machine.clearRecord();
+    QVERIFY(machine.waitFor([&] { return machine.realtimeCount('?') >= 3; }));
+    QVERIFY(machine.receivedLines().isEmpty());
+    QCOMPARE(m_window->m_commandQueue.pendingBufferBytes(), 0);
+    QVERIFY(machine.waitFor([&] { return m_window->m_commandQueue.machineState() == StateIdle; }));
+    QCOMPARE(child<QLineEdit>("txtStatus")->text(), QStringLiteral("Idle"));
+}
+
+void tst_LinkWindow::reconnectAfterDisconnectStays()
+{
+    GrblStandIn machine;
+    QVERIFY(connectSerial(machine));
+    emit m_window->m_connectionDialog->wiredConnection();   // disconnect
+    QVERIFY(!m_window->m_serialPort.isOpen());
+    QVERIFY(!m_window->m_statusTimer.isActive());
+
+    // The next connection must survive its own reset banner.
+    QVERIFY(connectSerial(machine));
+    QTest::qWait(100);
+    QVERIFY(m_window->m_serialPort.isOpen());
+    QVERIFY(m_window->queueCommand(QStringLiteral("G0 X1"), -1, false) == CommandQueue::Result::Sent);
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("G0 X1"); }));
+}
+
+void tst_LinkWindow::jobStreamsToTheEnd()
+{
+    GrblStandIn machine;
+    QVERIFY(connectSerial(machine));
+    machine.clearRecord();
+    const QStringList job = rasterJob(20000);
+    m_window->loadGcodeLines(job);
+
+    BoxAnswerer answerer;
+    int linesAtBox = 0;
+    answerer.onBox = [&](QMessageBox *) { linesAtBox = machine.receivedLines().size(); };
+    QSignalSpy done(&m_window->m_commandQueue, &CommandQueue::jobDone);
+    // While the machine holds its answers the program fills the buffer and stops.
+    machine.holdAcknowledgements(true);
+    m_window->on_cmdFileSend_clicked();
+    QVERIFY(m_window->m_commandQueue.sending());
+    const int booked = m_window->m_commandQueue.pendingBufferBytes();
+    QVERIFY(booked > 127 - 60 && booked <= 127);
+    QVERIFY(machine.waitFor([&] { return machine.unacknowledged() == booked; }));
+    QTest::qWait(50);
+    QCOMPARE(machine.unacknowledged(), booked);
+    machine.holdAcknowledgements(false);
+    machine.releaseAcknowledgements();
+    QVERIFY(done.wait(60000));
+
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY(answerer.texts.first().startsWith(QStringLiteral("Job done.\nTime elapsed: 00:00:")));
+    // Every line once, in order, and only then the laser off and the way home.
+    const QByteArrayList received = machine.receivedLines();
+    QCOMPARE(received.mid(0, job.size()).size(), job.size());
+    for (int i = 0; i < job.size(); ++i)
+        QCOMPARE(received.at(i), job.at(i).toLatin1());
+    QCOMPARE(received.mid(job.size()),
+             QByteArrayList({"M5", "G90 G1 X5 Y200 F4000"}));
+    QVERIFY(linesAtBox >= job.size());   // the whole job was through before the box
+    QVERIFY2(machine.maxUnacknowledged() <= 127, qPrintable(QString::number(machine.maxUnacknowledged())));
+    QVERIFY(!m_window->m_commandQueue.sending());
+    QVERIFY(m_window->m_statusTimer.isActive());
+}
+
+void tst_LinkWindow::errorReplyShowsTheErrorBox()
+{
+    GrblStandIn machine;
+    machine.setReply("G1 X2", "error:20");
+    QVERIFY(connectSerial(machine));
+    m_window->loadGcodeLines({QStringLiteral("G1 X1"), QStringLiteral("G1 X2"), QStringLiteral("G1 X3")});
+    BoxAnswerer answerer(QMessageBox::Ignore);
+    QSignalSpy done(&m_window->m_commandQueue, &CommandQueue::jobDone);
+    m_window->on_cmdFileSend_clicked();
+    QVERIFY(done.wait(5000));
+    QCOMPARE(answerer.texts.first(), QStringLiteral("Error message(s) received:\n2: G1 X2 < error:20\n"));
+    QCOMPARE(machine.realtimeCount('!'), 1);
+    QCOMPARE(machine.realtimeCount('~'), 1);
+}
+
+void tst_LinkWindow::resetDropsCommandsUntilBanner()
+{
+    GrblStandIn machine;
+    QVERIFY(connectSerial(machine));
+    machine.clearRecord();
+    m_window->grblReset();
+    QCOMPARE(m_window->m_commandQueue.sentCommands().size(), 1);
+    QCOMPARE(m_window->m_commandQueue.sentCommands().first().command, QStringLiteral("[CTRL+X]"));
+    QCOMPARE(m_window->m_commandQueue.pendingBufferBytes(), 9);
+    QCOMPARE(m_window->queueCommand(QStringLiteral("G0 X7"), -1, true), CommandQueue::Result::Dropped);
+    QVERIFY(machine.waitFor([&] { return m_window->m_commandQueue.resetCompleted(); }));
+    QCOMPARE(machine.realtimeCount(kSoftReset), 1);
+    QVERIFY(!machine.receivedLines().contains("G0 X7"));
+    QCOMPARE(m_window->m_commandQueue.pendingBufferBytes(), 0);
+}
+
+void tst_LinkWindow::abortHoldsThenResets()
+{
+    GrblStandIn machine;
+    QVERIFY(connectSerial(machine));
+    machine.holdAcknowledgements(true);
+    m_window->loadGcodeLines(rasterJob(200));
+    m_window->on_cmdFileSend_clicked();
+    machine.setStatusReport("<Run|MPos:10.000,20.000,0.000|FS:3000,500>");
+    QVERIFY(machine.waitFor([&] { return m_window->m_commandQueue.machineState() == StateRun; }));
+
+    BoxAnswerer answerer(QMessageBox::Yes);
+    m_window->on_cmdFileAbort_clicked();
+    QCOMPARE(answerer.texts, QStringList{"Confirm to interrupt the laser?"});
+    QVERIFY(m_window->m_commandQueue.abortPending());
+    // The next report of a machine still running resets it; Idle ends the abort.
+    QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kSoftReset) == 2; }));
+    QCOMPARE(machine.realtimeCount('!'), 1);
+    QVERIFY(!m_window->m_commandQueue.sending());
+    machine.holdAcknowledgements(false);
+    machine.setStatusReport("<Idle|MPos:10.000,20.000,0.000|FS:0,0>");
+    QVERIFY(machine.waitFor([&] { return !m_window->m_commandQueue.abortPending(); }));
+}
+
+void tst_LinkWindow::pauseFollowsTheState()
+{
+    GrblStandIn machine;
+    QVERIFY(connectSerial(machine));
+    m_window->m_statusTimer.stop();
+    machine.clearRecord();
+    m_window->m_commandQueue.setMachineState(StateRun);
+    m_window->on_cmdFilePause_clicked(true);
+    m_window->m_commandQueue.setMachineState(StateHold0);
+    m_window->on_cmdFilePause_clicked(false);
+    m_window->m_commandQueue.setMachineState(StateIdle);
+    m_window->on_cmdFilePause_clicked(false);
+    QVERIFY(machine.waitFor([&] { return machine.received().size() >= 2; }));
+    QTest::qWait(50);
+    QCOMPARE(machine.received(), QByteArray("!~"));
+
+    m_window->updateStateControls(StateHold0);
+    QCOMPARE(child<QPushButton>("cmdFilePause")->text(), QStringLiteral("继续"));
+    QVERIFY(child<QPushButton>("cmdFilePause")->isEnabled());
+    m_window->updateStateControls(StateDoor1);
+    QVERIFY(!child<QPushButton>("cmdFilePause")->isEnabled());
+}
+
+void tst_LinkWindow::consoleSendsAndMasks()
+{
+    GrblStandIn machine;
+    QVERIFY(connectSerial(machine));
+    child<QComboBox>("cboCommand")->setEditText(QStringLiteral("$ESP101=secret"));
+    m_window->on_cmdCommandSend_clicked();
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("$ESP101=secret"); }));
+    QVERIFY(child<QPlainTextEdit>("txtConsole")->toPlainText().endsWith(QStringLiteral("$ESP101=")));
+    QVERIFY(!child<QPlainTextEdit>("txtConsole")->toPlainText().contains(QStringLiteral("secret")));
+    QVERIFY(child<QComboBox>("cboCommand")->currentText().isEmpty());
+    m_window->on_cmdClearConsole_clicked();
+    QVERIFY(child<QPlainTextEdit>("txtConsole")->toPlainText().isEmpty());
+}
+
+void tst_LinkWindow::serialErrorRetriesThenGivesUp()
+{
+    auto machine = std::make_unique<GrblStandIn>();
+    QVERIFY(connectSerial(*machine));
+    machine.reset();   // the adapter is pulled out
+    QTRY_VERIFY(!m_window->m_serialPort.isOpen());
+    QVERIFY(m_window->m_connectionTimer.isActive());
+    QCOMPARE(m_window->m_connectionTimer.interval(), 1000);
+
+    m_window->m_connectionTimer.stop();   // the ticks are driven here
+    for (int tick = 0; tick < 4; ++tick)
+        m_window->onTimerConnection();
+    QCOMPARE(toastTexts().mid(toastTexts().size() - 4),
+             QStringList({"尝试连接中", "尝试连接中", "尝试连接中", "连接失败"}));
+    QVERIFY(!m_window->m_connectionTimer.isActive());
+
+    // A second adapter that fails the same way later is handled again.
+    GrblStandIn second;
+    QVERIFY(connectSerial(second));
+    const int toastsBefore = toastTexts().size();
+    m_window->onSerialPortError(QSerialPort::ResourceError);
+    QVERIFY(!m_window->m_serialPort.isOpen());
+    QVERIFY(m_window->m_connectionTimer.isActive());
+    QCOMPARE(toastTexts().size(), toastsBefore + 1);
+}
+
+void tst_LinkWindow::silentPortIsReported()
+{
+    GrblStandIn machine;
+    machine.setBanner({});
+    listPort(machine.slavePath());
+    emit m_window->m_connectionDialog->wiredConnection();
+    QVERIFY(m_window->m_serialPort.isOpen());
+    QVERIFY(m_window->m_checkDataTimer.isActive());
+    QCOMPARE(m_window->m_checkDataTimer.interval(), 2000);
+
+    m_window->onCheckDataReceived();
+    QCOMPARE(toastTexts().last(), QStringLiteral("没有数据返回,检测波特率是否设置成功"));
+    QVERIFY(m_window->m_checkDataTimer.isActive());
+
+    machine.send("Grbl 1.1h ['$' for help]\r\n");
+    QTRY_VERIFY(!m_window->m_checkDataLines.isEmpty());
+    const int toastsBefore = toastTexts().size();
+    m_window->onCheckDataReceived();
+    QVERIFY(!m_window->m_checkDataTimer.isActive());
+    QCOMPARE(toastTexts().size(), toastsBefore);
+}
+
+void tst_LinkWindow::wirelessUnreachable()
+{
+    WifiStandIn module;
+    module.setProbeStatus(404);
+    m_window->m_connectionDialog->setIpText(module.address());
+    emit m_window->m_connectionDialog->wirelessConnection();
+    QVERIFY(!m_window->m_wifiConnected);
+    QCOMPARE(toastTexts().last(), QStringLiteral("IP is not reachable"));
+    QTest::qWait(100);
+    QCOMPARE(module.requests().size(), 1);
+    QCOMPARE(module.requests().first().method, QByteArray("HEAD"));
+    QCOMPARE(module.requests().first().target, QByteArray("/"));
+}
+
+void tst_LinkWindow::wirelessConnectPolls()
+{
+    WifiStandIn module;
+    module.setReportStatus("<Idle|MPos:0.000,0.000,0.000|FS:0,0>\n");
+    m_window->m_connectionDialog->setIpText(module.address());
+    emit m_window->m_connectionDialog->wirelessConnection();
+    QVERIFY(m_window->m_wifiConnected);
+    QCOMPARE(module.targets().mid(0, 2), QList<QByteArray>({"/", "/reportinfo"}));
+    QVERIFY(toastTexts().contains(QStringLiteral("无线已连接")));
+    QCOMPARE(child<QLabel>("label_IP")->text(), module.address());
+    QCOMPARE(m_window->m_statusTimer.interval(), 50);
+    QTRY_VERIFY(module.count("/reportstatus") >= 2);
+    QTRY_COMPARE(m_window->m_commandQueue.machineState(), int(StateIdle));
+
+    // Commands go to the module unbooked, each in its own request.
+    module.clearRecord();
+    for (int i = 0; i < 20; ++i)
+        m_window->queueCommand(QStringLiteral("G0 X%1 Y100.000").arg(i), -1, false);
+    m_window->sendCommandByLink(QStringLiteral("G90 G1 X5"));
+    QCOMPARE(module.commands().size(), 21);
+    QCOMPARE(module.commands().last(), QStringLiteral("G90G1X5"));
+    QCOMPARE(m_window->m_commandQueue.pendingBufferBytes(), 0);
+
+    // Disconnect: reset request, poll stopped.
+    emit m_window->m_connectionDialog->wirelessConnection();
+    QVERIFY(!m_window->m_wifiConnected);
+    QVERIFY(!m_window->m_statusTimer.isActive());
+    QCOMPARE(module.commands().last(), QString(QChar(kSoftReset)));
+}
+
+void tst_LinkWindow::wirelessInfoFailureLeavesLinkDown()
+{
+    // The module answers the probe but not its information in time.
+    WifiStandIn module;
+    module.setResponseDelay(1000, "/reportinfo");
+    m_window->m_settings->setQueryStateTime(100);
+    m_window->m_connectionDialog->setIpText(module.address());
+    emit m_window->m_connectionDialog->wirelessConnection();
+    QVERIFY(!m_window->m_wifiConnected);
+    QVERIFY(!m_window->m_statusTimer.isActive() || m_window->m_statusTimer.interval() != 50);
+    QVERIFY(m_window->m_statusMessageLabel->text().startsWith(QStringLiteral("错误信息:")));
+    QVERIFY(!toastTexts().contains(QStringLiteral("无线已连接")));
+}
+
+int runLinkWindowTests(int argc, char **argv)
+{
+    tst_LinkWindow tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_linkwindow.moc"
