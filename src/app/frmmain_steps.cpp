@@ -22,14 +22,6 @@ void frmMain::initResourceMode()
 {
 }
 
-void frmMain::refreshControlStates()
-{
-}
-
-void frmMain::setZeroButtonsVisible(bool)
-{
-}
-
 void frmMain::setClampButtonsVisible(bool)
 {
 }

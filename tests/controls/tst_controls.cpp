@@ -507,5 +507,10 @@ void tst_Controls::windowTitle()
     QCOMPARE(ControlStates::windowTitle(file, QStringLiteral("Fenlow")), title);
 }
 
-QTEST_MAIN(tst_Controls)
+int runControlsTests(int argc, char **argv)
+{
+    tst_Controls test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_controls.moc"
