@@ -160,8 +160,7 @@ void frmMain::buildStateLists()
                                    "yellow", "yellow", "white", "yellow", "red", "lime"};
     statusForeColors = QStringList{"white", "black", "white", "black", "black", "black",
                                    "black", "black", "black", "black", "white", "black"};
-    m_machineTypeNames = QStringList{"Default", "H2", "L2", "W1", "W2", "W2MAX", "Tiko",
-                                     "Skink", "KERU_T5", "KERU_H2", "KERU_T3MAX", "YQB", "N8"};
+    m_machineTypeNames = MachineTypes::displayNames();
 }
 
 void frmMain::configureFormControls()
@@ -253,6 +252,7 @@ void frmMain::initSettingsObjects()
 
     m_machineSettings = new frmMachineSettings(this);
     connect(m_machineSettings, &frmMachineSettings::sendCommand, this, &frmMain::sendCommandByLink);
+    connect(m_machineSettings, &frmMachineSettings::closeDialog, this, &frmMain::closeDialogLambda);
     connect(m_machineSettings, &frmMachineSettings::sendMoreQString, this, &frmMain::startCmdCommands);
 
     m_networkSetting = new NetworkSetting(this);

@@ -12,10 +12,13 @@
 #include "commandqueue.h"
 #include "controlstates.h"
 #include "homingplan.h"
-#include "laserpower.h"
 #include "filestandarditem.h"
+#include "grblreplies.h"
 #include "httpclient.h"
+#include "laserfollow.h"
+#include "machinetype.h"
 #include "taskbarprogress.h"
+#include "workmode.h"
 
 #include <memory>
 
@@ -27,6 +30,9 @@ class DialogConnectComList;
 class QActionGroup;
 class QKeyEvent;
 class QThread;
+class QStandardItem;
+class SettingsReader;
+class SettingsWriter;
 class curlThread;
 class QGraphicsEllipseItem;
 class QLabel;
@@ -96,6 +102,18 @@ public:
     // Replies of the machine
     void serialPortReturnedMessagesHandle(const QString &line);
     void httpReturnedMessagesHandle(const QString &line);
+
+    // Machine model and work mode
+    MachineType getMachineType() const { return m_machineType; }
+    int getWorkMode() const { return m_workMode; }
+    void changeCameraParameter(MachineType type);
+    void switchWorkMode(int mode);
+    void confirmWorkModeSwitch(int mode, QStandardItem *page);
+
+    // Settings
+    void applyStoredOptions();
+    void setLastFolder(const QString &path);
+    QString lastFolder() const { return m_lastFolder; }
 
     // Form and control states
     void refreshControlStates();
@@ -223,6 +241,9 @@ private:
     void setZAxisControlsVisible(bool visible);
     void startCmdCommands(const QStringList &commands);
     void grblReset();
+    void switchLanguage(int index);
+    void rebuildRecentMenu();
+    void showResourcePage(QStandardItem *page);
 
     void replaceProgram(const QList<QString> &lines);
 
@@ -247,13 +268,8 @@ private:
     void startFramePreview();
     void startCommandListMode();
     void retitleSpindleGroup();
-    int machineType() const;
-    int workMode() const;
     HomingPlan::GrblLimits grblLimits() const;
     HomingPlan::HomingAxes homingAxes() const;
-    LaserPower::SpindleRange spindleRange() const;
-    QStringList workModeMotionSettings() const;
-    void applyStoredOptions();
 
     // Link and queue internals
     void initHttpClient();
@@ -266,7 +282,30 @@ private:
     void disconnectSerial();
     void disconnectWifi();
     void takeStatusReport(const QString &line);
+    void showPositions(const StatusReportLine &report);
+    void followAlarm(int state);
+    void followAbort(int state);
+    void refreshCoordinates(int state);
+    void moveHeadMarkers();
+    void showFeedAndFollowLaser(const StatusReportLine &report, int state);
     void showMachineState(int state);
+    void takeSettingReply(const QString &line);
+    void applyMirroredSetting(const SettingReply &reply);
+    void showWorkArea();
+    void takeIpLine(const QString &line);
+    void takeReplyOrBanner(const QString &line);
+    void takeHardwareReset();
+    void followIdentification(const QString &line);
+    void identifyMachine(const FirmwareBanner &banner);
+    void closeDialogLambda();
+    void writeRawLaserLine(const QString &command);
+    void readDialogOptions(const SettingsReader &file);
+    void saveDialogOptions(SettingsWriter &file) const;
+    void readCameraKeys(const SettingsReader &file, const QString &prefix);
+    void saveCameraKeys(SettingsWriter &file, const QString &prefix) const;
+    void applyStoredLanguage(const QString &code);
+    QString checkedLanguageCode() const;
+    void applyWorkModeControls(const WorkMode::Controls &controls);
     void onJobDone();
     bool confirmInterrupt();
     void sendInterrupt();
@@ -301,7 +340,27 @@ private:
     std::unique_ptr<HttpClient> m_curl;
     curlThread *m_curlThread = nullptr;
     QThread *m_curlQThread = nullptr;
-    double m_yTravel = 200;   // GRBL "$131", mm, until the reply parser keeps the settings
+
+    // Replies and machine identification
+    MachineType m_machineType = MachineType::Default;
+    bool m_homeAxisX = true;
+    bool m_homeAxisY = true;
+    bool m_homeAxisZ = false;
+    bool m_hardwareReset = false;
+    AxisValues m_machinePosition;
+    float m_workOffset[3] = {0, 0, 0};
+    double m_workX = 0;
+    double m_workY = 0;
+    double m_lastRefreshX = 0;
+    double m_lastRefreshY = 0;
+    LaserFollow m_laserFollow;
+
+    // Work mode and settings
+    int m_workMode = -1;
+    double m_storedX = 0;
+    double m_storedY = 0;
+    double m_storedZ = 0;
+    QString m_lastFolder;
 
     // The queue (sent and waiting commands, program, command list, job flags)
     CommandQueue m_commandQueue{this};
@@ -369,4 +428,6 @@ private:
 
     friend class tst_LinkWindow;
     friend class tst_ControlsWindow;
+    friend class tst_RepliesWindow;
+    friend class tst_SettingsWindow;
 };

@@ -165,7 +165,7 @@ void frmMain::setTimedStatusText(const QString &text)
 
 void frmMain::setZJogControlsVisible(bool show)
 {
-    const int mode = workMode();
+    const int mode = m_workMode;
     const bool visible = show && mode != -1 && mode != 0;
     ui->horizontalLayout_13->setContentsMargins(visible ? QMargins(20, 10, 20, 10) : QMargins());
     ui->horizontalLayout_15->setContentsMargins(visible ? QMargins(0, 20, 0, 2) : QMargins());

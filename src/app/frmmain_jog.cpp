@@ -7,6 +7,7 @@
 #include "frmsettings.h"
 #include "globalerrortips.h"
 #include "grblprotocol.h"
+#include "grblsettingsmirror.h"
 #include "jogcommand.h"
 #include "layergraphicsview.h"
 #include "layermainwindow.h"
@@ -39,6 +40,18 @@ constexpr int kOffsetReportIndex = -2;
 constexpr int kJogIndex = -3;
 
 } // namespace
+
+// The machine as GRBL and the firmware banner describe it.
+HomingPlan::GrblLimits frmMain::grblLimits() const
+{
+    const GrblSettingsMirror &grbl = GrblSettingsMirror::instance();
+    return {grbl.homingDirectionMask(), grbl.homingPullOff(), grbl.travelX(), grbl.travelY()};
+}
+
+HomingPlan::HomingAxes frmMain::homingAxes() const
+{
+    return {m_hasZAxis, m_homeAxisX, m_homeAxisY, m_homeAxisZ};
+}
 
 // ---------------------------------------------------------------------------
 // Jog pad
@@ -103,10 +116,10 @@ void frmMain::jogStep()
     input.posY = ui->txtMPosY->value();
     input.maxTravelX = limits.maxTravelX;
     input.maxTravelY = limits.maxTravelY;
-    input.centredArea = machineType() == HomingPlan::YQB;
+    input.centredArea = m_machineType == MachineType::YQB;
     input.wifi = m_wifiConnected;
     input.hasZAxis = m_hasZAxis;
-    input.workMode = workMode();
+    input.workMode = m_workMode;
 
     const JogCommand::Action action = JogCommand::jogStep(input);
     switch (action.kind) {
@@ -150,7 +163,7 @@ void frmMain::machineHomeToHome()
     if (m_wifiConnected)
         return;
     const HomingPlan::AutomaticHoming homing =
-        HomingPlan::automaticHoming(machineType(), m_settings->onlyHomeXY(), grblLimits());
+        HomingPlan::automaticHoming(m_machineType, m_settings->onlyHomeXY(), grblLimits());
     m_layerWindow->getView()->clickCoordinateButton(homing.originButton);
     startCmdCommands(homing.commands);
 }
@@ -166,7 +179,7 @@ void frmMain::on_btn_home_clicked()
     if (m_commandQueue.machineState() != GrblProtocol::StateIdle) {
         grblReset();
     } else {
-        const HomingPlan::PadHome home = HomingPlan::padHome(machineType(), workMode());
+        const HomingPlan::PadHome home = HomingPlan::padHome(m_machineType, m_workMode);
         if (home.useAutomaticHoming) {
             m_commandQueue.setHoming(true);
             machineHomeToHome();
@@ -254,7 +267,7 @@ void frmMain::on_cmdUnlock_clicked()
     }
     queueCommand(QStringLiteral("$X"), kInterfaceIndex, m_settings->showUICommands());
     if (m_serialPort.isOpen() && m_settings->autoMachineChangeArgs())
-        startCmdCommandsDelayed(workModeMotionSettings());
+        startCmdCommandsDelayed(WorkMode::motionSettings(m_workMode));
 }
 
 void frmMain::on_cmdReset_clicked()

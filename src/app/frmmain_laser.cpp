@@ -11,6 +11,8 @@
 #include "frmsettings.h"
 #include "globalerrortips.h"
 #include "grblprotocol.h"
+#include "grblsettingsmirror.h"
+#include "laserpower.h"
 #include "layermainwindow.h"
 #include "networksetting.h"
 #include "parametersettings.h"
@@ -127,13 +129,12 @@ void frmMain::stopCommandList()
 
 void frmMain::setLaserPower(int percent)
 {
-    const int preview = m_parameterSettings->previewLaserPower();
-    if (m_wifiConnected) {
-        sendWifiCommand(LaserPower::wifiCommand(percent, preview, spindleRange()));
-        return;
-    }
-    const QString line = LaserPower::serialLine(percent, preview, spindleRange(), workMode());
-    writeSerial(line.toLatin1() + '\r');
+    const int power = percent == 0 ? m_parameterSettings->previewLaserPower() : percent;
+    const float s = GrblSettingsMirror::instance().laserPower(power);
+    if (m_wifiConnected)
+        sendWifiCommand(LaserPower::wifiCommand(s));
+    else
+        writeRawLaserLine(LaserPower::serialLine(s, m_workMode));
 }
 
 int frmMain::getPreviewSpeed() const
@@ -164,8 +165,8 @@ void frmMain::on_toolBtn_laser_toggled(bool checked)
         return;
     }
     if (checked) {
-        const QString power = LaserPower::sValue(m_parameterSettings->previewLaserPower(), spindleRange());
-        queueCommand(QStringLiteral("M3 S") + power, -1, true);
+        const float s = GrblSettingsMirror::instance().laserPower(m_parameterSettings->previewLaserPower());
+        queueCommand(QStringLiteral("M3 S") + LaserPower::sText(s), -1, true);
         ui->toolBtn_laser->setIcon(QIcon(QStringLiteral(":/images/laser_open.png")));
     } else {
         queueCommand(QStringLiteral("M5"), -1, true);

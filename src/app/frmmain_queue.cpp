@@ -8,6 +8,7 @@
 #include "frmsettings.h"
 #include "globalerrortips.h"
 #include "grblprotocol.h"
+#include "grblsettingsmirror.h"
 #include "layergraphicsscene.h"
 #include "layermainwindow.h"
 #include "myprogress.h"
@@ -97,7 +98,7 @@ QString frmMain::returnMove(double machineX, const QString &tail) const
 {
     // Head to machine X (mm) and machine Y at the Y travel, in work coordinates.
     const double x = machineX - (ui->txtMPosX->value() - ui->txtWPosX->value());
-    const double y = m_yTravel - (ui->txtMPosY->value() - ui->txtWPosY->value());
+    const double y = GrblSettingsMirror::instance().travelY() - (ui->txtMPosY->value() - ui->txtWPosY->value());
     return QStringLiteral("G90 G1 X%1 Y%2 %3").arg(number6(x), number6(y), tail);
 }
 

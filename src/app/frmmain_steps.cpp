@@ -10,22 +10,18 @@ void frmMain::initSdCardPanel()
 {
 }
 
-void frmMain::readSettings()
-{
-}
-
-void frmMain::saveSettings()
-{
-}
-
 void frmMain::initResourceMode()
 {
 }
 
-void frmMain::setClampButtonsVisible(bool)
+void frmMain::switchLanguage(int)
 {
 }
 
-void frmMain::setZAxisControlsVisible(bool)
+void frmMain::rebuildRecentMenu()
+{
+}
+
+void frmMain::showResourcePage(QStandardItem *)
 {
 }

@@ -33,9 +33,9 @@ QStringList homingCommands(const HomingAxes &axes)
 
 } // namespace
 
-AutomaticHoming automaticHoming(int machineType, bool onlyHomeXY, const GrblLimits &limits)
+AutomaticHoming automaticHoming(MachineType machineType, bool onlyHomeXY, const GrblLimits &limits)
 {
-    const bool skink = machineType == Skink;
+    const bool skink = machineType == MachineType::Skink;
     AutomaticHoming homing;
     if (onlyHomeXY) {
         homing.commands << "$HX";
@@ -84,16 +84,16 @@ QStringList returnPointList(const HomingAxes &axes, const GrblLimits &limits)
     return list;
 }
 
-PadHome padHome(int machineType, int workMode)
+PadHome padHome(MachineType machineType, int workMode)
 {
     switch (machineType) {
-    case W1:
-    case W2:
-    case W2MAX:
+    case MachineType::W1:
+    case MachineType::W2:
+    case MachineType::W2MAX:
         return {false, {"F3000", "$HX", "$HY", "G28", "G92X0Y0"}};
-    case YQB:
+    case MachineType::YQB:
         return {false, {"$H"}};
-    case N8:
+    case MachineType::N8:
         if (workMode == 0)
             return {false, {"F3000", "$HZ", "$HX"}};
         if (workMode == 1 || workMode == 2)

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "machinetype.h"
+
 #include <QStringList>
 
 // The command lists of homing, work zero and the other fixed moves of the
-// machine, worked out without the window. Machine types are the values of the
-// model list ("Default" 0 ... "N8" 12).
+// machine, worked out without the window.
 namespace HomingPlan {
-
-enum MachineTypeValue : int { W1 = 3, W2 = 4, W2MAX = 5, Skink = 7, YQB = 11, N8 = 12 };
 
 // What GRBL reports of its homing: "$23" direction mask (bit 0 X, bit 1 Y),
 // "$27" pull-off, "$130" and "$131" the travel of X and Y.
@@ -26,7 +25,7 @@ struct AutomaticHoming
     QStringList commands;
     int originButton = 1;
 };
-AutomaticHoming automaticHoming(int machineType, bool onlyHomeXY, const GrblLimits &limits);
+AutomaticHoming automaticHoming(MachineType machineType, bool onlyHomeXY, const GrblLimits &limits);
 
 // The work-area centre seen from the homed position.
 double returnPointX(const GrblLimits &limits);
@@ -49,7 +48,7 @@ struct PadHome
     bool useAutomaticHoming = false;   // run automaticHoming instead of the list
     QStringList commands;              // empty: nothing is sent
 };
-PadHome padHome(int machineType, int workMode);
+PadHome padHome(MachineType machineType, int workMode);
 
 QStringList safePosition(bool hasZ);
 QStringList zeroXYList();

@@ -9,6 +9,7 @@
 Q_DECLARE_METATYPE(JogCommand::Input)
 Q_DECLARE_METATYPE(JogCommand::Action::Kind)
 Q_DECLARE_METATYPE(HomingPlan::HomingAxes)
+Q_DECLARE_METATYPE(MachineType)
 Q_DECLARE_METATYPE(ControlStates::Input)
 
 namespace {
@@ -194,24 +195,24 @@ void tst_Controls::returnPointFollowsHomingDirection()
 
 void tst_Controls::automaticHoming_data()
 {
-    QTest::addColumn<int>("machineType");
+    QTest::addColumn<MachineType>("machineType");
     QTest::addColumn<bool>("onlyHomeXY");
     QTest::addColumn<int>("originButton");
     QTest::addColumn<QStringList>("commands");
 
-    QTest::newRow("W2") << int(HomingPlan::W2) << false << 1
+    QTest::newRow("W2") << MachineType::W2 << false << 1
                         << QStringList{"$H", "G92 X1.5 Y1.5", "G90 X10 Y300 F6000"};
-    QTest::newRow("W2, X and Y only") << int(HomingPlan::W2) << true << 1
+    QTest::newRow("W2, X and Y only") << MachineType::W2 << true << 1
                                       << QStringList{"$HX", "$HY", "G92 X1.5 Y1.5", "G90 X10 Y300 F6000"};
-    QTest::newRow("Skink") << int(HomingPlan::Skink) << false << 5
+    QTest::newRow("Skink") << MachineType::Skink << false << 5
                            << QStringList{"$H", "G92 X1.5 Y0 Z0", "G90G1X200F4000", "G92X0Y0Z0"};
-    QTest::newRow("Skink, X and Y only") << int(HomingPlan::Skink) << true << 5
+    QTest::newRow("Skink, X and Y only") << MachineType::Skink << true << 5
                                          << QStringList{"$HX", "G92 X1.5 Y0 Z0", "G90G1X200F4000", "G92X0Y0Z0"};
 }
 
 void tst_Controls::automaticHoming()
 {
-    QFETCH(int, machineType);
+    QFETCH(MachineType, machineType);
     QFETCH(bool, onlyHomeXY);
     QFETCH(int, originButton);
     QFETCH(QStringList, commands);
@@ -222,26 +223,26 @@ void tst_Controls::automaticHoming()
 
 void tst_Controls::padHome_data()
 {
-    QTest::addColumn<int>("machineType");
+    QTest::addColumn<MachineType>("machineType");
     QTest::addColumn<int>("workMode");
     QTest::addColumn<bool>("automatic");
     QTest::addColumn<QStringList>("commands");
 
     const QStringList gantry{"F3000", "$HX", "$HY", "G28", "G92X0Y0"};
-    QTest::newRow("W1") << int(HomingPlan::W1) << 1 << false << gantry;
-    QTest::newRow("W2MAX") << int(HomingPlan::W2MAX) << 0 << false << gantry;
-    QTest::newRow("YQB") << int(HomingPlan::YQB) << 2 << false << QStringList{"$H"};
-    QTest::newRow("N8 film") << int(HomingPlan::N8) << 0 << false << QStringList{"F3000", "$HZ", "$HX"};
-    QTest::newRow("N8 laser") << int(HomingPlan::N8) << 2 << false
+    QTest::newRow("W1") << MachineType::W1 << 1 << false << gantry;
+    QTest::newRow("W2MAX") << MachineType::W2MAX << 0 << false << gantry;
+    QTest::newRow("YQB") << MachineType::YQB << 2 << false << QStringList{"$H"};
+    QTest::newRow("N8 film") << MachineType::N8 << 0 << false << QStringList{"F3000", "$HZ", "$HX"};
+    QTest::newRow("N8 laser") << MachineType::N8 << 2 << false
                               << QStringList{"F3000", "$HX", "$HY", "G92X0Y0", "G90G1X105Y40", "$HZ~", "G28",
                                              "G92X0Y0"};
-    QTest::newRow("N8 without mode") << int(HomingPlan::N8) << -1 << false << QStringList();
-    QTest::newRow("Default") << 0 << 1 << true << QStringList();
+    QTest::newRow("N8 without mode") << MachineType::N8 << -1 << false << QStringList();
+    QTest::newRow("Default") << MachineType::Default << 1 << true << QStringList();
 }
 
 void tst_Controls::padHome()
 {
-    QFETCH(int, machineType);
+    QFETCH(MachineType, machineType);
     QFETCH(int, workMode);
     QFETCH(bool, automatic);
     QFETCH(QStringList, commands);
@@ -298,34 +299,27 @@ void tst_Controls::framePreviewRefusesJobsWithoutFrame()
 
 void tst_Controls::laserPower_data()
 {
-    QTest::addColumn<int>("percent");
-    QTest::addColumn<int>("preview");
-    QTest::addColumn<float>("max");
-    QTest::addColumn<float>("min");
+    QTest::addColumn<float>("s");
     QTest::addColumn<int>("workMode");
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("wifi");
 
-    QTest::newRow("preview power, glue mode") << 0 << 10 << 1000.f << 0.f << 1 << "M3 S100" << "M3S100";
-    QTest::newRow("preview power, film mode") << 0 << 10 << 1000.f << 0.f << 0 << "M5" << "M3S100";
-    QTest::newRow("own power, custom mode") << 50 << 10 << 1000.f << 0.f << 2 << "M3 S500" << "M3S500";
-    QTest::newRow("preview power 0") << 0 << 0 << 1000.f << 0.f << 1 << "M5" << "M5";
-    QTest::newRow("lower limit") << 0 << 10 << 1000.f << 100.f << 1 << "M3 S190" << "M3S190";
-    QTest::newRow("fractional value") << 33 << 10 << 255.f << 0.f << 1 << "M3 S84.15" << "M3S84.15";
+    QTest::newRow("glue removal") << 100.f << 1 << "M3 S100" << "M3S100";
+    QTest::newRow("film cutting keeps the laser off") << 100.f << 0 << "M5" << "M3S100";
+    QTest::newRow("no mode yet") << 100.f << -1 << "M5" << "M3S100";
+    QTest::newRow("custom engraving") << 500.f << 2 << "M3 S500" << "M3S500";
+    QTest::newRow("no power") << 0.f << 1 << "M5" << "M5";
+    QTest::newRow("six significant digits") << 84.15f << 2 << "M3 S84.15" << "M3S84.15";
 }
 
 void tst_Controls::laserPower()
 {
-    QFETCH(int, percent);
-    QFETCH(int, preview);
-    QFETCH(float, max);
-    QFETCH(float, min);
+    QFETCH(float, s);
     QFETCH(int, workMode);
     QFETCH(QString, serial);
     QFETCH(QString, wifi);
-    const LaserPower::SpindleRange range{max, min};
-    QCOMPARE(LaserPower::serialLine(percent, preview, range, workMode), serial);
-    QCOMPARE(LaserPower::wifiCommand(percent, preview, range), wifi);
+    QCOMPARE(LaserPower::serialLine(s, workMode), serial);
+    QCOMPARE(LaserPower::wifiCommand(s), wifi);
 }
 
 void tst_Controls::controlStates_data()

@@ -7,11 +7,10 @@
 #include "frmsettings.h"
 #include "globalerrortips.h"
 #include "grblprotocol.h"
+#include "grblsettingsmirror.h"
 #include "grblstandin.h"
+#include "mainwindowrig.h"
 #include "parametersettings.h"
-#include "prompterrorwidget.h"
-#include "serialportlister.h"
-#include "testenv.h"
 #include "wifistandin.h"
 
 #include <QApplication>
@@ -26,14 +25,6 @@
 using namespace GrblProtocol;
 
 namespace {
-
-QStringList toastTexts()
-{
-    QStringList texts;
-    for (promptErrorWidget *toast : GlobalErrorTips::instance()->toastList())
-        texts << toast->text();
-    return texts;
-}
 
 // A job as the layout editor writes it: the commented frame first.
 QList<QString> framedJob()
@@ -86,6 +77,8 @@ private slots:
     void framePreviewTracesAndStops();
     void framePreviewRefusesJobWithoutFrame();
     void laserButtonsAndUserCommands();
+    void laserPowerFollowsWorkMode();
+    void framePreviewOverWifiIsOneRequest();
 
     void keysOfTheWindow();
     void timedStatusTextClears();
@@ -103,35 +96,27 @@ private:
     void setUp(Setup setup, GrblStandIn &machine);
     void click(const char *name);
 
-    std::unique_ptr<TestDataDir> m_data;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindowRig> m_rig;
+    frmMain *m_window = nullptr;
 };
 
 void tst_ControlsWindow::init()
 {
-    m_data = std::make_unique<TestDataDir>();
-    m_window = std::make_unique<frmMain>();
-    m_window->show();
-    GlobalErrorTips::instance(m_window.get());
+    m_rig = std::make_unique<MainWindowRig>();
+    m_window = &m_rig->open();
     m_window->m_settings->setQueryStateTime(20);
     m_window->m_settings->setHttpQueryStateTime(50);
 }
 
 void tst_ControlsWindow::cleanup()
 {
-    m_window.reset();
-    m_data.reset();
+    m_rig.reset();
+    m_window = nullptr;
 }
 
 bool tst_ControlsWindow::connectSerial(GrblStandIn &machine)
 {
-    QSettings settings(m_data->path() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
-    settings.setValue(SerialPortLister::settingsKey(), QString::fromLatin1(machine.slavePath()));
-    settings.sync();
-    m_window->m_connectionDialog->reflashCom();
-    emit m_window->m_connectionDialog->wiredConnection();
-    return m_window->m_serialPort.isOpen()
-           && machine.waitFor([&] { return m_window->m_commandQueue.resetCompleted(); })
+    return m_rig->connectSerial(machine)
            && machine.waitFor([&] { return m_window->m_commandQueue.machineState() == StateIdle; });
 }
 
@@ -151,7 +136,7 @@ void tst_ControlsWindow::startsAtFormSizeNotConnected()
 
 void tst_ControlsWindow::titleNamesTheFile()
 {
-    const QString path = m_data->path() + QStringLiteral("/jobs/a.nc");
+    const QString path = QFileInfo(m_rig->settingsPath()).absolutePath() + QStringLiteral("/jobs/a.nc");
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -250,15 +235,15 @@ void tst_ControlsWindow::continuousJogRunsToTheEdge()
     GrblStandIn machine;
     machine.setStatusReport("<Idle|MPos:50.000,20.000,0.000|FS:0,0|WCO:0.000,0.000,0.000>");
     QVERIFY(connectSerial(machine));
-    m_window->ui->txtMPosX->setValue(50);
-    m_window->ui->txtMPosY->setValue(20);
+    QTRY_COMPARE(m_window->ui->txtMPosX->value(), 50.0);
+    m_window->m_workMode = WorkMode::FilmCutting;
     m_window->m_parameterSettings->setMoveDistance(0);
     m_window->m_parameterSettings->setMoveSpeed(3000);
     machine.clearRecord();
 
     QTest::mousePress(m_window->ui->cmdXPlus, Qt::LeftButton);
     QVERIFY(machine.waitFor([&] { return !machine.receivedLines().isEmpty(); }));
-    QCOMPARE(machine.receivedLines().first(), QByteArray("$J=G21G91X150.000Y0.000F3000"));
+    QCOMPARE(machine.receivedLines().first(), QByteArray("$J=G21G91X150.000Y0.000F2000"));
     QTest::mouseRelease(m_window->ui->cmdXPlus, Qt::LeftButton);
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kJogCancel) == 1; }));
     QVERIFY(m_window->jogDirection.isNull());
@@ -378,6 +363,8 @@ void tst_ControlsWindow::laserButtonsAndUserCommands()
     QVERIFY(connectSerial(machine));
     m_window->m_parameterSettings->setPreviewLaserPower(10);
     m_window->m_settings->setUserCommands(0, QStringLiteral(" G0 X1 ; M5 "));
+    m_window->applyStoredOptions();
+    m_window->ui->grpUserCommands->setChecked(true);
     machine.clearRecord();
 
     m_window->ui->toolBtn_laser->setChecked(true);
@@ -397,10 +384,47 @@ void tst_ControlsWindow::laserButtonsAndUserCommands()
     QCOMPARE(m_window->ui->grpSpindle->property("overrided").toBool(), true);
 }
 
+void tst_ControlsWindow::laserPowerFollowsWorkMode()
+{
+    GrblStandIn machine;
+    QVERIFY(connectSerial(machine));
+    QCOMPARE(GrblSettingsMirror::instance().laserPowerMax(), 1000.f);
+    m_window->m_parameterSettings->setPreviewLaserPower(10);
+    machine.clearRecord();
+
+    m_window->m_workMode = WorkMode::GlueRemoval;
+    m_window->setLaserPower(0);
+    m_window->m_workMode = WorkMode::FilmCutting;
+    m_window->setLaserPower(0);
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 2; }));
+    QCOMPARE(machine.receivedLines(), QByteArrayList({"M3 S100", "M5"}));
+    // The lines are booked, so their "ok" answers them and nobody else.
+    QTRY_COMPARE(m_window->m_commandQueue.pendingBufferBytes(), 0);
+}
+
+void tst_ControlsWindow::framePreviewOverWifiIsOneRequest()
+{
+    WifiStandIn module;
+    module.setReportStatus("<Idle|MPos:0.000,0.000,0.000|FS:0,0>\n");
+    m_window->m_connectionDialog->setIpText(module.address());
+    emit m_window->m_connectionDialog->wirelessConnection();
+    QVERIFY(m_window->m_wifiConnected);
+    m_window->loadGcodeLines(framedJob());
+    m_window->m_parameterSettings->setPreviewSpeed(6000);
+    m_window->refreshControlStates();
+    module.clearRecord();
+
+    click("cmdFilePreView");
+    QStringList edges{"G1X40Y0", "G1X40Y30", "G1X0Y30", "G1X0Y0"};
+    const QStringList expected = QStringList{"G90", "F3000", "G1X0Y0", "F6000"} + edges + edges + edges;
+    QTRY_VERIFY(module.commands().contains(expected.join(QLatin1Char('\n')) + QLatin1Char('\n')));
+    m_window->m_wifiConnected = false;
+}
+
 void tst_ControlsWindow::keysOfTheWindow()
 {
     QVERIFY(!m_window->ui->mnuService->menuAction()->isVisible());
-    QTest::keyClick(m_window.get(), Qt::Key_F1);
+    QTest::keyClick(m_window, Qt::Key_F1);
     QVERIFY(m_window->ui->mnuService->menuAction()->isVisible());
     QVERIFY(m_window->ui->menuPreViewModel->menuAction()->isVisible());
     QCOMPARE(m_window->m_serviceMenuTimer.interval(), 8000);
@@ -409,12 +433,12 @@ void tst_ControlsWindow::keysOfTheWindow()
     QVERIFY(!m_window->ui->mnuService->menuAction()->isVisible());
 
     const bool keyboard = m_window->ui->chkKeyboardControl->isChecked();
-    QTest::keyClick(m_window.get(), Qt::Key_ScrollLock);
+    QTest::keyClick(m_window, Qt::Key_ScrollLock);
     QCOMPARE(m_window->ui->chkKeyboardControl->isChecked(), !keyboard);
 
     QSignalSpy saveAs(m_window->ui->actFileSaveAs, &QAction::triggered);
     m_window->ui->actFileSaveAs->setEnabled(true);
-    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saveAs.count(), 1);
 }
 
@@ -448,12 +472,7 @@ void tst_ControlsWindow::optionPanelSlidesAndFollowsResize()
 void tst_ControlsWindow::driverAndDownloadActionsExplain()
 {
     QString text;
-    QTimer::singleShot(100, [&text] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->accept();
-        }
-    });
+    answerNextMessageBox(QMessageBox::Ok, &text);
     m_window->ui->actionDrive_instatllation->trigger();
     QVERIFY(text.contains(QStringLiteral("dialout")));
     QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/drive.exe")));

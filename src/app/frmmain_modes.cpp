@@ -1,0 +1,97 @@
+// The machine model and the work mode: the model's camera calibration, the
+// controls and GRBL motion settings of each work mode, and the clamp and
+// Z-axis controls.
+#include "frmmain.h"
+
+#include "ui_frmmain.h"
+
+#include "frmsettings.h"
+#include "globalerrortips.h"
+#include "ncgraphicsitem.h"
+#include "settingsfile.h"
+#include "switchmodetips.h"
+
+#include <QDebug>
+
+namespace {
+
+// A mode switch empties the program; under a running job that would cut
+// the job short.
+bool refusedWhileSending(bool sending)
+{
+    if (sending)
+        GlobalErrorTips::instance()->showTips(QCoreApplication::translate("frmMain", "正在发送文件,不能切换模式"));
+    return sending;
+}
+
+} // namespace
+
+void frmMain::changeCameraParameter(MachineType type)
+{
+    qDebug() << "changeCameraParameter......................." << int(type);
+    readCameraKeys(SettingsReader(m_settingsPath), MachineTypes::cameraPrefix(type));
+}
+
+void frmMain::switchWorkMode(int mode)
+{
+    if (refusedWhileSending(m_commandQueue.sending()))
+        return;
+    m_workMode = mode;
+    if (m_serialPort.isOpen() && m_settings->autoMachineChangeArgs())
+        startCmdCommandsDelayed(WorkMode::motionSettings(mode));
+    const WorkMode::Controls controls = WorkMode::controls(mode);
+    if (controls.known)
+        applyWorkModeControls(controls);
+    if (!controls.keepProgram) {
+        replaceProgram({});
+        m_ncItem->clearFeedMap();
+        m_ncItem->update();
+    }
+    ui->tabWidget->setCurrentIndex(controls.tabPage);
+    ui->graphicsView->viewport()->update();
+}
+
+void frmMain::applyWorkModeControls(const WorkMode::Controls &controls)
+{
+    ui->label_Mode->setText(tr(WorkMode::labelSource(m_workMode)));
+    ui->graphicsView->setFileButtonsVisible(controls.fileButtons);
+    ui->grpCutting->setVisible(controls.cuttingGroup);
+    setZeroButtonsVisible(controls.zeroButtons);
+    setClampButtonsVisible(controls.clampButtons);
+    setZJogControlsVisible(controls.zJog);
+    ui->grpJog->setVisible(controls.jogGroup);
+    ui->groupBox_3->setVisible(controls.jobGroup);
+    if (controls.laserOff && m_serialPort.isOpen())
+        writeRawLaserLine(QStringLiteral("M5"));
+}
+
+void frmMain::confirmWorkModeSwitch(int mode, QStandardItem *page)
+{
+    if (refusedWhileSending(m_commandQueue.sending()))
+        return;
+    switchModeTips tips(this);
+    tips.setMode(mode);
+    if (!tips.exec())
+        return;
+    showResourcePage(page);
+    switchWorkMode(mode);
+}
+
+void frmMain::setClampButtonsVisible(bool visible)
+{
+    const bool shown = MachineTypes::clampButtonsVisible(visible, m_workMode);
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->label_8, ui->label_12, ui->toolBtnRelease,
+                                                            ui->toolBtnClamp})
+        widget->setVisible(shown);
+}
+
+void frmMain::setZAxisControlsVisible(bool visible)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->cmdZeroZ, ui->cmdRestoreOrigin, ui->label_24,
+                                                            ui->cboJogFeed_Z})
+        widget->setVisible(visible);
+    for (QWidget *button : std::initializer_list<QWidget *>{ui->cmdHome, ui->cmdTouch, ui->cmdZeroXY,
+                                                            ui->cmdSafePosition, ui->cmdReset, ui->cmdUnlock})
+        button->setMinimumWidth(visible ? 50 : 65);
+    setZJogControlsVisible(visible);
+}

@@ -1,0 +1,233 @@
+#include "svgdocument.h"
+
+#include "actionhistory.h"
+#include "selectionmarks.h"
+#include "svgbasicshapes.h"
+#include "svgcss.h"
+#include "svgdictionary.h"
+#include "svggroup.h"
+#include "svgimage.h"
+#include "svgpaintserver.h"
+#include "svgpath.h"
+#include "svgroot.h"
+#include "svgstructural.h"
+#include "svgtext.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <climits>
+
+const wchar_t *const CSVGDocument::XmlDeclaration =
+    L"<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>";
+
+CSVGDocument::CSVGDocument()
+    : CSVGElement(this, L"document", SVGTag::Document),
+      m_marks(std::make_unique<CSelectionMarkList>()),
+      m_handleHit(std::make_unique<CHandlePoint>()),
+      m_history(std::make_unique<CActionHistory>())
+{
+    NewDocument();
+}
+
+CSVGDocument::~CSVGDocument()
+{
+    Clear();
+}
+
+void CSVGDocument::Clear()
+{
+    // Nothing may keep pointing at the elements about to go: the history
+    // (whose records hold removed elements) and the selection go first.
+    m_history->clear();
+    ClearSelection();
+    m_idMap.clear();
+    m_usedIds.clear();
+    m_root = nullptr;
+    DeleteAllChildren();
+    m_modified = false;
+}
+
+void CSVGDocument::NewDocument()
+{
+    auto *root = static_cast<CSVGElementSVG *>(CreateElement(L"svg"));
+    m_root = root;
+    root->SetAttribute(L"viewBox", L"0 0 " + std::to_wstring(m_documentWidth) + L" "
+                                       + std::to_wstring(m_documentHeight),
+                       false);
+    AddChild(root, true, false);
+    root->UpdateCTM(nullptr);
+}
+
+bool CSVGDocument::Refuse(const QString &reason)
+{
+    m_lastError = reason;
+    return false;
+}
+
+bool CSVGDocument::LoadFromFile(const QString &path)
+{
+    if (path.isEmpty())
+        return Refuse(QCoreApplication::translate("CSVGDocument", "No file was given."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot open %1: %2")
+                          .arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot read %1: %2")
+                          .arg(path, file.errorString()));
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    // A file that cannot be read whole leaves the open drawing as it was.
+    if (!LoadFromBuff(text.toStdWString()))
+        return false;
+    m_viewDirty = m_overlayDirty = true;
+    return true;
+}
+
+bool CSVGDocument::SaveToFile(const QString &path)
+{
+    // The old file is replaced only once the new one is written whole.
+    QSaveFile file(path);
+    const std::wstring text = std::wstring(XmlDeclaration) + L"\n" + SaveToBuff();
+    if (!file.open(QIODevice::WriteOnly) || file.write(QString::fromStdWString(text).toUtf8()) < 0
+        || !file.commit())
+        return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot write %1: %2")
+                          .arg(path, file.errorString()));
+    SetModified(false);
+    return true;
+}
+
+CSVGElement *CSVGDocument::CreateElement(const std::wstring &name)
+{
+    if (name.empty())
+        return nullptr;
+    m_renumberNeeded = true;
+    switch (CSVGDictionary::TagId(name)) {
+    case SVGTag::DataSection: return new CSVGElementDataSection(this);
+    case SVGTag::Comment: return new CSVGElementComment(this);
+    case SVGTag::Doctype: return new CSVGElementDoctype(this);
+    case SVGTag::A: return new CSVGElementA(this);
+    case SVGTag::Circle: return new CSVGElementCircle(this);
+    case SVGTag::ClipPath: return new CSVGElementClipPath(this);
+    case SVGTag::Defs: return new CSVGElementDefs(this);
+    case SVGTag::Ellipse: return new CSVGElementEllipse(this);
+    case SVGTag::G: return new CSVGElementG(this);
+    case SVGTag::Image: return new CSVGElementImage(this);
+    case SVGTag::Line: return new CSVGElementLine(this);
+    case SVGTag::LinearGradient: return new CSVGElementLinearGradient(this);
+    case SVGTag::Path: return new CSVGElementPath(this);
+    case SVGTag::Pattern: return new CSVGElementPattern(this);
+    case SVGTag::Polygon: return new CSVGElementPolygon(this);
+    case SVGTag::Polyline: return new CSVGElementPolyline(this);
+    case SVGTag::RadialGradient: return new CSVGElementRadialGradient(this);
+    case SVGTag::Rect: return new CSVGElementRect(this);
+    case SVGTag::Script: return new CSVGElementScript(this);
+    case SVGTag::Stop: return new CSVGElementStop(this);
+    case SVGTag::Style: return new CSVGElementStyle(this);
+    case SVGTag::Svg: return new CSVGElementSVG(this);
+    case SVGTag::Switch: return new CSVGElementSwitch(this);
+    case SVGTag::Symbol: return new CSVGElementSymbol(this);
+    case SVGTag::Text: return new CSVGElementText(this);
+    case SVGTag::Tspan: return new CSVGElementTspan(this);
+    case SVGTag::Use: return new CSVGElementUse(this);
+    case SVGTag::TextContent: return new CSVGElementTextContent(this);
+    default: return new CSVGElement(this, name, 0);
+    }
+}
+
+void CSVGDocument::RegisterId(CSVGElement *element, const std::wstring &id)
+{
+    if (!m_idRegistration)
+        return;
+    const size_t underscore = id.find(L'_');
+    if (underscore != std::wstring::npos && underscore + 1 < id.size()) {
+        const int number = CSVGDictionary::ToInt(id.substr(underscore + 1));
+        // Kept below the largest int, so that the next number never wraps round.
+        if (number >= m_nextIdNumber)
+            m_nextIdNumber = number == INT_MAX ? INT_MAX : number + 1;
+    }
+    m_idMap[id] = element;
+    m_usedIds.insert(id);
+}
+
+void CSVGDocument::UnregisterId(CSVGElement *element)
+{
+    if (element)
+        m_idMap.erase(element->GetId());
+}
+
+CSVGElement *CSVGDocument::GetElementById(const std::wstring &id) const
+{
+    if (id.empty())
+        return nullptr;
+    const auto it = m_idMap.find(id);
+    return it == m_idMap.end() ? nullptr : it->second;
+}
+
+std::wstring CSVGDocument::MakeUniqueId(const std::wstring &tagName)
+{
+    std::wstring id = tagName + L"_" + std::to_wstring(m_nextIdNumber);
+    while (m_usedIds.count(id)) {
+        if (m_nextIdNumber == INT_MAX) {
+            // Every numbered id is taken: fall back on the time stamp.
+            id = tagName + L"_" + CSVGDictionary::IdStamp();
+            continue;
+        }
+        ++m_nextIdNumber;
+        id = tagName + L"_" + std::to_wstring(m_nextIdNumber);
+    }
+    m_usedIds.insert(id);
+    return id;
+}
+
+void CSVGDocument::AddStyleSheet(CSVGElement *style)
+{
+    auto *sheet = dynamic_cast<CSVGElementStyle *>(style);
+    if (sheet && std::find(m_styleSheets.begin(), m_styleSheets.end(), sheet) == m_styleSheets.end())
+        m_styleSheets.push_back(sheet);
+}
+
+bool CSVGDocument::RemoveStyleSheet(CSVGElement *style)
+{
+    const auto it = std::find(m_styleSheets.begin(), m_styleSheets.end(), style);
+    if (it == m_styleSheets.end())
+        return false;
+    m_styleSheets.erase(it);
+    return true;
+}
+
+CSVGCssRule *CSVGDocument::FindCssClass(const std::wstring &name) const
+{
+    for (const CSVGElementStyle *sheet : m_styleSheets) {
+        if (CSVGCssRule *rule = sheet->FindRule(name))
+            return rule;
+    }
+    return nullptr;
+}
+
+void CSVGDocument::ForgetElement(CSVGElement *element)
+{
+    // No virtual call here: the element is being destroyed.
+    m_selection.erase(std::remove(m_selection.begin(), m_selection.end(), element),
+                      m_selection.end());
+    if (m_focusedChild == element)
+        m_focusedChild = nullptr;
+    if (m_root == element)
+        m_root = nullptr;
+    const auto it = m_idMap.find(element->GetId());
+    if (it != m_idMap.end() && it->second == element)
+        m_idMap.erase(it);
+}
+
+void CSVGDocument::ForgetShape(CSVGElementShape *shape)
+{
+    m_marks->remove(shape);
+    if (m_handleHit->shape == shape)
+        *m_handleHit = CHandlePoint();
+    m_overlayDirty = true;
+}

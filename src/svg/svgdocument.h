@@ -1,0 +1,153 @@
+#pragma once
+
+#include "svgelement.h"
+
+#include <QColor>
+#include <QString>
+
+#include <memory>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class CActionHistory;
+class CHandlePoint;
+class CSVGCssRule;
+class CSVGElementSVG;
+class CSVGElementShape;
+class CSVGElementStyle;
+class CSelectionMarkList;
+
+// The SVG document: the top of the element tree, its id map, its style sheets,
+// its undo history and selection, and the editing state of the one view that
+// shows it.
+class CSVGDocument : public CSVGElement
+{
+public:
+    // The XML declaration every saved file starts with.
+    static const wchar_t *const XmlDeclaration;
+
+    CSVGDocument();
+    ~CSVGDocument() override;
+
+    // Life cycle
+    void Clear();
+    void NewDocument();
+    bool LoadFromFile(const QString &path);
+    bool SaveToFile(const QString &path);
+    // Why the last load or save failed, for the user.
+    QString GetLastError() const { return m_lastError; }
+    CSVGElementSVG *GetRoot() const { return m_root; }
+    int GetDocumentWidth() const { return m_documentWidth; }
+    int GetDocumentHeight() const { return m_documentHeight; }
+
+    // Reading
+    bool LoadFromBuff(const std::wstring &text);
+    bool ParseXml(const std::wstring &text, CSVGElement *start);
+    // Element factory: the class that belongs to the tag name, or a plain
+    // element that keeps an unknown name; none for the empty name.
+    CSVGElement *CreateElement(const std::wstring &name);
+
+    // Writing
+    std::wstring SaveToBuff();
+    std::wstring SaveToBuffWithHeader();
+    void WriteNamespaces();
+    void CollectReferences();
+    bool IsReferenced(const std::wstring &id) const { return m_references.count(id) != 0; }
+    void CollectDescendants(std::vector<CSVGElement *> &elements);
+    std::wstring CopySelection();
+    void WriteCss(CSVGElement *element, std::wstring &out);
+
+    // Ids
+    void RegisterId(CSVGElement *element, const std::wstring &id);
+    void UnregisterId(CSVGElement *element);
+    CSVGElement *GetElementById(const std::wstring &id) const;
+    std::wstring MakeUniqueId(const std::wstring &tagName);
+    int NextIdNumber() const { return m_nextIdNumber; }
+    void RenumberElements();
+
+    // Style sheets
+    void AddStyleSheet(CSVGElement *style);
+    bool RemoveStyleSheet(CSVGElement *style);
+    CSVGCssRule *FindCssClass(const std::wstring &name) const;
+    const std::vector<CSVGElementStyle *> &StyleSheets() const { return m_styleSheets; }
+
+    // Selection, as far as the undo records and marks need it
+    void SelectElement(CSVGElement *element, const QColor &colour);
+    void UnselectElement(CSVGElement *element);
+    void ClearSelection();
+    void ClearFocusedChild();
+    std::vector<CSVGElement *> GetSelection() const { return m_selection; }
+    CSVGElement *GetFocusedChild() const { return m_focusedChild; }
+    void ResetCarets();
+    void InvalidateContent() { m_contentDirty = true; }
+    bool NeedRepaint() const { return m_viewDirty || m_overlayDirty || m_contentDirty; }
+    CActionHistory &GetHistory() { return *m_history; }
+    CSelectionMarkList &GetMarks() { return *m_marks; }
+    const CHandlePoint &GetHandleHit() const { return *m_handleHit; }
+    int GetCaretIndex() const { return m_caretIndex; }
+
+    // Drawing style and view
+    void SetBaseDir(const std::wstring &folder) { m_baseDir = folder; }
+    std::wstring GetBaseDir() const { return m_baseDir; }
+    std::wstring GetFontFamily() const { return m_fontFamily; }
+    std::wstring GetFontSize() const { return m_fontSize; }
+    std::wstring GetStroke() const { return m_stroke; }
+    std::wstring GetFill() const { return m_fill; }
+    std::wstring GetFillOpacity() const { return m_fillOpacity; }
+    std::wstring GetTextFill() const { return m_textFill; }
+    std::wstring GetStrokeWidth() const { return m_strokeWidth; }
+    std::wstring GetStrokeDashArray() const { return m_strokeDashArray; }
+    CSVGMatrix GetViewMatrix() const { return m_viewMatrix; }
+
+    void SetModified(bool modified) { m_modified = modified; }
+    bool IsModified() const { return m_modified; }
+
+    // Called by every element, and by every shape for its marks, as it is
+    // destroyed, so that nothing of the document keeps pointing at it.
+    void ForgetElement(CSVGElement *element);
+    void ForgetShape(CSVGElementShape *shape);
+
+private:
+    bool Refuse(const QString &reason);
+    void AdoptContent(CSVGDocument &staging);
+    void ChooseRoot();
+    void ReadDocumentSize();
+    CSVGElement *TopLevelOf(CSVGElement *element) const;
+    void MarkShape(CSVGElement *element, const QColor &colour);
+
+    std::vector<CSVGElementStyle *> m_styleSheets;
+    std::map<std::wstring, CSVGElement *> m_idMap;
+    std::set<std::wstring> m_usedIds;
+    std::set<std::wstring> m_references;
+    std::wstring m_baseDir;
+
+    std::wstring m_fontFamily = L"SIMSUN";
+    std::wstring m_fontSize = L"24pt";
+    std::wstring m_stroke = L"#000000";
+    std::wstring m_fill = L"#FFFFFF";
+    std::wstring m_fillOpacity = L"0";
+    std::wstring m_textFill = L"#000000";
+    std::wstring m_strokeWidth = L"1";
+    std::wstring m_strokeDashArray;
+
+    std::vector<CSVGElement *> m_selection;
+    CSVGElement *m_focusedChild = nullptr;
+    CSVGMatrix m_viewMatrix{1, 0, 0, 1, 100, 100};
+    bool m_viewDirty = true;
+    bool m_overlayDirty = true;
+    bool m_contentDirty = false;
+    std::unique_ptr<CSelectionMarkList> m_marks;
+    std::unique_ptr<CHandlePoint> m_handleHit;
+    std::unique_ptr<CActionHistory> m_history;
+    int m_caretIndex = -1;
+    bool m_idRegistration = true;
+    bool m_renumberNeeded = false;
+    bool m_modified = false;
+    int m_documentWidth = 600;
+    int m_documentHeight = 600;
+    int m_nextIdNumber = 0;
+    CSVGElementSVG *m_root = nullptr;
+    QString m_lastError;
+};

@@ -1,0 +1,503 @@
+#include "svgelement.h"
+
+#include "svgdictionary.h"
+#include "svgdocument.h"
+#include "svgxmltext.h"
+
+#include <algorithm>
+
+CSVGElement::CSVGElement(CSVGDocument *document, const std::wstring &tagName, int tagId)
+    : m_tagId(tagId), m_tagName(tagName), m_document(document)
+{
+}
+
+CSVGElement::~CSVGElement()
+{
+    if (m_document && m_document != this)
+        m_document->ForgetElement(this);
+    for (CSVGElement *child : m_children) {
+        child->m_parent = nullptr;
+        delete child;
+    }
+}
+
+CSVGElement *CSVGElement::CreateSameKind() const
+{
+    return m_document ? m_document->CreateElement(m_tagName) : nullptr;
+}
+
+CSVGElement *CSVGElement::Clone(bool deep)
+{
+    CSVGElement *copy = CreateSameKind();
+    if (!copy)
+        return nullptr;
+    copy->m_attributes = m_attributes;
+    copy->m_startTag.clear();
+    copy->SetAttribute(L"id", L"", true);
+    copy->SetText(GetText(), true);
+    if (deep)
+        CopyChildrenInto(copy, true);
+    return copy;
+}
+
+CSVGElement *CSVGElement::Duplicate(bool deep)
+{
+    CSVGElement *copy = CreateSameKind();
+    if (!copy)
+        return nullptr;
+    for (const auto &attribute : m_attributes)
+        copy->SetAttribute(CSVGDictionary::AttrName(attribute.first), attribute.second, false);
+    copy->SetText(GetText(), false);
+    if (deep)
+        CopyChildrenInto(copy, false);
+    return copy;
+}
+
+void CSVGElement::CopyChildrenInto(CSVGElement *copy, bool cloneChildren)
+{
+    for (CSVGElement *child : m_children) {
+        CSVGElement *childCopy = cloneChildren ? child->Clone(true) : child->Duplicate(true);
+        if (childCopy)
+            copy->AddChild(childCopy, true, cloneChildren);
+    }
+}
+
+void CSVGElement::SetAttribute(const std::wstring &name, const std::wstring &value, bool notify)
+{
+    StoreAttribute(name, value, notify);
+}
+
+void CSVGElement::StoreAttribute(const std::wstring &name, const std::wstring &value, bool notify)
+{
+    StoreAttributeById(CSVGDictionary::AttrId(name), value, notify);
+    if (name == L"id") {
+        m_id = value;
+        RegisterOwnId();
+    }
+}
+
+void CSVGElement::StoreAttributeById(int id, const std::wstring &value, bool notify)
+{
+    if (id != CSVGDictionary::OverflowAttrId)
+        m_attributes[uint16_t(id)] = value;
+    m_startTag.clear();
+    if (notify) {
+        SetDocumentModified();
+        SetNeedsUpdate(true);
+    }
+}
+
+std::wstring CSVGElement::GetAttribute(const std::wstring &name)
+{
+    const int id = CSVGDictionary::AttrId(name);
+    const auto it = m_attributes.find(uint16_t(id));
+    return it == m_attributes.end() || id == CSVGDictionary::OverflowAttrId ? std::wstring()
+                                                                           : it->second;
+}
+
+bool CSVGElement::HasAttributeValue(int attrId) const
+{
+    const auto it = m_attributes.find(uint16_t(attrId));
+    return it != m_attributes.end() && !it->second.empty();
+}
+
+bool CSVGElement::RemoveAttribute(const std::wstring &name)
+{
+    m_attributes.erase(uint16_t(CSVGDictionary::AttrId(name)));
+    m_startTag.clear();
+    return true;
+}
+
+bool CSVGElement::RemoveAllAttributes()
+{
+    m_attributes.clear();
+    m_startTag.clear();
+    return true;
+}
+
+std::wstring CSVGElement::GetText()
+{
+    return m_text;
+}
+
+void CSVGElement::SetText(const std::wstring &text, bool notify)
+{
+    StoreText(text, notify);
+}
+
+void CSVGElement::StoreText(const std::wstring &text, bool notify)
+{
+    m_text = text;
+    SetNeedsUpdate(true);
+    m_startTag.clear();
+    if (notify)
+        SetDocumentModified();
+}
+
+bool CSVGElement::WriteXml(std::wstring &out, int depth)
+{
+    return WriteElementXml(out, depth);
+}
+
+bool CSVGElement::WriteElementXml(std::wstring &out, int depth)
+{
+    WriteIndent(out, depth);
+    out += BuildStartTag();
+    if (m_children.empty() && m_text.empty()) {
+        out += L"/>\n";
+        return true;
+    }
+    out += L'>';
+    SVGXmlText::AppendEscapedText(out, m_text);
+    for (CSVGElement *child : m_children)
+        child->WriteXml(out, depth + 1);
+    // Indenting the end tag after character data alone would add blanks to
+    // the text at every save.
+    if (!m_children.empty() && m_tagId != SVGTag::Text && m_tagId != SVGTag::Tspan)
+        WriteIndent(out, depth);
+    out += L"</";
+    out += m_tagName;
+    out += L">\n";
+    return true;
+}
+
+const std::wstring &CSVGElement::BuildStartTag()
+{
+    if (!m_startTag.empty())
+        return m_startTag;
+    m_startTag = L"<" + m_tagName;
+    for (const auto &attribute : m_attributes) {
+        const std::wstring name = CSVGDictionary::AttrName(attribute.first);
+        if (name.empty() || attribute.second.empty())
+            continue;
+        m_startTag += L' ';
+        m_startTag += name;
+        m_startTag += L"=\"";
+        SVGXmlText::AppendEscapedAttribute(m_startTag, attribute.second);
+        m_startTag += L'"';
+    }
+    return m_startTag;
+}
+
+void CSVGElement::WriteIndent(std::wstring &out, int depth) const
+{
+    if (m_tagId == SVGTag::Tspan || m_tagId == SVGTag::TextContent)
+        return;
+    out.append(size_t(std::max(depth, 0)), L' ');
+}
+
+void CSVGElement::GetAttributeNames(std::set<std::wstring> &names)
+{
+    for (const auto &attribute : m_attributes)
+        names.insert(CSVGDictionary::AttrName(attribute.first));
+}
+
+void CSVGElement::UpdateCTM(CSVGElement *use)
+{
+    CSVGMatrix ctm;
+    if (use)
+        ctm = use->ContentCTM();
+    else if (m_parent)
+        ctm = m_parent->GetCTM();
+    ctm.Multiply(GetTransformMatrix());
+    m_ctm = ctm;
+    for (CSVGElement *child : m_children)
+        child->UpdateCTM(nullptr);
+}
+
+void CSVGElement::NormalizeTransform()
+{
+    const std::wstring transform = GetAttribute(L"transform");
+    if (!transform.empty()) {
+        CSVGMatrix matrix;
+        matrix.Parse(transform);
+        SetAttribute(L"transform", matrix.ToString(), true);
+    }
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
+        (*it)->NormalizeTransform();
+}
+
+bool CSVGElement::CanTake(const CSVGElement *child) const
+{
+    return child && child != this && !child->IsAncestorOf(this);
+}
+
+bool CSVGElement::IsAncestorOf(const CSVGElement *element) const
+{
+    for (const CSVGElement *e = element ? element->m_parent : nullptr; e; e = e->m_parent) {
+        if (e == this)
+            return true;
+    }
+    return false;
+}
+
+void CSVGElement::Attach(CSVGElement *child, std::vector<CSVGElement *>::iterator where)
+{
+    if (!m_rendered)
+        child->m_rendered = false;
+    m_children.insert(where, child);
+    child->m_parent = this;
+    child->m_document = m_document;
+    child->SetNeedsUpdate(true);
+}
+
+bool CSVGElement::AddChild(CSVGElement *child, bool registerIds, bool notify)
+{
+    return AddChildAt(child, m_children.end(), registerIds, notify);
+}
+
+bool CSVGElement::PrependChild(CSVGElement *child, bool registerIds, bool notify)
+{
+    return AddChildAt(child, m_children.begin(), registerIds, notify);
+}
+
+bool CSVGElement::AddChildAt(CSVGElement *child, std::vector<CSVGElement *>::iterator where,
+                             bool registerIds, bool notify)
+{
+    if (!CanTake(child) || child->m_parent)
+        return false;
+    Attach(child, where);
+    // Only the new subtree needs entering: the rest of the tree already is.
+    if (registerIds)
+        child->RegisterIds();
+    if (notify)
+        SetDocumentModified();
+    return true;
+}
+
+bool CSVGElement::AppendChild(CSVGElement *child, bool notify)
+{
+    if (!CanTake(child))
+        return false;
+    if (child->m_parent) {
+        if (notify)
+            SetDocumentModified();
+        child->m_parent->RemoveChild(child, notify);
+    }
+    return AddChild(child, true, notify);
+}
+
+bool CSVGElement::TakeForMove(CSVGElement *child, CSVGElement *reference)
+{
+    if (!CanTake(child) || child == reference || (reference && reference->m_parent != this))
+        return false;
+    if (child->m_parent) {
+        SetDocumentModified();
+        child->m_parent->RemoveChild(child, true);
+    }
+    child->SetNeedsUpdate(true);
+    return true;
+}
+
+void CSVGElement::PlaceMoved(CSVGElement *child, std::vector<CSVGElement *>::iterator where,
+                             bool registerIds)
+{
+    // Unlike AddChild, a move keeps the child's rendered flag.
+    m_children.insert(where, child);
+    child->m_parent = this;
+    child->m_document = m_document;
+    if (registerIds)
+        child->RegisterIds();
+}
+
+bool CSVGElement::InsertBefore(CSVGElement *child, CSVGElement *reference, bool registerIds,
+                               bool notify)
+{
+    if (child && child == reference)
+        return true;
+    if (!TakeForMove(child, reference))
+        return false;
+    if (m_children.empty())
+        return AddChild(child, registerIds, true);
+    PlaceMoved(child,
+               reference ? std::find(m_children.begin(), m_children.end(), reference)
+                         : m_children.begin(),
+               registerIds);
+    if (notify)
+        SetDocumentModified();
+    return true;
+}
+
+bool CSVGElement::InsertAfter(CSVGElement *child, CSVGElement *reference, bool registerIds)
+{
+    if (child && child == reference)
+        return true;
+    if (!TakeForMove(child, reference))
+        return false;
+    if (!reference || reference == m_children.back())
+        return AddChild(child, registerIds, true);
+    PlaceMoved(child, std::find(m_children.begin(), m_children.end(), reference) + 1, registerIds);
+    SetDocumentModified();
+    return true;
+}
+
+bool CSVGElement::RemoveChild(CSVGElement *child, bool notify)
+{
+    const auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (!child || it == m_children.end())
+        return false;
+    if (m_document)
+        m_document->UnregisterId(child);
+    child->m_parent = nullptr;
+    m_children.erase(it);
+    SetNeedsUpdate(true);
+    if (notify)
+        SetDocumentModified();
+    return true;
+}
+
+void CSVGElement::RemoveFromParent(bool notify)
+{
+    if (m_parent)
+        m_parent->RemoveChild(this, notify);
+}
+
+bool CSVGElement::DetachChild(CSVGElement *child)
+{
+    const auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (!child || it == m_children.end())
+        return false;
+    child->m_parent = nullptr;
+    m_children.erase(it);
+    SetNeedsUpdate(true);
+    SetDocumentModified();
+    return true;
+}
+
+bool CSVGElement::DeleteChild(CSVGElement *child)
+{
+    if (!RemoveChild(child, true))
+        return false;
+    delete child;
+    return true;
+}
+
+void CSVGElement::DeleteAllChildren()
+{
+    // Taken out first, so that nothing reached from a destructor sees a
+    // half-emptied child list.
+    std::vector<CSVGElement *> children;
+    children.swap(m_children);
+    for (CSVGElement *child : children) {
+        if (m_document)
+            m_document->UnregisterId(child);
+        child->m_parent = nullptr;
+        delete child;
+    }
+}
+
+CSVGElement *CSVGElement::ChildAt(int index) const
+{
+    return index >= 0 && index < int(m_children.size()) ? m_children[size_t(index)] : nullptr;
+}
+
+CSVGElement *CSVGElement::NextSibling() const
+{
+    if (!m_parent)
+        return nullptr;
+    const auto &siblings = m_parent->m_children;
+    const auto it = std::find(siblings.begin(), siblings.end(), this);
+    return it == siblings.end() || it + 1 == siblings.end() ? nullptr : *(it + 1);
+}
+
+CSVGElement *CSVGElement::PreviousSibling() const
+{
+    if (!m_parent)
+        return nullptr;
+    const auto &siblings = m_parent->m_children;
+    const auto it = std::find(siblings.begin(), siblings.end(), this);
+    return it == siblings.end() || it == siblings.begin() ? nullptr : *(it - 1);
+}
+
+float CSVGElement::GetAttributeFloat(const std::wstring &name)
+{
+    return CSVGDictionary::ToFloat(GetAttribute(name));
+}
+
+void CSVGElement::SetAttributeFloat(const std::wstring &name, float value, bool notify)
+{
+    if (!name.empty())
+        SetAttribute(name, CSVGDictionary::FloatToString(value), notify);
+}
+
+CSVGMatrix CSVGElement::GetTransformMatrix()
+{
+    CSVGMatrix matrix;
+    const auto it = m_attributes.find(uint16_t(CSVGDictionary::AttrId(L"transform")));
+    if (it != m_attributes.end())
+        matrix.Parse(it->second);
+    return matrix;
+}
+
+CSVGMatrix CSVGElement::ComposeTransform(const CSVGMatrix &matrix)
+{
+    CSVGMatrix result(matrix);
+    result.Multiply(GetTransformMatrix());
+    return result;
+}
+
+void CSVGElement::SetNeedsUpdate(bool flag)
+{
+    m_needsUpdate = flag;
+    if (flag)
+        MarkChildrenForUpdate();
+}
+
+void CSVGElement::MarkChildrenForUpdate()
+{
+    for (CSVGElement *child : m_children) {
+        child->m_needsUpdate = true;
+        child->MarkChildrenForUpdate();
+    }
+}
+
+void CSVGElement::MarkOutlineStale()
+{
+    for (CSVGElement *e = this; e; e = e->m_parent)
+        e->m_outlineStale = true;
+}
+
+void CSVGElement::RegisterOwnId()
+{
+    if (m_document && !m_id.empty())
+        m_document->RegisterId(this, m_id);
+}
+
+void CSVGElement::RegisterIds()
+{
+    RegisterOwnId();
+    if (m_document && m_tagId == SVGTag::Style)
+        m_document->AddStyleSheet(this);
+    for (CSVGElement *child : m_children) {
+        child->m_document = m_document;
+        child->RegisterIds();
+    }
+}
+
+void CSVGElement::CollectNames(std::set<std::wstring> &names) const
+{
+    names.insert(m_tagName);
+    for (const auto &attribute : m_attributes)
+        names.insert(CSVGDictionary::AttrName(attribute.first));
+    for (const CSVGElement *child : m_children)
+        child->CollectNames(names);
+}
+
+void CSVGElement::CollectElements(std::vector<CSVGElement *> &elements, bool includeSelf)
+{
+    if (includeSelf)
+        elements.push_back(this);
+    for (CSVGElement *child : m_children)
+        child->CollectElements(elements, true);
+}
+
+bool CSVGElement::IsStylePropertyName(const std::wstring &name)
+{
+    return CSVGDictionary::IsStyleProperty(CSVGDictionary::AttrId(name));
+}
+
+void CSVGElement::SetDocumentModified()
+{
+    if (m_document)
+        m_document->SetModified(true);
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "svggeometry.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class CSVGDocument;
+
+// Tag ids of the dictionary that the model's code tests by number.
+namespace SVGTag {
+enum : int {
+    DataSection = 3, Comment = 7, Document = 8, Doctype = 9, A = 12, Circle = 20, ClipPath = 21,
+    Defs = 25, Ellipse = 27, G = 60, Image = 64, Line = 65, LinearGradient = 66, Path = 72,
+    Pattern = 73, Polygon = 74, Polyline = 75, RadialGradient = 76, Rect = 77, Script = 78,
+    Stop = 80, Style = 81, Svg = 82, Switch = 83, Symbol = 84, Text = 85, Tspan = 89, Use = 90,
+    TextContent = 94
+};
+}
+
+// Base of every node of the SVG tree: the document, every element, and the
+// comment, character-data and document-type nodes of the reader. A node owns
+// its children; names and values are wide strings, attributes are keyed by the
+// dictionary's ids so that the writer puts them out in one fixed order.
+class CSVGElement
+{
+public:
+    CSVGElement(CSVGDocument *document, const std::wstring &tagName, int tagId);
+    virtual ~CSVGElement();
+    CSVGElement(const CSVGElement &) = delete;
+    CSVGElement &operator=(const CSVGElement &) = delete;
+
+    virtual CSVGElement *Clone(bool deep);
+    virtual CSVGElement *Duplicate(bool deep);
+    virtual void SetAttribute(const std::wstring &name, const std::wstring &value, bool notify);
+    virtual std::wstring GetAttribute(const std::wstring &name);
+    virtual bool RemoveAttribute(const std::wstring &name);
+    virtual bool RemoveAllAttributes();
+    virtual std::wstring GetText();
+    virtual void SetText(const std::wstring &text, bool notify);
+    virtual bool WriteXml(std::wstring &out, int depth);
+    virtual bool IsShape() const { return false; }
+    virtual bool IsGroup() const { return false; }
+    virtual bool IsStyleable() const { return false; }
+    virtual void GetAttributeNames(std::set<std::wstring> &names);
+    virtual void UpdateCTM(CSVGElement *use);
+    virtual void NormalizeTransform();
+    virtual void EndElement() {}
+    // The transform under which an element shown through this one is placed.
+    virtual CSVGMatrix ContentCTM() const { return m_ctm; }
+
+    // Tree edits. "register" re-enters the ids of the moved subtree into the
+    // document, "notify" marks the document modified. An element is never
+    // put below itself: such edits are refused and return false.
+    bool AddChild(CSVGElement *child, bool registerIds, bool notify);
+    bool PrependChild(CSVGElement *child, bool registerIds, bool notify);
+    bool AppendChild(CSVGElement *child, bool notify);
+    bool InsertBefore(CSVGElement *child, CSVGElement *reference, bool registerIds, bool notify);
+    bool InsertAfter(CSVGElement *child, CSVGElement *reference, bool registerIds);
+    bool RemoveChild(CSVGElement *child, bool notify);
+    void RemoveFromParent(bool notify);
+    bool DetachChild(CSVGElement *child);
+    bool DeleteChild(CSVGElement *child);
+    void DeleteAllChildren();
+
+    int GetTagId() const { return m_tagId; }
+    const std::wstring &GetTagName() const { return m_tagName; }
+    CSVGElement *GetParent() const { return m_parent; }
+    CSVGDocument *GetDocument() const { return m_document; }
+    int ChildCount() const { return int(m_children.size()); }
+    CSVGElement *ChildAt(int index) const;
+    const std::vector<CSVGElement *> &Children() const { return m_children; }
+    CSVGElement *NextSibling() const;
+    CSVGElement *PreviousSibling() const;
+    bool IsAncestorOf(const CSVGElement *element) const;
+
+    const std::wstring &GetId() const { return m_id; }
+    float GetAttributeFloat(const std::wstring &name);
+    void SetAttributeFloat(const std::wstring &name, float value, bool notify);
+    bool HasAttributeValue(int attrId) const;
+    const std::map<uint16_t, std::wstring> &Attributes() const { return m_attributes; }
+    CSVGMatrix GetTransformMatrix();
+    CSVGMatrix GetCTM() const { return m_ctm; }
+    CSVGMatrix ComposeTransform(const CSVGMatrix &matrix);
+
+    bool IsLocked() const { return m_locked; }
+    void SetLocked(bool locked) { m_locked = locked; }
+    bool IsRendered() const { return m_rendered; }
+    bool NeedsUpdate() const { return m_needsUpdate; }
+    void SetNeedsUpdate(bool flag);
+    void MarkChildrenForUpdate();
+    void MarkOutlineStale();
+    bool IsOutlineStale() const { return m_outlineStale; }
+    int GetOrderNumber() const { return m_orderNumber; }
+    void SetOrderNumber(int number) { m_orderNumber = number; }
+
+    void RegisterIds();
+    void CollectNames(std::set<std::wstring> &names) const;
+    void CollectElements(std::vector<CSVGElement *> &elements, bool includeSelf);
+    static bool IsStylePropertyName(const std::wstring &name);
+
+    const std::wstring &BuildStartTag();
+    void WriteIndent(std::wstring &out, int depth) const;
+
+protected:
+    // Stores an attribute as every node does, without any subclass parsing.
+    void StoreAttribute(const std::wstring &name, const std::wstring &value, bool notify);
+    void StoreAttributeById(int id, const std::wstring &value, bool notify);
+    void StoreText(const std::wstring &text, bool notify);
+    // The standard layout of the writer: indentation, start tag, content, end tag.
+    bool WriteElementXml(std::wstring &out, int depth);
+    void InvalidateStartTag() { m_startTag.clear(); }
+    void SetRendered(bool rendered) { m_rendered = rendered; }
+    void SetOutlineStale(bool stale) { m_outlineStale = stale; }
+    void SetCTM(const CSVGMatrix &ctm) { m_ctm = ctm; }
+    // Copies children into a new element for Clone and Duplicate.
+    void CopyChildrenInto(CSVGElement *copy, bool cloneChildren);
+    std::wstring &TextRef() { return m_text; }
+
+private:
+    CSVGElement *CreateSameKind() const;
+    bool AddChildAt(CSVGElement *child, std::vector<CSVGElement *>::iterator where,
+                    bool registerIds, bool notify);
+    // The first half of InsertBefore and InsertAfter: checks the move and takes
+    // the child from its old place; false when the move is refused.
+    bool TakeForMove(CSVGElement *child, CSVGElement *reference);
+    void PlaceMoved(CSVGElement *child, std::vector<CSVGElement *>::iterator where,
+                    bool registerIds);
+    void Attach(CSVGElement *child, std::vector<CSVGElement *>::iterator where);
+    bool CanTake(const CSVGElement *child) const;
+    void SetDocumentModified();
+    void RegisterOwnId();
+
+    int m_tagId;
+    std::wstring m_tagName;
+    bool m_rendered = true;
+    CSVGDocument *m_document;
+    CSVGElement *m_parent = nullptr;
+    std::vector<CSVGElement *> m_children;
+    std::wstring m_text;
+    std::map<uint16_t, std::wstring> m_attributes;
+    int m_orderNumber = 0;
+    std::wstring m_startTag;
+    CSVGMatrix m_ctm;
+    bool m_needsUpdate = true;
+    bool m_outlineStale = true;
+    std::wstring m_id;
+    bool m_locked = false;
+};

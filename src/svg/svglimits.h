@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+// Limits on what a file from outside may make the model do. Each is far above
+// what real drawings need and well below what would exhaust the machine.
+namespace SVGLimits {
+
+// Elements opened inside one another while reading.
+constexpr int MaxNestingDepth = 256;
+// Nodes a document may hold after reading.
+constexpr int64_t MaxElements = 2000000;
+// Shapes a document may show once every use element has shown its target.
+constexpr int64_t MaxDrawnElements = 2000000;
+// Use elements shown through other use elements.
+constexpr int MaxUseDepth = 32;
+// Pixels of one picture, loaded or fitted (a 16000 x 16000 photograph).
+constexpr int64_t MaxPicturePixels = 256000000;
+// Characters that internal entity references may add to a document.
+constexpr int64_t MaxEntityExpansion = 4000000;
+// Entity references inside entity references.
+constexpr int MaxEntityNesting = 16;
+
+} // namespace SVGLimits

@@ -1,0 +1,382 @@
+#include "svgdocument.h"
+
+#include "actionhistory.h"
+#include "svgdictionary.h"
+#include "svglimits.h"
+#include "svgroot.h"
+#include "svgxmltext.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("CSVGDocument", text);
+}
+
+bool StartsAt(const std::wstring &text, size_t pos, const wchar_t *prefix)
+{
+    return text.compare(pos, std::char_traits<wchar_t>::length(prefix), prefix) == 0;
+}
+
+// The name before an "=": blanks around it are no part of it, and words
+// before the last one are attributes without a value, which are passed over.
+std::wstring AttributeName(const std::wstring &text)
+{
+    size_t end = text.size();
+    while (end > 0 && CSVGDictionary::IsSpace(text[end - 1]))
+        --end;
+    size_t start = end;
+    while (start > 0 && !CSVGDictionary::IsSpace(text[start - 1]))
+        --start;
+    return text.substr(start, end - start);
+}
+
+// The lenient tokenizer of the model: it reads any text, keeps comments,
+// processing instructions and declarations as raw text, and builds one
+// element per tag through the document's factory. It refuses only what would
+// make a file exhaust the machine: too deep nesting, too many elements, and
+// entities that expand without bound.
+class SVGTextReader
+{
+public:
+    SVGTextReader(CSVGDocument &document, const std::wstring &text, CSVGElement *start)
+        : m_document(document), m_text(text), m_current(start)
+    {
+        m_open.push_back(start);
+    }
+
+    bool Read();
+    QString Error() const { return m_error; }
+
+private:
+    enum class Step { Continue, Stop, Refuse };
+
+    Step ReadEndTag();
+    Step ReadRawNode(const wchar_t *close, size_t searchFrom, const wchar_t *factoryName);
+    Step ReadDeclaration();
+    Step ReadDoctype();
+    Step ReadElement();
+    Step ReadAttributes(CSVGElement *element);
+    Step ReadCharacterData();
+    Step Refuse(const QString &reason);
+    // Keeps the text from the current place up to "end" (exclusive) as a raw node.
+    Step KeepRaw(const wchar_t *factoryName, size_t end);
+    bool Decode(const std::wstring &raw, std::wstring &decoded);
+    void SkipBlanks();
+
+    CSVGDocument &m_document;
+    const std::wstring &m_text;
+    size_t m_pos = 0;
+    CSVGElement *m_current;
+    std::vector<CSVGElement *> m_open;
+    CSVGElement *m_preserving = nullptr;
+    bool m_preserve = false;
+    SVGXmlText::EntityMap m_entities;
+    int64_t m_expansionBudget = SVGLimits::MaxEntityExpansion;
+    int64_t m_elements = 0;
+    QString m_error;
+};
+
+bool SVGTextReader::Read()
+{
+    Step step = Step::Continue;
+    while (step == Step::Continue) {
+        if (!m_preserve)
+            SkipBlanks();
+        if (m_pos >= m_text.size())
+            break;
+        if (StartsAt(m_text, m_pos, L"</"))
+            step = ReadEndTag();
+        else if (StartsAt(m_text, m_pos, L"<?"))
+            step = ReadRawNode(L"?>", m_pos, L"comment_node");
+        else if (StartsAt(m_text, m_pos, L"<!--"))
+            step = ReadRawNode(L"-->", m_pos + 2, L"comment_node");
+        else if (StartsAt(m_text, m_pos, L"<![CDATA["))
+            step = ReadRawNode(L"]]>", m_pos + 9, L"[CDATA[");
+        else if (StartsAt(m_text, m_pos, L"<!DOCTYPE"))
+            step = ReadDoctype();
+        else if (StartsAt(m_text, m_pos, L"<!"))
+            step = ReadDeclaration();
+        else if (m_text[m_pos] == L'<')
+            step = ReadElement();
+        else
+            step = ReadCharacterData();
+    }
+    return step != Step::Refuse;
+}
+
+SVGTextReader::Step SVGTextReader::Refuse(const QString &reason)
+{
+    m_error = reason;
+    return Step::Refuse;
+}
+
+void SVGTextReader::SkipBlanks()
+{
+    while (m_pos < m_text.size() && CSVGDictionary::IsSpace(m_text[m_pos]))
+        ++m_pos;
+}
+
+SVGTextReader::Step SVGTextReader::ReadEndTag()
+{
+    // The name is not compared: every end tag closes the current element.
+    const size_t close = m_text.find(L'>', m_pos);
+    m_pos = close == std::wstring::npos ? m_text.size() : close + 1;
+    m_current->EndElement();
+    if (m_open.size() > 1) {
+        m_open.pop_back();
+        m_current = m_open.back();
+        if (m_current == m_preserving)
+            m_preserve = false;
+    }
+    return Step::Continue;
+}
+
+SVGTextReader::Step SVGTextReader::KeepRaw(const wchar_t *factoryName, size_t end)
+{
+    CSVGElement *node = m_document.CreateElement(factoryName);
+    m_current->AddChild(node, false, false);
+    node->SetText(m_text.substr(m_pos, end - m_pos), false);
+    m_pos = end;
+    return Step::Continue;
+}
+
+SVGTextReader::Step SVGTextReader::ReadRawNode(const wchar_t *close, size_t searchFrom,
+                                               const wchar_t *factoryName)
+{
+    const size_t end = m_text.find(close, searchFrom);
+    if (end == std::wstring::npos)
+        return Step::Stop;
+    return KeepRaw(factoryName, end + std::char_traits<wchar_t>::length(close));
+}
+
+SVGTextReader::Step SVGTextReader::ReadDoctype()
+{
+    // An internal subset in brackets may hold ">" of its own declarations;
+    // the declaration ends at the ">" after its closing bracket.
+    size_t end = m_text.find_first_of(L"[>", m_pos);
+    if (end != std::wstring::npos && m_text[end] == L'[') {
+        const size_t subsetEnd = m_text.find(L"]", end);
+        if (subsetEnd == std::wstring::npos)
+            return Step::Stop;
+        SVGXmlText::ReadEntityDeclarations(m_text.substr(end + 1, subsetEnd - end - 1), m_entities);
+        end = m_text.find(L'>', subsetEnd);
+    }
+    if (end == std::wstring::npos)
+        return Step::Stop;
+    return KeepRaw(L"DOCTYPE", end + 1);
+}
+
+SVGTextReader::Step SVGTextReader::ReadDeclaration()
+{
+    // Any other declaration is kept as raw text, like a comment.
+    const size_t end = m_text.find(L'>', m_pos);
+    if (end == std::wstring::npos)
+        return Step::Stop;
+    return KeepRaw(L"comment_node", end + 1);
+}
+
+SVGTextReader::Step SVGTextReader::ReadElement()
+{
+    const size_t nameStart = m_pos + 1;
+    const size_t nameEnd = m_text.find_first_of(L" \t\r\n/>", nameStart);
+    if (nameEnd == std::wstring::npos)
+        return Step::Stop;
+    CSVGElement *element = m_document.CreateElement(m_text.substr(nameStart, nameEnd - nameStart));
+    if (element) {
+        if (++m_elements > SVGLimits::MaxElements)
+            return Refuse(Tr("The drawing holds more than %1 elements.").arg(SVGLimits::MaxElements));
+        // Added at once, so that an id set below is entered in the document.
+        m_current->AddChild(element, false, false);
+    }
+    m_pos = nameEnd;
+    return ReadAttributes(element);
+}
+
+SVGTextReader::Step SVGTextReader::ReadAttributes(CSVGElement *element)
+{
+    while (true) {
+        SkipBlanks();
+        if (m_pos >= m_text.size())
+            return Step::Stop;
+        if (StartsAt(m_text, m_pos, L"/>")) {
+            m_pos += 2;
+            return Step::Continue;
+        }
+        if (m_text[m_pos] == L'>') {
+            ++m_pos;
+            if (!element)
+                return Step::Continue;
+            if (int(m_open.size()) > SVGLimits::MaxNestingDepth)
+                return Refuse(Tr("The drawing nests its elements deeper than %1 levels.")
+                                  .arg(SVGLimits::MaxNestingDepth));
+            m_open.push_back(element);
+            m_current = element;
+            if (!m_preserving && element->GetTagId() == SVGTag::Text
+                && element->GetAttribute(L"xml:space") == L"preserve") {
+                m_preserving = element;
+                m_preserve = true;
+            }
+            return Step::Continue;
+        }
+        // A name without a value before the tag ends is passed over.
+        const size_t equals = m_text.find_first_of(L"=<>", m_pos);
+        if (equals == std::wstring::npos)
+            return Step::Stop;
+        if (m_text[equals] != L'=') {
+            m_pos = equals;
+            if (m_text[m_pos] == L'<')
+                return Step::Continue;
+            continue;
+        }
+        const std::wstring name = AttributeName(m_text.substr(m_pos, equals - m_pos));
+        m_pos = equals + 1;
+        SkipBlanks();
+        if (m_pos < m_text.size() && m_text[m_pos] != L'"' && m_text[m_pos] != L'\'') {
+            // A value without quotes is not read; it does not swallow the
+            // attributes after it either.
+            m_pos = std::min(m_text.find_first_of(L" \t\r\n/>", m_pos), m_text.size());
+            continue;
+        }
+        const size_t open = m_pos;
+        if (open >= m_text.size())
+            return Step::Stop;
+        const size_t close = m_text.find(m_text[open], open + 1);
+        if (close == std::wstring::npos) {
+            if (element && !name.empty())
+                element->SetAttribute(name, std::wstring(), false);
+            return Step::Stop;
+        }
+        std::wstring value;
+        if (!Decode(m_text.substr(open + 1, close - open - 1), value))
+            return Step::Refuse;
+        if (element && !name.empty())
+            element->SetAttribute(name, value, false);
+        m_pos = close + 1;
+    }
+}
+
+SVGTextReader::Step SVGTextReader::ReadCharacterData()
+{
+    const size_t end = m_text.find(L'<', m_pos);
+    if (end == std::wstring::npos)
+        return Step::Stop;
+    std::wstring text;
+    if (!Decode(m_text.substr(m_pos, end - m_pos), text))
+        return Step::Refuse;
+    m_pos = end;
+    const int tag = m_current->GetTagId();
+    if (tag == SVGTag::Text || tag == SVGTag::Tspan) {
+        // Each run of a text becomes a run of its own, so that characters
+        // around a tspan are all kept.
+        CSVGElement *run = m_document.CreateElement(L"textcontent");
+        m_current->AddChild(run, false, false);
+        run->SetText(text, false);
+    } else {
+        m_current->SetText(text, false);
+    }
+    return Step::Continue;
+}
+
+bool SVGTextReader::Decode(const std::wstring &raw, std::wstring &decoded)
+{
+    if (SVGXmlText::DecodeReferences(raw, m_entities, decoded, m_expansionBudget))
+        return true;
+    m_error = Tr("The drawing's entities expand beyond %1 characters or nest too deep.")
+                  .arg(SVGLimits::MaxEntityExpansion);
+    return false;
+}
+
+} // namespace
+
+bool CSVGDocument::ParseXml(const std::wstring &text, CSVGElement *start)
+{
+    SVGTextReader reader(*this, text, start);
+    if (reader.Read())
+        return true;
+    return Refuse(reader.Error());
+}
+
+bool CSVGDocument::LoadFromBuff(const std::wstring &buffer)
+{
+    const std::wstring text = buffer.substr(0, buffer.find(L'\0'));
+    // Read into a document of its own first: a refused text leaves this one as it was.
+    CSVGDocument staging;
+    staging.Clear();
+    if (!staging.ParseXml(text, &staging))
+        return Refuse(staging.GetLastError());
+    const int64_t shown = CSVGElementUse::CountShownElements(&staging, SVGLimits::MaxDrawnElements);
+    if (shown > SVGLimits::MaxDrawnElements)
+        return Refuse(QCoreApplication::translate("CSVGDocument",
+                                                  "The drawing would show more than %1 shapes "
+                                                  "through its use elements.")
+                          .arg(SVGLimits::MaxDrawnElements));
+    Clear();
+    AdoptContent(staging);
+    ChooseRoot();
+    ReadDocumentSize();
+    m_root->UpdateCTM(nullptr);
+    m_renumberNeeded = true;
+    m_lastError.clear();
+    return true;
+}
+
+void CSVGDocument::AdoptContent(CSVGDocument &staging)
+{
+    const std::vector<CSVGElement *> nodes = staging.Children();
+    for (CSVGElement *node : nodes) {
+        staging.DetachChild(node);
+        AddChild(node, true, false);
+    }
+}
+
+void CSVGDocument::ChooseRoot()
+{
+    for (CSVGElement *child : Children()) {
+        if (child->GetTagId() == SVGTag::Svg) {
+            m_root = static_cast<CSVGElementSVG *>(child);
+            return;
+        }
+    }
+    // No svg element: one is made, and every other top-level node but the
+    // prologue (processing instructions, the document type) moves into it.
+    const std::vector<CSVGElement *> nodes = Children();
+    NewDocument();
+    for (CSVGElement *node : nodes) {
+        const bool prologue = node->GetTagId() == SVGTag::Doctype
+                              || (node->GetTagId() == SVGTag::Comment
+                                  && node->GetText().compare(0, 2, L"<?") == 0);
+        if (!prologue)
+            m_root->AppendChild(node, false);
+    }
+}
+
+void CSVGDocument::ReadDocumentSize()
+{
+    const std::wstring width = m_root->GetAttribute(L"width");
+    const std::wstring height = m_root->GetAttribute(L"height");
+    std::wstring viewBox = CSVGDictionary::ReplaceAll(m_root->GetAttribute(L"viewBox"), L",", L" ");
+    viewBox = CSVGDictionary::ReplaceAll(viewBox, L";", L" ");
+    // Split at single spaces, keeping empty items: "0  0 4 3" has five.
+    std::vector<std::wstring> items(1);
+    for (wchar_t c : viewBox) {
+        if (c == L' ')
+            items.emplace_back();
+        else
+            items.back() += c;
+    }
+    const bool fourItems = items.size() == 4;
+    const auto size = [&](const std::wstring &text, size_t item) {
+        const std::wstring fallback = fourItems ? items[item] : text;
+        const bool useFallback = text.empty() || text.find(L'%') != std::wstring::npos;
+        const float value = CSVGDictionary::ToFloat(useFallback ? fallback : text);
+        return value > 0 && value < 2147483647.0f ? int(value) : 0;
+    };
+    const int w = size(width, 2), h = size(height, 3);
+    if (w > 0)
+        m_documentWidth = w;
+    if (h > 0)
+        m_documentHeight = h;
+}

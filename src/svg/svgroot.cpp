@@ -1,0 +1,152 @@
+#include "svgroot.h"
+
+#include "svgdictionary.h"
+#include "svgdocument.h"
+#include "svglimits.h"
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace {
+
+// How many use elements are expanding one inside another right now.
+int g_useDepth = 0;
+
+class ExpansionScope
+{
+public:
+    explicit ExpansionScope(bool &expanding) : m_expanding(expanding)
+    {
+        m_expanding = true;
+        ++g_useDepth;
+    }
+    ~ExpansionScope()
+    {
+        m_expanding = false;
+        --g_useDepth;
+    }
+    ExpansionScope(const ExpansionScope &) = delete;
+    ExpansionScope &operator=(const ExpansionScope &) = delete;
+
+private:
+    bool &m_expanding;
+};
+
+} // namespace
+
+CSVGElementSVG::CSVGElementSVG(CSVGDocument *document)
+    : CSVGElementShape(document, L"svg", SVGTag::Svg)
+{
+    SetAttributeFloat(L"width", 600, false);
+    SetAttributeFloat(L"height", 600, false);
+    SetAttributeFloat(L"pixPmm", 10, false);
+}
+
+CSVGElementUse::CSVGElementUse(CSVGDocument *document)
+    : CSVGElementShape(document, L"use", SVGTag::Use)
+{
+}
+
+void CSVGElementUse::SetAttribute(const std::wstring &name, const std::wstring &value, bool notify)
+{
+    if (SetGeometryField(name, value, notify, {{L"x", &m_x}, {L"y", &m_y}}))
+        return;
+    if (name == L"xlink:href") {
+        m_reference = value;
+        StoreGeometry(name, value, notify);
+        return;
+    }
+    CSVGElementStyleable::SetAttribute(name, value, notify);
+}
+
+CSVGElementShape *CSVGElementUse::Referenced() const
+{
+    if (m_reference.empty() || !GetDocument())
+        return nullptr;
+    CSVGElement *target = GetDocument()->GetElementById(CSVGDictionary::UrlId(m_reference));
+    if (!target || target == this || !target->IsShape() || target->IsAncestorOf(this))
+        return nullptr;
+    return static_cast<CSVGElementShape *>(target);
+}
+
+CSVGElementShape *CSVGElementUse::Expandable() const
+{
+    if (m_expanding || g_useDepth >= SVGLimits::MaxUseDepth)
+        return nullptr;
+    return Referenced();
+}
+
+CSVGMatrix CSVGElementUse::ContentCTM() const
+{
+    // The offset belongs to the shown element's placement, as in SVG.
+    CSVGMatrix placement = GetCTM();
+    placement.Translate(m_x, m_y);
+    return placement;
+}
+
+void CSVGElementUse::BuildPath()
+{
+    FinishBuild();
+}
+
+void CSVGElementUse::UpdateBBox()
+{
+    CSVGRect box(m_x, m_y, 0, 0);
+    if (CSVGElementShape *target = Expandable()) {
+        ExpansionScope scope(m_expanding);
+        CSVGMatrix placement(1, 0, 0, 1, m_x, m_y);
+        placement.Multiply(target->GetTransformMatrix());
+        box = SafeTransformed(target->GetStrokeBBox(), placement);
+    }
+    SetBBox(box);
+}
+
+bool CSVGElementUse::HitTest(float x, float y, std::wstring &, std::wstring &id)
+{
+    return HitBox(x, y, id);
+}
+
+void CSVGElementUse::PaintReferenced(QPainter *painter, const CSVGMatrix &view)
+{
+    CSVGElementShape *target = Expandable();
+    if (!target)
+        return;
+    ExpansionScope scope(m_expanding);
+    // The target is drawn in the use element's place and style, then given
+    // back its own, so that where it stands itself it is drawn unchanged.
+    target->UpdateCTM(this);
+    target->SetStyleDirty(true);
+    target->RebuildStyleFrom(this);
+    target->Paint(painter, view);
+    target->UpdateCTM(nullptr);
+    target->SetStyleDirty(true);
+}
+
+int64_t CSVGElementUse::CountShownElements(CSVGElement *root, int64_t limit)
+{
+    std::map<const CSVGElement *, int64_t> counted;
+    std::set<const CSVGElement *> active;
+    std::function<int64_t(CSVGElement *, int)> count = [&](CSVGElement *e, int useDepth) -> int64_t {
+        const auto known = counted.find(e);
+        if (known != counted.end())
+            return known->second;
+        if (!active.insert(e).second)
+            return 0;   // a cycle: shown once at most
+        int64_t shown = 1;
+        for (CSVGElement *child : e->Children()) {
+            if (shown > limit)
+                break;
+            shown += count(child, useDepth);
+        }
+        if (e->GetTagId() == SVGTag::Use && useDepth < SVGLimits::MaxUseDepth && shown <= limit) {
+            if (CSVGElementShape *target = static_cast<CSVGElementUse *>(e)->Referenced())
+                shown += count(target, useDepth + 1);
+        }
+        active.erase(e);
+        shown = std::min(shown, limit + 1);
+        counted[e] = shown;
+        return shown;
+    };
+    return root ? count(root, 0) : 0;
+}

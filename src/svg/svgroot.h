@@ -1,0 +1,45 @@
+#pragma once
+
+#include "svggroup.h"
+
+// The "svg" element: the root of every document (and possibly nested). A new
+// one carries the default canvas of 600 by 600 units at 10 pixels per
+// millimetre; it is never picked by a hit test.
+class CSVGElementSVG : public CSVGElementShape
+{
+public:
+    explicit CSVGElementSVG(CSVGDocument *document);
+};
+
+// Shows another element of the document, found by its id, at an offset.
+class CSVGElementUse : public CSVGElementShape
+{
+public:
+    explicit CSVGElementUse(CSVGDocument *document);
+
+    void SetAttribute(const std::wstring &name, const std::wstring &value, bool notify) override;
+    bool HitTest(float x, float y, std::wstring &groupId, std::wstring &id) override;
+    void BuildPath() override;
+    void UpdateBBox() override;
+    CSVGMatrix ContentCTM() const override;
+
+    // The element shown: it exists, is a shape, and is neither the use
+    // element itself nor one of its ancestors.
+    CSVGElementShape *Referenced() const;
+
+    // The number of elements a tree shows once every use element shows its
+    // target (counted up to a little beyond the limit).
+    static int64_t CountShownElements(CSVGElement *root, int64_t limit);
+
+protected:
+    void PaintReferenced(QPainter *painter, const CSVGMatrix &view) override;
+
+private:
+    // The target while this use element may expand it: not while it is
+    // already expanding (a cycle through other uses), nor too deep in a chain.
+    CSVGElementShape *Expandable() const;
+
+    float m_x = 0, m_y = 0;
+    std::wstring m_reference;
+    mutable bool m_expanding = false;
+};

@@ -1,0 +1,102 @@
+#include "svgdocument.h"
+
+#include "actionhistory.h"
+#include "selectionmarks.h"
+#include "svgroot.h"
+
+#include <algorithm>
+
+namespace {
+
+CSVGElementShape *AsShape(CSVGElement *element)
+{
+    // Clip paths are shape classes that do not count as shapes.
+    return element && (element->IsShape() || element->GetTagId() == SVGTag::ClipPath)
+               ? static_cast<CSVGElementShape *>(element)
+               : nullptr;
+}
+
+} // namespace
+
+CSVGElement *CSVGDocument::TopLevelOf(CSVGElement *element) const
+{
+    // Climbs while the ancestor is a shape and not an svg element: the child
+    // of the nearest svg element, normally a top-level element of the drawing.
+    CSVGElement *top = element;
+    for (CSVGElement *up = element->GetParent();
+         up && up->GetTagId() != SVGTag::Svg && up->IsShape(); up = up->GetParent())
+        top = up;
+    return top;
+}
+
+void CSVGDocument::MarkShape(CSVGElement *element, const QColor &colour)
+{
+    if (CSVGElementShape *shape = AsShape(element))
+        m_marks->update(shape, colour);
+}
+
+void CSVGDocument::SelectElement(CSVGElement *element, const QColor &colour)
+{
+    if (!element || element->IsLocked())
+        return;
+    CSVGElement *selected = element;
+    if (!m_root || element->GetParent() != static_cast<CSVGElement *>(m_root)) {
+        if (m_focusedChild)
+            m_marks->remove(AsShape(m_focusedChild));
+        m_focusedChild = element;
+        MarkShape(element, Qt::red);
+        selected = TopLevelOf(element);
+    }
+    MarkShape(selected, colour);
+    m_overlayDirty = true;
+    if (std::find(m_selection.begin(), m_selection.end(), selected) == m_selection.end())
+        m_selection.push_back(selected);
+}
+
+void CSVGDocument::UnselectElement(CSVGElement *element)
+{
+    m_selection.erase(std::remove(m_selection.begin(), m_selection.end(), element),
+                      m_selection.end());
+    m_marks->remove(AsShape(element));
+    m_overlayDirty = true;
+}
+
+void CSVGDocument::ClearSelection()
+{
+    m_selection.clear();
+    m_focusedChild = nullptr;
+    m_marks->clear();
+    *m_handleHit = CHandlePoint();
+    m_overlayDirty = true;
+    m_caretIndex = -1;
+}
+
+void CSVGDocument::ClearFocusedChild()
+{
+    if (!m_focusedChild)
+        return;
+    m_marks->remove(AsShape(m_focusedChild));
+    m_focusedChild = nullptr;
+    m_overlayDirty = true;
+}
+
+void CSVGDocument::ResetCarets()
+{
+    m_marks->rebuildAll();
+    m_overlayDirty = true;
+}
+
+void CSVGDocument::RenumberElements()
+{
+    m_renumberNeeded = false;
+    if (!m_root)
+        return;
+    std::vector<CSVGElement *> elements;
+    m_root->CollectElements(elements, true);
+    int counter = 0;
+    for (CSVGElement *element : elements) {
+        element->SetOrderNumber(++counter);
+        if (element->GetAttribute(L"id").empty())
+            element->SetAttribute(L"id", MakeUniqueId(element->GetTagName()), false);
+    }
+}

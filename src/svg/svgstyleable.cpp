@@ -1,0 +1,308 @@
+#include "svgstyleable.h"
+
+#include "svgcss.h"
+#include "svgdictionary.h"
+#include "svgdocument.h"
+
+namespace {
+
+struct StyleIds
+{
+    int fill = CSVGDictionary::AttrId(L"fill");
+    int fillOpacity = CSVGDictionary::AttrId(L"fill-opacity");
+    int stroke = CSVGDictionary::AttrId(L"stroke");
+    int strokeOpacity = CSVGDictionary::AttrId(L"stroke-opacity");
+    int strokeWidth = CSVGDictionary::AttrId(L"stroke-width");
+    int opacity = CSVGDictionary::AttrId(L"opacity");
+    int style = CSVGDictionary::AttrId(L"style");
+    int cssClass = CSVGDictionary::AttrId(L"class");
+    int display = CSVGDictionary::AttrId(L"display");
+    int visibility = CSVGDictionary::AttrId(L"visibility");
+};
+
+const StyleIds &Ids()
+{
+    static const StyleIds ids;
+    return ids;
+}
+
+bool IsBlank(wchar_t c)
+{
+    return CSVGDictionary::IsSpace(c);
+}
+
+std::wstring TrimmedBlanks(const std::wstring &text, size_t from, size_t to)
+{
+    while (from < to && IsBlank(text[from]))
+        ++from;
+    while (to > from && IsBlank(text[to - 1]))
+        --to;
+    return text.substr(from, to - from);
+}
+
+} // namespace
+
+CSVGElementStyleable::CSVGElementStyleable(CSVGDocument *document, const std::wstring &tagName,
+                                           int tagId)
+    : CSVGElement(document, tagName, tagId)
+{
+}
+
+CSVGElement *CSVGElementStyleable::Clone(bool deep)
+{
+    CSVGElement *copy = CSVGElement::Clone(deep);
+    if (auto *styleable = dynamic_cast<CSVGElementStyleable *>(copy)) {
+        styleable->m_ownStyle = m_ownStyle;
+        styleable->m_computedStyle = m_computedStyle;
+    }
+    return copy;
+}
+
+void CSVGElementStyleable::SetAttribute(const std::wstring &name, const std::wstring &value,
+                                        bool notify)
+{
+    const int id = CSVGDictionary::AttrId(name);
+    if (!CSVGDictionary::IsStyleProperty(id)) {
+        StoreAttribute(name, value, notify);
+        return;
+    }
+    m_ownStyle[id] = value;
+    if (notify)
+        SetStyleDirty(true);
+    // An edit of a property that the style text already holds goes into that
+    // text, where the file keeps it.
+    const std::wstring styleText = m_ownStyle[Ids().style];
+    if (notify && !styleText.empty()) {
+        CSVGStyleMap parsed;
+        ParseStyleText(styleText, parsed);
+        const auto it = parsed.find(id);
+        if (it != parsed.end() && !it->second.empty()) {
+            m_ownStyle[id].clear();
+            it->second = value;
+            const std::wstring newText = StyleMapToString(parsed);
+            m_ownStyle[Ids().style] = newText;
+            StoreAttribute(L"style", newText, notify);
+            return;
+        }
+    }
+    StoreAttribute(name, value, notify);
+}
+
+std::wstring CSVGElementStyleable::GetAttribute(const std::wstring &name)
+{
+    const int id = CSVGDictionary::AttrId(name);
+    if (CSVGDictionary::IsStyleProperty(id))
+        return m_ownStyle[id];
+    return CSVGElement::GetAttribute(name);
+}
+
+void CSVGElementStyleable::GetAttributeNames(std::set<std::wstring> &names)
+{
+    CSVGElement::GetAttributeNames(names);
+    for (const auto &entry : m_ownStyle)
+        names.insert(CSVGDictionary::AttrName(entry.first));
+    names.insert({L"fill", L"fill-opacity", L"stroke", L"stroke-opacity"});
+}
+
+const CSVGStyleMap &CSVGElementStyleable::GetComputedStyle()
+{
+    if (m_styleDirty)
+        RebuildStyle();
+    return m_computedStyle;
+}
+
+const CSVGStyleMap &CSVGElementStyleable::GetOwnStyle()
+{
+    if (m_styleDirty)
+        RebuildStyle();
+    return m_ownStyle;
+}
+
+std::wstring CSVGElementStyleable::GetComputedValue(const std::wstring &name)
+{
+    GetComputedStyle();
+    return m_computedStyle[CSVGDictionary::AttrId(name)];
+}
+
+void CSVGElementStyleable::SetStyleDirty(bool dirty)
+{
+    m_styleDirty = dirty;
+    if (!dirty)
+        return;
+    for (CSVGElement *child : Children()) {
+        if (!child->IsShape())
+            continue;
+        auto *styleable = static_cast<CSVGElementStyleable *>(child);
+        if (!styleable->m_styleDirty)
+            styleable->SetStyleDirty(true);
+    }
+}
+
+void CSVGElementStyleable::RebuildStyle()
+{
+    RebuildStyleFrom(GetParent());
+}
+
+void CSVGElementStyleable::RebuildStyleFrom(CSVGElement *styleParent)
+{
+    m_styleDirty = false;
+    // Precedence, re-applied at every rebuild: class rule over style text over
+    // presentation attribute.
+    const std::wstring styleText = m_ownStyle[Ids().style];
+    if (!styleText.empty())
+        ParseStyleText(styleText, m_ownStyle);
+    const std::wstring classText = m_ownStyle[Ids().cssClass];
+    if (!classText.empty())
+        ApplyClassRules(classText);
+    m_computedStyle = m_ownStyle;
+    if (styleParent && styleParent != this && styleParent->IsStyleable())
+        InheritFrom(static_cast<CSVGElementStyleable *>(styleParent));
+    ApplyDefaults();
+    m_plainFill = m_computedStyle[Ids().fill].compare(0, 5, L"url(#") != 0;
+}
+
+void CSVGElementStyleable::InheritFrom(CSVGElementStyleable *parent)
+{
+    const CSVGStyleMap &inherited = parent->GetComputedStyle();
+    for (const auto &entry : inherited) {
+        std::wstring &mine = m_computedStyle[entry.first];
+        // A hidden or undisplayed ancestor hides its descendants whatever they say.
+        if (entry.first == Ids().display && mine != L"none")
+            mine.clear();
+        if (entry.first == Ids().visibility && mine != L"hidden")
+            mine.clear();
+        if (mine.empty() && !entry.second.empty())
+            mine = entry.second;
+    }
+}
+
+void CSVGElementStyleable::ApplyDefaults()
+{
+    CSVGStyleMap &m = m_computedStyle;
+    std::wstring &fill = m[Ids().fill];
+    std::wstring &fillOpacity = m[Ids().fillOpacity];
+    if (fill.empty() && fillOpacity.empty()) {
+        fill = L"#000000";
+        fillOpacity = L"1";
+    }
+    if (fill == L"none") {
+        if (ChildCount() == 0)
+            fillOpacity = L"0";
+    } else if (!fill.empty() && fillOpacity.empty()) {
+        fillOpacity = L"1";
+    }
+    const std::wstring &stroke = m[Ids().stroke];
+    std::wstring &strokeOpacity = m[Ids().strokeOpacity];
+    if (!stroke.empty() && stroke != L"none" && strokeOpacity.empty())
+        strokeOpacity = L"1";
+    const std::wstring opacityText = m[Ids().opacity];
+    if (!opacityText.empty()) {
+        const float opacity = CSVGDictionary::ToFloat(opacityText);
+        if (CSVGDictionary::ToFloat(fillOpacity) > opacity)
+            fillOpacity = opacityText;
+        if (CSVGDictionary::ToFloat(strokeOpacity) > opacity)
+            strokeOpacity = opacityText;
+    }
+    const std::wstring widthText = m[Ids().strokeWidth];
+    if (!widthText.empty()) {
+        // A stroke thinner than one unit shows proportionally fainter.
+        const float width = CSVGDictionary::ToFloat(widthText);
+        if (width > 0.001f && width < 1.0f)
+            strokeOpacity =
+                CSVGDictionary::FloatToString(CSVGDictionary::ToFloat(strokeOpacity) * width);
+    }
+}
+
+void CSVGElementStyleable::ForEachClassRule(
+    const std::wstring &classText,
+    const std::function<void(const std::wstring &, const std::wstring &)> &use)
+{
+    CSVGDocument *document = GetDocument();
+    if (!document)
+        return;
+    for (const std::wstring &name : CSVGDictionary::Split(classText, L" ,;\t\r\n")) {
+        const CSVGCssRule *rule = document->FindCssClass(name);
+        if (!rule)
+            continue;
+        for (const auto &property : rule->GetProperties()) {
+            if (!property.first.empty())
+                use(property.first, property.second);
+        }
+    }
+}
+
+void CSVGElementStyleable::ApplyClassRules(const std::wstring &classText)
+{
+    ForEachClassRule(classText, [this](const std::wstring &name, const std::wstring &value) {
+        m_ownStyle[CSVGDictionary::AttrId(name)] = value;
+    });
+}
+
+void CSVGElementStyleable::FlattenStyle()
+{
+    const std::wstring styleText = m_ownStyle[Ids().style];
+    if (!styleText.empty()) {
+        CSVGStyleMap parsed;
+        ParseStyleText(styleText, parsed);
+        for (const auto &entry : parsed) {
+            m_ownStyle[entry.first] = entry.second;
+            m_computedStyle[entry.first] = entry.second;
+        }
+        m_ownStyle[Ids().style].clear();
+    }
+    const std::wstring classText = m_ownStyle[Ids().cssClass];
+    if (!classText.empty()) {
+        ForEachClassRule(classText, [this](const std::wstring &name, const std::wstring &value) {
+            const int id = CSVGDictionary::AttrId(name);
+            if (m_ownStyle[id].empty()) {
+                m_ownStyle[id] = value;
+                m_computedStyle[id] = value;
+            }
+        });
+        m_ownStyle[Ids().cssClass].clear();
+    }
+    for (CSVGElement *child : Children()) {
+        if (child->IsShape())
+            static_cast<CSVGElementStyleable *>(child)->FlattenStyle();
+    }
+}
+
+void CSVGElementStyleable::ParseStyleText(const std::wstring &text, CSVGStyleMap &map)
+{
+    size_t pos = 0;
+    const size_t n = text.size();
+    while (true) {
+        while (pos < n && (IsBlank(text[pos]) || text[pos] == L';'))
+            ++pos;
+        if (pos >= n)
+            return;
+        size_t nameEnd = text.find_first_of(L":;", pos);
+        if (nameEnd == std::wstring::npos)
+            nameEnd = n;
+        const std::wstring name = TrimmedBlanks(text, pos, nameEnd);
+        std::wstring value;
+        pos = nameEnd;
+        if (pos < n && text[pos] == L':') {
+            while (pos < n && (text[pos] == L':' || IsBlank(text[pos])))
+                ++pos;
+            size_t valueEnd = text.find(L';', pos);
+            if (valueEnd == std::wstring::npos)
+                valueEnd = n;
+            value = TrimmedBlanks(text, pos, valueEnd);
+            pos = valueEnd;
+        }
+        if (!name.empty())
+            map[CSVGDictionary::AttrId(name)] = value;
+    }
+}
+
+std::wstring CSVGElementStyleable::StyleMapToString(const CSVGStyleMap &map)
+{
+    std::wstring text;
+    for (const auto &entry : map) {
+        const std::wstring name = CSVGDictionary::AttrName(entry.first);
+        if (!name.empty())
+            text += name + L":" + entry.second + L";";
+    }
+    return text;
+}

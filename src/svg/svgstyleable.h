@@ -1,0 +1,54 @@
+#pragma once
+
+#include "svgelement.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+// Style map keyed by the dictionary's attribute ids, so that every walk over
+// it follows the order of the attribute table.
+using CSVGStyleMap = std::map<int, std::wstring>;
+
+// Base of every element that carries style properties. The own map collects
+// what the element says itself (presentation attributes, its style text, its
+// CSS classes); the computed map completes it with inherited values and
+// defaults. Both are rebuilt lazily on the next read after a change.
+class CSVGElementStyleable : public CSVGElement
+{
+public:
+    CSVGElementStyleable(CSVGDocument *document, const std::wstring &tagName, int tagId);
+
+    CSVGElement *Clone(bool deep) override;
+    void SetAttribute(const std::wstring &name, const std::wstring &value, bool notify) override;
+    std::wstring GetAttribute(const std::wstring &name) override;
+    bool IsStyleable() const override { return true; }
+    void GetAttributeNames(std::set<std::wstring> &names) override;
+
+    const CSVGStyleMap &GetComputedStyle();
+    const CSVGStyleMap &GetOwnStyle();
+    std::wstring GetComputedValue(const std::wstring &name);
+    bool HasPlainFill() const { return m_plainFill; }
+    bool IsStyleDirty() const { return m_styleDirty; }
+    void SetStyleDirty(bool dirty);
+    void RebuildStyle();
+    // Rebuilds with another element as the source of inherited values: a use
+    // element lends its style to the element it shows.
+    void RebuildStyleFrom(CSVGElement *styleParent);
+    void ApplyClassRules(const std::wstring &classText);
+    void FlattenStyle();
+
+    static void ParseStyleText(const std::wstring &text, CSVGStyleMap &map);
+    static std::wstring StyleMapToString(const CSVGStyleMap &map);
+
+private:
+    void InheritFrom(CSVGElementStyleable *parent);
+    void ApplyDefaults();
+    void ForEachClassRule(const std::wstring &classText,
+                          const std::function<void(const std::wstring &, const std::wstring &)> &use);
+
+    CSVGStyleMap m_ownStyle;
+    CSVGStyleMap m_computedStyle;
+    bool m_styleDirty = true;
+    bool m_plainFill = false;
+};

@@ -1,0 +1,170 @@
+#include "svgxmltext.h"
+
+#include "svgdictionary.h"
+#include "svglimits.h"
+
+namespace SVGXmlText {
+
+namespace {
+
+// The reference a character is written as, or null when it is written itself.
+const wchar_t *Reference(wchar_t c, bool inAttribute)
+{
+    switch (c) {
+    case L'&': return L"&amp;";
+    case L'<': return L"&lt;";
+    case L'>': return inAttribute ? nullptr : L"&gt;";
+    case L'"': return inAttribute ? L"&quot;" : nullptr;
+    // In values a reader turns raw blanks of these kinds into spaces.
+    case L'\t': return inAttribute ? L"&#9;" : nullptr;
+    case L'\n': return inAttribute ? L"&#10;" : nullptr;
+    case L'\r': return inAttribute ? L"&#13;" : nullptr;
+    default: return nullptr;
+    }
+}
+
+void AppendEscaped(std::wstring &out, const std::wstring &text, bool inAttribute)
+{
+    for (wchar_t c : text) {
+        if (const wchar_t *reference = Reference(c, inAttribute))
+            out += reference;
+        else
+            out += c;
+    }
+}
+
+bool IsXmlChar(uint32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
+           || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The character of "#123" or "#x7B"; false when it names none.
+bool CharacterReference(const std::wstring &name, wchar_t &c)
+{
+    if (name.size() < 2 || name[0] != L'#')
+        return false;
+    const bool hex = name[1] == L'x';
+    const size_t first = hex ? 2 : 1;
+    if (first >= name.size() || name.size() - first > 8)
+        return false;
+    uint32_t code = 0;
+    for (size_t i = first; i < name.size(); ++i) {
+        const wchar_t d = name[i];
+        int digit = -1;
+        if (d >= L'0' && d <= L'9')
+            digit = int(d - L'0');
+        else if (hex && d >= L'a' && d <= L'f')
+            digit = int(d - L'a') + 10;
+        else if (hex && d >= L'A' && d <= L'F')
+            digit = int(d - L'A') + 10;
+        if (digit < 0)
+            return false;
+        code = code * (hex ? 16 : 10) + uint32_t(digit);
+    }
+    if (!IsXmlChar(code))
+        return false;
+    c = wchar_t(code);
+    return true;
+}
+
+const wchar_t *Predefined(const std::wstring &name)
+{
+    if (name == L"lt") return L"<";
+    if (name == L"gt") return L">";
+    if (name == L"amp") return L"&";
+    if (name == L"quot") return L"\"";
+    if (name == L"apos") return L"'";
+    return nullptr;
+}
+
+bool Decode(const std::wstring &text, const EntityMap &entities, std::wstring &out,
+            int64_t &budget, int depth)
+{
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t amp = text.find(L'&', pos);
+        const size_t semicolon = amp == std::wstring::npos ? amp : text.find(L';', amp);
+        if (semicolon == std::wstring::npos || semicolon - amp > 64) {
+            const size_t end = amp == std::wstring::npos ? text.size() : amp + 1;
+            out.append(text, pos, end - pos);
+            pos = end;
+            continue;
+        }
+        out.append(text, pos, amp - pos);
+        const std::wstring name = text.substr(amp + 1, semicolon - amp - 1);
+        pos = semicolon + 1;
+        wchar_t c = 0;
+        if (const wchar_t *predefined = Predefined(name)) {
+            out += predefined;
+        } else if (CharacterReference(name, c)) {
+            out += c;
+        } else if (entities.count(name)) {
+            const std::wstring &value = entities.at(name);
+            budget -= int64_t(value.size());
+            if (budget < 0 || depth >= SVGLimits::MaxEntityNesting)
+                return false;
+            if (!Decode(value, entities, out, budget, depth + 1))
+                return false;
+        } else {
+            out.append(text, amp, pos - amp);
+        }
+    }
+    return true;
+}
+
+size_t SkipBlanks(const std::wstring &text, size_t pos)
+{
+    while (pos < text.size() && CSVGDictionary::IsSpace(text[pos]))
+        ++pos;
+    return pos;
+}
+
+} // namespace
+
+void AppendEscapedText(std::wstring &out, const std::wstring &text)
+{
+    AppendEscaped(out, text, false);
+}
+
+void AppendEscapedAttribute(std::wstring &out, const std::wstring &value)
+{
+    AppendEscaped(out, value, true);
+}
+
+bool DecodeReferences(const std::wstring &text, const EntityMap &entities, std::wstring &out,
+                      int64_t &budget)
+{
+    out.clear();
+    if (text.find(L'&') == std::wstring::npos) {
+        out = text;
+        return true;
+    }
+    return Decode(text, entities, out, budget, 0);
+}
+
+void ReadEntityDeclarations(const std::wstring &subset, EntityMap &entities)
+{
+    static const std::wstring keyword = L"<!ENTITY";
+    for (size_t pos = subset.find(keyword); pos != std::wstring::npos;
+         pos = subset.find(keyword, pos)) {
+        pos = SkipBlanks(subset, pos + keyword.size());
+        if (pos < subset.size() && subset[pos] == L'%')
+            continue;   // a parameter entity
+        const size_t nameEnd = subset.find_first_of(L" \t\r\n", pos);
+        if (nameEnd == std::wstring::npos)
+            return;
+        const std::wstring name = subset.substr(pos, nameEnd - pos);
+        pos = SkipBlanks(subset, nameEnd);
+        if (pos >= subset.size() || (subset[pos] != L'"' && subset[pos] != L'\''))
+            continue;   // SYSTEM or PUBLIC: an external entity, never fetched
+        const size_t close = subset.find(subset[pos], pos + 1);
+        if (close == std::wstring::npos)
+            return;
+        if (!entities.count(name))   // the first declaration binds
+            entities[name] = subset.substr(pos + 1, close - pos - 1);
+        pos = close + 1;
+    }
+}
+
+} // namespace SVGXmlText

@@ -1,0 +1,360 @@
+#include "actionhistory.h"
+
+#include "svgdocument.h"
+
+#include <algorithm>
+
+namespace {
+
+const QColor kSelected = Qt::green;
+
+// The child of the parent that stands just before the element, or null.
+CSVGElement *SiblingBefore(CSVGElement *element)
+{
+    return element ? element->PreviousSibling() : nullptr;
+}
+
+// Puts the element right after a sibling, or first when there is none.
+void PlaceAfter(CSVGElement *parent, CSVGElement *element, CSVGElement *sibling)
+{
+    if (sibling && sibling->GetParent() == parent)
+        parent->InsertAfter(element, sibling, true);
+    else
+        parent->InsertBefore(element, nullptr, true, true);
+}
+
+// Puts the element right before a sibling, or last when there is none.
+void PlaceBefore(CSVGElement *parent, CSVGElement *element, CSVGElement *sibling)
+{
+    if (sibling && sibling->GetParent() == parent)
+        parent->InsertBefore(element, sibling, true, true);
+    else
+        parent->AppendChild(element, true);
+}
+
+// Shows an element that a record has just changed: placed anew, selected.
+void ShowChanged(CSVGDocument *document, CSVGElement *element)
+{
+    element->UpdateCTM(nullptr);
+    document->SelectElement(element, kSelected);
+    document->ResetCarets();
+    document->InvalidateContent();
+}
+
+void SetTransform(CSVGElement *element, const std::wstring &transform)
+{
+    element->SetAttribute(L"transform", transform, true);
+    element->UpdateCTM(nullptr);
+}
+
+} // namespace
+
+// Composite
+
+std::wstring CActionComposite::Undo()
+{
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
+        (*it)->Undo();
+    return std::wstring();
+}
+
+std::wstring CActionComposite::Redo()
+{
+    for (auto &child : m_children)
+        child->Redo();
+    return std::wstring();
+}
+
+// Addition
+
+CActionAdd::CActionAdd(CSVGDocument *document, CSVGElement *parent, CSVGElement *element)
+    : CActionBase(Addition, document), m_element(element), m_parent(parent)
+{
+}
+
+CActionAdd::~CActionAdd() = default;
+
+std::wstring CActionAdd::Undo()
+{
+    if (!m_element)
+        return std::wstring();
+    m_document->UnselectElement(m_element);
+    m_document->InvalidateContent();
+    m_element->RemoveFromParent(true);
+    m_held.reset(m_element);
+    return std::wstring();
+}
+
+std::wstring CActionAdd::Redo()
+{
+    if (!m_element)
+        return std::wstring();
+    m_held.release();
+    m_parent->AddChild(m_element, true, true);
+    m_element->UpdateCTM(nullptr);
+    m_document->SelectElement(m_element, kSelected);
+    m_document->InvalidateContent();
+    return std::wstring();
+}
+
+// Deletion
+
+CActionDel::CActionDel(CSVGDocument *document, CSVGElement *element)
+    : CActionBase(Deletion, document), m_previousSibling(SiblingBefore(element)),
+      m_element(element), m_parent(element->GetParent()), m_held(element)
+{
+}
+
+CActionDel::~CActionDel() = default;
+
+std::wstring CActionDel::Undo()
+{
+    m_held.release();
+    PlaceAfter(m_parent, m_element, m_previousSibling);
+    m_document->RenumberElements();
+    ShowChanged(m_document, m_element);
+    return std::wstring();
+}
+
+std::wstring CActionDel::Redo()
+{
+    m_document->UnselectElement(m_element);
+    m_element->RemoveFromParent(true);
+    m_document->InvalidateContent();
+    m_document->ResetCarets();
+    m_held.reset(m_element);
+    return std::wstring();
+}
+
+// Attribute
+
+CActionAttr::CActionAttr(CSVGDocument *document, CSVGElement *element, const std::wstring &name)
+    : CActionBase(Attribute, document), m_element(element), m_name(name),
+      m_oldValue(element->GetAttribute(name)), m_newValue(m_oldValue)
+{
+}
+
+void CActionAttr::Update()
+{
+    m_newValue = m_element->GetAttribute(m_name);
+}
+
+std::wstring CActionAttr::Undo()
+{
+    Apply(m_oldValue);
+    return std::wstring();
+}
+
+std::wstring CActionAttr::Redo()
+{
+    Apply(m_newValue);
+    return std::wstring();
+}
+
+void CActionAttr::Apply(const std::wstring &value)
+{
+    m_element->SetAttribute(m_name, value, true);
+    ShowChanged(m_document, m_element);
+}
+
+// Character data
+
+CActionValue::CActionValue(CSVGDocument *document, CSVGElement *element)
+    : CActionBase(TextValue, document), m_element(element), m_oldText(element->GetText()),
+      m_newText(m_oldText)
+{
+}
+
+void CActionValue::Update()
+{
+    m_newText = m_element->GetText();
+}
+
+std::wstring CActionValue::Undo()
+{
+    Apply(m_oldText);
+    return std::wstring();
+}
+
+std::wstring CActionValue::Redo()
+{
+    Apply(m_newText);
+    return std::wstring();
+}
+
+void CActionValue::Apply(const std::wstring &text)
+{
+    m_element->SetText(text, true);
+    ShowChanged(m_document, m_element);
+}
+
+// Drawing order
+
+CActionLayer::CActionLayer(CSVGDocument *document, CSVGElement *element)
+    : CActionBase(Deletion, document), m_element(element), m_parent(element->GetParent()),
+      m_siblingBefore(SiblingBefore(element)), m_siblingAfter(m_siblingBefore)
+{
+}
+
+void CActionLayer::Update()
+{
+    m_siblingAfter = SiblingBefore(m_element);
+}
+
+std::wstring CActionLayer::Undo()
+{
+    PlaceAfter(m_siblingBefore);
+    return std::wstring();
+}
+
+std::wstring CActionLayer::Redo()
+{
+    PlaceAfter(m_siblingAfter);
+    return std::wstring();
+}
+
+void CActionLayer::PlaceAfter(CSVGElement *sibling)
+{
+    ::PlaceAfter(m_parent, m_element, sibling);
+    m_document->RenumberElements();
+    m_document->InvalidateContent();
+}
+
+// Grouping
+
+CActionGroup::CActionGroup(CSVGDocument *document, CSVGElement *group)
+    : CActionBase(Deletion, document), m_group(group), m_parent(group->GetParent())
+{
+}
+
+CActionGroup::~CActionGroup() = default;
+
+std::wstring CActionGroup::Undo()
+{
+    m_document->UnselectElement(m_group);
+    m_document->ClearFocusedChild();
+    // The children keep their order; the group's place is remembered so that
+    // a redo puts the group back exactly where it stood.
+    m_nextSibling = m_group->NextSibling();
+    m_movedChildren = m_group->Children();
+    for (CSVGElement *child : m_movedChildren) {
+        m_group->DetachChild(child);
+        m_parent->AppendChild(child, false);
+        m_document->SelectElement(child, kSelected);
+        m_document->ResetCarets();
+    }
+    m_group->RemoveFromParent(true);
+    m_held.reset(m_group);
+    return std::wstring();
+}
+
+std::wstring CActionGroup::Redo()
+{
+    for (CSVGElement *child : m_movedChildren) {
+        m_document->UnselectElement(child);
+        child->RemoveFromParent(true);
+        m_group->AppendChild(child, false);
+    }
+    m_held.release();
+    PlaceBefore(m_parent, m_group, m_nextSibling);
+    m_group->UpdateCTM(nullptr);
+    m_movedChildren.clear();
+    m_document->SelectElement(m_group, kSelected);
+    return std::wstring();
+}
+
+// Ungrouping
+
+CActionUnGroup::CActionUnGroup(CSVGDocument *document, CSVGElement *group)
+    : CActionBase(Deletion, document), m_group(group), m_parent(group->GetParent()),
+      m_nextSibling(group->NextSibling()), m_held(group), m_children(group->Children())
+{
+    // Kept as written, so that an undo gives every child its transform text back.
+    for (CSVGElement *child : m_children)
+        m_childTransforms.push_back(child->GetAttribute(L"transform"));
+}
+
+CActionUnGroup::~CActionUnGroup() = default;
+
+std::wstring CActionUnGroup::Undo()
+{
+    m_held.release();
+    PlaceBefore(m_parent, m_group, m_nextSibling);
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        CSVGElement *child = m_children[i];
+        if (child->GetParent() == m_parent)
+            m_parent->DetachChild(child);
+        m_group->AppendChild(child, false);
+        if (child->IsShape())
+            SetTransform(child, m_childTransforms[i]);
+    }
+    m_group->UpdateCTM(nullptr);
+    m_document->SelectElement(m_group, kSelected);
+    return std::wstring();
+}
+
+std::wstring CActionUnGroup::Redo()
+{
+    const auto &siblings = m_parent->Children();
+    if (std::find(siblings.begin(), siblings.end(), m_group) == siblings.end())
+        return std::wstring();
+    const CSVGMatrix groupTransform = m_group->GetTransformMatrix();
+    CSVGElement *anchor = m_group;
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
+        CSVGElement *child = *it;
+        if (!child->IsShape() || !m_parent->IsShape())
+            continue;
+        child->RemoveFromParent(true);
+        CSVGMatrix transform = groupTransform;
+        transform.Multiply(child->GetTransformMatrix());
+        SetTransform(child, transform.ToString());
+        m_parent->InsertBefore(child, anchor, false, true);
+        child->UpdateCTM(nullptr);
+        m_document->SelectElement(child, kSelected);
+        anchor = child;
+    }
+    m_group->RemoveFromParent(true);
+    m_held.reset(m_group);
+    return std::wstring();
+}
+
+// History
+
+void CActionHistory::push(CActionBase *record)
+{
+    m_cursor = std::min(m_cursor, m_actions.size());
+    m_actions.erase(m_actions.begin() + long(m_cursor), m_actions.end());
+    m_actions.emplace_back(record);
+    m_cursor = m_actions.size();
+}
+
+std::wstring CActionHistory::Undo()
+{
+    if (m_cursor == 0)
+        return std::wstring();
+    --m_cursor;
+    return m_actions[m_cursor]->Undo();
+}
+
+std::wstring CActionHistory::Redo()
+{
+    if (m_cursor >= m_actions.size())
+        return std::wstring();
+    const std::wstring result = m_actions[m_cursor]->Redo();
+    ++m_cursor;
+    return result;
+}
+
+void CActionHistory::dropLast()
+{
+    if (m_cursor == 0 || m_cursor > m_actions.size())
+        return;
+    --m_cursor;
+    m_actions.erase(m_actions.begin() + long(m_cursor), m_actions.end());
+}
+
+void CActionHistory::clear()
+{
+    m_actions.clear();
+    m_cursor = 0;
+}

@@ -1,0 +1,228 @@
+#include "selectionmarks.h"
+
+#include "svgpath.h"
+#include "svgbasicshapes.h"
+#include "svgtext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How far from a handle's centre a point still grabs it, on either axis.
+constexpr float kGrabDistance = 5.0f;
+// The rotation handle stands this far above the top edge, in the shape's own frame.
+constexpr float kRotationOffset = 25.0f;
+
+CSVGRect EllipseBox(CSVGElementShape *shape, const wchar_t *rx, const wchar_t *ry)
+{
+    const float cx = shape->GetAttributeFloat(L"cx"), cy = shape->GetAttributeFloat(L"cy");
+    const float radiusX = shape->GetAttributeFloat(rx), radiusY = shape->GetAttributeFloat(ry);
+    return CSVGRect(cx - radiusX, cy - radiusY, 2 * radiusX, 2 * radiusY);
+}
+
+CSVGRect AttributeBox(CSVGElementShape *shape)
+{
+    return CSVGRect(shape->GetAttributeFloat(L"x"), shape->GetAttributeFloat(L"y"),
+                    shape->GetAttributeFloat(L"width"), shape->GetAttributeFloat(L"height"));
+}
+
+} // namespace
+
+void CSelectionMark::rebuild(int activeIndex)
+{
+    m_caret.reset();
+    m_handles.clear();
+    m_outline.clear();
+    m_ctm = m_shape->GetCTM();
+    switch (m_shape->GetTagId()) {
+    case SVGTag::Line:
+        AddHandle(CSVGPoint(m_shape->GetAttributeFloat(L"x1"), m_shape->GetAttributeFloat(L"y1")),
+                  CHandlePoint::LineStart);
+        AddHandle(CSVGPoint(m_shape->GetAttributeFloat(L"x2"), m_shape->GetAttributeFloat(L"y2")),
+                  CHandlePoint::LineEnd);
+        break;
+    case SVGTag::Rect:
+    case SVGTag::Image:
+        AddBox(AttributeBox(m_shape), false);
+        break;
+    case SVGTag::Circle:
+        AddBox(EllipseBox(m_shape, L"r", L"r"), true);
+        break;
+    case SVGTag::Ellipse:
+        AddBox(EllipseBox(m_shape, L"rx", L"ry"), true);
+        break;
+    case SVGTag::G:
+    case SVGTag::Use:
+        AddBox(m_shape->GetStrokeBBox(), true);
+        break;
+    case SVGTag::Polygon:
+    case SVGTag::Polyline: {
+        const auto &points = static_cast<CSVGElementPolyline *>(m_shape)->GetPoints();
+        for (size_t i = 0; i < points.size(); ++i)
+            AddHandle(points[i], int(i));
+        break;
+    }
+    case SVGTag::Path:
+        AddPathHandles(activeIndex);
+        break;
+    case SVGTag::Text:
+        AddTextFrame(activeIndex);
+        break;
+    default:
+        break;
+    }
+}
+
+void CSelectionMark::AddHandle(const CSVGPoint &local, int kind, int index)
+{
+    m_handles.append(CHandlePoint(local.Transform(m_ctm), kind, index, m_shape, m_colour));
+}
+
+void CSelectionMark::AddLine(const CSVGPoint &from, const CSVGPoint &to, const QColor &colour)
+{
+    COutlineLine line;
+    line.start = from;
+    line.end = to;
+    line.colour = colour;
+    m_outline.append(line);
+}
+
+void CSelectionMark::AddBox(const CSVGRect &box, bool withOutline)
+{
+    const float x = box.x, y = box.y, w = box.width, h = box.height;
+    const CSVGPoint points[] = {{x, y},         {x + w / 2, y},     {x + w, y},
+                                {x + w, y + h / 2}, {x + w, y + h}, {x + w / 2, y + h},
+                                {x, y + h},     {x, y + h / 2},     {x + w / 2, y - kRotationOffset}};
+    for (int i = 0; i < 9; ++i)
+        AddHandle(points[i], CHandlePoint::TopLeft + i);
+    if (!withOutline)
+        return;
+    const auto at = [this](int kind) {
+        const CHandlePoint &h = m_handles[kind - CHandlePoint::TopLeft];
+        return CSVGPoint(h.x, h.y);
+    };
+    const QColor blue = Qt::blue;
+    AddLine(at(CHandlePoint::TopLeft), at(CHandlePoint::TopRight), blue);
+    AddLine(at(CHandlePoint::TopRight), at(CHandlePoint::BottomRight), blue);
+    AddLine(at(CHandlePoint::BottomRight), at(CHandlePoint::BottomLeft), blue);
+    AddLine(at(CHandlePoint::TopLeft), at(CHandlePoint::BottomLeft), blue);
+    AddLine(at(CHandlePoint::TopMiddle), at(CHandlePoint::Rotation), blue);
+}
+
+void CSelectionMark::AddPathHandles(int activeIndex)
+{
+    const auto &segments = static_cast<CSVGElementPath *>(m_shape)->GetSegments();
+    for (size_t n = 0; n < segments.size(); ++n) {
+        const CSVGPathSeg *segment = segments[n].get();
+        const CSVGPoint end(segment->x, segment->y);
+        if (segment->type == CSVGPathSeg::CurvetoCubic && int(n) == activeIndex) {
+            const auto *cubic = static_cast<const CSVGPathSegCurvetoCubic *>(segment);
+            const CSVGPoint control(cubic->cp2x, cubic->cp2y);
+            AddHandle(CSVGPoint(2 * end.x - control.x, 2 * end.y - control.y), int(n), 1);
+            AddHandle(control, int(n), 0);
+            const CHandlePoint &mirrored = m_handles[m_handles.size() - 2];
+            const CHandlePoint &second = m_handles.last();
+            AddLine(CSVGPoint(mirrored.x, mirrored.y), CSVGPoint(second.x, second.y), Qt::blue);
+        }
+        AddHandle(end, int(n));
+    }
+}
+
+void CSelectionMark::AddTextFrame(int activeIndex)
+{
+    auto *text = static_cast<CSVGElementText *>(m_shape);
+    const CSVGRect box = text->GetStrokeBBox();
+    const float x = box.x, y = box.y, w = box.width, h = box.height;
+    const CSVGPoint p0 = CSVGPoint(x - 5, y - 5).Transform(m_ctm);
+    const CSVGPoint p1 = CSVGPoint(x + w + 5, y - 5).Transform(m_ctm);
+    const CSVGPoint p2 = CSVGPoint(x + w + 5, y + h + 5).Transform(m_ctm);
+    const CSVGPoint p3 = CSVGPoint(x - 5, y + h + 5).Transform(m_ctm);
+    const QColor white = Qt::white, blue = Qt::blue;
+    AddLine(p0, p1, white);
+    AddLine(p1, p2, white);
+    AddLine(p2, p3, white);
+    AddLine(p0, p3, white);
+    const CSVGPoint q0(p0.x - 1, p0.y - 1), q1(p1.x + 1, p1.y - 1), q2(p2.x + 1, p2.y + 1),
+        q3(p3.x - 1, p3.y + 1);
+    AddLine(q0, q1, blue);
+    AddLine(q1, q2, blue);
+    AddLine(q2, q3, blue);
+    AddLine(q0, q3, blue);
+    if (activeIndex < 0)
+        return;
+    const float c = text->GetCaretRect(activeIndex).width;
+    m_caret = std::make_unique<CTextCaret>();
+    m_caret->caretStart = CSVGPoint(x + c, y - 3).Transform(m_ctm);
+    m_caret->caretEnd = CSVGPoint(x + c, y + h + 3).Transform(m_ctm);
+    m_caret->companionStart = CSVGPoint(m_caret->caretStart.x + 1, m_caret->caretStart.y);
+    m_caret->companionEnd = CSVGPoint(m_caret->caretEnd.x + 1, m_caret->caretEnd.y);
+}
+
+CSelectionMark *CSelectionMarkList::Find(CSVGElementShape *shape) const
+{
+    const auto it = std::find_if(m_marks.begin(), m_marks.end(),
+                                 [shape](const auto &mark) { return mark->shape() == shape; });
+    return it == m_marks.end() ? nullptr : it->get();
+}
+
+CSelectionMark *CSelectionMarkList::update(CSVGElementShape *shape, const QColor &colour)
+{
+    CSelectionMark *mark = Find(shape);
+    if (!mark) {
+        m_marks.push_back(std::make_unique<CSelectionMark>(shape, colour));
+        mark = m_marks.back().get();
+    }
+    mark->rebuild(-1);
+    return mark;
+}
+
+CSelectionMark *CSelectionMarkList::updateWithCaret(CSVGElementShape *shape, int activeIndex)
+{
+    CSelectionMark *mark = Find(shape);
+    if (!mark) {
+        m_marks.push_back(std::make_unique<CSelectionMark>(shape, Qt::green));
+        mark = m_marks.back().get();
+    }
+    mark->rebuild(activeIndex);
+    return mark;
+}
+
+void CSelectionMarkList::remove(CSVGElementShape *shape)
+{
+    if (!shape)
+        return;
+    const auto it = std::find_if(m_marks.begin(), m_marks.end(),
+                                 [shape](const auto &mark) { return mark->shape() == shape; });
+    if (it != m_marks.end())
+        m_marks.erase(it);
+}
+
+void CSelectionMarkList::rebuildAll()
+{
+    for (auto &mark : m_marks)
+        mark->rebuild(-1);
+}
+
+CTextCaret *CSelectionMarkList::textCaret() const
+{
+    for (const auto &mark : m_marks) {
+        if (mark->caret())
+            return mark->caret();
+    }
+    return nullptr;
+}
+
+CHandlePoint CSelectionMarkList::hitHandle(CSVGElementShape *shape, const CSVGPoint &point) const
+{
+    for (const auto &mark : m_marks) {
+        if (mark->shape() != shape)
+            continue;
+        for (const CHandlePoint &handle : mark->handles()) {
+            if (std::fabs(handle.x - point.x) <= kGrabDistance
+                && std::fabs(handle.y - point.y) <= kGrabDistance)
+                return handle;
+        }
+    }
+    return CHandlePoint();
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "svggeometry.h"
+
+#include <QColor>
+#include <QVector>
+
+#include <memory>
+
+class CSVGElementShape;
+
+// A grab handle of a marked shape, in document coordinates.
+class CHandlePoint
+{
+public:
+    enum Kind {
+        None = -1, LineStart = 0, LineEnd = 1, TopLeft = 10000, TopMiddle, TopRight, RightMiddle,
+        BottomRight, BottomMiddle, BottomLeft, LeftMiddle, Rotation
+    };
+
+    CHandlePoint() = default;
+    CHandlePoint(const CSVGPoint &point, int handleKind, int handleIndex, CSVGElementShape *owner,
+                 const QColor &handleColour)
+        : x(point.x), y(point.y), colour(handleColour), kind(handleKind), index(handleIndex),
+          shape(owner) {}
+
+    float x = 0;
+    float y = 0;
+    QColor colour = Qt::green;
+    int kind = None;
+    int index = -1;
+    CSVGElementShape *shape = nullptr;
+};
+
+// One line of a mark's outline, drawn with square cap and bevel join.
+class COutlineLine
+{
+public:
+    CSVGPoint start, end;
+    int penWidth = 1;
+    QColor colour;
+    int penStyle = Qt::DashLine;
+};
+
+// The caret of a text being edited: a black line and a white one beside it.
+class CTextCaret
+{
+public:
+    CSVGPoint caretStart, caretEnd;          // black, width 2
+    CSVGPoint companionStart, companionEnd;  // white, width 1
+};
+
+// What the canvas draws on top of one selected shape: handles, a dashed
+// outline and, for a text being edited, the caret.
+class CSelectionMark
+{
+public:
+    CSelectionMark(CSVGElementShape *shape, const QColor &colour) : m_shape(shape), m_colour(colour) {}
+
+    CSVGElementShape *shape() const { return m_shape; }
+    QColor colour() const { return m_colour; }
+    CTextCaret *caret() const { return m_caret.get(); }
+    const QVector<CHandlePoint> &handles() const { return m_handles; }
+    const QVector<COutlineLine> &outline() const { return m_outline; }
+
+    // Recomputes everything from the shape; the active index is the caret
+    // position of a text, or the segment of a path whose control points show.
+    void rebuild(int activeIndex);
+
+private:
+    void AddHandle(const CSVGPoint &local, int kind, int index = -1);
+    void AddLine(const CSVGPoint &from, const CSVGPoint &to, const QColor &colour);
+    void AddBox(const CSVGRect &box, bool withOutline);
+    void AddPathHandles(int activeIndex);
+    void AddTextFrame(int activeIndex);
+
+    CSVGElementShape *m_shape;
+    QColor m_colour;
+    QVector<CHandlePoint> m_handles;
+    QVector<COutlineLine> m_outline;
+    std::unique_ptr<CTextCaret> m_caret;
+    CSVGMatrix m_ctm;
+};
+
+// The marks of a document, at most one per shape.
+class CSelectionMarkList
+{
+public:
+    CSelectionMark *update(CSVGElementShape *shape, const QColor &colour);
+    CSelectionMark *updateWithCaret(CSVGElementShape *shape, int activeIndex);
+    void remove(CSVGElementShape *shape);
+    void clear() { m_marks.clear(); }
+    void rebuildAll();
+    CTextCaret *textCaret() const;
+    CHandlePoint hitHandle(CSVGElementShape *shape, const CSVGPoint &point) const;
+    int count() const { return int(m_marks.size()); }
+    CSelectionMark *at(int position) const { return m_marks[size_t(position)].get(); }
+
+private:
+    CSelectionMark *Find(CSVGElementShape *shape) const;
+
+    std::vector<std::unique_ptr<CSelectionMark>> m_marks;
+};

@@ -1,0 +1,116 @@
+#include "mainwindowrig.h"
+
+#include "commandqueue.h"
+#include "dialogconnectcomlist.h"
+#include "frmmain.h"
+#include "globalerrortips.h"
+#include "grblstandin.h"
+#include "prompterrorwidget.h"
+#include "serialportlister.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QSettings>
+#include <QTimer>
+
+MainWindowRig::MainWindowRig() = default;
+
+MainWindowRig::~MainWindowRig()
+{
+    close();
+}
+
+frmMain &MainWindowRig::open()
+{
+    close();
+    m_window = std::make_unique<frmMain>();
+    m_window->show();
+    GlobalErrorTips::instance(m_window.get());
+    return *m_window;
+}
+
+void MainWindowRig::close()
+{
+    m_window.reset();
+}
+
+QString MainWindowRig::settingsPath() const
+{
+    return m_data.path() + QStringLiteral("/settings.ini");
+}
+
+bool MainWindowRig::connectSerial(GrblStandIn &machine)
+{
+    {
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        settings.setValue(SerialPortLister::settingsKey(), QString::fromLatin1(machine.slavePath()));
+    }
+    m_window->connectionDialog()->reflashCom();
+    emit m_window->connectionDialog()->wiredConnection();
+    return m_window->serialPort().isOpen()
+           && machine.waitFor([this] { return m_window->commandQueue().resetCompleted(); });
+}
+
+QStringList toastTexts()
+{
+    QStringList texts;
+    for (promptErrorWidget *toast : GlobalErrorTips::instance()->toastList())
+        texts << toast->text();
+    return texts;
+}
+
+void answerNextMessageBox(QMessageBox::StandardButton button, QString *text)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (text)
+            *text = box->text();
+        poll->deleteLater();
+        QTimer::singleShot(0, box, [box, button] {
+            if (QAbstractButton *answer = box->button(button))
+                answer->click();
+            else
+                box->reject();
+        });
+    });
+    poll->start();
+}
+
+namespace {
+
+QStringList capturedLines;
+QtMessageHandler previousHandler = nullptr;
+
+void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    capturedLines << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+LogCapture::LogCapture()
+{
+    capturedLines.clear();
+    previousHandler = qInstallMessageHandler(capture);
+}
+
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(previousHandler);
+    capturedLines.clear();
+}
+
+int LogCapture::count(const QString &part) const
+{
+    int found = 0;
+    for (const QString &line : qAsConst(capturedLines))
+        found += line.contains(part) ? 1 : 0;
+    return found;
+}

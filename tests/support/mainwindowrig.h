@@ -1,0 +1,48 @@
+#pragma once
+
+#include "testenv.h"
+
+#include <QMessageBox>
+#include <QStringList>
+
+#include <memory>
+
+class GrblStandIn;
+class frmMain;
+
+// The main window on a data folder of its own, as a window-level test drives
+// it: built, closed (which writes the settings file) and built again for a
+// second run, connected over serial to the GRBL stand-in.
+class MainWindowRig
+{
+public:
+    MainWindowRig();
+    ~MainWindowRig();
+
+    frmMain &open();
+    void close();
+    frmMain *window() const { return m_window.get(); }
+    QString settingsPath() const;
+
+    // Lists the stand-in's port and connects to it; true once its reset is answered.
+    bool connectSerial(GrblStandIn &machine);
+
+private:
+    TestDataDir m_data;
+    std::unique_ptr<frmMain> m_window;
+};
+
+// The texts of the toasts on show.
+QStringList toastTexts();
+
+// Answers the next modal message box with the button and keeps its text.
+void answerNextMessageBox(QMessageBox::StandardButton button, QString *text = nullptr);
+
+// Collects the program's log lines while it exists.
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+    int count(const QString &part) const;
+};

@@ -1,0 +1,120 @@
+// Feeds arbitrary bytes to the parsers of the SVG model. The first byte picks
+// the parser, the rest is the text as UTF-8. Build with clang
+// (-DFENLOW_FUZZ=ON) and run for example as
+//   LSAN_OPTIONS=suppressions=tests/svg/fuzz/lsan.supp fuzz_svg -max_total_time=300 corpus/
+#include "svgbasicshapes.h"
+#include "svgcss.h"
+#include "svgdictionary.h"
+#include "svgdocument.h"
+#include "svggeometry.h"
+#include "svgpath.h"
+#include "svgroot.h"
+#include "svgstyleable.h"
+
+#include <QGuiApplication>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+void FuzzTransform(const std::wstring &text)
+{
+    CSVGMatrix m;
+    m.Parse(text);
+    m.ToString();
+}
+
+void FuzzColor(const std::wstring &text)
+{
+    CSVGDictionary::RgbToString(CSVGDictionary::ParseColor(text));
+    CSVGDictionary::GetColorType(text);
+    CSVGDictionary::UrlId(text);
+}
+
+void FuzzNumber(const std::wstring &text)
+{
+    CSVGDictionary::FloatToString(CSVGDictionary::ToFloat(text));
+    CSVGDictionary::ToInt(text);
+}
+
+void FuzzCss(const std::wstring &text)
+{
+    CSVGDocument doc;
+    auto *style = static_cast<CSVGElementStyle *>(doc.CreateElement(L"style"));
+    doc.AddChild(style, true, false);
+    style->ParseCss(text);
+    auto *rect = new CSVGElementStyleable(&doc, L"rect", SVGTag::Rect);
+    doc.AddChild(rect, true, false);
+    rect->SetAttribute(L"class", text, false);
+    rect->SetAttribute(L"style", text, false);
+    rect->GetComputedStyle();
+    rect->SetAttribute(L"fill", L"red", true);
+    std::wstring out;
+    style->WriteXml(out, 0);
+}
+
+void FuzzPathData(const std::wstring &text)
+{
+    CSVGDocument doc;
+    auto *path = static_cast<CSVGElementPath *>(doc.CreateElement(L"path"));
+    doc.AddChild(path, true, false);
+    path->SetAttribute(L"d", text, true);
+    path->SetAttribute(L"d", path->GetDText(), true);
+    path->GetDocumentBBox();
+    std::wstring group, id;
+    path->HitTest(1, 2, group, id);
+}
+
+void FuzzPoints(const std::wstring &text)
+{
+    CSVGDocument doc;
+    auto *polyline = static_cast<CSVGElementPolyline *>(doc.CreateElement(L"polygon"));
+    doc.AddChild(polyline, true, false);
+    polyline->SetAttribute(L"points", text, true);
+    CSVGElementPolyline::PointsToString(polyline->GetPoints());
+    polyline->GetDocumentBBox();
+    std::wstring group, id;
+    polyline->HitTest(1, 2, group, id);
+}
+
+void FuzzDocument(const std::wstring &text)
+{
+    CSVGDocument doc;
+    if (!doc.LoadFromBuff(text))
+        return;
+    const std::wstring written = doc.SaveToBuff();
+    CSVGDocument again;
+    again.LoadFromBuff(written);
+    if (again.GetRoot()) {
+        again.GetRoot()->UpdateCTM(nullptr);
+        again.GetRoot()->GetStrokeBBox();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "fuzz_svg";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication *app = (qputenv("QT_QPA_PLATFORM", "offscreen"),
+                                   new QGuiApplication(argc, argv));
+    (void)app;
+    if (size == 0)
+        return 0;
+    const std::wstring text =
+        QString::fromUtf8(reinterpret_cast<const char *>(data + 1), int(size - 1)).toStdWString();
+    switch (data[0] % 7) {
+    case 0: FuzzTransform(text); break;
+    case 1: FuzzColor(text); break;
+    case 2: FuzzNumber(text); break;
+    case 3: FuzzCss(text); break;
+    case 4: FuzzPathData(text); break;
+    case 5: FuzzPoints(text); break;
+    default: FuzzDocument(text); break;
+    }
+    return 0;
+}

@@ -1,0 +1,502 @@
+#include "actionhistory.h"
+#include "selectionmarks.h"
+#include "svgcss.h"
+#include "svgdocument.h"
+#include "svgroot.h"
+#include "svgtestsuites.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+// Reading, writing and the life cycle of a document.
+class tst_SvgDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void topLevelNodes();
+    void rootIsMadeWhenMissing();
+    void secondRootIsNotWritten();
+    void documentSize_data();
+    void documentSize();
+    void endTagsCloseTheCurrentElement();
+    void attributeQuoting();
+    void textRunsAndPreservation();
+    void rawNodesAndCharacters();
+    void referencesAreDecodedAndEscaped();
+    void internalEntities();
+    void hostileFilesAreRefused_data();
+    void hostileFilesAreRefused();
+    void writerLayout();
+    void paintServersOnlyWhenReferenced();
+    void foreignPrefixDeclaredOnce();
+    void styleSheetWritten();
+    void copySelection();
+    void roundTripIsStable();
+    void corpusKeepsItsDrawing_data();
+    void corpusKeepsItsDrawing();
+    void newDocument();
+    void loadingFiles();
+    void savingFiles();
+    void clearLeavesNothingBehind();
+    void styleSheetListedOnce();
+};
+
+namespace {
+
+QString Saved(CSVGDocument &doc)
+{
+    return Q(doc.SaveToBuff());
+}
+
+CSVGDocument *Loaded(CSVGDocument &doc, const QString &text)
+{
+    if (!doc.LoadFromBuff(W(text)))
+        qWarning() << "refused:" << doc.GetLastError();
+    return &doc;
+}
+
+QImage Render(const QByteArray &svg)
+{
+    QSvgRenderer renderer(svg);
+    QImage image(240, 240, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(0, 0, 240, 240));
+    return image;
+}
+
+int DifferentPixels(const QImage &a, const QImage &b)
+{
+    int different = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 24)
+                ++different;
+        }
+    }
+    return different;
+}
+
+const char *const kRootStart =
+    "<svg width=\"600\" height=\"600\" xmlns=\"http://www.w3.org/2000/svg\" "
+    "xmlns:xlink=\"http://www.w3.org/1999/xlink\" pixPmm=\"10\" version=\"1.1\"";
+
+} // namespace
+
+void tst_SvgDocument::topLevelNodes()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<?xml version=\"1.0\"?>\n<!-- made by hand --><svg><rect x=\"1\"/></svg>");
+    QCOMPARE(doc.ChildCount(), 3);
+    QCOMPARE(doc.ChildAt(0)->GetTagId(), int(SVGTag::Comment));
+    QCOMPARE(Q(doc.ChildAt(0)->GetText()), QStringLiteral("<?xml version=\"1.0\"?>"));
+    QCOMPARE(Q(doc.ChildAt(1)->GetText()), QStringLiteral("<!-- made by hand -->"));
+    QCOMPARE(doc.ChildAt(2), static_cast<CSVGElement *>(doc.GetRoot()));
+    QCOMPARE(doc.GetRoot()->ChildCount(), 1);
+    QCOMPARE(Q(doc.GetRoot()->ChildAt(0)->GetAttribute(L"x")), QStringLiteral("1"));
+}
+
+void tst_SvgDocument::rootIsMadeWhenMissing()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<?xml version=\"1.0\"?><rect id=\"r\"/><!--c--><circle id=\"c\"/>");
+    CSVGElementSVG *root = doc.GetRoot();
+    QVERIFY(root);
+    QCOMPARE(Q(root->GetAttribute(L"viewBox")), QStringLiteral("0 0 600 600"));
+    QCOMPARE(root->ChildCount(), 3);
+    QCOMPARE(Q(root->ChildAt(0)->GetId()), QStringLiteral("r"));
+    QCOMPARE(Q(root->ChildAt(2)->GetId()), QStringLiteral("c"));
+    QVERIFY(!Saved(doc).contains("<?xml"));   // the prologue stays outside
+}
+
+void tst_SvgDocument::secondRootIsNotWritten()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<svg id=\"one\"/><svg id=\"two\"/>");
+    QCOMPARE(Q(doc.GetRoot()->GetId()), QStringLiteral("one"));
+    QVERIFY(!Saved(doc).contains("two"));
+}
+
+void tst_SvgDocument::documentSize_data()
+{
+    QTest::addColumn<QString>("svg");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("percent falls back to the view box") << "<svg width=\"100%\" height=\"100%\" viewBox=\"0,0,320,240\"/>" << QSize(320, 240);
+    QTest::newRow("plain numbers") << "<svg width=\"80\" height=\"50\"/>" << QSize(80, 50);
+    QTest::newRow("units are no number") << "<svg width=\"50mm\" height=\"40\"/>" << QSize(600, 40);
+    QTest::newRow("two blanks give no fallback") << "<svg viewBox=\"0 0  320 240\"/>" << QSize(600, 600);
+    QTest::newRow("negative") << "<svg width=\"-1e30\" height=\"1e30\"/>" << QSize(600, 600);
+}
+
+void tst_SvgDocument::documentSize()
+{
+    QFETCH(QString, svg);
+    QFETCH(QSize, size);
+    CSVGDocument doc;
+    Loaded(doc, svg);
+    QCOMPARE(QSize(doc.GetDocumentWidth(), doc.GetDocumentHeight()), size);
+}
+
+void tst_SvgDocument::endTagsCloseTheCurrentElement()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<svg><text>ab</g>cd</svg></svg></svg>");
+    CSVGElement *text = doc.GetRoot()->ChildAt(0);
+    QCOMPARE(Q(text->GetText()), QStringLiteral("ab"));
+    QCOMPARE(Q(doc.GetRoot()->GetText()), QStringLiteral("cd"));
+    Loaded(doc, "<svg>< foo=\"1\" bar=\"2\"><rect/></svg>");
+    QCOMPARE(doc.GetRoot()->ChildCount(), 1);
+    QCOMPARE(Q(doc.GetRoot()->ChildAt(0)->GetTagName()), QStringLiteral("rect"));
+}
+
+void tst_SvgDocument::attributeQuoting()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<svg><rect x='1' y = \"2\" width=3 height=\"4\" visible rx=\"5\"/></svg>");
+    CSVGElement *rect = doc.GetRoot()->ChildAt(0);
+    QCOMPARE(Q(rect->GetAttribute(L"x")), QStringLiteral("1"));
+    QCOMPARE(Q(rect->GetAttribute(L"y")), QStringLiteral("2"));
+    QVERIFY(rect->GetAttribute(L"width").empty());   // no quotes: not a value
+    QCOMPARE(Q(rect->GetAttribute(L"height")), QStringLiteral("4"));
+    QCOMPARE(Q(rect->GetAttribute(L"rx")), QStringLiteral("5"));
+    QVERIFY(!Saved(doc).contains("visible"));
+}
+
+void tst_SvgDocument::textRunsAndPreservation()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<svg><text>Hello <tspan>big</tspan> world</text></svg>");
+    CSVGElement *text = doc.GetRoot()->ChildAt(0);
+    QCOMPARE(Q(text->GetText()), QStringLiteral("Hello bigworld"));
+    QCOMPARE(text->ChildCount(), 3);
+    Loaded(doc, "<svg><text xml:space=\"preserve\">  a  </text><text>  b  </text></svg>");
+    QCOMPARE(Q(doc.GetRoot()->ChildAt(0)->GetText()), QStringLiteral("  a  "));
+}
+
+void tst_SvgDocument::rawNodesAndCharacters()
+{
+    CSVGDocument doc;
+    Loaded(doc, QString::fromUtf8("<svg><!--x-->\xe4\xb8\xad<![CDATA[.a{fill:red}]]><!--> <!-- y --></svg>"));
+    CSVGElement *root = doc.GetRoot();
+    QCOMPARE(Q(root->GetText()), QString::fromUtf8("\xe4\xb8\xad"));
+    QCOMPARE(root->ChildAt(1)->GetTagId(), int(SVGTag::DataSection));
+    QCOMPARE(Q(root->ChildAt(1)->GetText()), QStringLiteral("<![CDATA[.a{fill:red}]]>"));
+    QCOMPARE(Q(root->ChildAt(2)->GetText()), QStringLiteral("<!-->"));
+}
+
+void tst_SvgDocument::referencesAreDecodedAndEscaped()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<svg><title>a &lt; b &amp; &#x4e2d; &#20013; &bogus; &#0;</title>"
+                "<rect id=\"say &quot;hi&quot; &apos;x&apos;\"/></svg>");
+    CSVGElement *title = doc.GetRoot()->ChildAt(0);
+    QCOMPARE(Q(title->GetText()), QString::fromUtf8("a < b & \xe4\xb8\xad \xe4\xb8\xad &bogus; &#0;"));
+    CSVGElement *rect = doc.GetRoot()->ChildAt(1);
+    QCOMPARE(Q(rect->GetId()), QStringLiteral("say \"hi\" 'x'"));
+    rect->SetAttribute(L"class", L"a\tb<c>", false);
+    const QString first = Saved(doc);
+    QVERIFY(first.contains("id=\"say &quot;hi&quot; 'x'\""));
+    QVERIFY(first.contains("a &lt; b &amp;"));
+    CSVGDocument again;
+    Loaded(again, first);
+    QCOMPARE(Q(again.GetRoot()->ChildAt(1)->GetAttribute(L"class")), QStringLiteral("a\tb<c>"));
+    QCOMPARE(Saved(again), first);
+}
+
+void tst_SvgDocument::internalEntities()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<?xml version=\"1.0\"?>\n"
+                "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"x.dtd\" [\n"
+                "  <!ENTITY ns_x \"urn:example:x\">\n"
+                "  <!ENTITY ext SYSTEM \"file:///etc/hostname\">\n"
+                "  <!ENTITY % param \"p\">\n"
+                "]>\n<svg xmlns:x=\"&ns_x;\"><title>&ext;</title></svg>");
+    QCOMPARE(doc.ChildCount(), 3);
+    QCOMPARE(doc.ChildAt(1)->GetTagId(), int(SVGTag::Doctype));
+    QVERIFY(Q(doc.ChildAt(1)->GetText()).endsWith("]>"));
+    QCOMPARE(Q(doc.GetRoot()->GetAttribute(L"xmlns:x")), QStringLiteral("urn:example:x"));
+    QCOMPARE(Q(doc.GetRoot()->ChildAt(0)->GetText()), QStringLiteral("&ext;"));   // never fetched
+}
+
+void tst_SvgDocument::hostileFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("svg");
+    QTest::addColumn<QString>("reason");
+    QString laughs = "<!DOCTYPE lolz [<!ENTITY lol \"lol\">";
+    for (int i = 1; i <= 9; ++i) {
+        QString refs;
+        for (int j = 0; j < 10; ++j)
+            refs += QStringLiteral("&lol%1;").arg(i == 1 ? QString() : QString::number(i - 1));
+        laughs += QStringLiteral("<!ENTITY lol%1 \"%2\">").arg(i).arg(refs);
+    }
+    laughs += "]><svg><title>&lol9;</title></svg>";
+    QTest::newRow("billion laughs") << laughs << "entities";
+    QTest::newRow("entity loop") << "<!DOCTYPE s [<!ENTITY a \"&b;\"><!ENTITY b \"&a;\">]><svg id=\"&a;\"/>"
+                                 << "entities";
+    QTest::newRow("deep nesting") << "<svg>" + QString("<g>").repeated(300) + "</svg>" << "deeper";
+    QString uses = "<svg><defs><rect id=\"l0\" width=\"1\" height=\"1\"/>";
+    for (int level = 1; level <= 8; ++level) {
+        uses += QStringLiteral("<g id=\"l%1\">").arg(level);
+        for (int i = 0; i < 10; ++i)
+            uses += QStringLiteral("<use xlink:href=\"#l%1\"/>").arg(level - 1);
+        uses += "</g>";
+    }
+    uses += "</defs><use xlink:href=\"#l8\"/></svg>";
+    QTest::newRow("use explosion") << uses << "use elements";
+}
+
+void tst_SvgDocument::hostileFilesAreRefused()
+{
+    QFETCH(QString, svg);
+    QFETCH(QString, reason);
+    CSVGDocument doc;
+    Loaded(doc, "<svg><rect id=\"kept\"/></svg>");
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!doc.LoadFromBuff(W(svg)));
+    QVERIFY(timer.elapsed() < 3000);
+    QVERIFY2(doc.GetLastError().contains(reason), qPrintable(doc.GetLastError()));
+    QVERIFY(doc.GetElementById(L"kept"));   // the open drawing is as it was
+}
+
+void tst_SvgDocument::writerLayout()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<svg><rect height=\"10\" width=\"20\" x=\"1\" y=\"\"/><!-- note --><circle r=\"1\"/></svg>");
+    QCOMPARE(Saved(doc), QString(kRootStart) + "> <rect x=\"1\" width=\"20\" height=\"10\"/>\n"
+                                               "<!-- note --> <circle r=\"1\"/>\n</svg>\n");
+    QVERIFY(doc.IsModified());   // the namespaces were written onto the root
+    QCOMPARE(Q(doc.SaveToBuffWithHeader()).left(55),
+             QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?><"));
+}
+
+void tst_SvgDocument::paintServersOnlyWhenReferenced()
+{
+    CSVGDocument doc;
+    const QString svg = "<svg><defs><linearGradient id=\"g\"><stop offset=\"0\"/></linearGradient>"
+                        "<linearGradient id=\"h\" xlink:href=\"#k\"/><radialGradient id=\"k\"/>"
+                        "<linearGradient id=\"unused\" xlink:href=\"#q\"/><radialGradient id=\"q\"/>"
+                        "<pattern id=\"p\"/></defs><style>.s{stroke:url(#p)}</style>"
+                        "<rect id=\"r\" class=\"s\"/><circle fill=\"url(#h)\"/></svg>";
+    Loaded(doc, svg);
+    QString text = Saved(doc);
+    QVERIFY(!text.contains("id=\"g\""));
+    QVERIFY(!text.contains("id=\"unused\""));
+    QVERIFY(!text.contains("id=\"q\""));                    // named by a dropped gradient only
+    QVERIFY(text.contains("<radialGradient id=\"k\"/>"));   // named by h's reference
+    QVERIFY(text.contains("<pattern id=\"p\"/>"));          // named by a style rule
+    doc.GetElementById(L"r")->SetAttribute(L"fill", L"url(#g)", true);
+    text = Saved(doc);
+    QVERIFY(text.contains("<linearGradient id=\"g\">"));
+    QVERIFY(text.contains("<stop offset=\"0\"/>"));
+}
+
+void tst_SvgDocument::foreignPrefixDeclaredOnce()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<svg><g i:extraneous=\"self\" inkscape:label=\"x\"><sodipodi:namedview/></g></svg>");
+    const QString first = Saved(doc);
+    QCOMPARE(first.count("xmlns:i=\"urn:fenlow:svg:foreign\""), 1);
+    QVERIFY(first.contains("xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\""));
+    QVERIFY(first.contains("xmlns:sodipodi="));
+    QVERIFY(!first.contains("xmlns:xmlns"));
+    QCOMPARE(Saved(doc), first);
+}
+
+void tst_SvgDocument::styleSheetWritten()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<svg><style>.st0{fill:#FFFFFF;}.st1{fill:none;stroke:#000000;}</style></svg>");
+    QVERIFY(Saved(doc).contains("<style><![CDATA[\r\n.st0 {fill:#FFFFFF;}\r\n"
+                                ".st1 {fill:none;stroke:#000000;}\r\n]]>\r\n </style>\n"));
+}
+
+void tst_SvgDocument::copySelection()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<svg><style>.k{fill:url(#g)}</style><defs><linearGradient id=\"g\"/></defs>"
+                "<rect id=\"a\" class=\"k\"/><rect id=\"b\"/></svg>");
+    doc.RenumberElements();
+    doc.SelectElement(doc.GetElementById(L"b"), Qt::green);
+    doc.SelectElement(doc.GetElementById(L"a"), Qt::green);
+    const QString copy = Q(doc.CopySelection());
+    // The fill the class gives names the gradient, which comes first.
+    QCOMPARE(copy, QStringLiteral("<linearGradient id=\"g\"/>\n<style type=\"text/css\">\n.k{fill:url(#g)}\n"
+                                  "</style>\n<rect class=\"k\" id=\"a\"/>\n\n"
+                                  "<rect id=\"b\"/>\n\n"));
+}
+
+void tst_SvgDocument::roundTripIsStable()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<?xml version=\"1.0\"?><svg viewBox=\"0 0 10 10\"><!-- keep me -->"
+                "<style><![CDATA[\n.a{fill:red}\n]]></style><g transform=\"translate(1,2)\">"
+                "<text x=\"1\">a<tspan dx=\"2\">b</tspan>c</text><script><![CDATA[ if (a < b) go(); ]]></script>"
+                "</g><foreignObject><p xmlns=\"http://www.w3.org/1999/xhtml\">hi</p></foreignObject></svg>");
+    const QString first = Saved(doc);
+    CSVGDocument second;
+    Loaded(second, first);
+    QCOMPARE(Saved(second), first);
+    QVERIFY(first.contains("<!-- keep me -->"));
+    QVERIFY(first.contains("<![CDATA[ if (a < b) go(); ]]>"));
+    QVERIFY(first.contains("<p xmlns=\"http://www.w3.org/1999/xhtml\">hi</p>"));
+}
+
+void tst_SvgDocument::corpusKeepsItsDrawing_data()
+{
+    QTest::addColumn<QString>("svg");
+    QTest::newRow("shapes") << "<svg viewBox=\"0 0 100 100\"><rect x=\"10\" y=\"10\" width=\"30\" height=\"20\" rx=\"4\" fill=\"red\"/>"
+                               "<circle cx=\"70\" cy=\"30\" r=\"15\" fill=\"none\" stroke=\"blue\" stroke-width=\"3\"/>"
+                               "<ellipse cx=\"30\" cy=\"70\" rx=\"20\" ry=\"10\"/><line x1=\"0\" y1=\"100\" x2=\"100\" y2=\"50\" stroke=\"black\"/>"
+                               "<polyline points=\"50,60 60,90 70,60\" fill=\"none\" stroke=\"green\"/>"
+                               "<polygon points=\"80,60 95,90 65,90\" fill=\"purple\"/></svg>";
+    QTest::newRow("every path command") << "<svg viewBox=\"0 0 100 100\"><path fill=\"none\" stroke=\"black\" stroke-width=\"2\" "
+                                           "d=\"M10 10 L 30 10 H 40 V 20 l 5 5 h 5 v 5 C 60 10 70 10 80 30 S 90 50 80 60 "
+                                           "Q 70 80 60 70 T 40 80 A 10 10 0 0 1 20 80 a5 5 0 1 0 -10 0 Z m 5 -30 c 5 -5 10 -5 15 0 "
+                                           "s 5 10 0 10 q -5 5 -10 0 t -5 -5 z\"/></svg>";
+    QTest::newRow("groups with transforms") << "<svg viewBox=\"0 0 100 100\"><g transform=\"translate(50,50) rotate(30)\">"
+                                               "<g transform=\"scale(2)\"><rect x=\"-5\" y=\"-5\" width=\"10\" height=\"10\"/></g>"
+                                               "<rect x=\"20\" width=\"5\" height=\"30\" transform=\"skewX(20)\" fill=\"orange\"/></g></svg>";
+    QTest::newRow("gradients") << "<svg viewBox=\"0 0 100 100\"><defs><linearGradient id=\"lg\" x1=\"0\" x2=\"1\">"
+                                  "<stop offset=\"0\" stop-color=\"red\"/><stop offset=\"1\" stop-color=\"blue\"/></linearGradient>"
+                                  "<radialGradient id=\"rg\"><stop offset=\"0\" style=\"stop-color:#FFFF00\"/>"
+                                  "<stop offset=\"1\" stop-color=\"#008000\"/></radialGradient></defs>"
+                                  "<rect width=\"100\" height=\"50\" fill=\"url(#lg)\"/><circle cx=\"50\" cy=\"75\" r=\"20\" fill=\"url(#rg)\"/></svg>";
+    QTest::newRow("css classes") << "<svg viewBox=\"0 0 100 100\"><style type=\"text/css\">\n\t.st0{fill:#FF0000;}\n"
+                                    "\t.st1{fill:none;stroke:#0000FF;stroke-width:4;}\n</style>"
+                                    "<rect class=\"st0\" width=\"40\" height=\"40\"/><circle class=\"st1\" cx=\"70\" cy=\"70\" r=\"20\"/></svg>";
+    QTest::newRow("doctype and text") << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                         "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
+                                         "<svg viewBox=\"0 0 100 100\"><text x=\"10\" y=\"50\" font-family=\"DejaVu Sans\" "
+                                         "font-size=\"20\">Fen<tspan fill=\"red\">low</tspan></text>"
+                                         "<use xlink:href=\"#u\" x=\"40\" y=\"10\"/><rect id=\"u\" width=\"10\" height=\"10\"/></svg>";
+}
+
+void tst_SvgDocument::corpusKeepsItsDrawing()
+{
+    QFETCH(QString, svg);
+    const QString original = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
+                             + svg.mid(svg.indexOf("<svg") + 4);
+    const QString withPrologue = svg.left(svg.indexOf("<svg")) + original;
+    CSVGDocument doc;
+    QVERIFY(doc.LoadFromBuff(W(withPrologue)));
+    const QString written = Saved(doc);
+    CSVGDocument again;
+    QVERIFY(again.LoadFromBuff(W(written)));
+    QCOMPARE(Saved(again), written);
+    const QImage before = Render(original.toUtf8());
+    const QImage after = Render(written.toUtf8());
+    QVERIFY(DifferentPixels(Render("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1 1\"/>"), before) > 100);
+    QVERIFY2(DifferentPixels(before, after) < 20, qPrintable(written));
+}
+
+void tst_SvgDocument::newDocument()
+{
+    CSVGDocument doc;
+    QVERIFY(doc.GetRoot());
+    QCOMPARE(Q(doc.GetRoot()->GetAttribute(L"viewBox")), QStringLiteral("0 0 600 600"));
+    QVERIFY(doc.GetSelection().empty());
+    QCOMPARE(doc.GetHistory().count(), 0);
+    QVERIFY(!doc.IsModified());
+    QCOMPARE(Q(doc.GetStroke()), QStringLiteral("#000000"));
+    QCOMPARE(Q(doc.GetStrokeWidth()), QStringLiteral("1"));
+    QCOMPARE(Q(doc.GetFill()), QStringLiteral("#FFFFFF"));
+    QCOMPARE(Q(doc.GetFillOpacity()), QStringLiteral("0"));
+    QCOMPARE(Q(doc.GetFontFamily()), QStringLiteral("SIMSUN"));
+    QCOMPARE(Q(doc.GetFontSize()), QStringLiteral("24pt"));
+    QCOMPARE(Q(doc.GetTextFill()), QStringLiteral("#000000"));
+    QVERIFY(doc.GetStrokeDashArray().empty());
+    QCOMPARE(Q(doc.GetViewMatrix().ToString()), QStringLiteral("matrix(1,0,0,1,100,100)"));
+}
+
+void tst_SvgDocument::loadingFiles()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("a.svg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xef\xbb\xbf<svg width=\"40\" height=\"30\"><rect id=\"path_41\"/></svg>\r\n");
+    file.close();
+
+    CSVGDocument doc;
+    doc.GetHistory().push(new CActionComposite(&doc));
+    QVERIFY(doc.LoadFromFile(path));
+    QCOMPARE(doc.GetDocumentWidth(), 40);
+    QCOMPARE(doc.GetHistory().count(), 0);
+    QCOMPARE(Q(doc.MakeUniqueId(L"path")), QStringLiteral("path_42"));
+
+    QVERIFY(!doc.LoadFromFile(folder.filePath("missing.svg")));
+    QVERIFY(!doc.GetLastError().isEmpty());
+    QVERIFY(doc.GetElementById(L"path_41"));   // unchanged
+    QVERIFY(!doc.LoadFromFile(QString()));
+    QCOMPARE(doc.GetDocumentWidth(), 40);
+    QCOMPARE(doc.NextIdNumber(), 42);
+}
+
+void tst_SvgDocument::savingFiles()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("b.svg");
+    CSVGDocument doc;
+    doc.GetRoot()->SetAttribute(L"id", L"saved", true);
+    QVERIFY(doc.SaveToFile(path));
+    QVERIFY(!doc.IsModified());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n<svg"));
+    QVERIFY(!doc.SaveToFile(folder.path()));   // a folder cannot be replaced
+    QVERIFY(!doc.GetLastError().isEmpty());
+    CSVGDocument reread;
+    QVERIFY(reread.LoadFromFile(path));
+    QVERIFY(reread.GetElementById(L"saved"));
+}
+
+void tst_SvgDocument::clearLeavesNothingBehind()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<svg><g id=\"g\"><rect id=\"r\" width=\"5\" height=\"5\"/></g><rect id=\"s\"/></svg>");
+    doc.SelectElement(doc.GetElementById(L"r"), Qt::green);
+    doc.SelectElement(doc.GetElementById(L"s"), Qt::green);
+    CSVGElement *s = doc.GetElementById(L"s");
+    doc.GetHistory().push(new CActionDel(&doc, s));
+    s->RemoveFromParent(true);
+    QVERIFY(doc.GetFocusedChild());
+    QVERIFY(doc.GetMarks().count() > 0);
+    doc.Clear();
+    QVERIFY(doc.GetSelection().empty());
+    QVERIFY(!doc.GetFocusedChild());
+    QCOMPARE(doc.GetMarks().count(), 0);
+    QCOMPARE(doc.GetHistory().count(), 0);
+    QVERIFY(!doc.GetElementById(L"r") && !doc.GetRoot() && !doc.IsModified());
+
+    // A selected shape that is destroyed takes its mark and its place in the selection along.
+    Loaded(doc, "<svg><g id=\"g\"><rect id=\"r\" width=\"5\" height=\"5\"/></g></svg>");
+    doc.SelectElement(doc.GetElementById(L"r"), Qt::green);
+    QCOMPARE(doc.GetMarks().count(), 2);
+    doc.GetRoot()->DeleteChild(doc.GetElementById(L"g"));
+    QCOMPARE(doc.GetMarks().count(), 0);
+    QVERIFY(doc.GetSelection().empty() && !doc.GetFocusedChild());
+}
+
+void tst_SvgDocument::styleSheetListedOnce()
+{
+    CSVGDocument doc;
+    CSVGElement *style = doc.CreateElement(L"style");
+    doc.GetRoot()->AddChild(style, true, false);
+    doc.GetRoot()->RemoveChild(style, false);
+    doc.GetRoot()->AddChild(style, true, false);
+    QCOMPARE(int(doc.StyleSheets().size()), 1);
+    doc.GetRoot()->DeleteChild(style);
+    QVERIFY(doc.StyleSheets().empty());
+}
+
+SVG_TEST_SUITE(tst_SvgDocument)
+#include "tst_svgdocument.moc"

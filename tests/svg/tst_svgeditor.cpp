@@ -1,0 +1,376 @@
+#include "actionhistory.h"
+#include "selectionmarks.h"
+#include "svgdictionary.h"
+#include "svgdocument.h"
+#include "svgroot.h"
+#include "svgshape.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+// The undo records, the history and the selection marks that a document holds.
+class tst_SvgEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void historyCursor();
+    void emptyHistoryChangesNothing();
+    void deletionUndoneAndRedone_data();
+    void deletionUndoneAndRedone();
+    void compositeOfDeletions();
+    void attributeAndTextRecords();
+    void additionRecord();
+    void layerRecord();
+    void groupRecordKeepsTheOrder();
+    void ungroupRecord();
+    void nestedComposites();
+    void circleMark();
+    void rotatedRectMark();
+    void lineAndPolygonMarks();
+    void pathMark();
+    void textMark();
+    void markListOperations();
+};
+
+namespace {
+
+QString Q(const std::wstring &text)
+{
+    return QString::fromStdWString(text);
+}
+
+const wchar_t *const kDrawing =
+    L"<svg><rect id=\"A\" width=\"1\" height=\"1\"/><rect id=\"B\" x=\"2\" width=\"1\" height=\"1\"/>"
+    L"<rect id=\"C\" x=\"4\" width=\"1\" height=\"1\"/></svg>";
+
+// Loads a drawing and writes it out, as the baseline the records are checked
+// against. Numbered as the editor numbers a drawing it shows, which gives
+// every element an id.
+QString Load(CSVGDocument &doc, const wchar_t *svg)
+{
+    doc.LoadFromBuff(svg);
+    doc.RenumberElements();
+    return Q(doc.SaveToBuff());
+}
+
+QString Written(CSVGDocument &doc)
+{
+    return Q(doc.SaveToBuff());
+}
+
+CSVGElement *Byid(CSVGDocument &doc, const wchar_t *id)
+{
+    return doc.GetElementById(id);
+}
+
+// A change recorded as the document does it; undo must give the text from
+// before, redo the text from after.
+void CheckUndoRedo(CSVGDocument &doc, const QString &before)
+{
+    const QString after = Written(doc);
+    QVERIFY(after != before);
+    doc.GetHistory().Undo();
+    QCOMPARE(Written(doc), before);
+    doc.GetHistory().Redo();
+    QCOMPARE(Written(doc), after);
+}
+
+void Delete(CSVGDocument &doc, CActionComposite *into, CSVGElement *element)
+{
+    auto *record = new CActionDel(&doc, element);
+    if (into)
+        into->add(record);
+    else
+        doc.GetHistory().push(record);
+    element->RemoveFromParent(true);
+}
+
+struct Probe : CActionBase
+{
+    explicit Probe(int &counter) : CActionBase(Composite, nullptr), undone(counter) {}
+    std::wstring Undo() override { ++undone; return std::wstring(); }
+    int &undone;
+};
+
+CSVGPoint At(const CHandlePoint &handle)
+{
+    return CSVGPoint(handle.x, handle.y);
+}
+
+bool Near(const CSVGPoint &p, float x, float y)
+{
+    return std::fabs(p.x - x) < 1e-3f && std::fabs(p.y - y) < 1e-3f;
+}
+
+CSelectionMark *Mark(CSVGDocument &doc, const wchar_t *svg, int activeIndex = -1)
+{
+    doc.LoadFromBuff(std::wstring(L"<svg>") + svg + L"</svg>");
+    auto *shape = static_cast<CSVGElementShape *>(doc.GetRoot()->ChildAt(0));
+    return doc.GetMarks().updateWithCaret(shape, activeIndex);
+}
+
+} // namespace
+
+void tst_SvgEditor::historyCursor()
+{
+    CActionHistory history;
+    int undone = 0;
+    for (int i = 0; i < 4; ++i)
+        history.push(new Probe(undone));
+    history.Undo();
+    history.Undo();
+    QCOMPARE(history.cursor(), 2);
+    history.push(new Probe(undone));
+    QCOMPARE(history.count(), 3);   // the two undone records are gone
+    QVERIFY(history.Redo().empty());
+    QCOMPARE(history.cursor(), 3);
+    history.dropLast();
+    QCOMPARE(history.count(), 2);
+    QCOMPARE(history.cursor(), 2);
+    QCOMPARE(undone, 2);            // dropping does not undo
+    history.clear();
+    history.dropLast();
+    QCOMPARE(history.count(), 0);
+}
+
+void tst_SvgEditor::emptyHistoryChangesNothing()
+{
+    CSVGDocument doc;
+    const QString before = Load(doc, kDrawing);
+    QVERIFY(doc.GetHistory().Undo().empty());
+    QVERIFY(doc.GetHistory().Redo().empty());
+    doc.GetHistory().push(new CActionComposite(&doc));
+    doc.GetHistory().Undo();
+    doc.GetHistory().Redo();
+    QCOMPARE(Written(doc), before);
+}
+
+void tst_SvgEditor::deletionUndoneAndRedone_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("middle") << "B";
+    QTest::newRow("first") << "A";
+    QTest::newRow("last") << "C";
+}
+
+void tst_SvgEditor::deletionUndoneAndRedone()
+{
+    QFETCH(QString, id);
+    CSVGDocument doc;
+    const QString before = Load(doc, kDrawing);
+    Delete(doc, nullptr, doc.GetElementById(id.toStdWString()));
+    CheckUndoRedo(doc, before);
+}
+
+void tst_SvgEditor::compositeOfDeletions()
+{
+    CSVGDocument doc;
+    const QString before = Load(doc, kDrawing);
+    auto *composite = new CActionComposite(&doc);
+    doc.GetHistory().push(composite);
+    Delete(doc, composite, Byid(doc, L"A"));
+    Delete(doc, composite, Byid(doc, L"B"));
+    CheckUndoRedo(doc, before);
+    doc.GetHistory().Undo();
+    QCOMPARE(doc.GetSelection().size(), size_t(2));
+}
+
+void tst_SvgEditor::attributeAndTextRecords()
+{
+    CSVGDocument doc;
+    QString before = Load(doc, L"<svg><rect id=\"A\" width=\"1\"/><title id=\"T\">old</title></svg>");
+    CSVGElement *rect = Byid(doc, L"A");
+    auto *width = new CActionAttr(&doc, rect, L"width");
+    auto *absent = new CActionAttr(&doc, rect, L"transform");
+    doc.GetHistory().push(width);
+    doc.GetHistory().push(absent);
+    rect->SetAttribute(L"width", L"7", true);
+    rect->SetAttribute(L"transform", L"translate(3,0)", true);
+    width->Update();
+    absent->Update();
+    const QString after = Written(doc);
+    doc.GetHistory().Undo();
+    doc.GetHistory().Undo();
+    QCOMPARE(Written(doc), before);
+    QVERIFY(rect->Attributes().count(uint16_t(CSVGDictionary::AttrId(L"transform"))));   // present, empty
+    doc.GetHistory().Redo();
+    doc.GetHistory().Redo();
+    QCOMPARE(Written(doc), after);
+    QCOMPARE(rect->GetCTM().e, 3.0f);
+
+    before = Written(doc);
+    CSVGElement *title = Byid(doc, L"T");
+    auto *value = new CActionValue(&doc, title);
+    doc.GetHistory().push(value);
+    title->SetText(L"new", true);
+    value->Update();
+    CheckUndoRedo(doc, before);
+}
+
+void tst_SvgEditor::additionRecord()
+{
+    CSVGDocument doc;
+    const QString before = Load(doc, kDrawing);
+    CSVGElement *circle = doc.CreateElement(L"circle");
+    circle->SetAttribute(L"id", L"new", false);
+    doc.GetRoot()->AddChild(circle, true, true);
+    doc.GetHistory().push(new CActionAdd(&doc, doc.GetRoot(), circle));
+    CheckUndoRedo(doc, before);
+    QCOMPARE(doc.GetSelection().back(), circle);
+}
+
+void tst_SvgEditor::layerRecord()
+{
+    CSVGDocument doc;
+    const QString before = Load(doc, kDrawing);
+    CSVGElement *c = Byid(doc, L"C");
+    auto *record = new CActionLayer(&doc, c);
+    doc.GetHistory().push(record);
+    doc.GetRoot()->InsertBefore(c, nullptr, true, true);   // to the first place
+    record->Update();
+    CheckUndoRedo(doc, before);
+    QCOMPARE(doc.GetRoot()->ChildAt(0), c);
+}
+
+void tst_SvgEditor::groupRecordKeepsTheOrder()
+{
+    CSVGDocument doc;
+    const QString before = Load(doc, kDrawing);
+    CSVGElement *group = doc.CreateElement(L"g");
+    doc.GetRoot()->AddChild(group, true, true);
+    for (const wchar_t *id : {L"A", L"B", L"C"})
+        group->AppendChild(Byid(doc, id), true);
+    doc.GetHistory().push(new CActionGroup(&doc, group));
+    CheckUndoRedo(doc, before);
+    QCOMPARE(Q(group->ChildAt(0)->GetId()), QStringLiteral("A"));
+    QCOMPARE(Q(group->ChildAt(2)->GetId()), QStringLiteral("C"));
+}
+
+void tst_SvgEditor::ungroupRecord()
+{
+    CSVGDocument doc;
+    const QString before = Load(doc, L"<svg><rect id=\"X\"/><g id=\"G\" transform=\"translate(10,0)\">"
+                                     L"<rect id=\"A\" transform=\"scale(2)\"/><rect id=\"B\"/></g></svg>");
+    CSVGElement *group = Byid(doc, L"G");
+    doc.GetHistory().push(new CActionUnGroup(&doc, group));
+    // Dissolve as the document does: children take over the group's transform and place.
+    const CSVGMatrix groupTransform = group->GetTransformMatrix();
+    for (const wchar_t *id : {L"A", L"B"}) {
+        CSVGElement *child = Byid(doc, id);
+        CSVGMatrix m = groupTransform;
+        m.Multiply(child->GetTransformMatrix());
+        child->SetAttribute(L"transform", m.ToString(), true);
+        doc.GetRoot()->InsertBefore(child, group, true, true);
+    }
+    group->RemoveFromParent(true);
+    CheckUndoRedo(doc, before);
+    QCOMPARE(Q(doc.GetRoot()->ChildAt(1)->GetAttribute(L"transform")), QStringLiteral("matrix(2,0,0,2,10,0)"));
+    doc.GetHistory().Undo();
+    QCOMPARE(doc.GetRoot()->ChildAt(1), group);   // back as the last child
+}
+
+void tst_SvgEditor::nestedComposites()
+{
+    CSVGDocument doc;
+    const QString before = Load(doc, kDrawing);
+    auto *outer = new CActionComposite(&doc);
+    auto *inner = new CActionComposite(&doc);
+    doc.GetHistory().push(outer);
+    outer->add(inner);
+    Delete(doc, inner, Byid(doc, L"C"));
+    Delete(doc, outer, Byid(doc, L"A"));
+    CheckUndoRedo(doc, before);
+    QCOMPARE(int(outer->GetChildren().size()), 2);
+}
+
+void tst_SvgEditor::circleMark()
+{
+    CSVGDocument doc;
+    CSelectionMark *mark = Mark(doc, L"<circle cx=\"50\" cy=\"50\" r=\"10\"/>");
+    const float expected[][2] = {{40, 40}, {50, 40}, {60, 40}, {60, 50}, {60, 60},
+                                 {50, 60}, {40, 60}, {40, 50}, {50, 15}};
+    QCOMPARE(mark->handles().size(), 9);
+    for (int i = 0; i < 9; ++i) {
+        QVERIFY(Near(At(mark->handles()[i]), expected[i][0], expected[i][1]));
+        QCOMPARE(mark->handles()[i].kind, CHandlePoint::TopLeft + i);
+    }
+    QCOMPARE(mark->outline().size(), 5);
+    QCOMPARE(mark->outline()[0].colour, QColor(Qt::blue));
+    QCOMPARE(mark->outline()[0].penStyle, int(Qt::DashLine));
+}
+
+void tst_SvgEditor::rotatedRectMark()
+{
+    CSVGDocument doc;
+    CSelectionMark *mark = Mark(doc, L"<rect width=\"20\" height=\"10\" transform=\"rotate(90)\"/>");
+    QCOMPARE(mark->handles().size(), 9);
+    QVERIFY(mark->outline().isEmpty());
+    QVERIFY(Near(At(mark->handles()[2]), 0, 20));       // top-right corner turned
+    QVERIFY(Near(At(mark->handles()[8]), 25, 10));      // rotation handle beside the rect
+}
+
+void tst_SvgEditor::lineAndPolygonMarks()
+{
+    CSVGDocument doc;
+    CSelectionMark *line = Mark(doc, L"<line x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\"/>");
+    QCOMPARE(line->handles().size(), 2);
+    QCOMPARE(line->handles()[1].kind, 1);
+    CSelectionMark *polygon = Mark(doc, L"<polygon points=\"0,0 10,0 10,10 0,10\"/>");
+    QCOMPARE(polygon->handles().size(), 4);
+    QCOMPARE(polygon->handles()[3].kind, 3);
+    QVERIFY(Near(At(polygon->handles()[2]), 10, 10));
+}
+
+void tst_SvgEditor::pathMark()
+{
+    CSVGDocument doc;
+    const wchar_t *path = L"<path d=\"M0 0 C 1 1 2 2 10 10 C 11 11 12 12 20 20\"/>";
+    CSelectionMark *mark = Mark(doc, path, 2);
+    QCOMPARE(mark->handles().size(), 5);
+    QCOMPARE(mark->handles()[2].kind, 2);
+    QCOMPARE(mark->handles()[2].index, 1);
+    QVERIFY(Near(At(mark->handles()[2]), 28, 28));   // the mirrored control
+    QCOMPARE(mark->handles()[3].index, 0);
+    QCOMPARE(mark->handles()[4].index, -1);
+    QCOMPARE(mark->outline().size(), 1);
+    QCOMPARE(Mark(doc, path, -1)->handles().size(), 3);
+}
+
+void tst_SvgEditor::textMark()
+{
+    CSVGDocument doc;
+    CSelectionMark *plain = Mark(doc, L"<text x=\"10\" y=\"40\" font-family=\"DejaVu Sans\">abc</text>");
+    QCOMPARE(plain->outline().size(), 8);
+    QVERIFY(!plain->caret());
+    CSelectionMark *editing = Mark(doc, L"<text x=\"10\" y=\"40\" font-family=\"DejaVu Sans\">abc</text>", 99);
+    QVERIFY(editing->caret());
+    QCOMPARE(doc.GetMarks().textCaret(), editing->caret());
+    QCOMPARE(editing->caret()->companionStart.x, editing->caret()->caretStart.x + 1);
+    doc.GetMarks().rebuildAll();
+    QVERIFY(!doc.GetMarks().textCaret());
+}
+
+void tst_SvgEditor::markListOperations()
+{
+    CSVGDocument doc;
+    doc.LoadFromBuff(L"<svg><rect width=\"4\" height=\"4\"/><rect x=\"50\"/></svg>");
+    auto *small = static_cast<CSVGElementShape *>(doc.GetRoot()->ChildAt(0));
+    auto *other = static_cast<CSVGElementShape *>(doc.GetRoot()->ChildAt(1));
+    CSelectionMarkList &marks = doc.GetMarks();
+    marks.update(small, Qt::red);
+    QCOMPARE(marks.update(small, Qt::green)->colour(), QColor(Qt::red));
+    QCOMPARE(marks.updateWithCaret(other, -1)->colour(), QColor(Qt::green));
+    QCOMPARE(marks.count(), 2);
+    QCOMPARE(marks.hitHandle(small, CSVGPoint(2, 1)).kind, int(CHandlePoint::TopLeft));
+    QCOMPARE(marks.hitHandle(small, CSVGPoint(20, 20)).kind, -1);
+    QCOMPARE(marks.hitHandle(nullptr, CSVGPoint(0, 0)).kind, -1);
+    marks.remove(nullptr);
+    QCOMPARE(marks.count(), 2);
+    marks.remove(small);
+    QCOMPARE(marks.at(0)->shape(), other);
+}
+
+QTEST_MAIN(tst_SvgEditor)
+#include "tst_svgeditor.moc"
