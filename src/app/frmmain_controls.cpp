@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QSettings>
 
 namespace {
@@ -50,6 +51,9 @@ void frmMain::initControls()
         button->setRadius(10, 10);
     }
     connect(ui->btn_membraneReturn, &QPushButton::clicked, this, &frmMain::handleMembraneRecturn);
+    // The column keeps its 260 px when its scroll bar shows, so no control hides under it.
+    ui->scrollArea_2->setFixedWidth(ui->scrollContentsDevice->width()
+                                    + ui->scrollArea_2->verticalScrollBar()->sizeHint().width());
     initLaserControls();
 
     ui->btn_MainOptionPopUp->setCheckable(true);

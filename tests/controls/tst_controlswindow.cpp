@@ -489,9 +489,14 @@ void tst_ControlsWindow::screenshot()
     if (folder.isEmpty())
         QSKIP("FENLOW_SCREENSHOT_DIR is not set");
     GrblStandIn machine;
+    machine.setBanner({QByteArray(), QByteArray("Grbl 1.1h ['$' for help] KEMBA FW.1.0.2 X1Y1Z0 W2MAX")});
+    m_window->m_settings->setAutoHome(false);
     QVERIFY(connectSerial(machine));
-    QTest::qWait(4000);   // the connection toasts have faded
-    QVERIFY(m_window->grab().save(folder + QStringLiteral("/main-window.png")));
+    for (int mode : {WorkMode::FilmCutting, WorkMode::Custom}) {
+        m_window->switchWorkMode(mode);
+        QTest::qWait(4000);   // the connection toasts have faded
+        QVERIFY(m_window->grab().save(folder + QStringLiteral("/main-window-mode%1.png").arg(mode)));
+    }
 }
 
 int runControlsWindowTests(int argc, char **argv)

@@ -91,6 +91,7 @@ int main(int argc, char **argv)
         {"images/brake.png", "\u25A0", Qt::white, QColor(220, 50, 50), 64},
         {"images/laser_close.png", "\u2739", dark, clear, 64},
         {"images/laser_open.png", "\u2739", QColor(244, 94, 0), clear, 64},
+        {"images/spindle.png", "\u2739", Qt::white, clear, 64},
         {"Qss/QSS_IMG/go-up-symbolic.symbolic.png", "\u2B06", dark, clear, 32},
         {"Qss/QSS_IMG/go-down-symbolic.symbolic.png", "\u2B07", dark, clear, 32},
         {"images/106leftUp.png", "\u2196", dark, clear, 64},
