@@ -17,6 +17,7 @@
 #include "httpclient.h"
 #include "laserfollow.h"
 #include "machinetype.h"
+#include "sdcardhost.h"
 #include "taskbarprogress.h"
 #include "workmode.h"
 
@@ -34,6 +35,7 @@ class QStandardItem;
 class SettingsReader;
 class SettingsWriter;
 class curlThread;
+class QFtpDemo;
 class QGraphicsEllipseItem;
 class QLabel;
 class QMessageBox;
@@ -53,7 +55,7 @@ class parameterSettings;
 // The main window: the hub that owns the link to the machine, the loaded
 // program, the dialogs, the work area and the layout editor for the life of
 // the process. Its implementation is split into files by concern.
-class frmMain : public QMainWindow, private CommandQueueHost
+class frmMain : public QMainWindow, private CommandQueueHost, private SdCardHost
 {
     Q_OBJECT
 
@@ -77,11 +79,11 @@ public:
     bool openPort();
     void comDisconnectAndConnect();
     void showLinkStatus(const QString &text);
-    bool httpGetRequest(const QString &url);
+    bool httpGetRequest(const QString &url) override;
     bool checkIpReachable();
     bool isWifiConnected() const override { return m_wifiConnected; }
-    QString getDeviceIp() const;
-    void setSdEngraveStarted(bool started) { m_sdEngraveStarted = started; }
+    QString getDeviceIp() const override;
+    void setSdEngraveStarted(bool started) override;
     DialogConnectComList *connectionDialog() const { return m_connectionDialog; }
     void showInitialLinkStatus();
 
@@ -95,8 +97,8 @@ public:
     void runCmdCommandsBackToSafePos(const QStringList &commands);
     void sendNextCmdCommands();
     QVector<QString> *getCmdCommands() { return m_commandQueue.cmdCommands(); }
-    void pauseOrResume();
-    void interruptLaser();
+    void pauseOrResume() override;
+    void interruptLaser() override;
     void updateStateControls(int state);
 
     // Replies of the machine
@@ -297,6 +299,23 @@ private:
     void takeHardwareReset();
     void followIdentification(const QString &line);
     void identifyMachine(const FirmwareBanner &banner);
+    void applyBanner(const FirmwareBanner &banner);
+
+    // Replies over Wi-Fi and the job that runs from the SD card
+    void takeWifiStatusReport(const QString &line);
+    void showWifiMachinePosition(const StatusReportLine &report);
+    void followWifiAlarm(int state);
+    void followSdJobState(int state);
+    void followSdProgress(const QString &line);
+    void onSdJobDone();
+    void clearSdJobFlags();
+    void takeWifiReplyLine(const QString &line);
+    void followWifiBanner(const QString &line);
+    QString previewLaserCommand() const;
+
+    // The SD-card drawer
+    void uploadEditAreaPattern();
+    void uploadToSdCard(const QList<QString> &lines);
     void closeDialogLambda();
     void writeRawLaserLine(const QString &command);
     void readDialogOptions(const SettingsReader &file);
@@ -328,7 +347,6 @@ private:
     QSerialPort m_serialPort;
     int m_linkMode = 0;
     bool m_wifiConnected = false;
-    bool m_sdEngraveStarted = false;
     bool m_hasZAxis = false;
     int m_reconnectAttempts = 0;
     QSerialPort::SerialPortError m_lastSerialError = QSerialPort::NoError;
@@ -340,6 +358,13 @@ private:
     std::unique_ptr<HttpClient> m_curl;
     curlThread *m_curlThread = nullptr;
     QThread *m_curlQThread = nullptr;
+
+    // The SD-card drawer and the job it started on the card
+    QFtpDemo *m_ftpDemo = nullptr;
+    bool m_sdEngraveStarted = false;
+    bool m_sdJobRunning = false;
+    bool m_sdProgressSeen = false;
+    bool m_sdProgressEnded = false;
 
     // Replies and machine identification
     MachineType m_machineType = MachineType::Default;
@@ -377,7 +402,6 @@ private:
     QTimer *homeClickGuardTimer = nullptr;
     bool m_previewClickAllowed = true;
     QVector3D jogDirection;
-    bool m_sdJobRunning = false;
     QHash<QString, QObject *> m_controlsByName;
     bool m_firstShow = true;
 
@@ -430,4 +454,5 @@ private:
     friend class tst_ControlsWindow;
     friend class tst_RepliesWindow;
     friend class tst_SettingsWindow;
+    friend class tst_SdCardWindow;
 };

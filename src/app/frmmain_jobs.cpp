@@ -36,6 +36,7 @@ void frmMain::openGcodeFile(const QString &path)
 void frmMain::loadGcodeLines(const QList<QString> &lines)
 {
     replaceProgram(lines);
+    uploadToSdCard(lines);
 }
 
 void frmMain::replaceProgram(const QList<QString> &lines)

@@ -125,11 +125,6 @@ void frmMain::resetLinkIndicator()
     m_connectionDialog->setPortListEnabled(true);
 }
 
-void frmMain::setSdCardPanelShown(bool shown)
-{
-    ui->scrollArea_sdFileList->setVisible(shown);
-}
-
 void frmMain::comDisconnectAndConnect()
 {
     if (m_linkMode == 0) {

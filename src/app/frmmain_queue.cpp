@@ -195,6 +195,7 @@ bool frmMain::confirmInterrupt()
 
 void frmMain::sendInterrupt()
 {
+    clearSdJobFlags();
     if (m_wifiConnected) {
         refreshControlStates();
         m_commandQueue.sendRealtime(QByteArray("!\n") + kSoftReset);

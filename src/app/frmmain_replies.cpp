@@ -309,6 +309,15 @@ void frmMain::followIdentification(const QString &line)
 
 void frmMain::identifyMachine(const FirmwareBanner &banner)
 {
+    applyBanner(banner);
+    startCmdCommands(GrblReplies::identificationQueries());
+    setLaserPower(0);
+    switchWorkMode(m_workMode);
+}
+
+// What a banner says of the machine, the same over both links.
+void frmMain::applyBanner(const FirmwareBanner &banner)
+{
     m_machineType = banner.machineType;
     ui->pushButton_open->setText(MachineTypes::displayName(m_machineType));
     if (MachineTypes::hasClamp(m_machineType))
@@ -322,9 +331,6 @@ void frmMain::identifyMachine(const FirmwareBanner &banner)
             m_homeAxisZ = *banner.homeZ;
     }
     setZAxisControlsVisible(m_hasZAxis);
-    startCmdCommands(GrblReplies::identificationQueries());
-    setLaserPower(0);
-    switchWorkMode(m_workMode);
 }
 
 void frmMain::closeDialogLambda()
@@ -340,13 +346,4 @@ void frmMain::closeDialogLambda()
             machineHomeToHome();
     }
     m_hardwareReset = false;
-}
-
-void frmMain::httpReturnedMessagesHandle(const QString &line)
-{
-    if (!isStatusReport(line))
-        return;
-    const int state = stateIndex(statusStateWord(line));
-    updateStateControls(state);
-    showMachineState(state);
 }

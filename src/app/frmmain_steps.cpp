@@ -6,10 +6,6 @@ void frmMain::initLanguage()
 {
 }
 
-void frmMain::initSdCardPanel()
-{
-}
-
 void frmMain::initResourceMode()
 {
 }

@@ -128,6 +128,8 @@ int main(int argc, char **argv)
         {"images/zefa/close.png", "\u2715", dark, clear, 32},
         {"images/UI/reset.png", "\u21BB", dark, clear, 32},
         {"images/zefa/laser.png", "\u26a1", QColor(244, 94, 0), QColor(252, 241, 234), 400},
+        {"images/UI/folder.png", "\u25ac", QColor(232, 176, 56), Qt::transparent, 32},
+        {"images/UI/document.png", "\u25af", QColor(110, 110, 110), Qt::transparent, 32},
     };
     bool ok = save(drawSplash(), root, QStringLiteral("images/zefa/init.jpg"));
     for (const Icon &icon : icons)
