@@ -104,6 +104,7 @@ frmMain::frmMain(QWidget *parent)
     initHttpClient();
     initParameterPanel();
     initAdvancedMenu();
+    initControls();
     setZAxisControlsVisible(m_hasZAxis);
 
     reportProgress(80);
@@ -214,7 +215,7 @@ void frmMain::initStatusBar()
     m_rowsLabel->setFixedWidth(80);
     m_rowsLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_bufferLabel = new QLabel(tr("buffer"), this);
-    m_bufferLabel->setFixedWidth(35);
+    m_bufferLabel->setMinimumWidth(35);   // wider where the caption needs it
     m_bufferLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_bufferBar = new QProgressBar(this);
     m_bufferBar->setRange(0, 127);
@@ -272,6 +273,8 @@ void frmMain::initParameterPanel()
             &parameterSettings::stopTimer);
     connect(m_parameterAdjustment, &ParameterSettingAdjustment::changeValue, m_parameterSettings,
             &parameterSettings::changeValue);
+    connect(m_parameterAdjustment, &ParameterSettingAdjustment::changeValue, this,
+            &frmMain::horizontalSlider_laser_valueChanged);
 }
 
 void frmMain::initAdvancedMenu()
@@ -320,15 +323,6 @@ void frmMain::closeEvent(QCloseEvent *event)
         m_serialPort.waitForBytesWritten(1000);
     QTimer::singleShot(200, this, &frmMain::closeLinkAfterClose);
     event->accept();
-}
-
-void frmMain::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    GlobalErrorTips *tips = GlobalErrorTips::instance(this);
-    for (promptErrorWidget *toast : tips->toastList())
-        toast->move((width() - toast->toastWidth()) / 2, toast->y());
-    placeGraphicsViewTexts();
 }
 
 void frmMain::closeLinkAfterClose()

@@ -10,18 +10,6 @@ void frmMain::initResourceMode()
 {
 }
 
-void frmMain::refreshControlStates()
-{
-}
-
-void frmMain::setZeroButtonsVisible(bool)
-{
-}
-
-void frmMain::setZJogControlsVisible(bool)
-{
-}
-
 void frmMain::switchLanguage(int)
 {
 }
@@ -31,17 +19,5 @@ void frmMain::rebuildRecentMenu()
 }
 
 void frmMain::showResourcePage(QStandardItem *)
-{
-}
-
-void frmMain::on_cmdUnlock_clicked()
-{
-}
-
-void frmMain::machineHomeToHome()
-{
-}
-
-void frmMain::setLaserPower(int)
 {
 }
