@@ -88,6 +88,29 @@
     </message>
 </context>
 <context>
+    <name>DriverInstaller</name>
+    <message>
+        <source>Driver installation</source>
+        <translation>Installation du pilote</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
+
+    sudo usermod -aG dialout $USER
+
+Log out and in again afterwards.</source>
+        <translation>L&apos;adaptateur USB-série de la machine (CH340/CH341) est pris en charge par le noyau Linux : aucun pilote n&apos;est à installer.
+
+Si le port de la machine apparaît dans la liste mais ne s&apos;ouvre pas, votre utilisateur n&apos;a peut-être pas accès au périphérique série (par exemple /dev/ttyUSB0). Sur la plupart des systèmes, cet accès s&apos;obtient en appartenant au groupe &quot;dialout&quot; :
+
+    sudo usermod -aG dialout $USER
+
+Déconnectez-vous puis reconnectez-vous ensuite.</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -779,11 +802,11 @@
     </message>
     <message>
         <source>边框预览</source>
-        <translation>Aperçu du contour</translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>开始雕刻</source>
-        <translation>Lancer la gravure</translation>
+        <translation>Graver</translation>
     </message>
     <message>
         <source>暂停</source>
@@ -1107,7 +1130,7 @@
     </message>
     <message>
         <source>机器状态 : </source>
-        <translation>État de la machine : </translation>
+        <translation>État : </translation>
     </message>
     <message>
         <source>未连接</source>
@@ -1175,7 +1198,7 @@
     </message>
     <message>
         <source>开始预览</source>
-        <translation>Lancer l&apos;aperçu</translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>机器没有进入空闲状态,其余命令已取消</source>
@@ -1201,15 +1224,15 @@ Durée : %1</translation>
     </message>
     <message>
         <source>机器坐标(X Y Z) : %1 %2 %3</source>
-        <translation>Coordonnées machine (X Y Z) : %1 %2 %3</translation>
+        <translation>Machine (X Y Z) : %1 %2 %3</translation>
     </message>
     <message>
         <source>工作坐标(X Y Z) : %1 %2 %3</source>
-        <translation>Coordonnées pièce (X Y Z) : %1 %2 %3</translation>
+        <translation>Pièce (X Y Z) : %1 %2 %3</translation>
     </message>
     <message>
         <source>速度(毫米/分钟) : %1</source>
-        <translation>Vitesse (mm/min) : %1</translation>
+        <translation>Avance : %1 mm/min</translation>
     </message>
     <message>
         <source>功率 : %1</source>
@@ -1231,15 +1254,15 @@ Durée : %1</translation>
     </message>
     <message>
         <source>选择模式</source>
-        <translation>Choix du mode</translation>
+        <translation>Aucun mode</translation>
     </message>
     <message>
         <source>切膜模式</source>
-        <translation>Découpe de film</translation>
+        <translation>Découpe film</translation>
     </message>
     <message>
         <source>除胶模式</source>
-        <translation>Retrait de colle</translation>
+        <translation>Retrait colle</translation>
     </message>
     <message>
         <source>请切换到编辑区域操作</source>
@@ -1251,7 +1274,59 @@ Durée : %1</translation>
     </message>
     <message>
         <source>机器坐标(X Y Z) : %1  %2  %3</source>
-        <translation>Coordonnées machine (X Y Z) : %1  %2  %3</translation>
+        <translation>Machine (X Y Z) : %1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>请连接机器使用</source>
+        <translation>Connectez d&apos;abord la machine</translation>
+    </message>
+    <message>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>Aucune page de téléchargement n&apos;est définie : indiquez son adresse sous &quot;%1&quot; dans le fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>Impossible d&apos;ouvrir la page de téléchargement &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>已超出画布区域</source>
+        <translation>Hors de la zone de travail</translation>
+    </message>
+    <message>
+        <source>Determine the initialization return point?</source>
+        <translation>Définir le point de retour initial ?</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Puissance :</translation>
+    </message>
+    <message>
+        <source>点太快了</source>
+        <translation>Trop de clics, patientez un instant</translation>
+    </message>
+    <message>
+        <source>没有选中图案</source>
+        <translation>Aucun motif sélectionné</translation>
+    </message>
+    <message>
+        <source>没有GCode数据</source>
+        <translation>Aucun G-code chargé</translation>
+    </message>
+    <message>
+        <source>No preview information.</source>
+        <translation>Aucune information d&apos;aperçu.</translation>
+    </message>
+    <message>
+        <source>停止预览</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,29 @@
     </message>
 </context>
 <context>
+    <name>DriverInstaller</name>
+    <message>
+        <source>Driver installation</source>
+        <translation>ドライバーのインストール</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
+
+    sudo usermod -aG dialout $USER
+
+Log out and in again afterwards.</source>
+        <translation>マシンのUSBシリアル変換器(CH340/CH341)はLinuxカーネルが対応しているため、ドライバーのインストールは不要です。
+
+マシンのポートが一覧にあるのに開けない場合は、ユーザーにシリアルデバイス(例: /dev/ttyUSB0)へのアクセス権がない可能性があります。多くのシステムでは &quot;dialout&quot; グループに参加するとアクセスできます:
+
+    sudo usermod -aG dialout $USER
+
+その後、ログアウトしてから再度ログインしてください。</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -779,7 +802,7 @@
     </message>
     <message>
         <source>边框预览</source>
-        <translation>外枠プレビュー</translation>
+        <translation>枠プレビュー</translation>
     </message>
     <message>
         <source>开始雕刻</source>
@@ -1107,7 +1130,7 @@
     </message>
     <message>
         <source>机器状态 : </source>
-        <translation>マシン状態: </translation>
+        <translation>状態: </translation>
     </message>
     <message>
         <source>未连接</source>
@@ -1175,7 +1198,7 @@
     </message>
     <message>
         <source>开始预览</source>
-        <translation>プレビュー開始</translation>
+        <translation>枠プレビュー</translation>
     </message>
     <message>
         <source>机器没有进入空闲状态,其余命令已取消</source>
@@ -1201,15 +1224,15 @@ Time elapsed: %1</source>
     </message>
     <message>
         <source>机器坐标(X Y Z) : %1 %2 %3</source>
-        <translation>マシン座標 (X Y Z): %1 %2 %3</translation>
+        <translation>マシン座標(X Y Z): %1 %2 %3</translation>
     </message>
     <message>
         <source>工作坐标(X Y Z) : %1 %2 %3</source>
-        <translation>ワーク座標 (X Y Z): %1 %2 %3</translation>
+        <translation>ワーク座標(X Y Z): %1 %2 %3</translation>
     </message>
     <message>
         <source>速度(毫米/分钟) : %1</source>
-        <translation>速度 (mm/分): %1</translation>
+        <translation>速度: %1 mm/分</translation>
     </message>
     <message>
         <source>功率 : %1</source>
@@ -1235,7 +1258,7 @@ Time elapsed: %1</source>
     </message>
     <message>
         <source>切膜模式</source>
-        <translation>フィルムカット</translation>
+        <translation>フィルム切断</translation>
     </message>
     <message>
         <source>除胶模式</source>
@@ -1251,7 +1274,59 @@ Time elapsed: %1</source>
     </message>
     <message>
         <source>机器坐标(X Y Z) : %1  %2  %3</source>
-        <translation>マシン座標 (X Y Z): %1  %2  %3</translation>
+        <translation>マシン座標(X Y Z): %1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>请连接机器使用</source>
+        <translation>先にマシンを接続してください</translation>
+    </message>
+    <message>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>ダウンロードページが設定されていません。設定ファイルの &quot;%1&quot; にアドレスを記入してください。</translation>
+    </message>
+    <message>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>ダウンロードページ &quot;%1&quot; を開けません。</translation>
+    </message>
+    <message>
+        <source>已超出画布区域</source>
+        <translation>作業エリアの外です</translation>
+    </message>
+    <message>
+        <source>Determine the initialization return point?</source>
+        <translation>初期復帰位置を設定しますか?</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>出力:</translation>
+    </message>
+    <message>
+        <source>点太快了</source>
+        <translation>操作が速すぎます。少し待ってください</translation>
+    </message>
+    <message>
+        <source>没有选中图案</source>
+        <translation>図形が選択されていません</translation>
+    </message>
+    <message>
+        <source>没有GCode数据</source>
+        <translation>Gコードがありません</translation>
+    </message>
+    <message>
+        <source>No preview information.</source>
+        <translation>プレビュー情報がありません。</translation>
+    </message>
+    <message>
+        <source>停止预览</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
     </message>
 </context>
 <context>

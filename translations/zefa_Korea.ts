@@ -88,6 +88,29 @@
     </message>
 </context>
 <context>
+    <name>DriverInstaller</name>
+    <message>
+        <source>Driver installation</source>
+        <translation>드라이버 설치</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
+
+    sudo usermod -aG dialout $USER
+
+Log out and in again afterwards.</source>
+        <translation>기기의 USB-시리얼 어댑터(CH340/CH341)는 Linux 커널이 지원하므로 드라이버를 설치할 필요가 없습니다.
+
+기기의 포트가 목록에 있는데 열리지 않으면 사용자에게 시리얼 장치(예: /dev/ttyUSB0)에 대한 권한이 없을 수 있습니다. 대부분의 시스템에서는 &quot;dialout&quot; 그룹에 속하면 권한이 생깁니다:
+
+    sudo usermod -aG dialout $USER
+
+그런 다음 로그아웃했다가 다시 로그인하세요.</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1107,7 +1130,7 @@
     </message>
     <message>
         <source>机器状态 : </source>
-        <translation>기기 상태: </translation>
+        <translation>상태: </translation>
     </message>
     <message>
         <source>未连接</source>
@@ -1175,7 +1198,7 @@
     </message>
     <message>
         <source>开始预览</source>
-        <translation>미리보기 시작</translation>
+        <translation>외곽 미리보기</translation>
     </message>
     <message>
         <source>机器没有进入空闲状态,其余命令已取消</source>
@@ -1209,7 +1232,7 @@ Time elapsed: %1</source>
     </message>
     <message>
         <source>速度(毫米/分钟) : %1</source>
-        <translation>속도(mm/분): %1</translation>
+        <translation>속도: %1 mm/분</translation>
     </message>
     <message>
         <source>功率 : %1</source>
@@ -1252,6 +1275,58 @@ Time elapsed: %1</source>
     <message>
         <source>机器坐标(X Y Z) : %1  %2  %3</source>
         <translation>기계 좌표(X Y Z): %1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>연결 안 됨</translation>
+    </message>
+    <message>
+        <source>请连接机器使用</source>
+        <translation>먼저 기기를 연결하세요</translation>
+    </message>
+    <message>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>다운로드 페이지가 설정되지 않았습니다. 설정 파일의 &quot;%1&quot; 항목에 주소를 넣으세요.</translation>
+    </message>
+    <message>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>다운로드 페이지 &quot;%1&quot;을(를) 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>已超出画布区域</source>
+        <translation>작업 영역을 벗어났습니다</translation>
+    </message>
+    <message>
+        <source>Determine the initialization return point?</source>
+        <translation>초기 복귀 위치를 설정할까요?</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>출력:</translation>
+    </message>
+    <message>
+        <source>点太快了</source>
+        <translation>너무 빠르게 눌렀습니다. 잠시 기다리세요</translation>
+    </message>
+    <message>
+        <source>没有选中图案</source>
+        <translation>선택한 도안이 없습니다</translation>
+    </message>
+    <message>
+        <source>没有GCode数据</source>
+        <translation>G코드가 없습니다</translation>
+    </message>
+    <message>
+        <source>No preview information.</source>
+        <translation>미리보기 정보가 없습니다.</translation>
+    </message>
+    <message>
+        <source>停止预览</source>
+        <translation>미리보기 중지</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,29 @@
     </message>
 </context>
 <context>
+    <name>DriverInstaller</name>
+    <message>
+        <source>Driver installation</source>
+        <translation>Установка драйвера</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
+
+    sudo usermod -aG dialout $USER
+
+Log out and in again afterwards.</source>
+        <translation>USB-последовательный адаптер станка (CH340/CH341) поддерживается ядром Linux: драйвер устанавливать не нужно.
+
+Если порт станка есть в списке, но не открывается, у вашего пользователя может не быть доступа к последовательному устройству (например, /dev/ttyUSB0). В большинстве систем доступ даёт членство в группе &quot;dialout&quot;:
+
+    sudo usermod -aG dialout $USER
+
+Затем выйдите из системы и войдите снова.</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -779,11 +802,11 @@
     </message>
     <message>
         <source>边框预览</source>
-        <translation>Обвод контура</translation>
+        <translation>Контур</translation>
     </message>
     <message>
         <source>开始雕刻</source>
-        <translation>Начать гравировку</translation>
+        <translation>Гравировать</translation>
     </message>
     <message>
         <source>暂停</source>
@@ -1107,7 +1130,7 @@
     </message>
     <message>
         <source>机器状态 : </source>
-        <translation>Состояние станка: </translation>
+        <translation>Статус: </translation>
     </message>
     <message>
         <source>未连接</source>
@@ -1175,7 +1198,7 @@
     </message>
     <message>
         <source>开始预览</source>
-        <translation>Начать предпросмотр</translation>
+        <translation>Контур</translation>
     </message>
     <message>
         <source>机器没有进入空闲状态,其余命令已取消</source>
@@ -1201,15 +1224,15 @@ Time elapsed: %1</source>
     </message>
     <message>
         <source>机器坐标(X Y Z) : %1 %2 %3</source>
-        <translation>Машинные координаты (X Y Z): %1 %2 %3</translation>
+        <translation>Станок (X Y Z): %1 %2 %3</translation>
     </message>
     <message>
         <source>工作坐标(X Y Z) : %1 %2 %3</source>
-        <translation>Рабочие координаты (X Y Z): %1 %2 %3</translation>
+        <translation>Рабочие (X Y Z): %1 %2 %3</translation>
     </message>
     <message>
         <source>速度(毫米/分钟) : %1</source>
-        <translation>Скорость (мм/мин): %1</translation>
+        <translation>Подача: %1 мм/мин</translation>
     </message>
     <message>
         <source>功率 : %1</source>
@@ -1231,7 +1254,7 @@ Time elapsed: %1</source>
     </message>
     <message>
         <source>选择模式</source>
-        <translation>Выбор режима</translation>
+        <translation>Без режима</translation>
     </message>
     <message>
         <source>切膜模式</source>
@@ -1239,7 +1262,7 @@ Time elapsed: %1</source>
     </message>
     <message>
         <source>除胶模式</source>
-        <translation>Удаление клея</translation>
+        <translation>Снятие клея</translation>
     </message>
     <message>
         <source>请切换到编辑区域操作</source>
@@ -1251,7 +1274,59 @@ Time elapsed: %1</source>
     </message>
     <message>
         <source>机器坐标(X Y Z) : %1  %2  %3</source>
-        <translation>Машинные координаты (X Y Z): %1  %2  %3</translation>
+        <translation>Станок (X Y Z): %1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <source>请连接机器使用</source>
+        <translation>Сначала подключите станок</translation>
+    </message>
+    <message>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>Страница загрузок не задана: укажите её адрес в параметре &quot;%1&quot; файла настроек.</translation>
+    </message>
+    <message>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>Не удаётся открыть страницу загрузок &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>已超出画布区域</source>
+        <translation>За пределами рабочей области</translation>
+    </message>
+    <message>
+        <source>Determine the initialization return point?</source>
+        <translation>Задать исходную точку возврата?</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Мощность:</translation>
+    </message>
+    <message>
+        <source>点太快了</source>
+        <translation>Слишком частые нажатия, подождите</translation>
+    </message>
+    <message>
+        <source>没有选中图案</source>
+        <translation>Рисунок не выбран</translation>
+    </message>
+    <message>
+        <source>没有GCode数据</source>
+        <translation>Нет G-кода</translation>
+    </message>
+    <message>
+        <source>No preview information.</source>
+        <translation>Нет данных для предпросмотра.</translation>
+    </message>
+    <message>
+        <source>停止预览</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,29 @@
     </message>
 </context>
 <context>
+    <name>DriverInstaller</name>
+    <message>
+        <source>Driver installation</source>
+        <translation>Driver installation</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
+
+    sudo usermod -aG dialout $USER
+
+Log out and in again afterwards.</source>
+        <translation>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
+
+    sudo usermod -aG dialout $USER
+
+Log out and in again afterwards.</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1107,7 +1130,7 @@
     </message>
     <message>
         <source>机器状态 : </source>
-        <translation>Machine state: </translation>
+        <translation>State: </translation>
     </message>
     <message>
         <source>未连接</source>
@@ -1175,7 +1198,7 @@
     </message>
     <message>
         <source>开始预览</source>
-        <translation>Start preview</translation>
+        <translation>Frame preview</translation>
     </message>
     <message>
         <source>机器没有进入空闲状态,其余命令已取消</source>
@@ -1201,15 +1224,15 @@ Time elapsed: %1</translation>
     </message>
     <message>
         <source>机器坐标(X Y Z) : %1 %2 %3</source>
-        <translation>Machine coordinates (X Y Z): %1 %2 %3</translation>
+        <translation>Machine (X Y Z): %1 %2 %3</translation>
     </message>
     <message>
         <source>工作坐标(X Y Z) : %1 %2 %3</source>
-        <translation>Work coordinates (X Y Z): %1 %2 %3</translation>
+        <translation>Work (X Y Z): %1 %2 %3</translation>
     </message>
     <message>
         <source>速度(毫米/分钟) : %1</source>
-        <translation>Speed (mm/min): %1</translation>
+        <translation>Speed: %1 mm/min</translation>
     </message>
     <message>
         <source>功率 : %1</source>
@@ -1231,7 +1254,7 @@ Time elapsed: %1</translation>
     </message>
     <message>
         <source>选择模式</source>
-        <translation>Choose a mode</translation>
+        <translation>Choose mode</translation>
     </message>
     <message>
         <source>切膜模式</source>
@@ -1251,7 +1274,59 @@ Time elapsed: %1</translation>
     </message>
     <message>
         <source>机器坐标(X Y Z) : %1  %2  %3</source>
-        <translation>Machine coordinates (X Y Z): %1  %2  %3</translation>
+        <translation>Machine (X Y Z): %1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>请连接机器使用</source>
+        <translation>Please connect the machine first</translation>
+    </message>
+    <message>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>No download page is set: put its address under &quot;%1&quot; in the settings file.</translation>
+    </message>
+    <message>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>The download page &quot;%1&quot; cannot be opened.</translation>
+    </message>
+    <message>
+        <source>已超出画布区域</source>
+        <translation>Outside the work area</translation>
+    </message>
+    <message>
+        <source>Determine the initialization return point?</source>
+        <translation>Set the initial return point?</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Power:</translation>
+    </message>
+    <message>
+        <source>点太快了</source>
+        <translation>Too many clicks, please wait</translation>
+    </message>
+    <message>
+        <source>没有选中图案</source>
+        <translation>No pattern selected</translation>
+    </message>
+    <message>
+        <source>没有GCode数据</source>
+        <translation>No G-code loaded</translation>
+    </message>
+    <message>
+        <source>No preview information.</source>
+        <translation>No preview information.</translation>
+    </message>
+    <message>
+        <source>停止预览</source>
+        <translation>Stop preview</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
     </message>
 </context>
 <context>

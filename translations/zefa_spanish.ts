@@ -88,6 +88,29 @@
     </message>
 </context>
 <context>
+    <name>DriverInstaller</name>
+    <message>
+        <source>Driver installation</source>
+        <translation>Instalación del controlador</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
+
+    sudo usermod -aG dialout $USER
+
+Log out and in again afterwards.</source>
+        <translation>El adaptador USB-serie de la máquina (CH340/CH341) es compatible con el núcleo de Linux: no hace falta instalar ningún controlador.
+
+Si el puerto de la máquina aparece en la lista pero no se puede abrir, puede que su usuario no tenga acceso al dispositivo serie (por ejemplo /dev/ttyUSB0). En la mayoría de los sistemas ese acceso se obtiene al pertenecer al grupo &quot;dialout&quot;:
+
+    sudo usermod -aG dialout $USER
+
+Después, cierre la sesión y vuelva a iniciarla.</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -779,11 +802,11 @@
     </message>
     <message>
         <source>边框预览</source>
-        <translation>Vista previa del contorno</translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>开始雕刻</source>
-        <translation>Iniciar grabado</translation>
+        <translation>Grabar</translation>
     </message>
     <message>
         <source>暂停</source>
@@ -1107,7 +1130,7 @@
     </message>
     <message>
         <source>机器状态 : </source>
-        <translation>Estado de la máquina: </translation>
+        <translation>Estado: </translation>
     </message>
     <message>
         <source>未连接</source>
@@ -1175,7 +1198,7 @@
     </message>
     <message>
         <source>开始预览</source>
-        <translation>Iniciar vista previa</translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>机器没有进入空闲状态,其余命令已取消</source>
@@ -1201,15 +1224,15 @@ Tiempo transcurrido: %1</translation>
     </message>
     <message>
         <source>机器坐标(X Y Z) : %1 %2 %3</source>
-        <translation>Coordenadas de máquina (X Y Z): %1 %2 %3</translation>
+        <translation>Máquina (X Y Z): %1 %2 %3</translation>
     </message>
     <message>
         <source>工作坐标(X Y Z) : %1 %2 %3</source>
-        <translation>Coordenadas de trabajo (X Y Z): %1 %2 %3</translation>
+        <translation>Trabajo (X Y Z): %1 %2 %3</translation>
     </message>
     <message>
         <source>速度(毫米/分钟) : %1</source>
-        <translation>Velocidad (mm/min): %1</translation>
+        <translation>Avance: %1 mm/min</translation>
     </message>
     <message>
         <source>功率 : %1</source>
@@ -1235,7 +1258,7 @@ Tiempo transcurrido: %1</translation>
     </message>
     <message>
         <source>切膜模式</source>
-        <translation>Corte de lámina</translation>
+        <translation>Corte lámina</translation>
     </message>
     <message>
         <source>除胶模式</source>
@@ -1251,7 +1274,59 @@ Tiempo transcurrido: %1</translation>
     </message>
     <message>
         <source>机器坐标(X Y Z) : %1  %2  %3</source>
-        <translation>Coordenadas de máquina (X Y Z): %1  %2  %3</translation>
+        <translation>Máquina (X Y Z): %1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>请连接机器使用</source>
+        <translation>Conecte primero la máquina</translation>
+    </message>
+    <message>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>No hay ninguna página de descargas: escriba su dirección en &quot;%1&quot; del archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>No se puede abrir la página de descargas &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>已超出画布区域</source>
+        <translation>Fuera del área de trabajo</translation>
+    </message>
+    <message>
+        <source>Determine the initialization return point?</source>
+        <translation>¿Fijar el punto de retorno inicial?</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Potencia:</translation>
+    </message>
+    <message>
+        <source>点太快了</source>
+        <translation>Demasiados clics, espere un momento</translation>
+    </message>
+    <message>
+        <source>没有选中图案</source>
+        <translation>No hay ningún diseño seleccionado</translation>
+    </message>
+    <message>
+        <source>没有GCode数据</source>
+        <translation>No hay código G cargado</translation>
+    </message>
+    <message>
+        <source>No preview information.</source>
+        <translation>No hay información de vista previa.</translation>
+    </message>
+    <message>
+        <source>停止预览</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,29 @@
     </message>
 </context>
 <context>
+    <name>DriverInstaller</name>
+    <message>
+        <source>Driver installation</source>
+        <translation>安装驱动</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
+
+    sudo usermod -aG dialout $USER
+
+Log out and in again afterwards.</source>
+        <translation>机器的 USB 串口转换器(CH340/CH341)由 Linux 内核直接支持，无需安装驱动。
+
+如果机器的端口出现在列表中却无法打开，可能是当前用户没有串口设备(例如 /dev/ttyUSB0)的访问权限。在大多数系统上，加入 &quot;dialout&quot; 组即可获得该权限:
+
+    sudo usermod -aG dialout $USER
+
+然后注销并重新登录。</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1252,6 +1275,58 @@ Time elapsed: %1</source>
     <message>
         <source>机器坐标(X Y Z) : %1  %2  %3</source>
         <translation>机器坐标(X Y Z) : %1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>请连接机器使用</source>
+        <translation>请连接机器使用</translation>
+    </message>
+    <message>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>未设置下载页面：请在设置文件的 &quot;%1&quot; 中填写其地址。</translation>
+    </message>
+    <message>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>无法打开下载页面 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>已超出画布区域</source>
+        <translation>已超出画布区域</translation>
+    </message>
+    <message>
+        <source>Determine the initialization return point?</source>
+        <translation>确定初始化返回点吗?</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>功率:</translation>
+    </message>
+    <message>
+        <source>点太快了</source>
+        <translation>点太快了</translation>
+    </message>
+    <message>
+        <source>没有选中图案</source>
+        <translation>没有选中图案</translation>
+    </message>
+    <message>
+        <source>没有GCode数据</source>
+        <translation>没有GCode数据</translation>
+    </message>
+    <message>
+        <source>No preview information.</source>
+        <translation>没有预览信息。</translation>
+    </message>
+    <message>
+        <source>停止预览</source>
+        <translation>停止预览</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
     </message>
 </context>
 <context>

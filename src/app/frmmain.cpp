@@ -104,6 +104,7 @@ frmMain::frmMain(QWidget *parent)
     initHttpClient();
     initParameterPanel();
     initAdvancedMenu();
+    initControls();
     setZAxisControlsVisible(m_hasZAxis);
 
     reportProgress(80);
@@ -280,6 +281,8 @@ void frmMain::initParameterPanel()
             &parameterSettings::stopTimer);
     connect(m_parameterAdjustment, &ParameterSettingAdjustment::changeValue, m_parameterSettings,
             &parameterSettings::changeValue);
+    connect(m_parameterAdjustment, &ParameterSettingAdjustment::changeValue, this,
+            &frmMain::horizontalSlider_laser_valueChanged);
 }
 
 void frmMain::initAdvancedMenu()
@@ -328,15 +331,6 @@ void frmMain::closeEvent(QCloseEvent *event)
         m_serialPort.waitForBytesWritten(1000);
     QTimer::singleShot(200, this, &frmMain::closeLinkAfterClose);
     event->accept();
-}
-
-void frmMain::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    GlobalErrorTips *tips = GlobalErrorTips::instance(this);
-    for (promptErrorWidget *toast : tips->toastList())
-        toast->move((width() - toast->toastWidth()) / 2, toast->y());
-    placeGraphicsViewTexts();
 }
 
 void frmMain::closeLinkAfterClose()

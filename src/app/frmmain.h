@@ -7,8 +7,11 @@
 #include <QStandardItemModel>
 #include <QStringList>
 #include <QTimer>
+#include <QVector3D>
 
 #include "commandqueue.h"
+#include "controlstates.h"
+#include "homingplan.h"
 #include "filestandarditem.h"
 #include "grblreplies.h"
 #include "httpclient.h"
@@ -26,7 +29,9 @@ class frmMain;
 }
 
 class DialogConnectComList;
+class QAbstractButton;
 class QActionGroup;
+class QKeyEvent;
 class QThread;
 class QStandardItem;
 class SettingsReader;
@@ -122,6 +127,27 @@ public:
     void setLastFolder(const QString &path);
     QString lastFolder() const { return m_lastFolder; }
 
+    // Form and control states
+    void refreshControlStates();
+    void setTimedStatusText(const QString &text);
+    void setZJogControlsVisible(bool show);
+    void setZeroButtonsVisible(bool visible);
+    void animateOptionPanel(bool open);
+
+    // Jog, homing and zeroing
+    void jogStep();
+    void machineHomeToHome();
+    void homeForReturnPoint();
+
+    // Laser
+    void setLaserPower(int percent);
+    int getPreviewSpeed() const;
+
+public slots:
+    void thePopUpWindowDisappears();
+    void horizontalSlider_laser_valueChanged(double value);
+    void on_cmdUnlock_clicked();
+
 signals:
     void updateInitProgess(int value);
     void updateCheckBoxAction(bool checked);
@@ -142,9 +168,68 @@ private slots:
     void onCboCommandReturnPressed();
     void on_cmdClearConsole_clicked();
 
+    // Jog pad, homing and zeroing
+    void on_cmdXMinusYMinus_pressed();
+    void on_cmdXMinusYMinus_released();
+    void on_cmdXMinusYPlus_pressed();
+    void on_cmdXMinusYPlus_released();
+    void on_cmdXPlusYMinus_pressed();
+    void on_cmdXPlusYMinus_released();
+    void on_cmdXPlusYPlus_pressed();
+    void on_cmdXPlusYPlus_released();
+    void on_cmdXMinus_pressed();
+    void on_cmdXMinus_released();
+    void on_cmdXPlus_pressed();
+    void on_cmdXPlus_released();
+    void on_cmdYMinus_pressed();
+    void on_cmdYMinus_released();
+    void on_cmdYPlus_pressed();
+    void on_cmdYPlus_released();
+    void on_cmdZMinus_pressed();
+    void on_cmdZMinus_released();
+    void on_cmdZPlus_pressed();
+    void on_cmdZPlus_released();
+    void on_btn_home_clicked();
+    void on_cmdHome_clicked();
+    void on_cmdTouch_clicked();
+    void on_cmdZeroXY_clicked();
+    void on_cmdZeroZ_clicked();
+    void on_toolButton_XY_0_clicked();
+    void on_toolButton_Z_0_clicked();
+    void on_cmdSafePosition_clicked();
+    void on_cmdZFocus_clicked();
+    void on_cmdReset_clicked();
+    void on_cmdStop_clicked();
+    void handleMembraneRecturn();
+    void on_grpUserCommands_toggled(bool checked);
+
+    // Laser, frame preview and user commands
+    void on_cmdFilePreView_clicked();
+    void on_toolBtn_laser_toggled(bool checked);
+    void on_cmdSpindle_clicked(bool checked);
+    void on_cmdSpindle_toggled(bool checked);
+    void onSlbSpindleValueChanged();
+    void on_toolBtnClamp_clicked();
+    void on_toolBtnRelease_clicked();
+    void onCmdUserClicked(bool checked);
+    void on_actionSet_triggered();
+    void on_actionDrive_instatllation_triggered();
+
+    // Menus and tabs
+    void on_actServiceSettings_triggered();
+    void on_actionMachineSeeting_triggered();
+    void on_actAbout_triggered();
+    void on_actFileExit_triggered();
+    void on_actionDownload_Portal_triggered();
+    void on_tabWidget_currentChanged(int index);
+    void hideServiceMenu();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QMenu *createPopupMenu() override;
 
 private:
     void reportProgress(int value);
@@ -156,7 +241,14 @@ private:
     // Construction steps, in their order.
     void initLanguage();
     QList<QAction *> languageActions() const;
-    void retranslateOwnedTexts();
+    struct StateCaption
+    {
+        QAbstractButton *button;
+        QString source;
+    };
+    QVector<StateCaption> rememberStateCaptions() const;
+    void showStoredOriginToolTip();
+    void retranslateOwnedTexts(const QVector<StateCaption> &stateCaptions);
     void fitStatusBarCaptions();
     void initSdCardPanel();
     void initStatusBar();
@@ -169,20 +261,38 @@ private:
     void readSettings();
     void saveSettings();
     void initResourceMode();
-    void refreshControlStates();
-    void setZeroButtonsVisible(bool visible);
     void setClampButtonsVisible(bool visible);
     void setZAxisControlsVisible(bool visible);
     void startCmdCommands(const QStringList &commands);
     void grblReset();
-    void setZJogControlsVisible(bool visible);
     void rebuildRecentMenu();
     void showResourcePage(QStandardItem *page);
-    void on_cmdUnlock_clicked();
-    void machineHomeToHome();
-    void setLaserPower(int percent);
 
     void replaceProgram(const QList<QString> &lines);
+
+    // Controls of the form (frmmain_controls.cpp, frmmain_jog.cpp, frmmain_laser.cpp)
+    void initControls();
+    void initLaserControls();
+    ControlStates::Input controlStateInput() const;
+    void applyEnabled(const QString &objectName, bool enabled);
+    void applyPreviewButtonRule();
+    void layOutProgramArea(bool keepOpenPanelFull);
+    void setServiceMenuShown(bool shown);
+    void toggleParameterPanel(bool shown);
+    void handleWindowKey(QKeyEvent *event);
+    void pressJogButton(const QVector3D &direction);
+    void releaseJogButton(const QVector3D &direction);
+    void pressStraightJogButton(const QVector3D &direction);
+    void releaseStraightJogButton(QWidget *button, const QVector3D &direction);
+    void cancelJog();
+    void sendJogCommand(const QString &command, bool continuous);
+    void queueUiCommands(const QStringList &commands);
+    void stopCommandList();
+    void startFramePreview();
+    void startCommandListMode();
+    void retitleSpindleGroup();
+    HomingPlan::GrblLimits grblLimits() const;
+    HomingPlan::HomingAxes homingAxes() const;
 
     // Link and queue internals
     void initHttpClient();
@@ -309,6 +419,10 @@ private:
     QTimer m_checkDataTimer;
     QTimer m_serviceMenuTimer;
     QTimer *homeClickGuardTimer = nullptr;
+    bool m_previewClickAllowed = true;
+    QVector3D jogDirection;
+    QHash<QString, QObject *> m_controlsByName;
+    bool m_firstShow = true;
 
     // Status bar
     static constexpr int kRowsLabelWidth = 80;
@@ -362,6 +476,7 @@ private:
 
     friend class tst_LinkWindow;
     friend class tst_LanguageSwitch;
+    friend class tst_ControlsWindow;
     friend class tst_RepliesWindow;
     friend class tst_SettingsWindow;
     friend class tst_SdCardWindow;

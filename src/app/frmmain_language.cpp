@@ -4,6 +4,7 @@
 
 #include "ui_frmmain.h"
 
+#include "controlstates.h"
 #include "dialogconnectcomlist.h"
 #include "frmabout.h"
 #include "frmmachinesettings.h"
@@ -18,6 +19,7 @@
 #include "workmode.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDebug>
 #include <QLabel>
@@ -76,6 +78,11 @@ void frmMain::switchLanguage(int index)
     const QString connectionCaption = ui->pushButton_open->text();
     const QString ipText = ui->label_IP->text();
     connectionCaptionTable = Languages::connectionCaptionTable(m_machineTypeNames);
+    const QVector<StateCaption> stateCaptions = rememberStateCaptions();
+    const QList<QAbstractButton *> userButtons{ui->cmdUser0, ui->cmdUser1, ui->cmdUser2, ui->cmdUser3};
+    QStringList userCommands;   // their tool tips are the user's commands
+    for (QAbstractButton *button : userButtons)
+        userCommands << button->toolTip();
 
     if (!m_languageTranslator->install(Languages::filePath(index)))
         return;
@@ -89,14 +96,14 @@ void frmMain::switchLanguage(int index)
     ui->pushButton_open->setText(
         Languages::retranslatedCaption(connectionCaptionTable, connectionCaption, "frmMain"));
     ui->label_IP->setText(ipText);
-    if (const char *modeLabel = WorkMode::labelSource(m_workMode); *modeLabel)
-        ui->label_Mode->setText(tr(modeLabel));
+    for (int i = 0; i < userButtons.size(); ++i)
+        userButtons.at(i)->setToolTip(userCommands.at(i));
     m_rowsLabel->setText(tr("rows %1").arg(Languages::rowCountOfText(m_rowsLabel->text())));
     m_bufferLabel->setText(tr("buffer"));
     fitStatusBarCaptions();
-    m_statusMessageLabel->setText(
-        QCoreApplication::translate("frmMain", m_statusMessageLabel->text().toUtf8().constData()));
-    retranslateOwnedTexts();
+    if (!m_statusMessageLabel->text().isEmpty())
+        setTimedStatusText(QCoreApplication::translate("frmMain", m_statusMessageLabel->text().toUtf8().constData()));
+    retranslateOwnedTexts(stateCaptions);
 
     m_settings->retranslate();
     m_machineSettings->retranslate();
@@ -108,7 +115,22 @@ void frmMain::switchLanguage(int index)
     m_parameterAdjustment->retranslate();
     ui->graphicsView->retranslateUi();
     m_aboutDialog->retranslate();
-    refreshControlStates();
+}
+
+// Buttons whose caption tells a state (a preview running, a job held): each
+// is remembered by the source of the caption it shows, so that after the
+// switch it shows the same state in the new language.
+QVector<frmMain::StateCaption> frmMain::rememberStateCaptions() const
+{
+    const QVector<QPair<QAbstractButton *, QStringList>> buttons{
+        {ui->cmdFilePreView, {QStringLiteral("边框预览"), QStringLiteral("开始预览"), QStringLiteral("停止预览")}},
+        {ui->cmdFilePause, {QStringLiteral("暂停"), QStringLiteral("继续")}},
+        {ui->btn_sdCardPause, {QStringLiteral("暂停/继续"), QStringLiteral("暂停"), QStringLiteral("继续")}},
+    };
+    QVector<StateCaption> captions;
+    for (const auto &button : buttons)
+        captions.append({button.first, Languages::sourceOfText(button.first->text(), "frmMain", button.second)});
+    return captions;
 }
 
 // The row count and buffer captions keep their designed widths unless a
@@ -123,9 +145,22 @@ void frmMain::fitStatusBarCaptions()
     fit(m_bufferLabel, kBufferLabelWidth, tr("buffer"));
 }
 
-// Texts the main window set up itself, outside its form.
-void frmMain::retranslateOwnedTexts()
+// Texts the main window set at run time, which the form's own captions
+// replaced or never had.
+void frmMain::retranslateOwnedTexts(const QVector<StateCaption> &stateCaptions)
 {
+    if (const char *modeLabel = WorkMode::labelSource(m_workMode); *modeLabel)
+        ui->label_Mode->setText(tr(modeLabel));
+    for (const StateCaption &caption : stateCaptions) {
+        if (!caption.source.isEmpty())
+            caption.button->setText(tr(caption.source.toUtf8().constData()));
+    }
+    ui->slbSpindle->setTitle(tr("Power:"));
+    showStoredOriginToolTip();
+    retitleSpindleGroup();
+    if (ControlStates::compute(controlStateInput()).notConnected)
+        ui->txtStatus->setText(tr("Not connected"));
+    setWindowTitle(ControlStates::windowTitle(m_currentFileName, QApplication::applicationDisplayName()));
     senderErrorBox->checkBox()->setText(tr("Don't show again"));
     m_jobProgress->retranslate();
     m_ftpDemo->retranslate();

@@ -274,8 +274,7 @@ void frmMain::readSettings()
     m_storedX = file.value(QStringLiteral("storedX")).toDouble();
     m_storedY = file.value(QStringLiteral("storedY")).toDouble();
     m_storedZ = file.value(QStringLiteral("storedZ")).toDouble();
-    ui->cmdRestoreOrigin->setToolTip(
-        tr("Restore  origin:\n%1, %2, %3").arg(number6(m_storedX), number6(m_storedY), number6(m_storedZ)));
+    showStoredOriginToolTip();
 
     m_recentFiles = file.value(QStringLiteral("recentFiles")).toStringList();
     setLastFolder(file.value(QStringLiteral("lastFolder")).toString());
@@ -408,6 +407,12 @@ void frmMain::saveDialogOptions(SettingsWriter &file) const
 void frmMain::saveCameraKeys(SettingsWriter &file, const QString &prefix) const
 {
     saveBindings(file, cameraValues(prefix), *m_layerWindow);
+}
+
+void frmMain::showStoredOriginToolTip()
+{
+    ui->cmdRestoreOrigin->setToolTip(
+        tr("Restore  origin:\n%1, %2, %3").arg(number6(m_storedX), number6(m_storedY), number6(m_storedZ)));
 }
 
 void frmMain::applyStoredOptions()

@@ -6,34 +6,10 @@ void frmMain::initResourceMode()
 {
 }
 
-void frmMain::refreshControlStates()
-{
-}
-
-void frmMain::setZeroButtonsVisible(bool)
-{
-}
-
-void frmMain::setZJogControlsVisible(bool)
-{
-}
-
 void frmMain::rebuildRecentMenu()
 {
 }
 
 void frmMain::showResourcePage(QStandardItem *)
-{
-}
-
-void frmMain::on_cmdUnlock_clicked()
-{
-}
-
-void frmMain::machineHomeToHome()
-{
-}
-
-void frmMain::setLaserPower(int)
 {
 }

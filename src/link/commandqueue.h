@@ -98,6 +98,8 @@ public:
     void reset(bool echoMarker);
     void dropEverything();
     void clearQueues();
+    // Forgets the commands still waiting for room (a jog no longer wanted).
+    void dropPendingCommands() { m_pendingCommands.clear(); }
 
     const QList<SentCommand> &sentCommands() const { return m_sentCommands; }
     const QList<PendingCommand> &pendingCommands() const { return m_pendingCommands; }

@@ -117,6 +117,15 @@ QHash<QString, QString> connectionCaptionTable(const QStringList &machineTypeNam
     return table;
 }
 
+QString sourceOfText(const QString &shown, const char *context, const QStringList &sources)
+{
+    for (const QString &source : sources) {
+        if (QCoreApplication::translate(context, source.toUtf8().constData()) == shown)
+            return source;
+    }
+    return QString();
+}
+
 QString retranslatedCaption(const QHash<QString, QString> &table, const QString &caption,
                             const char *context)
 {

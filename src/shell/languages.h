@@ -35,6 +35,10 @@ int rowCountOfText(const QString &text);
 // names, which stay as they are.
 QHash<QString, QString> connectionCaptionTable(const QStringList &machineTypeNames);
 
+// The one of the sources whose translation in the language in use is the
+// shown text; empty when none is.
+QString sourceOfText(const QString &shown, const char *context, const QStringList &sources);
+
 // The text to show after a switch for a caption taken from a table; a caption
 // with no source in it is kept.
 QString retranslatedCaption(const QHash<QString, QString> &table, const QString &caption,

@@ -219,6 +219,8 @@ void tst_LinkWindow::jobStreamsToTheEnd()
     QCOMPARE(answerer.texts.size(), 1);
     QVERIFY(answerer.texts.first().startsWith(QStringLiteral("Job done.\nTime elapsed: 00:00:")));
     // Every line once, in order, and only then the laser off and the way home.
+    // The stand-in reads on its own thread: the last two lines may still be on their way.
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= job.size() + 2; }));
     const QByteArrayList received = machine.receivedLines();
     QCOMPARE(received.mid(0, job.size()).size(), job.size());
     for (int i = 0; i < job.size(); ++i)

@@ -206,7 +206,8 @@ void tst_RepliesWindow::identificationQueriesGoOutOnePerOk()
         QCOMPARE(log.count(QStringLiteral("machineHomeToHome")), 0);
         machine.releaseAcknowledgements(1);
     }
-    QCOMPARE(machine.receivedLines().count("M5"), 1);
+    // The laser goes to its preview state (off in this mode), then mode -1 turns it off again.
+    QCOMPARE(machine.receivedLines().count("M5"), 2);
     machine.releaseAcknowledgements();
     QVERIFY(machine.waitFor([&] { return !m_window->m_identifyPending; }));
     QCOMPARE(m_window->m_machineType, MachineType::W2MAX);
@@ -214,7 +215,10 @@ void tst_RepliesWindow::identificationQueriesGoOutOnePerOk()
     QCOMPARE(m_window->connectionDialog()->ipText(), QStringLiteral("192.168.4.1"));
     QCOMPARE(m_window->m_scene->regionWidth(), 400.0);
     QCOMPARE(m_window->m_scene->regionHeight(), 300.0);
-    QCOMPARE(m_window->commandQueue().pendingBufferBytes(), 0);
+    // The homing that follows goes out one entry per answer and is answered too.
+    machine.holdAcknowledgements(false);
+    machine.releaseAcknowledgements();
+    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().pendingBufferBytes() == 0; }));
 }
 
 void tst_RepliesWindow::homingFollowsTheLastQuery_data()
@@ -294,6 +298,8 @@ void tst_RepliesWindow::alarmIsFollowedOncePerEntry()
     machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0>");
     QVERIFY(machine.waitFor([&] { return m_window->commandQueue().machineState() == StateIdle; }));
     const int resets = machine.realtimeCount(kSoftReset);
+    // The unlock alone: no motion settings of the work mode left outstanding.
+    m_window->m_settings->setAutoMachineChangeArgs(false);
     LogCapture log;
 
     // With a command outstanding, the entry into Alarm resets the machine once.

@@ -151,6 +151,8 @@ void tst_SdCardWindow::startCardJob()
 
 void tst_SdCardWindow::statusReportWithoutZ()
 {
+    // The module's reports come only while its link is up; the window says so otherwise.
+    m_window->m_wifiConnected = true;
     feed(QStringLiteral("<Idle|MPos:10.000,20.000|FS:0,0>"));
     QCOMPARE(child<QDoubleSpinBox>("txtMPosX")->value(), 10.0);
     QCOMPARE(child<QDoubleSpinBox>("txtMPosY")->value(), 20.0);

@@ -151,8 +151,11 @@ void tst_SettingsWindow::secondRunReadsBackEveryValue()
     QCOMPARE(second.m_settings->baud(), 9600);
     QCOMPARE(second.m_settings->userCommands(2), QStringLiteral("M3 S100; M5"));
     QCOMPARE(second.findChild<QWidget *>(QStringLiteral("cmdUser2"))->toolTip(), QStringLiteral("M3 S100; M5"));
-    QVERIFY(second.findChild<QWidget *>(QStringLiteral("cmdUser2"))->isEnabled());
-    QVERIFY(!second.findChild<QWidget *>(QStringLiteral("cmdUser1"))->isEnabled());
+    // The buttons' own state: their row is disabled as long as no machine is connected.
+    QWidget *user2 = second.findChild<QWidget *>(QStringLiteral("cmdUser2"));
+    QWidget *user1 = second.findChild<QWidget *>(QStringLiteral("cmdUser1"));
+    QVERIFY(user2->isEnabledTo(user2->parentWidget()));
+    QVERIFY(!user1->isEnabledTo(user1->parentWidget()));
     QCOMPARE(second.m_statusTimer.interval(), 300);
     QCOMPARE(second.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->currentIndex(), 1);
     QCOMPARE(second.m_layerWindow->getCameraLowPoints().size(), 2);

@@ -11,6 +11,7 @@
 #include "ui_frmmain.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -99,6 +100,7 @@ private slots:
     void oneLanguageAtATime();
     void switchFollowsTheLanguage_data();
     void switchFollowsTheLanguage();
+    void stateCaptionsFollowTheLanguage();
     void storedCodeChecksItsLanguage();
     void missingOrBrokenFileChangesNothing_data();
     void missingOrBrokenFileChangesNothing();
@@ -210,7 +212,7 @@ void tst_LanguageSwitch::switchFollowsTheLanguage_data()
                              << "Settings" << "Connection type" << "connect" << "Rows 1234";
     QTest::newRow("Japanese") << int(Japanese) << "connection" << "デバイス接続" << "彫刻開始"
                               << "設定" << "接続方法" << "接続" << "行数 1234";
-    QTest::newRow("Russian") << int(Russian) << "W2MAX" << "W2MAX" << "Начать гравировку"
+    QTest::newRow("Russian") << int(Russian) << "W2MAX" << "W2MAX" << "Гравировать"
                              << "Настройки" << "Способ подключения" << "Подключение"
                              << "Строк 1234";
     QTest::newRow("English again") << int(English) << "Подключение устройства" << "connection"
@@ -251,6 +253,21 @@ void tst_LanguageSwitch::switchFollowsTheLanguage()
         const QStringList leftOver = foreignTexts(shownTexts(window), foreign);
         QVERIFY2(leftOver.isEmpty(), qPrintable(leftOver.join(QLatin1Char('\n'))));
     }
+}
+
+// A button that shows a state keeps showing that state, in the new words.
+void tst_LanguageSwitch::stateCaptionsFollowTheLanguage()
+{
+    Ui::frmMain *ui = m_window->ui;
+    m_window->switchLanguage(English);
+    ui->cmdFilePreView->setText(QStringLiteral("Stop preview"));
+    ui->cmdFilePause->setText(QStringLiteral("Resume"));
+    m_window->switchLanguage(Japanese);
+    QCOMPARE(ui->cmdFilePreView->text(), QStringLiteral("停止"));
+    QCOMPARE(ui->cmdFilePause->text(), QStringLiteral("再開"));
+    QCOMPARE(ui->btn_sdCardConnect->text(), QStringLiteral("SDカード接続を開く"));
+    QCOMPARE(ui->txtStatus->text(), QStringLiteral("未接続"));
+    QCOMPARE(child<QCheckBox>(ui->slbSpindle, "chkTitle")->text(), QStringLiteral("出力:"));
 }
 
 // The settings file names the language by its code; an unknown code keeps
@@ -306,25 +323,24 @@ void tst_LanguageSwitch::screenshots()
     if (folder.isEmpty())
         QSKIP("FENLOW_SCREENSHOT_DIR is not set");
     QDir().mkpath(folder);
-    m_window->resize(1113, 667);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    frmMain window;   // as a start leaves it, not as the tests above did
+    window.resize(1113, 667);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto save = [&folder](QWidget *widget, const QString &name) {
+        widget->show();
+        QTest::qWait(150);
+        QVERIFY(widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+    };
     for (int language : {English, Japanese, Russian, Chinese, Korean, French, Spanish}) {
-        m_window->switchLanguage(language);
-        QTest::qWait(200);
+        window.switchLanguage(language);
         const QString code = Languages::code(language);
-        QVERIFY(m_window->grab().save(folder + QStringLiteral("/main_%1.png").arg(code)));
-        m_window->m_settings->show();
-        QTest::qWait(100);
-        QVERIFY(m_window->m_settings->grab().save(folder + QStringLiteral("/settings_%1.png").arg(code)));
-        m_window->m_settings->hide();
-        m_window->m_connectionDialog->show();
-        QTest::qWait(100);
-        QVERIFY(m_window->m_connectionDialog->grab().save(
-            folder + QStringLiteral("/connection_%1.png").arg(code)));
-        m_window->m_connectionDialog->hide();
+        save(&window, QStringLiteral("main_") + code);
+        save(window.m_settings, QStringLiteral("settings_") + code);
+        window.m_settings->hide();
+        save(window.m_connectionDialog, QStringLiteral("connection_") + code);
+        window.m_connectionDialog->hide();
     }
-    m_window->hide();
 }
 
 // What the user typed or the machine reported, in the windows a switch
@@ -341,6 +357,7 @@ void tst_LanguageSwitch::typeUserValues()
     m_window->m_machineSettings->parseReply(QStringLiteral("$110=5000.000"));
     m_window->ui->label_IP->setText(QStringLiteral("192.168.4.1"));
     m_window->ui->label_currentSDCardPath->setText(QStringLiteral("/jobs/phone"));
+    m_window->ui->cmdUser1->setToolTip(QStringLiteral("M3 S100; M5"));
 }
 
 void tst_LanguageSwitch::checkUserValuesKept()
@@ -361,6 +378,7 @@ void tst_LanguageSwitch::checkUserValuesKept()
     QCOMPARE(cells.size(), 1);
     QCOMPARE(m_window->ui->label_IP->text(), QStringLiteral("192.168.4.1"));
     QCOMPARE(m_window->ui->label_currentSDCardPath->text(), QStringLiteral("/jobs/phone"));
+    QCOMPARE(m_window->ui->cmdUser1->toolTip(), QStringLiteral("M3 S100; M5"));
 }
 
 int runLanguageSwitchTests(int argc, char **argv)

@@ -1,0 +1,411 @@
+// The form's behaviour: which controls are enabled, the window title, the
+// transient status text, the Z and zero rows, the sliding option panel, the
+// layout of the program area, the application-wide key and mouse handling,
+// the service menu, the parameter panel pop-up and the menu slots.
+#include "frmmain.h"
+
+#include "ui_frmmain.h"
+
+#include "desktop.h"
+#include "frmabout.h"
+#include "frmmachinesettings.h"
+#include "frmsettings.h"
+#include "globalerrortips.h"
+#include "grblprotocol.h"
+#include "layergraphicsscene.h"
+#include "layermainwindow.h"
+#include "myprogress.h"
+#include "parametersettingadjustment.h"
+#include "parametersettings.h"
+#include "prompterrorwidget.h"
+#include "taskbarprogress.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPropertyAnimation>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QSettings>
+
+namespace {
+
+// The option panel's height when closed; the library tab keeps it as its least height.
+constexpr int kOptionPanelClosedHeight = 200;
+constexpr int kOptionPanelSlideMs = 500;
+constexpr int kServiceMenuShownMs = 8000;
+const char kDownloadPortalKey[] = "downloadPortal";
+
+QList<QAction *> ownActions(const QMenu *menu)
+{
+    return menu->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+void frmMain::initControls()
+{
+    for (InteractiveButtonBase *button : {ui->cmdHome, ui->cmdTouch, ui->cmdZeroXY, ui->cmdZeroZ,
+                                          ui->cmdRestoreOrigin, ui->cmdSafePosition, ui->cmdReset, ui->cmdUnlock}) {
+        button->setBackgroundColor(QColor(153, 180, 209));
+        button->setRadius(10, 10);
+    }
+    connect(ui->btn_membraneReturn, &QPushButton::clicked, this, &frmMain::handleMembraneRecturn);
+    // The column keeps its 260 px when its scroll bar shows, so no control hides under it.
+    ui->scrollArea_2->setFixedWidth(ui->scrollContentsDevice->width()
+                                    + ui->scrollArea_2->verticalScrollBar()->sizeHint().width());
+    initLaserControls();
+
+    ui->btn_MainOptionPopUp->setCheckable(true);
+    connect(ui->btn_MainOptionPopUp, &QPushButton::clicked, this, &frmMain::animateOptionPanel);
+
+    connect(parameterAction, &QAction::toggled, this, &frmMain::toggleParameterPanel);
+    connect(&m_serviceMenuTimer, &QTimer::timeout, this, &frmMain::hideServiceMenu);
+
+    connect(m_layerWindow, &layerMainWindow::preViewBtnEnable, this, &frmMain::applyPreviewButtonRule);
+    connect(m_layerWindow, &layerMainWindow::updateStatusBar, m_statusMessageLabel, &QLabel::setText);
+    connect(m_layerWindow, &layerMainWindow::sendCmd, this, &frmMain::sendCommandByLink);
+
+    qApp->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------------------
+// Control states
+
+ControlStates::Input frmMain::controlStateInput() const
+{
+    ControlStates::Input input;
+    input.wifiConnected = m_wifiConnected;
+    input.sdJobRunning = m_sdJobRunning;
+    input.sending = m_commandQueue.sending();
+    input.commandListMode = m_commandQueue.commandListMode();
+    input.portOpen = m_serialPort.isOpen();
+    input.programLines = m_commandQueue.programLines().size();
+    input.keyboardControl = ui->chkKeyboardControl->isChecked();
+    input.machineIdle = m_commandQueue.machineState() == GrblProtocol::StateIdle;
+    input.tab = ui->tabWidget->currentIndex();
+    input.hasRecentFiles = !m_recentFiles.isEmpty();
+    if (m_layerWindow) {
+        input.layoutHasSelection = m_layerWindow->hasSelectedItem();
+        input.distortionPanelOpen = m_layerWindow->calibrationPanelOpen;
+        if (QGraphicsScene *scene = m_layerWindow->getScene()) {
+            input.layoutExists = true;
+            input.layoutItems = scene->items().size();
+        }
+    }
+    return input;
+}
+
+// The form's own control of that name; the layout editor in the edit tab has
+// controls of its own whose names may repeat the form's.
+void frmMain::applyEnabled(const QString &objectName, bool enabled)
+{
+    QObject *control = m_controlsByName.value(objectName);
+    if (!control) {
+        for (QObject *candidate : findChildren<QObject *>(objectName)) {
+            const bool inLayoutEditor = m_layerWindow && qobject_cast<QWidget *>(candidate)
+                                        && m_layerWindow->isAncestorOf(static_cast<QWidget *>(candidate));
+            if (!inLayoutEditor) {
+                control = candidate;
+                break;
+            }
+        }
+        if (!control)
+            return;
+        m_controlsByName.insert(objectName, control);
+    }
+    if (auto *widget = qobject_cast<QWidget *>(control))
+        widget->setEnabled(enabled);
+    else if (auto *action = qobject_cast<QAction *>(control))
+        action->setEnabled(enabled);
+}
+
+void frmMain::refreshControlStates()
+{
+    const ControlStates::Result states = ControlStates::compute(controlStateInput());
+    for (auto it = states.enabled.cbegin(); it != states.enabled.cend(); ++it)
+        applyEnabled(it.key(), it.value());
+
+    if (states.notConnected) {
+        ui->txtStatus->setText(tr("Not connected"));
+        ui->txtStatus->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
+                                         .arg(QStringLiteral("rgb(255,255,255)"), QStringLiteral("rgb(0,0,0)")));
+    }
+    if (!states.jobRunning) {
+        ui->chkKeyboardControl->setChecked(m_keyboardControlSaved);
+        if (m_taskbarProgress)
+            m_taskbarProgress->setVisible(false);
+        if (m_jobProgress)
+            m_jobProgress->setValue(0);
+    }
+    setWindowTitle(ControlStates::windowTitle(m_currentFileName, QApplication::applicationDisplayName()));
+}
+
+void frmMain::applyPreviewButtonRule()
+{
+    bool apply = false;
+    const bool enabled = ControlStates::previewButtonEnabled(controlStateInput(), &apply);
+    if (apply)
+        ui->cmdFilePreView->setEnabled(enabled);
+}
+
+void frmMain::on_tabWidget_currentChanged(int)
+{
+    refreshControlStates();
+}
+
+void frmMain::setTimedStatusText(const QString &text)
+{
+    // Every text gets its own timer; whichever fires first clears the label.
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        m_statusMessageLabel->clear();
+        timer->deleteLater();
+    });
+    timer->start(m_settings->httpQueryStateTime());
+    m_statusMessageLabel->setText(text);
+}
+
+void frmMain::setZJogControlsVisible(bool show)
+{
+    const int mode = m_workMode;
+    const bool visible = show && mode != -1 && mode != 0;
+    ui->horizontalLayout_13->setContentsMargins(visible ? QMargins(20, 10, 20, 10) : QMargins());
+    ui->horizontalLayout_15->setContentsMargins(visible ? QMargins(0, 20, 0, 2) : QMargins());
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->cmdZPlus, ui->cmdZMinus, ui->cmdZFocus, ui->label_10})
+        widget->setVisible(visible);
+}
+
+void frmMain::setZeroButtonsVisible(bool visible)
+{
+    ui->horizontalLayout_19->setContentsMargins(visible ? QMargins(0, 10, 0, 2) : QMargins());
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{ui->label_8, ui->label_9, ui->toolButton_XY_0, ui->toolButton_Z_0})
+        widget->setVisible(visible);
+}
+
+// ---------------------------------------------------------------------------
+// Program area: the work and edit tabs over the job strip over the option panel
+
+void frmMain::layOutProgramArea(bool keepOpenPanelFull)
+{
+    const int w = ui->widgetProgram->width();
+    const int h = ui->widgetProgram->height();
+    const int hp = ui->widget_progress->height();
+    ui->widget_2->setFixedWidth(w);
+    ui->tabWidget->setGeometry(0, 0, w, h - kOptionPanelClosedHeight - hp);
+    ui->widget_progress->setGeometry(0, ui->tabWidget->height(), w, hp);
+    if (keepOpenPanelFull && ui->widget_2->height() > kOptionPanelClosedHeight + 1)
+        ui->widget_2->setGeometry(0, 0, w, h);
+    else
+        ui->widget_2->setGeometry(0, h - ui->widget_2->height(), w, ui->widget_2->height());
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    layOutProgramArea(false);
+    placeGraphicsViewTexts();
+    if (m_firstShow) {
+        m_firstShow = false;
+        QTimer::singleShot(400, this, &frmMain::showInitialLinkStatus);
+    }
+    QMainWindow::showEvent(event);
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    GlobalErrorTips *tips = GlobalErrorTips::instance(this);
+    for (promptErrorWidget *toast : tips->toastList())
+        toast->move((width() - toast->toastWidth()) / 2, toast->y());
+}
+
+void frmMain::animateOptionPanel(bool open)
+{
+    const QWidget *area = ui->widgetProgram;
+    auto *slide = new QPropertyAnimation(ui->widget_2, "geometry", this);
+    slide->setDuration(kOptionPanelSlideMs);
+    slide->setEasingCurve(QEasingCurve::InOutCubic);
+    slide->setStartValue(ui->widget_2->geometry());
+    slide->setEndValue(open ? QRect(0, 1, area->width(), area->height() - 1)
+                            : QRect(0, area->height() - kOptionPanelClosedHeight, area->width(),
+                                    kOptionPanelClosedHeight));
+    connect(slide, &QPropertyAnimation::finished, this, [this, open] {
+        ui->btn_MainOptionPopUp->setIcon(QIcon(open ? QStringLiteral(":/Qss/QSS_IMG/go-down-symbolic.symbolic.png")
+                                                    : QStringLiteral(":/Qss/QSS_IMG/go-up-symbolic.symbolic.png")));
+    });
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// ---------------------------------------------------------------------------
+// Keys and mouse presses of the whole application
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!ui)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        thePopUpWindowDisappears();
+        break;
+    case QEvent::KeyPress:
+        if (watched == this)
+            handleWindowKey(static_cast<QKeyEvent *>(event));
+        break;
+    case QEvent::Resize:
+        // The program area follows every resize of the window, but only once
+        // the window's layouts have given it its new size.
+        if (watched == ui->widgetProgram) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            layOutProgramArea(resize->oldSize().height() != resize->size().height());
+            placeGraphicsViewTexts();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void frmMain::handleWindowKey(QKeyEvent *event)
+{
+    const bool jobAndList = m_commandQueue.sending() && m_commandQueue.commandListMode();
+    if (event->key() == Qt::Key_S && event->modifiers() == Qt::ControlModifier) {
+        ui->actFileSaveAs->trigger();
+        return;
+    }
+    if (event->key() == Qt::Key_ScrollLock && !jobAndList) {
+        ui->chkKeyboardControl->toggle();
+        if (!ui->chkKeyboardControl->isChecked())
+            ui->cboCommand->setFocus();
+        return;
+    }
+    if (ui->chkKeyboardControl->isChecked() && !jobAndList) {
+        if (event->text() == QLatin1String("5")) {
+            m_commandQueue.dropPendingCommands();
+            writeSerial(QByteArray(1, GrblProtocol::kJogCancel));
+        } else if (event->text() == QLatin1String("*")) {
+            ui->slbSpindle->setSliderPosition(ui->slbSpindle->sliderPosition() + 1);
+        } else if (event->text() == QLatin1String("/")) {
+            ui->slbSpindle->setSliderPosition(ui->slbSpindle->sliderPosition() - 1);
+        }
+    }
+    if (event->key() == Qt::Key_F1 && !ui->mnuService->menuAction()->isVisible()) {
+        setServiceMenuShown(true);
+        m_serviceMenuTimer.start();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Service menu: hidden until F1, then shown for at least eight seconds
+
+void frmMain::setServiceMenuShown(bool shown)
+{
+    ui->mnuService->menuAction()->setVisible(shown);
+    QList<QAction *> actions = ownActions(ui->mnuService);
+    for (const QMenu *submenu : ui->mnuService->findChildren<QMenu *>())
+        actions += ownActions(submenu);
+    for (QAction *action : qAsConst(actions))
+        action->setVisible(shown);
+}
+
+void frmMain::hideServiceMenu()
+{
+    if (ui->mnuService->hasFocus() || ui->menuPreViewModel->hasFocus()) {
+        m_serviceMenuTimer.start(kServiceMenuShownMs);
+        return;
+    }
+    m_serviceMenuTimer.stop();
+    if (ui->mnuService->menuAction()->isVisible())
+        setServiceMenuShown(false);
+}
+
+QMenu *frmMain::createPopupMenu()
+{
+    QMenu *menu = QMainWindow::createPopupMenu();
+    if (menu) {
+        for (QAction *action : menu->actions())
+            if (action->text().contains(QLatin1String("_spacer")))
+                action->setVisible(false);
+    }
+    return menu;
+}
+
+// ---------------------------------------------------------------------------
+// Parameter panel pop-up under the menu bar's "设置"
+
+void frmMain::toggleParameterPanel(bool shown)
+{
+    const QPoint corner = menuBar()->actionGeometry(parameterAction).bottomLeft();
+    m_parameterSettings->move(menuBar()->mapTo(this, corner) + QPoint(0, 2));
+    m_parameterSettings->raise();
+    m_parameterSettings->setVisible(shown);
+    parameterAction->setChecked(shown);
+}
+
+void frmMain::thePopUpWindowDisappears()
+{
+    if (!m_parameterSettings || !m_parameterAdjustment)
+        return;
+    auto underMouse = [](const QWidget *widget) {
+        return widget->isVisible() && widget->rect().contains(widget->mapFromGlobal(QCursor::pos()));
+    };
+    if (underMouse(m_parameterSettings) || underMouse(m_parameterAdjustment))
+        return;
+    parameterAction->setChecked(false);
+    if (m_parameterSettings->isVisible())
+        m_parameterSettings->hide();
+    if (m_parameterAdjustment->isVisible())
+        m_parameterAdjustment->hide();
+}
+
+// ---------------------------------------------------------------------------
+// Menus
+
+void frmMain::on_actServiceSettings_triggered()
+{
+    if (m_settings->exec() == QDialog::Accepted) {
+        m_serialPort.setBaudRate(m_settings->baud());
+        applyStoredOptions();
+    } else {
+        m_settings->restoreSnapshot();
+    }
+}
+
+void frmMain::on_actionMachineSeeting_triggered()
+{
+    if (!m_serialPort.isOpen() && !m_wifiConnected) {
+        GlobalErrorTips::instance()->showTips(tr("请连接机器使用"));
+        return;
+    }
+    m_machineSettings->show();
+    m_machineSettings->setDialogOpen(true);
+    queueCommand(QStringLiteral("$$"), -1, true);
+}
+
+void frmMain::on_actAbout_triggered()
+{
+    m_aboutDialog->exec();
+}
+
+void frmMain::on_actFileExit_triggered()
+{
+    close();
+}
+
+// The vendor's download page is configuration: the settings file may name it.
+void frmMain::on_actionDownload_Portal_triggered()
+{
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    const QString address = settings.value(QLatin1String(kDownloadPortalKey)).toString().trimmed();
+    if (address.isEmpty()) {
+        GlobalErrorTips::instance()->showTips(
+            tr("No download page is set: put its address under \"%1\" in the settings file.")
+                .arg(QLatin1String(kDownloadPortalKey)));
+        return;
+    }
+    if (!Desktop::openWebPage(address))
+        GlobalErrorTips::instance()->showTips(tr("The download page \"%1\" cannot be opened.").arg(address));
+}

@@ -1,0 +1,287 @@
+// Manual motion: the jog pad, homing, the return point, work zero, the safe
+// position, Z focus, unlock, reset, stop and the film hand-back.
+#include "frmmain.h"
+
+#include "ui_frmmain.h"
+
+#include "frmsettings.h"
+#include "globalerrortips.h"
+#include "grblprotocol.h"
+#include "grblsettingsmirror.h"
+#include "jogcommand.h"
+#include "layergraphicsview.h"
+#include "layermainwindow.h"
+#include "parametersettings.h"
+
+#include <QDebug>
+#include <QMessageBox>
+
+namespace {
+
+const QVector3D kXMinusYMinus(-1, -1, 0);
+const QVector3D kXMinusYPlus(-1, 1, 0);
+const QVector3D kXPlusYMinus(1, -1, 0);
+const QVector3D kXPlusYPlus(1, 1, 0);
+const QVector3D kXMinus(-1, 0, 0);
+const QVector3D kXPlus(1, 0, 0);
+const QVector3D kYMinus(0, -1, 0);
+const QVector3D kYPlus(0, 1, 0);
+const QVector3D kZMinus(0, 0, -1);
+const QVector3D kZPlus(0, 0, 1);
+
+// A released straight button rests this long, so a quick second press does
+// not start a jog before the machine has taken the cancel of the first.
+constexpr int kReleasedButtonRestMs = 150;
+
+// Table indexes of the commands in the sent queue: interface commands, the
+// work-offset report and jogs.
+constexpr int kInterfaceIndex = -1;
+constexpr int kOffsetReportIndex = -2;
+constexpr int kJogIndex = -3;
+
+} // namespace
+
+// The machine as GRBL and the firmware banner describe it.
+HomingPlan::GrblLimits frmMain::grblLimits() const
+{
+    const GrblSettingsMirror &grbl = GrblSettingsMirror::instance();
+    return {grbl.homingDirectionMask(), grbl.homingPullOff(), grbl.travelX(), grbl.travelY()};
+}
+
+HomingPlan::HomingAxes frmMain::homingAxes() const
+{
+    return {m_hasZAxis, m_homeAxisX, m_homeAxisY, m_homeAxisZ};
+}
+
+// ---------------------------------------------------------------------------
+// Jog pad
+
+void frmMain::pressJogButton(const QVector3D &direction)
+{
+    jogDirection += direction;
+    jogStep();
+}
+
+void frmMain::releaseJogButton(const QVector3D &direction)
+{
+    jogDirection -= direction;
+    jogStep();
+}
+
+// A step jog locks the whole pad until the machine is Idle again; disabling
+// the pad releases the held button at once, so every press stays balanced.
+void frmMain::pressStraightJogButton(const QVector3D &direction)
+{
+    pressJogButton(direction);
+    if (m_parameterSettings->moveDistance() != 0)
+        ui->grpJog->setEnabled(false);
+}
+
+void frmMain::releaseStraightJogButton(QWidget *button, const QVector3D &direction)
+{
+    button->setEnabled(false);
+    QTimer::singleShot(kReleasedButtonRestMs, button, [button] { button->setEnabled(true); });
+    releaseJogButton(direction);
+}
+
+void frmMain::on_cmdXMinusYMinus_pressed() { pressJogButton(kXMinusYMinus); }
+void frmMain::on_cmdXMinusYMinus_released() { releaseJogButton(kXMinusYMinus); }
+void frmMain::on_cmdXMinusYPlus_pressed() { pressJogButton(kXMinusYPlus); }
+void frmMain::on_cmdXMinusYPlus_released() { releaseJogButton(kXMinusYPlus); }
+void frmMain::on_cmdXPlusYMinus_pressed() { pressJogButton(kXPlusYMinus); }
+void frmMain::on_cmdXPlusYMinus_released() { releaseJogButton(kXPlusYMinus); }
+void frmMain::on_cmdXPlusYPlus_pressed() { pressJogButton(kXPlusYPlus); }
+void frmMain::on_cmdXPlusYPlus_released() { releaseJogButton(kXPlusYPlus); }
+void frmMain::on_cmdXMinus_pressed() { pressStraightJogButton(kXMinus); }
+void frmMain::on_cmdXMinus_released() { releaseStraightJogButton(ui->cmdXMinus, kXMinus); }
+void frmMain::on_cmdXPlus_pressed() { pressStraightJogButton(kXPlus); }
+void frmMain::on_cmdXPlus_released() { releaseStraightJogButton(ui->cmdXPlus, kXPlus); }
+void frmMain::on_cmdYMinus_pressed() { pressStraightJogButton(kYMinus); }
+void frmMain::on_cmdYMinus_released() { releaseStraightJogButton(ui->cmdYMinus, kYMinus); }
+void frmMain::on_cmdYPlus_pressed() { pressStraightJogButton(kYPlus); }
+void frmMain::on_cmdYPlus_released() { releaseStraightJogButton(ui->cmdYPlus, kYPlus); }
+void frmMain::on_cmdZMinus_pressed() { pressJogButton(kZMinus); }
+void frmMain::on_cmdZMinus_released() { releaseStraightJogButton(ui->cmdZMinus, kZMinus); }
+void frmMain::on_cmdZPlus_pressed() { pressJogButton(kZPlus); }
+void frmMain::on_cmdZPlus_released() { releaseStraightJogButton(ui->cmdZPlus, kZPlus); }
+
+void frmMain::jogStep()
+{
+    const HomingPlan::GrblLimits limits = grblLimits();
+    JogCommand::Input input;
+    input.direction = jogDirection;
+    input.step = m_parameterSettings->moveDistance();
+    input.moveSpeed = m_parameterSettings->moveSpeed();
+    input.posX = ui->txtMPosX->value();
+    input.posY = ui->txtMPosY->value();
+    input.maxTravelX = limits.maxTravelX;
+    input.maxTravelY = limits.maxTravelY;
+    input.centredArea = m_machineType == MachineType::YQB;
+    input.wifi = m_wifiConnected;
+    input.hasZAxis = m_hasZAxis;
+    input.workMode = m_workMode;
+
+    const JogCommand::Action action = JogCommand::jogStep(input);
+    switch (action.kind) {
+    case JogCommand::Action::Nothing:
+        break;
+    case JogCommand::Action::CancelJog:
+        cancelJog();
+        break;
+    case JogCommand::Action::OutOfArea:
+        GlobalErrorTips::instance(this)->showTips(tr("已超出画布区域"));
+        break;
+    case JogCommand::Action::Send:
+        sendJogCommand(action.command, input.step == 0);
+        break;
+    }
+}
+
+// Drops a jog still waiting for room and cancels the one the machine runs.
+void frmMain::cancelJog()
+{
+    m_commandQueue.dropPendingCommands();
+    m_commandQueue.sendRealtime(QByteArray(1, GrblProtocol::kJogCancel));
+}
+
+void frmMain::sendJogCommand(const QString &command, bool continuous)
+{
+    if (m_wifiConnected) {
+        sendWifiCommand(command);
+        return;
+    }
+    if (continuous)
+        qDebug().noquote() << "cmd=" + command;
+    queueCommand(command, kJogIndex, m_settings->showUICommands());
+}
+
+// ---------------------------------------------------------------------------
+// Homing
+
+void frmMain::machineHomeToHome()
+{
+    if (m_wifiConnected)
+        return;
+    const HomingPlan::AutomaticHoming homing =
+        HomingPlan::automaticHoming(m_machineType, m_settings->onlyHomeXY(), grblLimits());
+    m_layerWindow->getView()->clickCoordinateButton(homing.originButton);
+    startCmdCommands(homing.commands);
+}
+
+void frmMain::on_cmdHome_clicked()
+{
+    m_commandQueue.setHoming(true);
+    machineHomeToHome();
+}
+
+void frmMain::on_btn_home_clicked()
+{
+    if (m_commandQueue.machineState() != GrblProtocol::StateIdle) {
+        grblReset();
+    } else {
+        const HomingPlan::PadHome home = HomingPlan::padHome(m_machineType, m_workMode);
+        if (home.useAutomaticHoming) {
+            m_commandQueue.setHoming(true);
+            machineHomeToHome();
+        } else {
+            startCmdCommands(home.commands);
+        }
+    }
+    ui->btn_home->setFocus();
+}
+
+void frmMain::on_cmdTouch_clicked()
+{
+    QMessageBox question(QMessageBox::Warning, windowTitle(), tr("Determine the initialization return point?"),
+                         QMessageBox::Yes | QMessageBox::Cancel, this);
+    question.setDefaultButton(QMessageBox::Yes);
+    question.setStyleSheet(QStringLiteral("font: 14pt '微软雅黑';"));
+    if (question.exec() == QMessageBox::Yes)
+        homeForReturnPoint();
+}
+
+void frmMain::homeForReturnPoint()
+{
+    startCmdCommands(HomingPlan::returnPointList(homingAxes(), grblLimits()));
+}
+
+// ---------------------------------------------------------------------------
+// Work zero, safe position, Z focus
+
+void frmMain::queueUiCommands(const QStringList &commands)
+{
+    for (const QString &command : commands)
+        queueCommand(command, kInterfaceIndex, m_settings->showUICommands());
+}
+
+void frmMain::on_cmdZeroXY_clicked()
+{
+    queueCommand(QStringLiteral("G92X0Y0"), kInterfaceIndex, m_settings->showUICommands());
+    queueCommand(QStringLiteral("$#"), kOffsetReportIndex, m_settings->showUICommands());
+    queueCommand(QStringLiteral("G28.1"), kInterfaceIndex, true);
+}
+
+void frmMain::on_cmdZeroZ_clicked()
+{
+    queueCommand(QStringLiteral("G92Z0"), kInterfaceIndex, m_settings->showUICommands());
+    queueCommand(QStringLiteral("$#"), kOffsetReportIndex, m_settings->showUICommands());
+    queueCommand(QStringLiteral("G28.1"), kInterfaceIndex, true);
+}
+
+void frmMain::on_toolButton_XY_0_clicked()
+{
+    startCmdCommands(HomingPlan::zeroXYList());
+}
+
+void frmMain::on_toolButton_Z_0_clicked()
+{
+    startCmdCommands(HomingPlan::zeroZList());
+}
+
+void frmMain::on_cmdSafePosition_clicked()
+{
+    queueUiCommands(HomingPlan::safePosition(m_hasZAxis));
+}
+
+void frmMain::on_cmdZFocus_clicked()
+{
+    if (m_wifiConnected)
+        sendWifiCommand(HomingPlan::zFocusWifiText());
+    else
+        startCmdCommands(HomingPlan::zFocusList());
+}
+
+void frmMain::handleMembraneRecturn()
+{
+    startCmdCommands(HomingPlan::filmHandBack(grblLimits().maxTravelY, ui->txtMPosY->value()));
+}
+
+// ---------------------------------------------------------------------------
+// Unlock, reset, stop
+
+void frmMain::on_cmdUnlock_clicked()
+{
+    if (m_wifiConnected) {
+        sendWifiCommand(QStringLiteral("$X"));
+        return;
+    }
+    queueCommand(QStringLiteral("$X"), kInterfaceIndex, m_settings->showUICommands());
+    if (m_serialPort.isOpen() && m_settings->autoMachineChangeArgs())
+        startCmdCommandsDelayed(WorkMode::motionSettings(m_workMode));
+}
+
+void frmMain::on_cmdReset_clicked()
+{
+    grblReset();
+}
+
+// Stop cancels the jog over either link.
+void frmMain::on_cmdStop_clicked()
+{
+    cancelJog();
+}
+
+void frmMain::on_grpUserCommands_toggled(bool checked)
+{
+    ui->widgetUserCommands->setVisible(checked);
+}

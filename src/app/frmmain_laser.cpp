@@ -1,0 +1,246 @@
+// The laser controls: the frame preview, the preview power, the laser and
+// spindle buttons, clamp and release, the user commands, the Wi-Fi module
+// settings and the driver information.
+#include "frmmain.h"
+
+#include "ui_frmmain.h"
+
+#include "distortioncalibrationwidget.h"
+#include "driverinstaller.h"
+#include "framepreview.h"
+#include "frmsettings.h"
+#include "globalerrortips.h"
+#include "grblprotocol.h"
+#include "grblsettingsmirror.h"
+#include "laserpower.h"
+#include "layermainwindow.h"
+#include "networksetting.h"
+#include "parametersettings.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+#include <QStyle>
+
+namespace {
+
+constexpr int kPreviewClickGuardMs = 500;
+// The feed hold of a stopped preview only has to leave the port; the status
+// reports that follow finish the abort, so the window does not wait longer.
+constexpr int kStopWriteWaitMs = 100;
+
+} // namespace
+
+void frmMain::initLaserControls()
+{
+    ui->cmdSpindle->setBackgroundColor(QColor(255, 94, 87));
+    ui->toolBtn_laser->setParentEnabled(true);
+    ui->toolBtn_laser->setForeEnabled(false);
+    ui->toolBtn_laser->setStyleSheet(QStringLiteral("background:transparent"));
+    ui->cmdUser0->setBackgroundColor(QColor(131, 186, 97));
+    for (StyledToolButton *button : {ui->cmdUser1, ui->cmdUser2, ui->cmdUser3})
+        button->setBackgroundColor(ui->cmdUser0->backgroundColor());
+    const QRegularExpression userButton(QStringLiteral("cmdUser\\d"));
+    for (QAbstractButton *button : findChildren<QAbstractButton *>(userButton))
+        connect(button, &QAbstractButton::clicked, this, &frmMain::onCmdUserClicked);
+
+    ui->slbSpindle->setTitle(tr("Power:"));
+    ui->slbSpindle->setCheckable(false);
+    ui->slbSpindle->setChecked(true);
+    connect(ui->slbSpindle, &SliderBox::valueChanged, this, &frmMain::onSlbSpindleValueChanged);
+
+    m_framePreviewGuardTimer.setSingleShot(true);
+    m_framePreviewGuardTimer.setInterval(kPreviewClickGuardMs);
+    connect(&m_framePreviewGuardTimer, &QTimer::timeout, this, [this] { m_previewClickAllowed = true; });
+}
+
+// ---------------------------------------------------------------------------
+// Frame preview
+
+void frmMain::on_cmdFilePreView_clicked()
+{
+    if (!m_previewClickAllowed) {
+        setTimedStatusText(tr("点太快了"));
+        return;
+    }
+    m_previewClickAllowed = false;
+    m_framePreviewGuardTimer.start();
+
+    if (m_commandQueue.commandListMode()) {
+        stopCommandList();
+        return;
+    }
+    if (ui->tabWidget->currentIndex() != 0) {
+        if (!m_layerWindow->hasSelectedItem())
+            setTimedStatusText(tr("没有选中图案"));
+        else if (m_layerWindow->execPreview())
+            startCommandListMode();
+        return;
+    }
+    if (m_commandQueue.programLines().size() <= 1) {
+        setTimedStatusText(tr("没有GCode数据"));
+        return;
+    }
+    startFramePreview();
+}
+
+void frmMain::startFramePreview()
+{
+    const int repeats = m_wifiConnected ? FramePreview::kWifiRepeats : FramePreview::kSerialRepeats;
+    const FramePreview::Result preview =
+        FramePreview::previewList(m_commandQueue.programLines(), m_parameterSettings->previewSpeed(), repeats);
+    if (!preview.ok) {
+        GlobalErrorTips::instance(this)->showTips(tr("No preview information."));
+        return;
+    }
+    *m_commandQueue.cmdCommands() = preview.commands.toVector();
+    startCommandListMode();
+}
+
+// Works off the command list that was just filled, as a preview the user can stop.
+void frmMain::startCommandListMode()
+{
+    m_commandQueue.setCommandListMode(true);
+    refreshControlStates();
+    ui->cmdFilePause->setFocus();
+    ui->cmdFilePreView->setText(tr("停止预览"));
+    sendNextCmdCommands();
+}
+
+void frmMain::stopCommandList()
+{
+    m_commandQueue.cmdCommands()->clear();
+    m_commandQueue.setAbortPending(true);
+    if (m_wifiConnected) {
+        sendWifiCommand(QString(QLatin1Char(GrblProtocol::kFeedHold)));
+        grblReset();
+    } else if (writeSerial(QByteArray(1, GrblProtocol::kFeedHold)) == 1
+               && m_serialPort.waitForBytesWritten(kStopWriteWaitMs)) {
+        qDebug() << "停止成功";
+    } else {
+        qDebug() << "停止失败";
+    }
+    m_commandQueue.setCommandListMode(false);
+    refreshControlStates();
+    ui->cmdFilePreView->setText(tr("开始预览"));
+}
+
+// ---------------------------------------------------------------------------
+// Laser power
+
+void frmMain::setLaserPower(int percent)
+{
+    const int power = percent == 0 ? m_parameterSettings->previewLaserPower() : percent;
+    const float s = GrblSettingsMirror::instance().laserPower(power);
+    if (m_wifiConnected)
+        sendWifiCommand(LaserPower::wifiCommand(s));
+    else
+        writeRawLaserLine(LaserPower::serialLine(s, m_workMode));
+}
+
+int frmMain::getPreviewSpeed() const
+{
+    return m_parameterSettings->previewSpeed();
+}
+
+void frmMain::horizontalSlider_laser_valueChanged(double value)
+{
+    DistortionCalibrationWidget *calibration = m_layerWindow->getDistortionCalibrationWidget();
+    switch (m_parameterSettings->activeRow()) {
+    case parameterSettings::PreviewLaserPowerRow:
+        setLaserPower(0);
+        calibration->setPreviewLaserPower(int(value));
+        break;
+    case parameterSettings::PreviewSpeedRow:
+        calibration->setPreviewSpeed(int(value));
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::on_toolBtn_laser_toggled(bool checked)
+{
+    if (ui->cmdFilePause->isChecked()) {
+        writeSerial(QByteArray(1, GrblProtocol::kSpindleStopToggle));
+        return;
+    }
+    if (checked) {
+        const float s = GrblSettingsMirror::instance().laserPower(m_parameterSettings->previewLaserPower());
+        queueCommand(QStringLiteral("M3 S") + LaserPower::sText(s), -1, true);
+        ui->toolBtn_laser->setIcon(QIcon(QStringLiteral(":/images/laser_open.png")));
+    } else {
+        queueCommand(QStringLiteral("M5"), -1, true);
+        ui->toolBtn_laser->setIcon(QIcon(QStringLiteral(":/images/laser_close.png")));
+    }
+}
+
+void frmMain::on_cmdSpindle_clicked(bool checked)
+{
+    if (ui->cmdFilePause->isChecked()) {
+        writeSerial(QByteArray(1, GrblProtocol::kSpindleStopToggle));
+        return;
+    }
+    const QString command = checked ? QStringLiteral("M4 S%1").arg(ui->slbSpindle->value()) : QStringLiteral("M5");
+    queueCommand(command, -1, m_settings->showUICommands());
+}
+
+void frmMain::on_cmdSpindle_toggled(bool checked)
+{
+    ui->grpSpindle->setProperty("overrided", checked);
+    style()->unpolish(ui->grpSpindle);
+    ui->grpSpindle->ensurePolished();
+    retitleSpindleGroup();
+}
+
+void frmMain::onSlbSpindleValueChanged()
+{
+    if (ui->cmdSpindle->isChecked())
+        retitleSpindleGroup();
+}
+
+void frmMain::retitleSpindleGroup()
+{
+    QString title = tr("Laser power");
+    if (ui->cmdSpindle->isChecked())
+        title += tr(" (%1)").arg(ui->slbSpindle->value());
+    ui->grpSpindle->setTitle(title);
+}
+
+// ---------------------------------------------------------------------------
+// Clamp, user commands, Wi-Fi module, driver
+
+void frmMain::on_toolBtnClamp_clicked()
+{
+    startCmdCommands({QStringLiteral(">")});
+}
+
+void frmMain::on_toolBtnRelease_clicked()
+{
+    startCmdCommands({QStringLiteral("<")});
+}
+
+void frmMain::onCmdUserClicked(bool)
+{
+    const QString name = sender() ? sender()->objectName() : QString();
+    const int index = name.right(1).toInt();
+    for (const QString &command : m_settings->userCommands(index).split(QLatin1Char(';')))
+        queueCommand(command.trimmed(), -1, m_settings->showUICommands());
+}
+
+void frmMain::on_actionSet_triggered()
+{
+    if (!m_serialPort.isOpen() && !m_wifiConnected) {
+        GlobalErrorTips::instance(this)->showTips(tr("请连接机器使用"));
+        return;
+    }
+    queueCommand(QStringLiteral("$ESP115"), -1, true);
+    queueCommand(QStringLiteral("$ESP110"), -1, true);
+    m_networkSetting->scanWifiNetworks();
+    m_networkSetting->show();
+}
+
+// No installer is carried: the adapter's driver is part of the system.
+void frmMain::on_actionDrive_instatllation_triggered()
+{
+    DriverInstaller::showInformation(this);
+}
