@@ -12,6 +12,7 @@
 #include "httpclient.h"
 #include "grblprotocol.h"
 #include "httpcommandurl.h"
+#include "networksetting.h"
 #include "previewthread.h"
 
 #include <QDebug>
@@ -93,6 +94,11 @@ void frmMain::initThreads()
     m_curlThread = new curlThread;
     connect(m_curlThread, &curlThread::curlThreadReturnMessage, this, &frmMain::httpReturnedMessagesHandle);
     connect(m_curlThread, &curlThread::returnTimeOutInfo, this, &showToast);
+    // The status polls tell the module dialog when the module answers again after a restart.
+    connect(m_curlThread, &curlThread::curlThreadReturnMessage, m_networkSetting,
+            [this] { m_networkSetting->setModuleReachable(true); });
+    connect(m_curlThread, &curlThread::returnTimeOutInfo, m_networkSetting,
+            [this] { m_networkSetting->setModuleReachable(false); });
     m_curlThread->moveToThread(m_curlQThread);
     connect(m_curlQThread, &QThread::finished, m_curlThread, &QObject::deleteLater);
     m_curlQThread->start();
@@ -333,7 +339,9 @@ bool frmMain::httpGetRequest(const QString &url)
     if (!m_curl || !m_curl->isValid())
         return false;
     const HttpResult result = m_curl->get(url, m_settings->queryStateTime() + 500);
-    if (result.ok && result.responseCode / 100 == 2) {
+    const bool answered = result.ok && result.responseCode / 100 == 2;
+    m_networkSetting->setModuleReachable(answered);
+    if (answered) {
         for (const QString &line : HttpClient::replyLines(result.body))
             httpReturnedMessagesHandle(line);
         return true;
