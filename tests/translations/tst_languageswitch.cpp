@@ -283,6 +283,12 @@ void tst_LanguageSwitch::storedCodeChecksItsLanguage()
     QCOMPARE(m_window->checkedLanguageCode(), QStringLiteral("Korea"));
     QVERIFY(m_window->applyStoredLanguage(QStringLiteral("en")));
     QCOMPARE(m_window->checkedLanguageCode(), QStringLiteral("en"));
+
+    ui->actionRussian->trigger();   // as the language menu does
+    QVERIFY(ui->actionRussian->isChecked());
+    QVERIFY(!ui->actionEnglish->isChecked());
+    QCOMPARE(ui->cmdFileSend->text(), QStringLiteral("Гравировать"));
+    QCOMPARE(m_window->checkedLanguageCode(), QStringLiteral("Russian"));
 }
 
 void tst_LanguageSwitch::missingOrBrokenFileChangesNothing_data()
