@@ -18,8 +18,10 @@ function(fenlow_add_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  # Windows under test show the source texts: the language they would switch
+  # to at start is looked up in a folder without translations.
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${ARG_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FENLOW_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};FENLOW_RUNTIME_DIR=${FENLOW_RUNTIME_DIR}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FENLOW_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};FENLOW_RUNTIME_DIR=${FENLOW_RUNTIME_DIR};FENLOW_TRANSLATIONS_DIR=${CMAKE_BINARY_DIR}/tests/no-translations")
 endfunction()

@@ -153,14 +153,21 @@ void frmMain::buildStateLists()
 {
     statusNames = QStringList{"Unknown", "Idle", "Alarm", "Run", "Home", "Hold:0",
                               "Hold:1", "Queue", "Check", "Door:0", "Door:1", "Jog"};
-    statusTexts = QStringList{tr("Unknown"), tr("Idle"), tr("Alarm"), tr("Run"),
-                              tr("Home"), tr("Hold"), tr("Hold"), tr("Queue"),
-                              tr("Check"), tr("Door"), tr("Door"), tr("Jog")};
+    buildStatusTexts();
     statusBackColors = QStringList{"red", "white", "red", "lime", "lime", "yellow",
                                    "yellow", "yellow", "white", "yellow", "red", "lime"};
     statusForeColors = QStringList{"white", "black", "white", "black", "black", "black",
                                    "black", "black", "black", "black", "white", "black"};
     m_machineTypeNames = MachineTypes::displayNames();
+}
+
+// The display words of the machine states, indexed like statusNames: the two
+// hold and the two door states share one word.
+void frmMain::buildStatusTexts()
+{
+    statusTexts = QStringList{tr("Unknown"), tr("Idle"), tr("Alarm"), tr("Run"),
+                              tr("Home"), tr("Hold"), tr("Hold"), tr("Queue"),
+                              tr("Check"), tr("Door"), tr("Door"), tr("Jog")};
 }
 
 void frmMain::configureFormControls()
@@ -212,10 +219,10 @@ void frmMain::initStatusBar()
     m_mousePosLabel->setStyleSheet(QStringLiteral("font: 10pt \"微软雅黑\";"));
     m_mousePosLabel->setAlignment(Qt::AlignCenter);
     m_rowsLabel = new QLabel(tr("rows %1").arg(0), this);
-    m_rowsLabel->setFixedWidth(80);
+    m_rowsLabel->setFixedWidth(kRowsLabelWidth);
     m_rowsLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_bufferLabel = new QLabel(tr("buffer"), this);
-    m_bufferLabel->setMinimumWidth(35);   // wider where the caption needs it
+    m_bufferLabel->setFixedWidth(kBufferLabelWidth);
     m_bufferLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_bufferBar = new QProgressBar(this);
     m_bufferBar->setRange(0, 127);
@@ -229,6 +236,7 @@ void frmMain::initStatusBar()
     for (QWidget *widget : std::initializer_list<QWidget *>{m_rowsLabel, m_bufferLabel, m_bufferBar,
                                                             m_statusMessageLabel})
         widget->setFont(small);
+    fitStatusBarCaptions();
     int position = 0;
     for (QWidget *widget : std::initializer_list<QWidget *>{m_mousePosLabel, m_rowsLabel, m_bufferLabel,
                                                             m_bufferBar, m_statusMessageLabel})

@@ -15,6 +15,7 @@
 #include "filestandarditem.h"
 #include "grblreplies.h"
 #include "httpclient.h"
+#include "languages.h"
 #include "laserfollow.h"
 #include "machinetype.h"
 #include "sdcardhost.h"
@@ -28,6 +29,7 @@ class frmMain;
 }
 
 class DialogConnectComList;
+class QAbstractButton;
 class QActionGroup;
 class QKeyEvent;
 class QThread;
@@ -105,6 +107,14 @@ public:
     void serialPortReturnedMessagesHandle(const QString &line);
     void httpReturnedMessagesHandle(const QString &line);
 
+    // The interface language, by its index in the language menu or by the
+    // code stored in the settings file, which also checks its action (an
+    // unknown code changes nothing and gives false). checkedLanguageCode() is
+    // the code to store: the first checked action, Chinese asked first.
+    void switchLanguage(int index);
+    bool applyStoredLanguage(const QString &code);
+    QString checkedLanguageCode() const;
+
     // Machine model and work mode
     MachineType getMachineType() const { return m_machineType; }
     int getWorkMode() const { return m_workMode; }
@@ -144,6 +154,7 @@ signals:
     void retranslateUi();
 
 private slots:
+    void languageActionTriggered(QAction *action);
     void onSerialPortReadyRead();
     void onSerialPortError(QSerialPort::SerialPortError error);
     void onTimerConnection();
@@ -223,11 +234,22 @@ protected:
 private:
     void reportProgress(int value);
     void buildStateLists();
+    void buildStatusTexts();
     void configureFormControls();
     void hideUnusedControls();
 
     // Construction steps, in their order.
     void initLanguage();
+    QList<QAction *> languageActions() const;
+    struct StateCaption
+    {
+        QAbstractButton *button;
+        QString source;
+    };
+    QVector<StateCaption> rememberStateCaptions() const;
+    void showStoredOriginToolTip();
+    void retranslateOwnedTexts(const QVector<StateCaption> &stateCaptions);
+    void fitStatusBarCaptions();
     void initSdCardPanel();
     void initStatusBar();
     void initSettingsObjects();
@@ -243,7 +265,6 @@ private:
     void setZAxisControlsVisible(bool visible);
     void startCmdCommands(const QStringList &commands);
     void grblReset();
-    void switchLanguage(int index);
     void rebuildRecentMenu();
     void showResourcePage(QStandardItem *page);
 
@@ -322,8 +343,6 @@ private:
     void saveDialogOptions(SettingsWriter &file) const;
     void readCameraKeys(const SettingsReader &file, const QString &prefix);
     void saveCameraKeys(SettingsWriter &file, const QString &prefix) const;
-    void applyStoredLanguage(const QString &code);
-    QString checkedLanguageCode() const;
     void applyWorkModeControls(const WorkMode::Controls &controls);
     void onJobDone();
     bool confirmInterrupt();
@@ -406,6 +425,8 @@ private:
     bool m_firstShow = true;
 
     // Status bar
+    static constexpr int kRowsLabelWidth = 80;
+    static constexpr int kBufferLabelWidth = 35;
     QLabel *m_mousePosLabel = nullptr;
     QLabel *m_rowsLabel = nullptr;
     QLabel *m_bufferLabel = nullptr;
@@ -416,6 +437,9 @@ private:
     QMenu *advancedMenu = nullptr;
     QAction *m_showDistortionAction = nullptr;
     QActionGroup *m_previewModeGroup = nullptr;
+    QActionGroup *m_languageGroup = nullptr;
+    std::unique_ptr<LanguageTranslator> m_languageTranslator;
+    QHash<QString, QString> connectionCaptionTable;
     myProgress *m_jobProgress = nullptr;
     QAction *parameterAction = nullptr;
 
@@ -451,6 +475,7 @@ private:
     QString m_settingsPath;
 
     friend class tst_LinkWindow;
+    friend class tst_LanguageSwitch;
     friend class tst_ControlsWindow;
     friend class tst_RepliesWindow;
     friend class tst_SettingsWindow;

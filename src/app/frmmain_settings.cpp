@@ -223,13 +223,6 @@ QVector<SettingKey> ftpLoginKeys()
             K{QStringLiteral("ftpPort"), K::Int, K::UseDefault, int(QFtpDemo::kDefaultFtpPort)}};
 }
 
-// The language actions in the order of the language codes.
-QList<QAction *> languageActions(Ui::frmMain *ui)
-{
-    return {ui->actionEnglish, ui->actionChinese, ui->actionJapanese, ui->actionKorean,
-            ui->actionFrench,  ui->actionSpanish, ui->actionRussian};
-}
-
 QList<QAbstractButton *> userCommandButtons(const QWidget *window)
 {
     return window->findChildren<QAbstractButton *>(QRegularExpression(QStringLiteral("cmdUser\\d")));
@@ -281,8 +274,7 @@ void frmMain::readSettings()
     m_storedX = file.value(QStringLiteral("storedX")).toDouble();
     m_storedY = file.value(QStringLiteral("storedY")).toDouble();
     m_storedZ = file.value(QStringLiteral("storedZ")).toDouble();
-    ui->cmdRestoreOrigin->setToolTip(
-        tr("Restore  origin:\n%1, %2, %3").arg(number6(m_storedX), number6(m_storedY), number6(m_storedZ)));
+    showStoredOriginToolTip();
 
     m_recentFiles = file.value(QStringLiteral("recentFiles")).toStringList();
     setLastFolder(file.value(QStringLiteral("lastFolder")).toString());
@@ -417,26 +409,10 @@ void frmMain::saveCameraKeys(SettingsWriter &file, const QString &prefix) const
     saveBindings(file, cameraValues(prefix), *m_layerWindow);
 }
 
-void frmMain::applyStoredLanguage(const QString &code)
+void frmMain::showStoredOriginToolTip()
 {
-    const int index = SettingsKeys::languageCodes().indexOf(code);
-    if (index < 0)
-        return;
-    switchLanguage(index);
-    const QList<QAction *> actions = languageActions(ui);
-    for (int i = 0; i < actions.size(); ++i)
-        actions.at(i)->setChecked(i == index);
-}
-
-QString frmMain::checkedLanguageCode() const
-{
-    const QStringList codes = SettingsKeys::languageCodes();
-    const QList<QAction *> actions = languageActions(ui);
-    // Chinese is asked first: the form checks it from the start.
-    for (int index : {1, 0, 2, 3, 4, 5, 6})
-        if (actions.at(index)->isChecked())
-            return codes.at(index);
-    return QString();
+    ui->cmdRestoreOrigin->setToolTip(
+        tr("Restore  origin:\n%1, %2, %3").arg(number6(m_storedX), number6(m_storedY), number6(m_storedZ)));
 }
 
 void frmMain::applyStoredOptions()

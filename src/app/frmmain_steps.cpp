@@ -2,15 +2,7 @@
 // place in the order of construction.
 #include "frmmain.h"
 
-void frmMain::initLanguage()
-{
-}
-
 void frmMain::initResourceMode()
-{
-}
-
-void frmMain::switchLanguage(int)
 {
 }
 

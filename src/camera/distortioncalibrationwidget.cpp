@@ -5,8 +5,9 @@
 
 DistortionCalibrationWidget::DistortionCalibrationWidget(QWidget *parent)
     : QWidget(parent)
-    , m_distortionStepButton(new QPushButton(tr("畸变校准"), this))
+    , m_distortionStepButton(new QPushButton(this))
 {
+    retranslateUi();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_distortionStepButton);
     layout->addStretch();
@@ -22,4 +23,9 @@ void DistortionCalibrationWidget::setEngravingSize(const QSize &size)
 {
     m_engravingSize = size;
     emit changeEngravingSize(size);
+}
+
+void DistortionCalibrationWidget::retranslateUi()
+{
+    m_distortionStepButton->setText(tr("畸变校准"));
 }

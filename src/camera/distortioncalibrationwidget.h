@@ -35,7 +35,7 @@ public:
     void setPreviewLaserPower(int power) { m_previewLaserPower = power; }
     void setPreviewSpeed(int speed) { m_previewSpeed = speed; }
 
-    void retranslateUi() {}
+    void retranslateUi();
 
 signals:
     void changeEngravingSize(QSize size);

@@ -116,6 +116,13 @@ void QFtpDemo::closeConnection()
     m_ftp = nullptr;
 }
 
+void QFtpDemo::retranslate()
+{
+    btn_sdCardConnect->setText(hasConnection() ? tr("关闭(sdCrad)连接") : tr("打开(sdCard)连接"));
+    if (treeWidget->columnCount() > SizeColumn)
+        treeWidget->setHeaderLabels({tr("名字"), tr("文件大小")});
+}
+
 void QFtpDemo::ftpCommandStarted(int)
 {
     switch (m_ftp->currentCommand()) {

@@ -57,6 +57,8 @@ public:
     void setCurrentPathLabel(QLabel *label) { label_currentSDCardPath = label; }
 
     void initConnections();
+    // Captions in the current language for what the panel shows now.
+    void retranslate();
 
     // The log-in and port of the module's FTP server and the time the server
     // may stay silent; they act from the next connection on.

@@ -34,6 +34,9 @@ QString workingDir()
 
 QString translationsDir()
 {
+    const QString overridden = qEnvironmentVariable("FENLOW_TRANSLATIONS_DIR");
+    if (!overridden.isEmpty())
+        return overridden;
     return applicationDir() + QStringLiteral("/translations");
 }
 

@@ -11,6 +11,6 @@ namespace AppDirs {
 QString applicationDir();
 QString dataDir();
 QString workingDir();          // dataDir() + "/svgDir", the temporary files
-QString translationsDir();     // beside the executable
+QString translationsDir();     // beside the executable; FENLOW_TRANSLATIONS_DIR moves it
 
 } // namespace AppDirs

@@ -11,7 +11,7 @@ frmAbout::frmAbout(QWidget *parent)
     , ui(new Ui::frmAbout)
 {
     ui->setupUi(this);
-    ui->lblAbout->setText(ui->lblAbout->text().arg(QCoreApplication::applicationVersion()));
+    showVersion();
     ui->txtLicense->setPlainText(readLicense(AppDirs::applicationDir() + QStringLiteral("/LICENSE")));
 }
 
@@ -26,6 +26,17 @@ QString frmAbout::readLicense(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+void frmAbout::retranslate()
+{
+    ui->retranslateUi(this);
+    showVersion();
+}
+
+void frmAbout::showVersion()
+{
+    ui->lblAbout->setText(ui->lblAbout->text().arg(QCoreApplication::applicationVersion()));
 }
 
 void frmAbout::on_cmdOk_clicked()

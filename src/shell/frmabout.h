@@ -19,9 +19,14 @@ public:
     // The file's text as UTF-8; empty when it cannot be read.
     static QString readLicense(const QString &path);
 
+    // New captions in the current language; the licence text stays.
+    void retranslate();
+
 private slots:
     void on_cmdOk_clicked();
 
 private:
+    void showVersion();
+
     Ui::frmAbout *ui;
 };

@@ -1,5 +1,6 @@
 #include "settingskeys.h"
 
+#include "languages.h"
 #include "machinetype.h"
 #include "matrixtext.h"
 
@@ -200,9 +201,10 @@ QString userCommandKey(int index)
 
 QStringList languageCodes()
 {
-    return {QStringLiteral("en"), QStringLiteral("zh"), QStringLiteral("Japan"),
-            QStringLiteral("Korea"), QStringLiteral("French"), QStringLiteral("spanish"),
-            QStringLiteral("Russian")};
+    QStringList codes;
+    for (int i = 0; i < Languages::count(); ++i)
+        codes << Languages::code(i);
+    return codes;
 }
 
 int previewLaserValueToStore(int percent)

@@ -19,6 +19,7 @@ public:
     void setCurrent(int current);
     void setTotal(int total);
     void setValue(int percent);
+    void retranslate() { showCounts(); }
 
     int barWidth() const;
     QString countText() const;

@@ -1,0 +1,167 @@
+// The interface language: the language menu, the switch at run time and the
+// re-translation of the main window and the windows it owns.
+#include "frmmain.h"
+
+#include "ui_frmmain.h"
+
+#include "controlstates.h"
+#include "dialogconnectcomlist.h"
+#include "frmabout.h"
+#include "frmmachinesettings.h"
+#include "frmsettings.h"
+#include "languages.h"
+#include "layermainwindow.h"
+#include "myprogress.h"
+#include "networksetting.h"
+#include "qftpdemo.h"
+#include "parametersettingadjustment.h"
+#include "parametersettings.h"
+#include "workmode.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDebug>
+#include <QLabel>
+#include <QMessageBox>
+
+void frmMain::initLanguage()
+{
+    m_languageTranslator = std::make_unique<LanguageTranslator>();
+    m_languageGroup = new QActionGroup(this);
+    m_languageGroup->setExclusive(true);
+    for (QAction *action : languageActions()) {
+        action->setCheckable(true);
+        m_languageGroup->addAction(action);
+    }
+    connect(ui->menuLanguage, &QMenu::triggered, this, &frmMain::languageActionTriggered);
+}
+
+// The language actions in the order of the language table.
+QList<QAction *> frmMain::languageActions() const
+{
+    return {ui->actionEnglish, ui->actionChinese, ui->actionJapanese, ui->actionKorean,
+            ui->actionFrench,  ui->actionSpanish, ui->actionRussian};
+}
+
+void frmMain::languageActionTriggered(QAction *action)
+{
+    qDebug() << Q_FUNC_INFO << "objectName=" + action->objectName();
+    const int index = Languages::indexOfAction(action->objectName());
+    if (index >= 0)
+        switchLanguage(index);
+}
+
+bool frmMain::applyStoredLanguage(const QString &code)
+{
+    const int index = Languages::indexOfCode(code);
+    if (index < 0)
+        return false;
+    switchLanguage(index);
+    languageActions().at(index)->setChecked(true);
+    return true;
+}
+
+QString frmMain::checkedLanguageCode() const
+{
+    const QList<QAction *> actions = languageActions();
+    for (int index : Languages::saveOrder()) {
+        if (actions.at(index)->isChecked())
+            return Languages::code(index);
+    }
+    return QString();
+}
+
+void frmMain::switchLanguage(int index)
+{
+    const int state = Languages::stateIndexOfText(statusTexts, ui->txtStatus->text());
+    const QString connectionCaption = ui->pushButton_open->text();
+    const QString ipText = ui->label_IP->text();
+    connectionCaptionTable = Languages::connectionCaptionTable(m_machineTypeNames);
+    const QVector<StateCaption> stateCaptions = rememberStateCaptions();
+    const QList<QAbstractButton *> userButtons{ui->cmdUser0, ui->cmdUser1, ui->cmdUser2, ui->cmdUser3};
+    QStringList userCommands;   // their tool tips are the user's commands
+    for (QAbstractButton *button : userButtons)
+        userCommands << button->toolTip();
+
+    if (!m_languageTranslator->install(Languages::filePath(index)))
+        return;
+
+    buildStatusTexts();
+    ui->txtStatus->setText(statusTexts.at(state));
+    m_stateLabel->setText(tr("机器状态 : ") + statusTexts.at(state));
+
+    ui->retranslateUi(this);
+    emit retranslateUi();
+    ui->pushButton_open->setText(
+        Languages::retranslatedCaption(connectionCaptionTable, connectionCaption, "frmMain"));
+    ui->label_IP->setText(ipText);
+    for (int i = 0; i < userButtons.size(); ++i)
+        userButtons.at(i)->setToolTip(userCommands.at(i));
+    m_rowsLabel->setText(tr("rows %1").arg(Languages::rowCountOfText(m_rowsLabel->text())));
+    m_bufferLabel->setText(tr("buffer"));
+    fitStatusBarCaptions();
+    if (!m_statusMessageLabel->text().isEmpty())
+        setTimedStatusText(QCoreApplication::translate("frmMain", m_statusMessageLabel->text().toUtf8().constData()));
+    retranslateOwnedTexts(stateCaptions);
+
+    m_settings->retranslate();
+    m_machineSettings->retranslate();
+    m_connectionDialog->retranslate();
+    m_layerWindow->retranslateAll();
+    m_networkSetting->retranslate();
+    parameterAction->setText(tr("设置"));
+    m_parameterSettings->retranslate();
+    m_parameterAdjustment->retranslate();
+    ui->graphicsView->retranslateUi();
+    m_aboutDialog->retranslate();
+}
+
+// Buttons whose caption tells a state (a preview running, a job held): each
+// is remembered by the source of the caption it shows, so that after the
+// switch it shows the same state in the new language.
+QVector<frmMain::StateCaption> frmMain::rememberStateCaptions() const
+{
+    const QVector<QPair<QAbstractButton *, QStringList>> buttons{
+        {ui->cmdFilePreView, {QStringLiteral("边框预览"), QStringLiteral("开始预览"), QStringLiteral("停止预览")}},
+        {ui->cmdFilePause, {QStringLiteral("暂停"), QStringLiteral("继续")}},
+        {ui->btn_sdCardPause, {QStringLiteral("暂停/继续"), QStringLiteral("暂停"), QStringLiteral("继续")}},
+    };
+    QVector<StateCaption> captions;
+    for (const auto &button : buttons)
+        captions.append({button.first, Languages::sourceOfText(button.first->text(), "frmMain", button.second)});
+    return captions;
+}
+
+// The row count and buffer captions keep their designed widths unless a
+// language needs more room for its words (and for a row count of millions).
+void frmMain::fitStatusBarCaptions()
+{
+    auto fit = [](QLabel *label, int designedWidth, const QString &widestText) {
+        const int needed = label->fontMetrics().horizontalAdvance(widestText) + 4;
+        label->setFixedWidth(qMax(designedWidth, needed));
+    };
+    fit(m_rowsLabel, kRowsLabelWidth, tr("rows %1").arg(9999999));
+    fit(m_bufferLabel, kBufferLabelWidth, tr("buffer"));
+}
+
+// Texts the main window set at run time, which the form's own captions
+// replaced or never had.
+void frmMain::retranslateOwnedTexts(const QVector<StateCaption> &stateCaptions)
+{
+    if (const char *modeLabel = WorkMode::labelSource(m_workMode); *modeLabel)
+        ui->label_Mode->setText(tr(modeLabel));
+    for (const StateCaption &caption : stateCaptions) {
+        if (!caption.source.isEmpty())
+            caption.button->setText(tr(caption.source.toUtf8().constData()));
+    }
+    ui->slbSpindle->setTitle(tr("Power:"));
+    showStoredOriginToolTip();
+    retitleSpindleGroup();
+    if (ControlStates::compute(controlStateInput()).notConnected)
+        ui->txtStatus->setText(tr("Not connected"));
+    setWindowTitle(ControlStates::windowTitle(m_currentFileName, QApplication::applicationDisplayName()));
+    senderErrorBox->checkBox()->setText(tr("Don't show again"));
+    m_jobProgress->retranslate();
+    m_ftpDemo->retranslate();
+}

@@ -1,0 +1,1811 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CSVGDocument</name>
+    <message>
+        <source>No file was given.</source>
+        <translation>Aucun fichier indiqué.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>The drawing would show more than %1 shapes through its use elements.</source>
+        <translation>Le dessin afficherait plus de %1 formes par ses éléments use.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandQueue</name>
+    <message>
+        <source>Command too long for the machine (%1 characters, at most %2): %3</source>
+        <translation>Commande trop longue pour la machine (%1 caractères, %2 au plus) : %3</translation>
+    </message>
+    <message>
+        <source>Line %1 is too long for the machine (%2 characters, at most %3); nothing was sent.</source>
+        <translation>La ligne %1 est trop longue pour la machine (%2 caractères, %3 au plus) ; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Error message(s) received:
+</source>
+        <translation>Message(s) d&apos;erreur reçu(s) :
+</translation>
+    </message>
+</context>
+<context>
+    <name>DialogConnectComList</name>
+    <message>
+        <source>设备连接方式</source>
+        <translation>Type de connexion</translation>
+    </message>
+    <message>
+        <source>有线</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>设备列表</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>无线</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>connecter</translation>
+    </message>
+    <message>
+        <source>IP格式错误</source>
+        <translation>Adresse IP non valide</translation>
+    </message>
+    <message>
+        <source>请接入串口线</source>
+        <translation>Veuillez brancher le câble USB</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>DistortionCalibrationWidget</name>
+    <message>
+        <source>畸变校准</source>
+        <translation>Correction de distorsion</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstaller</name>
+    <message>
+        <source>Driver installation</source>
+        <translation>Installation du pilote</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
+
+    sudo usermod -aG dialout $USER
+
+Log out and in again afterwards.</source>
+        <translation>L&apos;adaptateur USB-série de la machine (CH340/CH341) est pris en charge par le noyau Linux : aucun pilote n&apos;est à installer.
+
+Si le port de la machine apparaît dans la liste mais ne s&apos;ouvre pas, votre utilisateur n&apos;a peut-être pas accès au périphérique série (par exemple /dev/ttyUSB0). Sur la plupart des systèmes, cet accès s&apos;obtient en appartenant au groupe &quot;dialout&quot; :
+
+    sudo usermod -aG dialout $USER
+
+Déconnectez-vous puis reconnectez-vous ensuite.</translation>
+    </message>
+</context>
+<context>
+    <name>InitWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenlow</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetting</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Module Wi-Fi</translation>
+    </message>
+    <message>
+        <source>当前网络名称</source>
+        <translation>Réseau actuel</translation>
+    </message>
+    <message>
+        <source>当前模式</source>
+        <translation>Mode actuel</translation>
+    </message>
+    <message>
+        <source>当前IP</source>
+        <translation>IP actuelle</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>网络名称</source>
+        <translation>Nom du réseau</translation>
+    </message>
+    <message>
+        <source>网络密码</source>
+        <translation>Mot de passe du réseau</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>步骤1</source>
+        <translation>Étape 1</translation>
+    </message>
+    <message>
+        <source> 写入</source>
+        <translation> Écrire</translation>
+    </message>
+    <message>
+        <source>步骤2</source>
+        <translation>Étape 2</translation>
+    </message>
+    <message>
+        <source>系统重置生效</source>
+        <translation>Redémarrer pour appliquer</translation>
+    </message>
+    <message>
+        <source>步骤3</source>
+        <translation>Étape 3</translation>
+    </message>
+    <message>
+        <source> 读取</source>
+        <translation> Lire</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>DÉSACTIVÉ</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterSettingAdjustment</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>QFtp</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>An argument holds a line break or a NUL character</source>
+        <translation>Un argument contient un saut de ligne ou un caractère NUL</translation>
+    </message>
+    <message>
+        <source>There is no file to upload</source>
+        <translation>Aucun fichier à envoyer</translation>
+    </message>
+    <message>
+        <source>Connecting to host failed:
+%1</source>
+        <translation>Échec de la connexion à l&apos;hôte :
+%1</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>Échec de l&apos;identification :
+%1</translation>
+    </message>
+    <message>
+        <source>Listing directory failed:
+%1</source>
+        <translation>Échec du listage du dossier :
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>Échec du changement de dossier :
+%1</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>Échec du téléchargement du fichier :
+%1</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>Échec de l&apos;envoi du fichier :
+%1</translation>
+    </message>
+    <message>
+        <source>Removing file failed:
+%1</source>
+        <translation>Échec de la suppression du fichier :
+%1</translation>
+    </message>
+    <message>
+        <source>Creating directory failed:
+%1</source>
+        <translation>Échec de la création du dossier :
+%1</translation>
+    </message>
+    <message>
+        <source>Removing directory failed:
+%1</source>
+        <translation>Échec de la suppression du dossier :
+%1</translation>
+    </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Connexion fermée</translation>
+    </message>
+</context>
+<context>
+    <name>QFtpDTP</name>
+    <message>
+        <source>Writing the downloaded data failed: %1</source>
+        <translation>Échec de l&apos;écriture des données téléchargées : %1</translation>
+    </message>
+</context>
+<context>
+    <name>QFtpDemo</name>
+    <message>
+        <source>请先打开(sdCard)连接</source>
+        <translation>Ouvrez d&apos;abord la connexion carte SD</translation>
+    </message>
+    <message>
+        <source>没有IP</source>
+        <translation>Aucune adresse IP</translation>
+    </message>
+    <message>
+        <source>关闭(sdCrad)连接</source>
+        <translation>Fermer la connexion carte SD</translation>
+    </message>
+    <message>
+        <source>打开(sdCard)连接</source>
+        <translation>Ouvrir la connexion carte SD</translation>
+    </message>
+    <message>
+        <source>正在连接到服务器...</source>
+        <translation>Connexion au serveur...</translation>
+    </message>
+    <message>
+        <source>正在登陆...</source>
+        <translation>Identification...</translation>
+    </message>
+    <message>
+        <source>正在下载...</source>
+        <translation>Téléchargement...</translation>
+    </message>
+    <message>
+        <source>连接服务器出现错误:%1</source>
+        <translation>Connexion au serveur impossible : %1</translation>
+    </message>
+    <message>
+        <source>连接到服务器成功</source>
+        <translation>Connecté au serveur</translation>
+    </message>
+    <message>
+        <source>登录出现错误:%1</source>
+        <translation>Échec de l&apos;identification : %1</translation>
+    </message>
+    <message>
+        <source>登录成功</source>
+        <translation>Identifié</translation>
+    </message>
+    <message>
+        <source>已经完成下载</source>
+        <translation>Téléchargement terminé</translation>
+    </message>
+    <message>
+        <source>下载出现错误:%1</source>
+        <translation>Échec du téléchargement : %1</translation>
+    </message>
+    <message>
+        <source>上传出现错误:%1</source>
+        <translation>Échec de l&apos;envoi : %1</translation>
+    </message>
+    <message>
+        <source>已经完成上传</source>
+        <translation>Envoi terminé</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;vide&gt;</translation>
+    </message>
+    <message>
+        <source>该目录为空</source>
+        <translation>Ce dossier est vide</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Enregistrer le fichier sous</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>Fichiers G-code (*.nc)</translation>
+    </message>
+    <message>
+        <source>FTP Unable to save the file %1: %2.</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Supprimer le fichier </translation>
+    </message>
+    <message>
+        <source>文件?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <source>确认雕刻</source>
+        <translation>Graver le fichier </translation>
+    </message>
+</context>
+<context>
+    <name>QFtpPI</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Active mode is not available on this connection</source>
+        <translation>Le mode actif n&apos;est pas disponible sur cette connexion</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>Connected to host %1</source>
+        <translation>Connecté à l&apos;hôte %1</translation>
+    </message>
+    <message>
+        <source>Connection refused for data connection</source>
+        <translation>Connexion de données refusée</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>Hôte %1 introuvable</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>Connexion refusée par l&apos;hôte %1</translation>
+    </message>
+    <message>
+        <source>Connection timed out to host %1</source>
+        <translation>Délai de connexion dépassé pour l&apos;hôte %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>An instance of the application is already running.</source>
+        <translation>Une instance de l&apos;application est déjà en cours d&apos;exécution.</translation>
+    </message>
+</context>
+<context>
+    <name>SliderBox</name>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+</context>
+<context>
+    <name>curlThread</name>
+    <message>
+        <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
+        <translation>cmd=&quot;reportstatus&quot; erreur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;Version: %1&lt;br/&gt;Licence: GNU GPL, version 3 or later&lt;br/&gt;Copyright © the Fenlow developers&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;Version : %1&lt;br/&gt;Licence : GNU GPL, version 3 ou ultérieure&lt;br/&gt;Copyright © les développeurs de Fenlow&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Ce programme est fourni SANS AUCUNE GARANTIE.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmMachineSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Paramètres GRBL</translation>
+    </message>
+    <message>
+        <source>参数配置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Paramètres GRBL</translation>
+    </message>
+    <message>
+        <source>(steppulse, usec) 步进脉冲时间，建议10us</source>
+        <translation>(steppulse, usec) Durée d&apos;impulsion de pas, 10 µs conseillé</translation>
+    </message>
+    <message>
+        <source>(step idle delay, msec) 步进电机除能延迟时间</source>
+        <translation>(step idle delay, msec) Délai avant désactivation des moteurs pas à pas</translation>
+    </message>
+    <message>
+        <source>(stepport invert mask:00000000) 步进电机驱动端口有效位掩码</source>
+        <translation>(stepport invert mask:00000000) Masque d&apos;inversion du port de pas</translation>
+    </message>
+    <message>
+        <source>(dirport invert mask:00000110) 步进电机驱动方向位掩码</source>
+        <translation>(dirport invert mask:00000110) Masque d&apos;inversion du port de direction</translation>
+    </message>
+    <message>
+        <source>(stepenable invert, bool) 步进电机使能取反有效位设置</source>
+        <translation>(stepenable invert, bool) Inverser la broche d&apos;activation des moteurs</translation>
+    </message>
+    <message>
+        <source>(limit pins invert, bool) 限位IO口取反有效位设置</source>
+        <translation>(limit pins invert, bool) Inverser les broches des fins de course</translation>
+    </message>
+    <message>
+        <source>(probe pin invert, bool) 探针IO口取反有效位设置</source>
+        <translation>(probe pin invert, bool) Inverser la broche de palpeur</translation>
+    </message>
+    <message>
+        <source>(status report mask:00000011) 状态报告掩码</source>
+        <translation>(status report mask:00000011) Masque du rapport d&apos;état</translation>
+    </message>
+    <message>
+        <source>(junction deviation, mm) 节点偏差</source>
+        <translation>(junction deviation, mm) Déviation aux jonctions</translation>
+    </message>
+    <message>
+        <source>(arc tolerance, mm) 圆弧公差</source>
+        <translation>(arc tolerance, mm) Tolérance des arcs</translation>
+    </message>
+    <message>
+        <source>(report inches, bool) 位置坐标的单位设置</source>
+        <translation>(report inches, bool) Positions en pouces</translation>
+    </message>
+    <message>
+        <source>(soft limits, bool) 软限位开关</source>
+        <translation>(soft limits, bool) Limites logicielles</translation>
+    </message>
+    <message>
+        <source>(hard limits, bool) 硬限位开关</source>
+        <translation>(hard limits, bool) Limites matérielles</translation>
+    </message>
+    <message>
+        <source>(homing cycle, bool) 归位使能位</source>
+        <translation>(homing cycle, bool) Activer le retour à l&apos;origine</translation>
+    </message>
+    <message>
+        <source>(homing dir invert mask:00000001) 归位方向位掩码</source>
+        <translation>(homing dir invert mask:00000001) Masque d&apos;inversion du sens de retour à l&apos;origine</translation>
+    </message>
+    <message>
+        <source>(homing feed, mm/min) 归位进给速率</source>
+        <translation>(homing feed, mm/min) Vitesse d&apos;approche du retour à l&apos;origine</translation>
+    </message>
+    <message>
+        <source>(homing seek, mm/min) 归位快速速率</source>
+        <translation>(homing seek, mm/min) Vitesse de recherche du retour à l&apos;origine</translation>
+    </message>
+    <message>
+        <source>(homing debounce, msec) 归位边界反弹时间</source>
+        <translation>(homing debounce, msec) Anti-rebond du contact d&apos;origine</translation>
+    </message>
+    <message>
+        <source>(homing pull-off, mm) 归位点坐标离限位器触发点的距离</source>
+        <translation>(homing pull-off, mm) Distance entre l&apos;origine et le point de déclenchement du contact</translation>
+    </message>
+    <message>
+        <source>(rmp)最大主轴转速</source>
+        <translation>(rpm) Vitesse de broche maximale (puissance laser)</translation>
+    </message>
+    <message>
+        <source>(rmp)最小主轴转速</source>
+        <translation>(rpm) Vitesse de broche minimale (puissance laser)</translation>
+    </message>
+    <message>
+        <source>(boolean)激光模式</source>
+        <translation>(boolean) Mode laser</translation>
+    </message>
+    <message>
+        <source>(x, step/mm) x轴速度转化参数 步/毫米</source>
+        <translation>(x, step/mm) Pas par millimètre de l&apos;axe X</translation>
+    </message>
+    <message>
+        <source>(y, step/mm) y轴速度转化参数 步/毫米</source>
+        <translation>(y, step/mm) Pas par millimètre de l&apos;axe Y</translation>
+    </message>
+    <message>
+        <source>(z, step/mm) z轴速度转化参数 步/毫米</source>
+        <translation>(z, step/mm) Pas par millimètre de l&apos;axe Z</translation>
+    </message>
+    <message>
+        <source>(x max rate, mm/min) x轴最大速率 毫米/分钟</source>
+        <translation>(x max rate, mm/min) Vitesse maximale de l&apos;axe X, mm/min</translation>
+    </message>
+    <message>
+        <source>(y max rate, mm/min) y轴最大速率 毫米/分钟</source>
+        <translation>(y max rate, mm/min) Vitesse maximale de l&apos;axe Y, mm/min</translation>
+    </message>
+    <message>
+        <source>(z max rate, mm/min) z轴最大速率 毫米/分钟</source>
+        <translation>(z max rate, mm/min) Vitesse maximale de l&apos;axe Z, mm/min</translation>
+    </message>
+    <message>
+        <source>(x accel, mm/sec2) x轴加速度 毫米/(s2)</source>
+        <translation>(x accel, mm/sec2) Accélération de l&apos;axe X, mm/s²</translation>
+    </message>
+    <message>
+        <source>(y accel, mm/sec2) y轴加速度 毫米/(s2)</source>
+        <translation>(y accel, mm/sec2) Accélération de l&apos;axe Y, mm/s²</translation>
+    </message>
+    <message>
+        <source>(z accel, mm/sec2) z轴加速度 毫米/(s2)</source>
+        <translation>(z accel, mm/sec2) Accélération de l&apos;axe Z, mm/s²</translation>
+    </message>
+    <message>
+        <source>(x max travel, mm) x轴最大行程</source>
+        <translation>(x max travel, mm) Course maximale de l&apos;axe X</translation>
+    </message>
+    <message>
+        <source>(y max travel, mm) y轴最大行程</source>
+        <translation>(y max travel, mm) Course maximale de l&apos;axe Y</translation>
+    </message>
+    <message>
+        <source>(z max travel, mm) z轴最大行程</source>
+        <translation>(z max travel, mm) Course maximale de l&apos;axe Z</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Fenlow</source>
+        <translation>Fenlow</translation>
+    </message>
+    <message>
+        <source>Gcode</source>
+        <translation>G-code</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Keyboard control</source>
+        <translation>Commande au clavier</translation>
+    </message>
+    <message>
+        <source>Laser power(2)</source>
+        <translation>Puissance laser (2)</translation>
+    </message>
+    <message>
+        <source>Spindle on/off</source>
+        <translation>Laser marche/arrêt</translation>
+    </message>
+    <message>
+        <source>Z  Speed(mm/min):</source>
+        <translation>Vitesse Z (mm/min) :</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>  当前文件</source>
+        <translation>  Fichier actuel</translation>
+    </message>
+    <message>
+        <source>输入文件名</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message>
+        <source> 查找</source>
+        <translation> Rechercher</translation>
+    </message>
+    <message>
+        <source> 关闭(sdCrad)连接</source>
+        <translation> Fermer la connexion carte SD</translation>
+    </message>
+    <message>
+        <source> 返回 上一级</source>
+        <translation> Dossier parent</translation>
+    </message>
+    <message>
+        <source>雕刻</source>
+        <translation>Graver</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>暂停/继续</source>
+        <translation>Pause/Reprise</translation>
+    </message>
+    <message>
+        <source> 上传</source>
+        <translation> Envoyer</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>编辑区上传</source>
+        <translation>Envoyer la mise en page</translation>
+    </message>
+    <message>
+        <source> 中断</source>
+        <translation> Interrompre</translation>
+    </message>
+    <message>
+        <source>自定义模式</source>
+        <translation>Mode libre</translation>
+    </message>
+    <message>
+        <source> 退膜</source>
+        <translation> Sortir le film</translation>
+    </message>
+    <message>
+        <source>移动控制</source>
+        <translation>Déplacement</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>Retour à l&apos;origine</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>Autofocus</translation>
+    </message>
+    <message>
+        <source>Z轴对焦</source>
+        <translation>Mise au point sur l&apos;axe Z</translation>
+    </message>
+    <message>
+        <source>零点设定</source>
+        <translation>Zéro pièce</translation>
+    </message>
+    <message>
+        <source>移动归零</source>
+        <translation>Zéro XY</translation>
+    </message>
+    <message>
+        <source>对焦归零</source>
+        <translation>Zéro Z</translation>
+    </message>
+    <message>
+        <source>夹具控制</source>
+        <translation>Pince</translation>
+    </message>
+    <message>
+        <source>松开</source>
+        <translation>Desserrer</translation>
+    </message>
+    <message>
+        <source>夹紧</source>
+        <translation>Serrer</translation>
+    </message>
+    <message>
+        <source> 移动距离:
+(mm)</source>
+        <translation> Distance :
+(mm)</translation>
+    </message>
+    <message>
+        <source> 移动速度:
+(mm/min)</source>
+        <translation> Vitesse :
+(mm/min)</translation>
+    </message>
+    <message>
+        <source> 预览速度:
+(mm/min)</source>
+        <translation> Vitesse d&apos;aperçu :
+(mm/min)</translation>
+    </message>
+    <message>
+        <source> 激光预览功率(%):</source>
+        <translation> Puissance laser d&apos;aperçu (%) :</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Allumer</translation>
+    </message>
+    <message>
+        <source>打印控制</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>边框预览</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>开始雕刻</source>
+        <translation>Graver</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Interrompre</translation>
+    </message>
+    <message>
+        <source>Laser power</source>
+        <translation>Puissance laser</translation>
+    </message>
+    <message>
+        <source>机器状态</source>
+        <translation>État de la machine</translation>
+    </message>
+    <message>
+        <source>Work coordinates:</source>
+        <translation>Coordonnées pièce :</translation>
+    </message>
+    <message>
+        <source>Machine coordinates:</source>
+        <translation>Coordonnées machine :</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>机器控制</source>
+        <translation>Commande machine</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Retour à l&apos;origine</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Zero XY</source>
+        <translation>Zéro XY</translation>
+    </message>
+    <message>
+        <source>Zero Z</source>
+        <translation>Zéro Z</translation>
+    </message>
+    <message>
+        <source>Laser focusing</source>
+        <translation>Mise au point laser</translation>
+    </message>
+    <message>
+        <source>Return to origin</source>
+        <translation>Retour au zéro</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Déverrouiller</translation>
+    </message>
+    <message>
+        <source>User commands</source>
+        <translation>Commandes utilisateur</translation>
+    </message>
+    <message>
+        <source>Send command</source>
+        <translation>Envoyer la commande</translation>
+    </message>
+    <message>
+        <source>Clear console</source>
+        <translation>Effacer la console</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>Fe&amp;nêtres</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>&amp;Service</translation>
+    </message>
+    <message>
+        <source>PreViewModel</source>
+        <translation>Mode d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;NetWork</source>
+        <translation>&amp;Réseau</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Open n&amp;c</source>
+        <translation>Ouvrir un fi&amp;chier NC</translation>
+    </message>
+    <message>
+        <source>Crop Encryption</source>
+        <translation>Ouvrir un travail chiffré</translation>
+    </message>
+    <message>
+        <source>Open &amp;dxf</source>
+        <translation>Ouvrir un &amp;DXF</translation>
+    </message>
+    <message>
+        <source>Open &amp;svg</source>
+        <translation>Ouvrir un &amp;SVG</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Device</source>
+        <translation>&amp;Appareil</translation>
+    </message>
+    <message>
+        <source>&amp;Modification</source>
+        <translation>&amp;Réglages</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizer</source>
+        <translation>&amp;Visualisation</translation>
+    </message>
+    <message>
+        <source>&amp;Console</source>
+        <translation>&amp;Console</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;MachineSeetings</source>
+        <translation>Paramètres &amp;machine</translation>
+    </message>
+    <message>
+        <source>Global Preview</source>
+        <translation>Aperçu global</translation>
+    </message>
+    <message>
+        <source>All Preview</source>
+        <translation>Aperçu complet</translation>
+    </message>
+    <message>
+        <source>Single PreView</source>
+        <translation>Aperçu individuel</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Chinese</source>
+        <translation>中文(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Drive instatllation</source>
+        <translation>Installation du &amp;pilote</translation>
+    </message>
+    <message>
+        <source>Download Portal</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Paramètres Wi-Fi</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;transformed as...</source>
+        <translation>Enregistrer le résultat &amp;transformé...</translation>
+    </message>
+    <message>
+        <source>Type A</source>
+        <translation>Type A</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>Type B</translation>
+    </message>
+    <message>
+        <source>Preview laser brightness</source>
+        <translation>Puissance laser d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Moving distance</source>
+        <translation>Distance de déplacement</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>Vitesse de déplacement</translation>
+    </message>
+    <message>
+        <source>Preview speed</source>
+        <translation>Vitesse d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Au repos</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>File d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>Porte</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>Déplacement</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>Lignes %1</translation>
+    </message>
+    <message>
+        <source>buffer</source>
+        <translation>Tampon</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>显示畸变按钮</source>
+        <translation>Afficher le bouton de distorsion</translation>
+    </message>
+    <message>
+        <source>机器重置</source>
+        <translation>Réinitialiser la machine</translation>
+    </message>
+    <message>
+        <source>File sending in progress. Terminate and exit?</source>
+        <translation>Envoi du fichier en cours. Interrompre et quitter ?</translation>
+    </message>
+    <message>
+        <source>机器状态 : </source>
+        <translation>État : </translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>connecter</translation>
+    </message>
+    <message>
+        <source>无线已连接</source>
+        <translation>Wi-Fi connecté</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>déconnecter</translation>
+    </message>
+    <message>
+        <source>端口繁忙</source>
+        <translation>Port occupé</translation>
+    </message>
+    <message>
+        <source>Port opened</source>
+        <translation>Port ouvert</translation>
+    </message>
+    <message>
+        <source>有线已连接</source>
+        <translation>USB connecté</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message>
+        <source>尝试连接中</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>没有数据返回,检测波特率是否设置成功</source>
+        <translation>Aucune donnée reçue : vérifiez le débit en bauds</translation>
+    </message>
+    <message>
+        <source>设备连接</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>串口连接成功</source>
+        <translation>Port série connecté</translation>
+    </message>
+    <message>
+        <source>请连接串口</source>
+        <translation>Veuillez connecter le port série</translation>
+    </message>
+    <message>
+        <source>错误信息:%1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>IP is not reachable</source>
+        <translation>Adresse IP injoignable</translation>
+    </message>
+    <message>
+        <source>Buffer %1/127</source>
+        <translation>Tampon %1/127</translation>
+    </message>
+    <message>
+        <source>开始预览</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>机器没有进入空闲状态,其余命令已取消</source>
+        <translation>La machine n&apos;est pas passée au repos ; les commandes restantes sont annulées</translation>
+    </message>
+    <message>
+        <source>Job done.
+Time elapsed: %1</source>
+        <translation>Travail terminé.
+Durée : %1</translation>
+    </message>
+    <message>
+        <source>Confirm to interrupt the laser?</source>
+        <translation>Interrompre le laser ?</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>正在发送文件,不能切换模式</source>
+        <translation>Envoi de fichier en cours : impossible de changer de mode</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1 %2 %3</source>
+        <translation>Machine (X Y Z) : %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>工作坐标(X Y Z) : %1 %2 %3</source>
+        <translation>Pièce (X Y Z) : %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>速度(毫米/分钟) : %1</source>
+        <translation>Avance : %1 mm/min</translation>
+    </message>
+    <message>
+        <source>功率 : %1</source>
+        <translation>Puissance : %1</translation>
+    </message>
+    <message>
+        <source>硬件(网络)已初始化</source>
+        <translation>La machine (réseau) a démarré</translation>
+    </message>
+    <message>
+        <source>为了机器准确性,对其进行归位?</source>
+        <translation>Faire un retour à l&apos;origine pour la précision de la machine ?</translation>
+    </message>
+    <message>
+        <source>Restore  origin:
+%1, %2, %3</source>
+        <translation>Restaurer l&apos;origine :
+%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>Aucun mode</translation>
+    </message>
+    <message>
+        <source>切膜模式</source>
+        <translation>Découpe film</translation>
+    </message>
+    <message>
+        <source>除胶模式</source>
+        <translation>Retrait colle</translation>
+    </message>
+    <message>
+        <source>请切换到编辑区域操作</source>
+        <translation>Passez d&apos;abord à la zone d&apos;édition</translation>
+    </message>
+    <message>
+        <source>编辑区域没有图案可上传</source>
+        <translation>La zone d&apos;édition n&apos;a aucun motif à envoyer</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1  %2  %3</source>
+        <translation>Machine (X Y Z) : %1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>请连接机器使用</source>
+        <translation>Connectez d&apos;abord la machine</translation>
+    </message>
+    <message>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>Aucune page de téléchargement n&apos;est définie : indiquez son adresse sous &quot;%1&quot; dans le fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>Impossible d&apos;ouvrir la page de téléchargement &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>已超出画布区域</source>
+        <translation>Hors de la zone de travail</translation>
+    </message>
+    <message>
+        <source>Determine the initialization return point?</source>
+        <translation>Définir le point de retour initial ?</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Puissance :</translation>
+    </message>
+    <message>
+        <source>点太快了</source>
+        <translation>Trop de clics, patientez un instant</translation>
+    </message>
+    <message>
+        <source>没有选中图案</source>
+        <translation>Aucun motif sélectionné</translation>
+    </message>
+    <message>
+        <source>没有GCode数据</source>
+        <translation>Aucun G-code chargé</translation>
+    </message>
+    <message>
+        <source>No preview information.</source>
+        <translation>Aucune information d&apos;aperçu.</translation>
+    </message>
+    <message>
+        <source>停止预览</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>frmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Baud:</source>
+        <translation>Débit (bauds) :</translation>
+    </message>
+    <message>
+        <source>是否自动归位</source>
+        <translation>Retour automatique à l&apos;origine</translation>
+    </message>
+    <message>
+        <source>归位仅触发XY</source>
+        <translation>Retour à l&apos;origine en X et Y seulement</translation>
+    </message>
+    <message>
+        <source>自动根据型号变化参数</source>
+        <translation>Adapter les paramètres au modèle de machine</translation>
+    </message>
+    <message>
+        <source>CutFilm</source>
+        <translation>Découpe de film</translation>
+    </message>
+    <message>
+        <source>SVG图案Z深度:</source>
+        <translation>Profondeur Z des motifs SVG :</translation>
+    </message>
+    <message>
+        <source>手机膜Z深度:</source>
+        <translation>Profondeur Z du film de téléphone :</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Ignore error responses</source>
+        <translation>Ignorer les réponses d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Automatically set parser state before sending from selected line</source>
+        <translation>Régler l&apos;état de l&apos;analyseur avant d&apos;envoyer depuis la ligne choisie</translation>
+    </message>
+    <message>
+        <source>Machine information</source>
+        <translation>Informations machine</translation>
+    </message>
+    <message>
+        <source>HTTP状态超时</source>
+        <translation>Délai d&apos;état HTTP</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Unités :</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pouce</translation>
+    </message>
+    <message>
+        <source>Status query period:</source>
+        <translation>Période d&apos;interrogation d&apos;état :</translation>
+    </message>
+    <message>
+        <source>Rapid speed:</source>
+        <translation>Vitesse rapide :</translation>
+    </message>
+    <message>
+        <source>Acceleration:</source>
+        <translation>Accélération :</translation>
+    </message>
+    <message>
+        <source>Spindle speed min.:</source>
+        <translation>Vitesse de broche min. :</translation>
+    </message>
+    <message>
+        <source>max.:</source>
+        <translation>max. :</translation>
+    </message>
+    <message>
+        <source>Laser power min.:</source>
+        <translation>Puissance laser min. :</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Probe commands:</source>
+        <translation>Commandes de palpage :</translation>
+    </message>
+    <message>
+        <source>Command 1; command 2; ...</source>
+        <translation>Commande 1 ; commande 2 ; ...</translation>
+    </message>
+    <message>
+        <source>Safe position commands:</source>
+        <translation>Commandes de position sûre :</translation>
+    </message>
+    <message>
+        <source>&quot;Restore origin&quot; moves tool in:</source>
+        <translation>« Restaurer l&apos;origine » déplace l&apos;outil :</translation>
+    </message>
+    <message>
+        <source>Plane</source>
+        <translation>Dans le plan</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Dans l&apos;espace</translation>
+    </message>
+    <message>
+        <source>User commands</source>
+        <translation>Commandes utilisateur</translation>
+    </message>
+    <message>
+        <source>Button 1:</source>
+        <translation>Bouton 1 :</translation>
+    </message>
+    <message>
+        <source>Button 2:</source>
+        <translation>Bouton 2 :</translation>
+    </message>
+    <message>
+        <source>Button 3:</source>
+        <translation>Bouton 3 :</translation>
+    </message>
+    <message>
+        <source>Button 4:</source>
+        <translation>Bouton 4 :</translation>
+    </message>
+    <message>
+        <source>Dxf</source>
+        <translation>DXF</translation>
+    </message>
+    <message>
+        <source>speed:</source>
+        <translation>vitesse :</translation>
+    </message>
+    <message>
+        <source>power:</source>
+        <translation>puissance :</translation>
+    </message>
+    <message>
+        <source>Heightmap</source>
+        <translation>Carte des hauteurs</translation>
+    </message>
+    <message>
+        <source>Heightmap probing feed:</source>
+        <translation>Vitesse de palpage de la carte :</translation>
+    </message>
+    <message>
+        <source>Parser</source>
+        <translation>Analyseur</translation>
+    </message>
+    <message>
+        <source>Arc approximation segment size:</source>
+        <translation>Taille des segments d&apos;arc :</translation>
+    </message>
+    <message>
+        <source>by length</source>
+        <translation>par longueur</translation>
+    </message>
+    <message>
+        <source>by angle (deg.)</source>
+        <translation>par angle (degrés)</translation>
+    </message>
+    <message>
+        <source>Visualizer</source>
+        <translation>Visualisation</translation>
+    </message>
+    <message>
+        <source>Line width:</source>
+        <translation>Épaisseur de trait :</translation>
+    </message>
+    <message>
+        <source>FPS lock:</source>
+        <translation>Limite d&apos;images/s :</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>MSAA</source>
+        <translation>MSAA</translation>
+    </message>
+    <message>
+        <source>V-sync</source>
+        <translation>Synchro verticale</translation>
+    </message>
+    <message>
+        <source>Z-buffer</source>
+        <translation>Tampon Z</translation>
+    </message>
+    <message>
+        <source>Program draw mode:</source>
+        <translation>Mode de dessin du programme :</translation>
+    </message>
+    <message>
+        <source>Vectors</source>
+        <translation>Vecteurs</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Matriciel</translation>
+    </message>
+    <message>
+        <source>Simplify geometry</source>
+        <translation>Simplifier la géométrie</translation>
+    </message>
+    <message>
+        <source>Precision:</source>
+        <translation>Précision :</translation>
+    </message>
+    <message>
+        <source>Grayscale segments</source>
+        <translation>Segments en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>By &apos;S&apos;-code</source>
+        <translation>Selon le code &apos;S&apos;</translation>
+    </message>
+    <message>
+        <source>By &apos;Z&apos;-code</source>
+        <translation>Selon le code &apos;Z&apos;</translation>
+    </message>
+    <message>
+        <source>Tool model</source>
+        <translation>Modèle d&apos;outil</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Plat</translation>
+    </message>
+    <message>
+        <source>Conic</source>
+        <translation>Conique</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Angle :</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diamètre :</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Longueur :</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Console</translation>
+    </message>
+    <message>
+        <source>Show G-code program commands</source>
+        <translation>Afficher les commandes du programme G-code</translation>
+    </message>
+    <message>
+        <source>Show UI commands</source>
+        <translation>Afficher les commandes de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Command auto-completion</source>
+        <translation>Complétion automatique des commandes</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panneaux</translation>
+    </message>
+    <message>
+        <source>Spindle</source>
+        <translation>Broche</translation>
+    </message>
+    <message>
+        <source>Overriding</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>Déplacement</translation>
+    </message>
+    <message>
+        <source>Commands input</source>
+        <translation>Saisie de commandes</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Arrière-plan :</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>Tool:</source>
+        <translation>Outil :</translation>
+    </message>
+    <message>
+        <source>Toolpath</source>
+        <translation>Trajectoire</translation>
+    </message>
+    <message>
+        <source>Normal:</source>
+        <translation>Normal :</translation>
+    </message>
+    <message>
+        <source>Drawn:</source>
+        <translation>Tracé :</translation>
+    </message>
+    <message>
+        <source>Highlight:</source>
+        <translation>Surbrillance :</translation>
+    </message>
+    <message>
+        <source>Z-movement:</source>
+        <translation>Mouvement Z :</translation>
+    </message>
+    <message>
+        <source>Start point:</source>
+        <translation>Point de départ :</translation>
+    </message>
+    <message>
+        <source>End point:</source>
+        <translation>Point d&apos;arrivée :</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>(restart needed)</source>
+        <translation>(redémarrage nécessaire)</translation>
+    </message>
+    <message>
+        <source>Set to defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Reset settings to default values?</source>
+        <translation>Rétablir les valeurs par défaut des paramètres ?</translation>
+    </message>
+</context>
+<context>
+    <name>layerMainWindow</name>
+    <message>
+        <source>移动</source>
+        <translation>Déplacer</translation>
+    </message>
+</context>
+<context>
+    <name>myProgress</name>
+    <message>
+        <source>切割次数: %1/%2</source>
+        <translation>Passes : %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>parameterSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>预览激光亮度</source>
+        <translation>Puissance laser d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>预览速度(mm/min)</source>
+        <translation>Vitesse d&apos;aperçu (mm/min)</translation>
+    </message>
+    <message>
+        <source>移动速度(mm/min)</source>
+        <translation>Vitesse de déplacement (mm/min)</translation>
+    </message>
+    <message>
+        <source>移动距离(mm)</source>
+        <translation>Distance de déplacement (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>switchModeTips</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>注意事项</source>
+        <translation>À noter</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>
+提示:切换 切膜模式 前请断电并严格按照下面的操作进行
+1.机器断电(数据线也要拔掉)
+2.将激光模块卸下来，切膜模块安装上
+3.将切膜模块的数据线连接到机器
+4.切换机器右边的开关为Cut(o)
+5.机器上电等待脱机屏初始化完毕后，软件重新连接</source>
+        <translation>
+Avant de passer en mode découpe de film, éteignez la machine et suivez exactement ces étapes :
+1. Éteignez la machine (débranchez aussi le câble de données)
+2. Retirez le module laser et montez le module de découpe
+3. Branchez le câble de données du module de découpe sur la machine
+4. Mettez le commutateur à droite de la machine sur Cut(o)
+5. Rallumez la machine, attendez que son écran ait démarré, puis reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>
+提示:切换 激光模式 前请断电并严格按照下面的操作进行
+1.将切膜模块卸下来，激光模块安装上
+2.将机器控制激光头的数据线连接激光模块上
+3.将激光模块上的气管接上
+4.切换机器右边的开关为Laser(-)
+5.机器上电等待脱机屏初始化完毕后，软件重新连接</source>
+        <translation>
+Avant de passer en mode laser, éteignez la machine et suivez exactement ces étapes :
+1. Retirez le module de découpe et montez le module laser
+2. Branchez le câble de données de la tête laser de la machine sur le module laser
+3. Raccordez le tuyau d&apos;air au module laser
+4. Mettez le commutateur à droite de la machine sur Laser(-)
+5. Rallumez la machine, attendez que son écran ait démarré, puis reconnectez-vous</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1811 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>CSVGDocument</name>
+    <message>
+        <source>No file was given.</source>
+        <translation>ファイルが指定されていません。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>The drawing would show more than %1 shapes through its use elements.</source>
+        <translation>この図面は use 要素により %1 個を超える図形を表示することになります。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandQueue</name>
+    <message>
+        <source>Command too long for the machine (%1 characters, at most %2): %3</source>
+        <translation>コマンドが長すぎます(%1 文字、最大 %2 文字): %3</translation>
+    </message>
+    <message>
+        <source>Line %1 is too long for the machine (%2 characters, at most %3); nothing was sent.</source>
+        <translation>%1 行目が長すぎます(%2 文字、最大 %3 文字)。何も送信していません。</translation>
+    </message>
+    <message>
+        <source>Error message(s) received:
+</source>
+        <translation>エラーメッセージを受信しました:
+</translation>
+    </message>
+</context>
+<context>
+    <name>DialogConnectComList</name>
+    <message>
+        <source>设备连接方式</source>
+        <translation>接続方法</translation>
+    </message>
+    <message>
+        <source>有线</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>设备列表</source>
+        <translation>デバイス一覧</translation>
+    </message>
+    <message>
+        <source>无线</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>IP格式错误</source>
+        <translation>IPアドレスの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>请接入串口线</source>
+        <translation>USBケーブルを接続してください</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>切断</translation>
+    </message>
+</context>
+<context>
+    <name>DistortionCalibrationWidget</name>
+    <message>
+        <source>畸变校准</source>
+        <translation>歪み補正</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstaller</name>
+    <message>
+        <source>Driver installation</source>
+        <translation>ドライバーのインストール</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
+
+    sudo usermod -aG dialout $USER
+
+Log out and in again afterwards.</source>
+        <translation>マシンのUSBシリアル変換器(CH340/CH341)はLinuxカーネルが対応しているため、ドライバーのインストールは不要です。
+
+マシンのポートが一覧にあるのに開けない場合は、ユーザーにシリアルデバイス(例: /dev/ttyUSB0)へのアクセス権がない可能性があります。多くのシステムでは &quot;dialout&quot; グループに参加するとアクセスできます:
+
+    sudo usermod -aG dialout $USER
+
+その後、ログアウトしてから再度ログインしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>InitWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenlow</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetting</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Wi-Fiモジュール</translation>
+    </message>
+    <message>
+        <source>当前网络名称</source>
+        <translation>現在のネットワーク</translation>
+    </message>
+    <message>
+        <source>当前模式</source>
+        <translation>現在のモード</translation>
+    </message>
+    <message>
+        <source>当前IP</source>
+        <translation>現在のIP</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>网络名称</source>
+        <translation>ネットワーク名</translation>
+    </message>
+    <message>
+        <source>网络密码</source>
+        <translation>ネットワークのパスワード</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>步骤1</source>
+        <translation>手順 1</translation>
+    </message>
+    <message>
+        <source> 写入</source>
+        <translation> 書き込み</translation>
+    </message>
+    <message>
+        <source>步骤2</source>
+        <translation>手順 2</translation>
+    </message>
+    <message>
+        <source>系统重置生效</source>
+        <translation>再起動して適用</translation>
+    </message>
+    <message>
+        <source>步骤3</source>
+        <translation>手順 3</translation>
+    </message>
+    <message>
+        <source> 读取</source>
+        <translation> 読み込み</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterSettingAdjustment</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
+<context>
+    <name>QFtp</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>中断されました</translation>
+    </message>
+    <message>
+        <source>An argument holds a line break or a NUL character</source>
+        <translation>引数に改行またはNUL文字が含まれています</translation>
+    </message>
+    <message>
+        <source>There is no file to upload</source>
+        <translation>アップロードするファイルがありません</translation>
+    </message>
+    <message>
+        <source>Connecting to host failed:
+%1</source>
+        <translation>ホストへの接続に失敗しました:
+%1</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>ログインに失敗しました:
+%1</translation>
+    </message>
+    <message>
+        <source>Listing directory failed:
+%1</source>
+        <translation>フォルダー一覧の取得に失敗しました:
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>フォルダーの移動に失敗しました:
+%1</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>ファイルのダウンロードに失敗しました:
+%1</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>ファイルのアップロードに失敗しました:
+%1</translation>
+    </message>
+    <message>
+        <source>Removing file failed:
+%1</source>
+        <translation>ファイルの削除に失敗しました:
+%1</translation>
+    </message>
+    <message>
+        <source>Creating directory failed:
+%1</source>
+        <translation>フォルダーの作成に失敗しました:
+%1</translation>
+    </message>
+    <message>
+        <source>Removing directory failed:
+%1</source>
+        <translation>フォルダーの削除に失敗しました:
+%1</translation>
+    </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>接続が閉じられました</translation>
+    </message>
+</context>
+<context>
+    <name>QFtpDTP</name>
+    <message>
+        <source>Writing the downloaded data failed: %1</source>
+        <translation>ダウンロードしたデータの書き込みに失敗しました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QFtpDemo</name>
+    <message>
+        <source>请先打开(sdCard)连接</source>
+        <translation>先にSDカード接続を開いてください</translation>
+    </message>
+    <message>
+        <source>没有IP</source>
+        <translation>IPアドレスがありません</translation>
+    </message>
+    <message>
+        <source>关闭(sdCrad)连接</source>
+        <translation>SDカード接続を閉じる</translation>
+    </message>
+    <message>
+        <source>打开(sdCard)连接</source>
+        <translation>SDカード接続を開く</translation>
+    </message>
+    <message>
+        <source>正在连接到服务器...</source>
+        <translation>サーバーに接続しています...</translation>
+    </message>
+    <message>
+        <source>正在登陆...</source>
+        <translation>ログインしています...</translation>
+    </message>
+    <message>
+        <source>正在下载...</source>
+        <translation>ダウンロードしています...</translation>
+    </message>
+    <message>
+        <source>连接服务器出现错误:%1</source>
+        <translation>サーバーに接続できません: %1</translation>
+    </message>
+    <message>
+        <source>连接到服务器成功</source>
+        <translation>サーバーに接続しました</translation>
+    </message>
+    <message>
+        <source>登录出现错误:%1</source>
+        <translation>ログインに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>登录成功</source>
+        <translation>ログインしました</translation>
+    </message>
+    <message>
+        <source>已经完成下载</source>
+        <translation>ダウンロードが完了しました</translation>
+    </message>
+    <message>
+        <source>下载出现错误:%1</source>
+        <translation>ダウンロードに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>上传出现错误:%1</source>
+        <translation>アップロードに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>已经完成上传</source>
+        <translation>アップロードが完了しました</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;空&gt;</translation>
+    </message>
+    <message>
+        <source>该目录为空</source>
+        <translation>このフォルダーは空です</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>Gコードファイル (*.nc)</translation>
+    </message>
+    <message>
+        <source>FTP Unable to save the file %1: %2.</source>
+        <translation>ファイル %1 を保存できません: %2。</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>削除: </translation>
+    </message>
+    <message>
+        <source>文件?</source>
+        <translation> でよろしいですか?</translation>
+    </message>
+    <message>
+        <source>确认雕刻</source>
+        <translation>彫刻: </translation>
+    </message>
+</context>
+<context>
+    <name>QFtpPI</name>
+    <message>
+        <source>Not connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Active mode is not available on this connection</source>
+        <translation>この接続ではアクティブモードを使用できません</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>中断されました</translation>
+    </message>
+    <message>
+        <source>Connected to host %1</source>
+        <translation>ホスト %1 に接続しました</translation>
+    </message>
+    <message>
+        <source>Connection refused for data connection</source>
+        <translation>データ接続が拒否されました</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>ホスト %1 が見つかりません</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>ホスト %1 への接続が拒否されました</translation>
+    </message>
+    <message>
+        <source>Connection timed out to host %1</source>
+        <translation>ホスト %1 への接続がタイムアウトしました</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>An instance of the application is already running.</source>
+        <translation>アプリケーションはすでに実行中です。</translation>
+    </message>
+</context>
+<context>
+    <name>SliderBox</name>
+    <message>
+        <source>Title:</source>
+        <translation>タイトル:</translation>
+    </message>
+</context>
+<context>
+    <name>curlThread</name>
+    <message>
+        <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
+        <translation>cmd=&quot;reportstatus&quot; エラー: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;Version: %1&lt;br/&gt;Licence: GNU GPL, version 3 or later&lt;br/&gt;Copyright © the Fenlow developers&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;バージョン: %1&lt;br/&gt;ライセンス: GNU GPL バージョン 3 以降&lt;br/&gt;Copyright © Fenlow 開発者&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;このプログラムは完全に無保証です。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmMachineSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>GRBL設定</translation>
+    </message>
+    <message>
+        <source>参数配置</source>
+        <translation>パラメーター</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>書き込み</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>GRBL設定</translation>
+    </message>
+    <message>
+        <source>(steppulse, usec) 步进脉冲时间，建议10us</source>
+        <translation>(steppulse, usec) ステップパルス幅、推奨 10 µs</translation>
+    </message>
+    <message>
+        <source>(step idle delay, msec) 步进电机除能延迟时间</source>
+        <translation>(step idle delay, msec) ステッピングモーター無効化までの遅延</translation>
+    </message>
+    <message>
+        <source>(stepport invert mask:00000000) 步进电机驱动端口有效位掩码</source>
+        <translation>(stepport invert mask:00000000) ステップ信号の反転マスク</translation>
+    </message>
+    <message>
+        <source>(dirport invert mask:00000110) 步进电机驱动方向位掩码</source>
+        <translation>(dirport invert mask:00000110) 方向信号の反転マスク</translation>
+    </message>
+    <message>
+        <source>(stepenable invert, bool) 步进电机使能取反有效位设置</source>
+        <translation>(stepenable invert, bool) ステッピングモーター有効信号の反転</translation>
+    </message>
+    <message>
+        <source>(limit pins invert, bool) 限位IO口取反有效位设置</source>
+        <translation>(limit pins invert, bool) リミットスイッチ入力の反転</translation>
+    </message>
+    <message>
+        <source>(probe pin invert, bool) 探针IO口取反有效位设置</source>
+        <translation>(probe pin invert, bool) プローブ入力の反転</translation>
+    </message>
+    <message>
+        <source>(status report mask:00000011) 状态报告掩码</source>
+        <translation>(status report mask:00000011) ステータスレポートのマスク</translation>
+    </message>
+    <message>
+        <source>(junction deviation, mm) 节点偏差</source>
+        <translation>(junction deviation, mm) コーナー偏差</translation>
+    </message>
+    <message>
+        <source>(arc tolerance, mm) 圆弧公差</source>
+        <translation>(arc tolerance, mm) 円弧の許容誤差</translation>
+    </message>
+    <message>
+        <source>(report inches, bool) 位置坐标的单位设置</source>
+        <translation>(report inches, bool) 座標をインチで報告</translation>
+    </message>
+    <message>
+        <source>(soft limits, bool) 软限位开关</source>
+        <translation>(soft limits, bool) ソフトリミット</translation>
+    </message>
+    <message>
+        <source>(hard limits, bool) 硬限位开关</source>
+        <translation>(hard limits, bool) ハードリミット</translation>
+    </message>
+    <message>
+        <source>(homing cycle, bool) 归位使能位</source>
+        <translation>(homing cycle, bool) 原点復帰を有効にする</translation>
+    </message>
+    <message>
+        <source>(homing dir invert mask:00000001) 归位方向位掩码</source>
+        <translation>(homing dir invert mask:00000001) 原点復帰方向の反転マスク</translation>
+    </message>
+    <message>
+        <source>(homing feed, mm/min) 归位进给速率</source>
+        <translation>(homing feed, mm/min) 原点復帰の送り速度</translation>
+    </message>
+    <message>
+        <source>(homing seek, mm/min) 归位快速速率</source>
+        <translation>(homing seek, mm/min) 原点復帰の探索速度</translation>
+    </message>
+    <message>
+        <source>(homing debounce, msec) 归位边界反弹时间</source>
+        <translation>(homing debounce, msec) 原点スイッチのチャタリング除去時間</translation>
+    </message>
+    <message>
+        <source>(homing pull-off, mm) 归位点坐标离限位器触发点的距离</source>
+        <translation>(homing pull-off, mm) 原点位置とスイッチ作動点の距離</translation>
+    </message>
+    <message>
+        <source>(rmp)最大主轴转速</source>
+        <translation>(rpm) 最大スピンドル回転数(レーザー出力)</translation>
+    </message>
+    <message>
+        <source>(rmp)最小主轴转速</source>
+        <translation>(rpm) 最小スピンドル回転数(レーザー出力)</translation>
+    </message>
+    <message>
+        <source>(boolean)激光模式</source>
+        <translation>(boolean) レーザーモード</translation>
+    </message>
+    <message>
+        <source>(x, step/mm) x轴速度转化参数 步/毫米</source>
+        <translation>(x, step/mm) X軸の1 mmあたりのステップ数</translation>
+    </message>
+    <message>
+        <source>(y, step/mm) y轴速度转化参数 步/毫米</source>
+        <translation>(y, step/mm) Y軸の1 mmあたりのステップ数</translation>
+    </message>
+    <message>
+        <source>(z, step/mm) z轴速度转化参数 步/毫米</source>
+        <translation>(z, step/mm) Z軸の1 mmあたりのステップ数</translation>
+    </message>
+    <message>
+        <source>(x max rate, mm/min) x轴最大速率 毫米/分钟</source>
+        <translation>(x max rate, mm/min) X軸の最大速度 mm/分</translation>
+    </message>
+    <message>
+        <source>(y max rate, mm/min) y轴最大速率 毫米/分钟</source>
+        <translation>(y max rate, mm/min) Y軸の最大速度 mm/分</translation>
+    </message>
+    <message>
+        <source>(z max rate, mm/min) z轴最大速率 毫米/分钟</source>
+        <translation>(z max rate, mm/min) Z軸の最大速度 mm/分</translation>
+    </message>
+    <message>
+        <source>(x accel, mm/sec2) x轴加速度 毫米/(s2)</source>
+        <translation>(x accel, mm/sec2) X軸の加速度 mm/s²</translation>
+    </message>
+    <message>
+        <source>(y accel, mm/sec2) y轴加速度 毫米/(s2)</source>
+        <translation>(y accel, mm/sec2) Y軸の加速度 mm/s²</translation>
+    </message>
+    <message>
+        <source>(z accel, mm/sec2) z轴加速度 毫米/(s2)</source>
+        <translation>(z accel, mm/sec2) Z軸の加速度 mm/s²</translation>
+    </message>
+    <message>
+        <source>(x max travel, mm) x轴最大行程</source>
+        <translation>(x max travel, mm) X軸の最大移動量</translation>
+    </message>
+    <message>
+        <source>(y max travel, mm) y轴最大行程</source>
+        <translation>(y max travel, mm) Y軸の最大移動量</translation>
+    </message>
+    <message>
+        <source>(z max travel, mm) z轴最大行程</source>
+        <translation>(z max travel, mm) Z軸の最大移動量</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Fenlow</source>
+        <translation>Fenlow</translation>
+    </message>
+    <message>
+        <source>Gcode</source>
+        <translation>Gコード</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Keyboard control</source>
+        <translation>キーボード操作</translation>
+    </message>
+    <message>
+        <source>Laser power(2)</source>
+        <translation>レーザー出力 (2)</translation>
+    </message>
+    <message>
+        <source>Spindle on/off</source>
+        <translation>レーザー オン/オフ</translation>
+    </message>
+    <message>
+        <source>Z  Speed(mm/min):</source>
+        <translation>Z 速度 (mm/min):</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>  当前文件</source>
+        <translation>  現在のファイル</translation>
+    </message>
+    <message>
+        <source>输入文件名</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source> 查找</source>
+        <translation> 検索</translation>
+    </message>
+    <message>
+        <source> 关闭(sdCrad)连接</source>
+        <translation> SDカード接続を閉じる</translation>
+    </message>
+    <message>
+        <source> 返回 上一级</source>
+        <translation> 上の階層へ</translation>
+    </message>
+    <message>
+        <source>雕刻</source>
+        <translation>彫刻</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>暂停/继续</source>
+        <translation>一時停止/再開</translation>
+    </message>
+    <message>
+        <source> 上传</source>
+        <translation> アップロード</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>编辑区上传</source>
+        <translation>編集エリア送信</translation>
+    </message>
+    <message>
+        <source> 中断</source>
+        <translation> 中断</translation>
+    </message>
+    <message>
+        <source>自定义模式</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source> 退膜</source>
+        <translation> フィルム排出</translation>
+    </message>
+    <message>
+        <source>移动控制</source>
+        <translation>ジョグ操作</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>原点復帰</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>自動焦点</translation>
+    </message>
+    <message>
+        <source>Z轴对焦</source>
+        <translation>Z軸フォーカス</translation>
+    </message>
+    <message>
+        <source>零点设定</source>
+        <translation>ワーク原点設定</translation>
+    </message>
+    <message>
+        <source>移动归零</source>
+        <translation>XY原点設定</translation>
+    </message>
+    <message>
+        <source>对焦归零</source>
+        <translation>Z原点設定</translation>
+    </message>
+    <message>
+        <source>夹具控制</source>
+        <translation>クランプ操作</translation>
+    </message>
+    <message>
+        <source>松开</source>
+        <translation>解放</translation>
+    </message>
+    <message>
+        <source>夹紧</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source> 移动距离:
+(mm)</source>
+        <translation> 移動距離:
+(mm)</translation>
+    </message>
+    <message>
+        <source> 移动速度:
+(mm/min)</source>
+        <translation> 移動速度:
+(mm/min)</translation>
+    </message>
+    <message>
+        <source> 预览速度:
+(mm/min)</source>
+        <translation> プレビュー速度:
+(mm/min)</translation>
+    </message>
+    <message>
+        <source> 激光预览功率(%):</source>
+        <translation> プレビューレーザー出力 (%):</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>打印控制</source>
+        <translation>ジョブ操作</translation>
+    </message>
+    <message>
+        <source>边框预览</source>
+        <translation>枠プレビュー</translation>
+    </message>
+    <message>
+        <source>开始雕刻</source>
+        <translation>彫刻開始</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Laser power</source>
+        <translation>レーザー出力</translation>
+    </message>
+    <message>
+        <source>机器状态</source>
+        <translation>マシン状態</translation>
+    </message>
+    <message>
+        <source>Work coordinates:</source>
+        <translation>ワーク座標:</translation>
+    </message>
+    <message>
+        <source>Machine coordinates:</source>
+        <translation>マシン座標:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状態:</translation>
+    </message>
+    <message>
+        <source>机器控制</source>
+        <translation>マシン操作</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>原点復帰</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中央へ</translation>
+    </message>
+    <message>
+        <source>Zero XY</source>
+        <translation>XY原点設定</translation>
+    </message>
+    <message>
+        <source>Zero Z</source>
+        <translation>Z原点設定</translation>
+    </message>
+    <message>
+        <source>Laser focusing</source>
+        <translation>レーザーフォーカス</translation>
+    </message>
+    <message>
+        <source>Return to origin</source>
+        <translation>原点へ戻る</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>ロック解除</translation>
+    </message>
+    <message>
+        <source>User commands</source>
+        <translation>ユーザーコマンド</translation>
+    </message>
+    <message>
+        <source>Send command</source>
+        <translation>コマンド送信</translation>
+    </message>
+    <message>
+        <source>Clear console</source>
+        <translation>コンソールを消去</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>ウィンドウ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>サービス(&amp;S)</translation>
+    </message>
+    <message>
+        <source>PreViewModel</source>
+        <translation>プレビューモード</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;NetWork</source>
+        <translation>ネットワーク(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新規(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Open n&amp;c</source>
+        <translation>NCファイルを開く(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Crop Encryption</source>
+        <translation>暗号化ジョブを開く</translation>
+    </message>
+    <message>
+        <source>Open &amp;dxf</source>
+        <translation>DXFを開く(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Open &amp;svg</source>
+        <translation>SVGを開く(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>消去(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Device</source>
+        <translation>デバイス(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Modification</source>
+        <translation>調整(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizer</source>
+        <translation>ビジュアライザー(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Console</source>
+        <translation>コンソール(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;MachineSeetings</source>
+        <translation>マシン設定(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Global Preview</source>
+        <translation>全体プレビュー</translation>
+    </message>
+    <message>
+        <source>All Preview</source>
+        <translation>すべてプレビュー</translation>
+    </message>
+    <message>
+        <source>Single PreView</source>
+        <translation>個別プレビュー</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Chinese</source>
+        <translation>中文(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Drive instatllation</source>
+        <translation>ドライバーのインストール(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Download Portal</source>
+        <translation>ダウンロードページ</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Wi-Fi設定</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;transformed as...</source>
+        <translation>変換結果を保存(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Type A</source>
+        <translation>タイプA</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>タイプB</translation>
+    </message>
+    <message>
+        <source>Preview laser brightness</source>
+        <translation>プレビューレーザー出力</translation>
+    </message>
+    <message>
+        <source>Moving distance</source>
+        <translation>移動距離</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>移動速度</translation>
+    </message>
+    <message>
+        <source>Preview speed</source>
+        <translation>プレビュー速度</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>待ち</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>ドア</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>ジョグ</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>今後表示しない</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>行数 %1</translation>
+    </message>
+    <message>
+        <source>buffer</source>
+        <translation>バッファ</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>显示畸变按钮</source>
+        <translation>歪み補正ボタンを表示</translation>
+    </message>
+    <message>
+        <source>机器重置</source>
+        <translation>マシンリセット</translation>
+    </message>
+    <message>
+        <source>File sending in progress. Terminate and exit?</source>
+        <translation>ファイルを送信中です。中断して終了しますか?</translation>
+    </message>
+    <message>
+        <source>机器状态 : </source>
+        <translation>状態: </translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>无线已连接</source>
+        <translation>Wi-Fi接続済み</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>端口繁忙</source>
+        <translation>ポート使用中</translation>
+    </message>
+    <message>
+        <source>Port opened</source>
+        <translation>ポートを開きました</translation>
+    </message>
+    <message>
+        <source>有线已连接</source>
+        <translation>USB接続済み</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>接続に失敗しました</translation>
+    </message>
+    <message>
+        <source>尝试连接中</source>
+        <translation>接続しています...</translation>
+    </message>
+    <message>
+        <source>没有数据返回,检测波特率是否设置成功</source>
+        <translation>応答がありません。ボーレートの設定を確認してください</translation>
+    </message>
+    <message>
+        <source>设备连接</source>
+        <translation>デバイス接続</translation>
+    </message>
+    <message>
+        <source>串口连接成功</source>
+        <translation>シリアルポートに接続しました</translation>
+    </message>
+    <message>
+        <source>请连接串口</source>
+        <translation>シリアルポートを接続してください</translation>
+    </message>
+    <message>
+        <source>错误信息:%1</source>
+        <translation>エラー: %1</translation>
+    </message>
+    <message>
+        <source>IP is not reachable</source>
+        <translation>IPアドレスに到達できません</translation>
+    </message>
+    <message>
+        <source>Buffer %1/127</source>
+        <translation>バッファ %1/127</translation>
+    </message>
+    <message>
+        <source>开始预览</source>
+        <translation>枠プレビュー</translation>
+    </message>
+    <message>
+        <source>机器没有进入空闲状态,其余命令已取消</source>
+        <translation>マシンが待機状態になりませんでした。残りのコマンドは取り消されました</translation>
+    </message>
+    <message>
+        <source>Job done.
+Time elapsed: %1</source>
+        <translation>ジョブが完了しました。
+経過時間: %1</translation>
+    </message>
+    <message>
+        <source>Confirm to interrupt the laser?</source>
+        <translation>レーザーを中断しますか?</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>正在发送文件,不能切换模式</source>
+        <translation>ファイルを送信中のため、モードを切り替えられません</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1 %2 %3</source>
+        <translation>マシン座標(X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>工作坐标(X Y Z) : %1 %2 %3</source>
+        <translation>ワーク座標(X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>速度(毫米/分钟) : %1</source>
+        <translation>速度: %1 mm/分</translation>
+    </message>
+    <message>
+        <source>功率 : %1</source>
+        <translation>出力: %1</translation>
+    </message>
+    <message>
+        <source>硬件(网络)已初始化</source>
+        <translation>マシン(ネットワーク)が起動しました</translation>
+    </message>
+    <message>
+        <source>为了机器准确性,对其进行归位?</source>
+        <translation>正確に動作させるため、原点復帰しますか?</translation>
+    </message>
+    <message>
+        <source>Restore  origin:
+%1, %2, %3</source>
+        <translation>原点を復元:
+%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>モード選択</translation>
+    </message>
+    <message>
+        <source>切膜模式</source>
+        <translation>フィルム切断</translation>
+    </message>
+    <message>
+        <source>除胶模式</source>
+        <translation>接着剤除去</translation>
+    </message>
+    <message>
+        <source>请切换到编辑区域操作</source>
+        <translation>先に編集エリアに切り替えてください</translation>
+    </message>
+    <message>
+        <source>编辑区域没有图案可上传</source>
+        <translation>編集エリアにアップロードする図形がありません</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1  %2  %3</source>
+        <translation>マシン座標(X Y Z): %1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>请连接机器使用</source>
+        <translation>先にマシンを接続してください</translation>
+    </message>
+    <message>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>ダウンロードページが設定されていません。設定ファイルの &quot;%1&quot; にアドレスを記入してください。</translation>
+    </message>
+    <message>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>ダウンロードページ &quot;%1&quot; を開けません。</translation>
+    </message>
+    <message>
+        <source>已超出画布区域</source>
+        <translation>作業エリアの外です</translation>
+    </message>
+    <message>
+        <source>Determine the initialization return point?</source>
+        <translation>初期復帰位置を設定しますか?</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>出力:</translation>
+    </message>
+    <message>
+        <source>点太快了</source>
+        <translation>操作が速すぎます。少し待ってください</translation>
+    </message>
+    <message>
+        <source>没有选中图案</source>
+        <translation>図形が選択されていません</translation>
+    </message>
+    <message>
+        <source>没有GCode数据</source>
+        <translation>Gコードがありません</translation>
+    </message>
+    <message>
+        <source>No preview information.</source>
+        <translation>プレビュー情報がありません。</translation>
+    </message>
+    <message>
+        <source>停止预览</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>frmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>ポート:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Baud:</source>
+        <translation>ボーレート:</translation>
+    </message>
+    <message>
+        <source>是否自动归位</source>
+        <translation>自動で原点復帰</translation>
+    </message>
+    <message>
+        <source>归位仅触发XY</source>
+        <translation>XYのみ原点復帰</translation>
+    </message>
+    <message>
+        <source>自动根据型号变化参数</source>
+        <translation>機種に合わせてパラメーターを変更</translation>
+    </message>
+    <message>
+        <source>CutFilm</source>
+        <translation>フィルムカット</translation>
+    </message>
+    <message>
+        <source>SVG图案Z深度:</source>
+        <translation>SVG図形のZ深さ:</translation>
+    </message>
+    <message>
+        <source>手机膜Z深度:</source>
+        <translation>スマホフィルムのZ深さ:</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Ignore error responses</source>
+        <translation>エラー応答を無視する</translation>
+    </message>
+    <message>
+        <source>Automatically set parser state before sending from selected line</source>
+        <translation>選択行から送信する前にパーサー状態を自動設定する</translation>
+    </message>
+    <message>
+        <source>Machine information</source>
+        <translation>マシン情報</translation>
+    </message>
+    <message>
+        <source>HTTP状态超时</source>
+        <translation>HTTP状態のタイムアウト</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>単位:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>インチ</translation>
+    </message>
+    <message>
+        <source>Status query period:</source>
+        <translation>状態問い合わせ間隔:</translation>
+    </message>
+    <message>
+        <source>Rapid speed:</source>
+        <translation>早送り速度:</translation>
+    </message>
+    <message>
+        <source>Acceleration:</source>
+        <translation>加速度:</translation>
+    </message>
+    <message>
+        <source>Spindle speed min.:</source>
+        <translation>スピンドル回転数 最小:</translation>
+    </message>
+    <message>
+        <source>max.:</source>
+        <translation>最大:</translation>
+    </message>
+    <message>
+        <source>Laser power min.:</source>
+        <translation>レーザー出力 最小:</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Probe commands:</source>
+        <translation>プローブコマンド:</translation>
+    </message>
+    <message>
+        <source>Command 1; command 2; ...</source>
+        <translation>コマンド1; コマンド2; ...</translation>
+    </message>
+    <message>
+        <source>Safe position commands:</source>
+        <translation>安全位置コマンド:</translation>
+    </message>
+    <message>
+        <source>&quot;Restore origin&quot; moves tool in:</source>
+        <translation>「原点復帰」時の工具の移動:</translation>
+    </message>
+    <message>
+        <source>Plane</source>
+        <translation>平面</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空間</translation>
+    </message>
+    <message>
+        <source>User commands</source>
+        <translation>ユーザーコマンド</translation>
+    </message>
+    <message>
+        <source>Button 1:</source>
+        <translation>ボタン 1:</translation>
+    </message>
+    <message>
+        <source>Button 2:</source>
+        <translation>ボタン 2:</translation>
+    </message>
+    <message>
+        <source>Button 3:</source>
+        <translation>ボタン 3:</translation>
+    </message>
+    <message>
+        <source>Button 4:</source>
+        <translation>ボタン 4:</translation>
+    </message>
+    <message>
+        <source>Dxf</source>
+        <translation>DXF</translation>
+    </message>
+    <message>
+        <source>speed:</source>
+        <translation>速度:</translation>
+    </message>
+    <message>
+        <source>power:</source>
+        <translation>出力:</translation>
+    </message>
+    <message>
+        <source>Heightmap</source>
+        <translation>ハイトマップ</translation>
+    </message>
+    <message>
+        <source>Heightmap probing feed:</source>
+        <translation>ハイトマップ測定送り速度:</translation>
+    </message>
+    <message>
+        <source>Parser</source>
+        <translation>パーサー</translation>
+    </message>
+    <message>
+        <source>Arc approximation segment size:</source>
+        <translation>円弧近似の分割サイズ:</translation>
+    </message>
+    <message>
+        <source>by length</source>
+        <translation>長さで</translation>
+    </message>
+    <message>
+        <source>by angle (deg.)</source>
+        <translation>角度で(度)</translation>
+    </message>
+    <message>
+        <source>Visualizer</source>
+        <translation>ビジュアライザー</translation>
+    </message>
+    <message>
+        <source>Line width:</source>
+        <translation>線の幅:</translation>
+    </message>
+    <message>
+        <source>FPS lock:</source>
+        <translation>FPS上限:</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>スムージング</translation>
+    </message>
+    <message>
+        <source>MSAA</source>
+        <translation>MSAA</translation>
+    </message>
+    <message>
+        <source>V-sync</source>
+        <translation>垂直同期</translation>
+    </message>
+    <message>
+        <source>Z-buffer</source>
+        <translation>Zバッファ</translation>
+    </message>
+    <message>
+        <source>Program draw mode:</source>
+        <translation>プログラムの描画方法:</translation>
+    </message>
+    <message>
+        <source>Vectors</source>
+        <translation>ベクター</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>ラスター</translation>
+    </message>
+    <message>
+        <source>Simplify geometry</source>
+        <translation>形状を単純化</translation>
+    </message>
+    <message>
+        <source>Precision:</source>
+        <translation>精度:</translation>
+    </message>
+    <message>
+        <source>Grayscale segments</source>
+        <translation>グレースケールの線分</translation>
+    </message>
+    <message>
+        <source>By &apos;S&apos;-code</source>
+        <translation>&apos;S&apos;コードで</translation>
+    </message>
+    <message>
+        <source>By &apos;Z&apos;-code</source>
+        <translation>&apos;Z&apos;コードで</translation>
+    </message>
+    <message>
+        <source>Tool model</source>
+        <translation>工具モデル</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>種類:</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>フラット</translation>
+    </message>
+    <message>
+        <source>Conic</source>
+        <translation>円錐</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>角度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>長さ:</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>コンソール</translation>
+    </message>
+    <message>
+        <source>Show G-code program commands</source>
+        <translation>Gコードのプログラムコマンドを表示</translation>
+    </message>
+    <message>
+        <source>Show UI commands</source>
+        <translation>画面操作のコマンドを表示</translation>
+    </message>
+    <message>
+        <source>Command auto-completion</source>
+        <translation>コマンドの自動補完</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>パネル</translation>
+    </message>
+    <message>
+        <source>Spindle</source>
+        <translation>スピンドル</translation>
+    </message>
+    <message>
+        <source>Overriding</source>
+        <translation>オーバーライド</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>ジョグ</translation>
+    </message>
+    <message>
+        <source>Commands input</source>
+        <translation>コマンド入力</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>背景:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>文字:</translation>
+    </message>
+    <message>
+        <source>Tool:</source>
+        <translation>工具:</translation>
+    </message>
+    <message>
+        <source>Toolpath</source>
+        <translation>工具経路</translation>
+    </message>
+    <message>
+        <source>Normal:</source>
+        <translation>通常:</translation>
+    </message>
+    <message>
+        <source>Drawn:</source>
+        <translation>描画済み:</translation>
+    </message>
+    <message>
+        <source>Highlight:</source>
+        <translation>強調:</translation>
+    </message>
+    <message>
+        <source>Z-movement:</source>
+        <translation>Z移動:</translation>
+    </message>
+    <message>
+        <source>Start point:</source>
+        <translation>始点:</translation>
+    </message>
+    <message>
+        <source>End point:</source>
+        <translation>終点:</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>サイズ:</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>(restart needed)</source>
+        <translation>(再起動が必要)</translation>
+    </message>
+    <message>
+        <source>Set to defaults</source>
+        <translation>既定値に戻す</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Reset settings to default values?</source>
+        <translation>設定を既定値に戻しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>layerMainWindow</name>
+    <message>
+        <source>移动</source>
+        <translation>移動</translation>
+    </message>
+</context>
+<context>
+    <name>myProgress</name>
+    <message>
+        <source>切割次数: %1/%2</source>
+        <translation>加工回数: %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>parameterSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>预览激光亮度</source>
+        <translation>プレビューレーザー出力</translation>
+    </message>
+    <message>
+        <source>预览速度(mm/min)</source>
+        <translation>プレビュー速度 (mm/min)</translation>
+    </message>
+    <message>
+        <source>移动速度(mm/min)</source>
+        <translation>移動速度 (mm/min)</translation>
+    </message>
+    <message>
+        <source>移动距离(mm)</source>
+        <translation>移動距離 (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>switchModeTips</name>
+    <message>
+        <source>Dialog</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>注意事项</source>
+        <translation>注意事項</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>
+提示:切换 切膜模式 前请断电并严格按照下面的操作进行
+1.机器断电(数据线也要拔掉)
+2.将激光模块卸下来，切膜模块安装上
+3.将切膜模块的数据线连接到机器
+4.切换机器右边的开关为Cut(o)
+5.机器上电等待脱机屏初始化完毕后，软件重新连接</source>
+        <translation>
+フィルムカットモードに切り替える前に、電源を切り、次の手順どおりに作業してください
+1. マシンの電源を切る(データケーブルも抜く)
+2. レーザーモジュールを外し、カットモジュールを取り付ける
+3. カットモジュールのデータケーブルをマシンに接続する
+4. マシン右側のスイッチを Cut(o) にする
+5. マシンの電源を入れ、本体画面の起動完了を待ってから再接続する</translation>
+    </message>
+    <message>
+        <source>
+提示:切换 激光模式 前请断电并严格按照下面的操作进行
+1.将切膜模块卸下来，激光模块安装上
+2.将机器控制激光头的数据线连接激光模块上
+3.将激光模块上的气管接上
+4.切换机器右边的开关为Laser(-)
+5.机器上电等待脱机屏初始化完毕后，软件重新连接</source>
+        <translation>
+レーザーモードに切り替える前に、電源を切り、次の手順どおりに作業してください
+1. カットモジュールを外し、レーザーモジュールを取り付ける
+2. マシンのレーザーヘッド用データケーブルをレーザーモジュールに接続する
+3. レーザーモジュールにエアホースを接続する
+4. マシン右側のスイッチを Laser(-) にする
+5. マシンの電源を入れ、本体画面の起動完了を待ってから再接続する</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1811 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>CSVGDocument</name>
+    <message>
+        <source>No file was given.</source>
+        <translation>Файл не указан.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>The drawing would show more than %1 shapes through its use elements.</source>
+        <translation>Через элементы use рисунок показал бы более %1 фигур.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandQueue</name>
+    <message>
+        <source>Command too long for the machine (%1 characters, at most %2): %3</source>
+        <translation>Команда слишком длинная для станка (%1 симв., не более %2): %3</translation>
+    </message>
+    <message>
+        <source>Line %1 is too long for the machine (%2 characters, at most %3); nothing was sent.</source>
+        <translation>Строка %1 слишком длинная для станка (%2 симв., не более %3); ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>Error message(s) received:
+</source>
+        <translation>Получены сообщения об ошибках:
+</translation>
+    </message>
+</context>
+<context>
+    <name>DialogConnectComList</name>
+    <message>
+        <source>设备连接方式</source>
+        <translation>Способ подключения</translation>
+    </message>
+    <message>
+        <source>有线</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>设备列表</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>无线</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>IP格式错误</source>
+        <translation>Неверный формат IP-адреса</translation>
+    </message>
+    <message>
+        <source>请接入串口线</source>
+        <translation>Подключите USB-кабель</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Отключение</translation>
+    </message>
+</context>
+<context>
+    <name>DistortionCalibrationWidget</name>
+    <message>
+        <source>畸变校准</source>
+        <translation>Калибровка искажений</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstaller</name>
+    <message>
+        <source>Driver installation</source>
+        <translation>Установка драйвера</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
+
+    sudo usermod -aG dialout $USER
+
+Log out and in again afterwards.</source>
+        <translation>USB-последовательный адаптер станка (CH340/CH341) поддерживается ядром Linux: драйвер устанавливать не нужно.
+
+Если порт станка есть в списке, но не открывается, у вашего пользователя может не быть доступа к последовательному устройству (например, /dev/ttyUSB0). В большинстве систем доступ даёт членство в группе &quot;dialout&quot;:
+
+    sudo usermod -aG dialout $USER
+
+Затем выйдите из системы и войдите снова.</translation>
+    </message>
+</context>
+<context>
+    <name>InitWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenlow</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetting</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Модуль Wi-Fi</translation>
+    </message>
+    <message>
+        <source>当前网络名称</source>
+        <translation>Текущая сеть</translation>
+    </message>
+    <message>
+        <source>当前模式</source>
+        <translation>Текущий режим</translation>
+    </message>
+    <message>
+        <source>当前IP</source>
+        <translation>Текущий IP</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>网络名称</source>
+        <translation>Имя сети</translation>
+    </message>
+    <message>
+        <source>网络密码</source>
+        <translation>Пароль сети</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>步骤1</source>
+        <translation>Шаг 1</translation>
+    </message>
+    <message>
+        <source> 写入</source>
+        <translation> Записать</translation>
+    </message>
+    <message>
+        <source>步骤2</source>
+        <translation>Шаг 2</translation>
+    </message>
+    <message>
+        <source>系统重置生效</source>
+        <translation>Перезапустить для применения</translation>
+    </message>
+    <message>
+        <source>步骤3</source>
+        <translation>Шаг 3</translation>
+    </message>
+    <message>
+        <source> 读取</source>
+        <translation> Прочитать</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>ВЫКЛ.</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterSettingAdjustment</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+</context>
+<context>
+    <name>QFtp</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>An argument holds a line break or a NUL character</source>
+        <translation>Аргумент содержит перевод строки или символ NUL</translation>
+    </message>
+    <message>
+        <source>There is no file to upload</source>
+        <translation>Нет файла для загрузки</translation>
+    </message>
+    <message>
+        <source>Connecting to host failed:
+%1</source>
+        <translation>Не удалось подключиться к узлу:
+%1</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>Не удалось войти:
+%1</translation>
+    </message>
+    <message>
+        <source>Listing directory failed:
+%1</source>
+        <translation>Не удалось получить список папки:
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>Не удалось перейти в папку:
+%1</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>Не удалось скачать файл:
+%1</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>Не удалось загрузить файл:
+%1</translation>
+    </message>
+    <message>
+        <source>Removing file failed:
+%1</source>
+        <translation>Не удалось удалить файл:
+%1</translation>
+    </message>
+    <message>
+        <source>Creating directory failed:
+%1</source>
+        <translation>Не удалось создать папку:
+%1</translation>
+    </message>
+    <message>
+        <source>Removing directory failed:
+%1</source>
+        <translation>Не удалось удалить папку:
+%1</translation>
+    </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Соединение закрыто</translation>
+    </message>
+</context>
+<context>
+    <name>QFtpDTP</name>
+    <message>
+        <source>Writing the downloaded data failed: %1</source>
+        <translation>Не удалось записать скачанные данные: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QFtpDemo</name>
+    <message>
+        <source>请先打开(sdCard)连接</source>
+        <translation>Сначала откройте связь с SD-картой</translation>
+    </message>
+    <message>
+        <source>没有IP</source>
+        <translation>Нет IP-адреса</translation>
+    </message>
+    <message>
+        <source>关闭(sdCrad)连接</source>
+        <translation>Закрыть связь с SD-картой</translation>
+    </message>
+    <message>
+        <source>打开(sdCard)连接</source>
+        <translation>Открыть связь с SD-картой</translation>
+    </message>
+    <message>
+        <source>正在连接到服务器...</source>
+        <translation>Подключение к серверу...</translation>
+    </message>
+    <message>
+        <source>正在登陆...</source>
+        <translation>Вход...</translation>
+    </message>
+    <message>
+        <source>正在下载...</source>
+        <translation>Скачивание...</translation>
+    </message>
+    <message>
+        <source>连接服务器出现错误:%1</source>
+        <translation>Не удаётся подключиться к серверу: %1</translation>
+    </message>
+    <message>
+        <source>连接到服务器成功</source>
+        <translation>Подключено к серверу</translation>
+    </message>
+    <message>
+        <source>登录出现错误:%1</source>
+        <translation>Не удалось войти: %1</translation>
+    </message>
+    <message>
+        <source>登录成功</source>
+        <translation>Вход выполнен</translation>
+    </message>
+    <message>
+        <source>已经完成下载</source>
+        <translation>Скачивание завершено</translation>
+    </message>
+    <message>
+        <source>下载出现错误:%1</source>
+        <translation>Ошибка скачивания: %1</translation>
+    </message>
+    <message>
+        <source>上传出现错误:%1</source>
+        <translation>Ошибка загрузки: %1</translation>
+    </message>
+    <message>
+        <source>已经完成上传</source>
+        <translation>Загрузка завершена</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;пусто&gt;</translation>
+    </message>
+    <message>
+        <source>该目录为空</source>
+        <translation>Эта папка пуста</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Сохранить файл как</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>Файлы G-кода (*.nc)</translation>
+    </message>
+    <message>
+        <source>FTP Unable to save the file %1: %2.</source>
+        <translation>Не удаётся сохранить файл %1: %2.</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Удалить файл </translation>
+    </message>
+    <message>
+        <source>文件?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>确认雕刻</source>
+        <translation>Гравировать файл </translation>
+    </message>
+</context>
+<context>
+    <name>QFtpPI</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <source>Active mode is not available on this connection</source>
+        <translation>Активный режим недоступен для этого соединения</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>Connected to host %1</source>
+        <translation>Подключено к узлу %1</translation>
+    </message>
+    <message>
+        <source>Connection refused for data connection</source>
+        <translation>В соединении для данных отказано</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>Узел %1 не найден</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>Узел %1 отказал в соединении</translation>
+    </message>
+    <message>
+        <source>Connection timed out to host %1</source>
+        <translation>Истекло время ожидания соединения с узлом %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>An instance of the application is already running.</source>
+        <translation>Программа уже запущена.</translation>
+    </message>
+</context>
+<context>
+    <name>SliderBox</name>
+    <message>
+        <source>Title:</source>
+        <translation>Заголовок:</translation>
+    </message>
+</context>
+<context>
+    <name>curlThread</name>
+    <message>
+        <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
+        <translation>cmd=&quot;reportstatus&quot; ошибка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;Version: %1&lt;br/&gt;Licence: GNU GPL, version 3 or later&lt;br/&gt;Copyright © the Fenlow developers&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;Версия: %1&lt;br/&gt;Лицензия: GNU GPL версии 3 или более поздней&lt;br/&gt;Copyright © разработчики Fenlow&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Эта программа поставляется БЕЗ КАКИХ-ЛИБО ГАРАНТИЙ.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>frmMachineSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Настройки GRBL</translation>
+    </message>
+    <message>
+        <source>参数配置</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитать</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Настройки GRBL</translation>
+    </message>
+    <message>
+        <source>(steppulse, usec) 步进脉冲时间，建议10us</source>
+        <translation>(steppulse, usec) Длительность импульса шага, рекомендуется 10 мкс</translation>
+    </message>
+    <message>
+        <source>(step idle delay, msec) 步进电机除能延迟时间</source>
+        <translation>(step idle delay, msec) Задержка отключения шаговых двигателей</translation>
+    </message>
+    <message>
+        <source>(stepport invert mask:00000000) 步进电机驱动端口有效位掩码</source>
+        <translation>(stepport invert mask:00000000) Маска инверсии порта шагов</translation>
+    </message>
+    <message>
+        <source>(dirport invert mask:00000110) 步进电机驱动方向位掩码</source>
+        <translation>(dirport invert mask:00000110) Маска инверсии порта направления</translation>
+    </message>
+    <message>
+        <source>(stepenable invert, bool) 步进电机使能取反有效位设置</source>
+        <translation>(stepenable invert, bool) Инверсия сигнала включения двигателей</translation>
+    </message>
+    <message>
+        <source>(limit pins invert, bool) 限位IO口取反有效位设置</source>
+        <translation>(limit pins invert, bool) Инверсия входов концевых выключателей</translation>
+    </message>
+    <message>
+        <source>(probe pin invert, bool) 探针IO口取反有效位设置</source>
+        <translation>(probe pin invert, bool) Инверсия входа щупа</translation>
+    </message>
+    <message>
+        <source>(status report mask:00000011) 状态报告掩码</source>
+        <translation>(status report mask:00000011) Маска отчёта о состоянии</translation>
+    </message>
+    <message>
+        <source>(junction deviation, mm) 节点偏差</source>
+        <translation>(junction deviation, mm) Отклонение на стыках</translation>
+    </message>
+    <message>
+        <source>(arc tolerance, mm) 圆弧公差</source>
+        <translation>(arc tolerance, mm) Допуск дуг</translation>
+    </message>
+    <message>
+        <source>(report inches, bool) 位置坐标的单位设置</source>
+        <translation>(report inches, bool) Координаты в дюймах</translation>
+    </message>
+    <message>
+        <source>(soft limits, bool) 软限位开关</source>
+        <translation>(soft limits, bool) Программные ограничения</translation>
+    </message>
+    <message>
+        <source>(hard limits, bool) 硬限位开关</source>
+        <translation>(hard limits, bool) Аппаратные ограничения</translation>
+    </message>
+    <message>
+        <source>(homing cycle, bool) 归位使能位</source>
+        <translation>(homing cycle, bool) Включить возврат в исходное</translation>
+    </message>
+    <message>
+        <source>(homing dir invert mask:00000001) 归位方向位掩码</source>
+        <translation>(homing dir invert mask:00000001) Маска инверсии направления возврата в исходное</translation>
+    </message>
+    <message>
+        <source>(homing feed, mm/min) 归位进给速率</source>
+        <translation>(homing feed, mm/min) Скорость подачи при возврате в исходное</translation>
+    </message>
+    <message>
+        <source>(homing seek, mm/min) 归位快速速率</source>
+        <translation>(homing seek, mm/min) Скорость поиска при возврате в исходное</translation>
+    </message>
+    <message>
+        <source>(homing debounce, msec) 归位边界反弹时间</source>
+        <translation>(homing debounce, msec) Подавление дребезга датчика исходной точки</translation>
+    </message>
+    <message>
+        <source>(homing pull-off, mm) 归位点坐标离限位器触发点的距离</source>
+        <translation>(homing pull-off, mm) Отступ исходной точки от точки срабатывания датчика</translation>
+    </message>
+    <message>
+        <source>(rmp)最大主轴转速</source>
+        <translation>(rpm) Максимальная скорость шпинделя (мощность лазера)</translation>
+    </message>
+    <message>
+        <source>(rmp)最小主轴转速</source>
+        <translation>(rpm) Минимальная скорость шпинделя (мощность лазера)</translation>
+    </message>
+    <message>
+        <source>(boolean)激光模式</source>
+        <translation>(boolean) Лазерный режим</translation>
+    </message>
+    <message>
+        <source>(x, step/mm) x轴速度转化参数 步/毫米</source>
+        <translation>(x, step/mm) Шагов на миллиметр по оси X</translation>
+    </message>
+    <message>
+        <source>(y, step/mm) y轴速度转化参数 步/毫米</source>
+        <translation>(y, step/mm) Шагов на миллиметр по оси Y</translation>
+    </message>
+    <message>
+        <source>(z, step/mm) z轴速度转化参数 步/毫米</source>
+        <translation>(z, step/mm) Шагов на миллиметр по оси Z</translation>
+    </message>
+    <message>
+        <source>(x max rate, mm/min) x轴最大速率 毫米/分钟</source>
+        <translation>(x max rate, mm/min) Максимальная скорость по оси X, мм/мин</translation>
+    </message>
+    <message>
+        <source>(y max rate, mm/min) y轴最大速率 毫米/分钟</source>
+        <translation>(y max rate, mm/min) Максимальная скорость по оси Y, мм/мин</translation>
+    </message>
+    <message>
+        <source>(z max rate, mm/min) z轴最大速率 毫米/分钟</source>
+        <translation>(z max rate, mm/min) Максимальная скорость по оси Z, мм/мин</translation>
+    </message>
+    <message>
+        <source>(x accel, mm/sec2) x轴加速度 毫米/(s2)</source>
+        <translation>(x accel, mm/sec2) Ускорение по оси X, мм/с²</translation>
+    </message>
+    <message>
+        <source>(y accel, mm/sec2) y轴加速度 毫米/(s2)</source>
+        <translation>(y accel, mm/sec2) Ускорение по оси Y, мм/с²</translation>
+    </message>
+    <message>
+        <source>(z accel, mm/sec2) z轴加速度 毫米/(s2)</source>
+        <translation>(z accel, mm/sec2) Ускорение по оси Z, мм/с²</translation>
+    </message>
+    <message>
+        <source>(x max travel, mm) x轴最大行程</source>
+        <translation>(x max travel, mm) Максимальный ход по оси X</translation>
+    </message>
+    <message>
+        <source>(y max travel, mm) y轴最大行程</source>
+        <translation>(y max travel, mm) Максимальный ход по оси Y</translation>
+    </message>
+    <message>
+        <source>(z max travel, mm) z轴最大行程</source>
+        <translation>(z max travel, mm) Максимальный ход по оси Z</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Fenlow</source>
+        <translation>Fenlow</translation>
+    </message>
+    <message>
+        <source>Gcode</source>
+        <translation>G-код</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Keyboard control</source>
+        <translation>Управление с клавиатуры</translation>
+    </message>
+    <message>
+        <source>Laser power(2)</source>
+        <translation>Мощность лазера (2)</translation>
+    </message>
+    <message>
+        <source>Spindle on/off</source>
+        <translation>Лазер вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Z  Speed(mm/min):</source>
+        <translation>Скорость Z (мм/мин):</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>Открыть изображение</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>  当前文件</source>
+        <translation>  Текущий файл</translation>
+    </message>
+    <message>
+        <source>输入文件名</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source> 查找</source>
+        <translation> Найти</translation>
+    </message>
+    <message>
+        <source> 关闭(sdCrad)连接</source>
+        <translation> Закрыть связь с SD-картой</translation>
+    </message>
+    <message>
+        <source> 返回 上一级</source>
+        <translation> На уровень выше</translation>
+    </message>
+    <message>
+        <source>雕刻</source>
+        <translation>Гравировать</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>暂停/继续</source>
+        <translation>Пауза/Продолжить</translation>
+    </message>
+    <message>
+        <source> 上传</source>
+        <translation> Загрузить</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>编辑区上传</source>
+        <translation>Загрузить макет</translation>
+    </message>
+    <message>
+        <source> 中断</source>
+        <translation> Прервать</translation>
+    </message>
+    <message>
+        <source>自定义模式</source>
+        <translation>Свой режим</translation>
+    </message>
+    <message>
+        <source> 退膜</source>
+        <translation> Выдать плёнку</translation>
+    </message>
+    <message>
+        <source>移动控制</source>
+        <translation>Перемещение</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>Возврат в исходное</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>Автофокус</translation>
+    </message>
+    <message>
+        <source>Z轴对焦</source>
+        <translation>Фокусировка по оси Z</translation>
+    </message>
+    <message>
+        <source>零点设定</source>
+        <translation>Рабочий ноль</translation>
+    </message>
+    <message>
+        <source>移动归零</source>
+        <translation>Ноль XY</translation>
+    </message>
+    <message>
+        <source>对焦归零</source>
+        <translation>Ноль Z</translation>
+    </message>
+    <message>
+        <source>夹具控制</source>
+        <translation>Зажим</translation>
+    </message>
+    <message>
+        <source>松开</source>
+        <translation>Разжать</translation>
+    </message>
+    <message>
+        <source>夹紧</source>
+        <translation>Зажать</translation>
+    </message>
+    <message>
+        <source> 移动距离:
+(mm)</source>
+        <translation> Расстояние:
+(мм)</translation>
+    </message>
+    <message>
+        <source> 移动速度:
+(mm/min)</source>
+        <translation> Скорость:
+(мм/мин)</translation>
+    </message>
+    <message>
+        <source> 预览速度:
+(mm/min)</source>
+        <translation> Скорость предпросмотра:
+(мм/мин)</translation>
+    </message>
+    <message>
+        <source> 激光预览功率(%):</source>
+        <translation> Мощность лазера предпросмотра (%):</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>打印控制</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>边框预览</source>
+        <translation>Контур</translation>
+    </message>
+    <message>
+        <source>开始雕刻</source>
+        <translation>Гравировать</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Laser power</source>
+        <translation>Мощность лазера</translation>
+    </message>
+    <message>
+        <source>机器状态</source>
+        <translation>Состояние станка</translation>
+    </message>
+    <message>
+        <source>Work coordinates:</source>
+        <translation>Рабочие координаты:</translation>
+    </message>
+    <message>
+        <source>Machine coordinates:</source>
+        <translation>Машинные координаты:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Состояние:</translation>
+    </message>
+    <message>
+        <source>机器控制</source>
+        <translation>Управление станком</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Возврат в исходное</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>В центр</translation>
+    </message>
+    <message>
+        <source>Zero XY</source>
+        <translation>Ноль XY</translation>
+    </message>
+    <message>
+        <source>Zero Z</source>
+        <translation>Ноль Z</translation>
+    </message>
+    <message>
+        <source>Laser focusing</source>
+        <translation>Фокусировка лазера</translation>
+    </message>
+    <message>
+        <source>Return to origin</source>
+        <translation>Вернуться в ноль</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Разблокировать</translation>
+    </message>
+    <message>
+        <source>User commands</source>
+        <translation>Команды пользователя</translation>
+    </message>
+    <message>
+        <source>Send command</source>
+        <translation>Отправить команду</translation>
+    </message>
+    <message>
+        <source>Clear console</source>
+        <translation>Очистить консоль</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <translation>&amp;Недавние файлы</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>&amp;Окна</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>&amp;Сервис</translation>
+    </message>
+    <message>
+        <source>PreViewModel</source>
+        <translation>Режим предпросмотра</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;NetWork</source>
+        <translation>С&amp;еть</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Создать</translation>
+    </message>
+    <message>
+        <source>Open n&amp;c</source>
+        <translation>Открыть NC-&amp;файл</translation>
+    </message>
+    <message>
+        <source>Crop Encryption</source>
+        <translation>Открыть зашифрованное задание</translation>
+    </message>
+    <message>
+        <source>Open &amp;dxf</source>
+        <translation>Открыть &amp;DXF</translation>
+    </message>
+    <message>
+        <source>Open &amp;svg</source>
+        <translation>Открыть &amp;SVG</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Очистить</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Device</source>
+        <translation>&amp;Устройство</translation>
+    </message>
+    <message>
+        <source>&amp;Modification</source>
+        <translation>&amp;Коррекция</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizer</source>
+        <translation>&amp;Визуализация</translation>
+    </message>
+    <message>
+        <source>&amp;Console</source>
+        <translation>&amp;Консоль</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <source>&amp;MachineSeetings</source>
+        <translation>Настройки &amp;станка</translation>
+    </message>
+    <message>
+        <source>Global Preview</source>
+        <translation>Общий предпросмотр</translation>
+    </message>
+    <message>
+        <source>All Preview</source>
+        <translation>Полный предпросмотр</translation>
+    </message>
+    <message>
+        <source>Single PreView</source>
+        <translation>Отдельный предпросмотр</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Chinese</source>
+        <translation>中文(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>О &amp;программе</translation>
+    </message>
+    <message>
+        <source>&amp;Drive instatllation</source>
+        <translation>Установка &amp;драйвера</translation>
+    </message>
+    <message>
+        <source>Download Portal</source>
+        <translation>Загрузки</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Настройка Wi-Fi</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;transformed as...</source>
+        <translation>Сохранить &amp;преобразованное как...</translation>
+    </message>
+    <message>
+        <source>Type A</source>
+        <translation>Тип A</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>Тип B</translation>
+    </message>
+    <message>
+        <source>Preview laser brightness</source>
+        <translation>Мощность лазера предпросмотра</translation>
+    </message>
+    <message>
+        <source>Moving distance</source>
+        <translation>Расстояние перемещения</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>Скорость перемещения</translation>
+    </message>
+    <message>
+        <source>Preview speed</source>
+        <translation>Скорость предпросмотра</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Авария</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>Очередь</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>Дверца</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>Перемещение</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Больше не показывать</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>Строк %1</translation>
+    </message>
+    <message>
+        <source>buffer</source>
+        <translation>Буфер</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>显示畸变按钮</source>
+        <translation>Показывать кнопку искажений</translation>
+    </message>
+    <message>
+        <source>机器重置</source>
+        <translation>Сброс станка</translation>
+    </message>
+    <message>
+        <source>File sending in progress. Terminate and exit?</source>
+        <translation>Идёт отправка файла. Прервать и выйти?</translation>
+    </message>
+    <message>
+        <source>机器状态 : </source>
+        <translation>Статус: </translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>无线已连接</source>
+        <translation>Wi-Fi подключён</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Отключение</translation>
+    </message>
+    <message>
+        <source>端口繁忙</source>
+        <translation>Порт занят</translation>
+    </message>
+    <message>
+        <source>Port opened</source>
+        <translation>Порт открыт</translation>
+    </message>
+    <message>
+        <source>有线已连接</source>
+        <translation>USB подключён</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Не удалось подключиться</translation>
+    </message>
+    <message>
+        <source>尝试连接中</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>没有数据返回,检测波特率是否设置成功</source>
+        <translation>Нет ответа: проверьте скорость порта (бод)</translation>
+    </message>
+    <message>
+        <source>设备连接</source>
+        <translation>Подключение устройства</translation>
+    </message>
+    <message>
+        <source>串口连接成功</source>
+        <translation>Последовательный порт подключён</translation>
+    </message>
+    <message>
+        <source>请连接串口</source>
+        <translation>Подключите последовательный порт</translation>
+    </message>
+    <message>
+        <source>错误信息:%1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>IP is not reachable</source>
+        <translation>IP-адрес недоступен</translation>
+    </message>
+    <message>
+        <source>Buffer %1/127</source>
+        <translation>Буфер %1/127</translation>
+    </message>
+    <message>
+        <source>开始预览</source>
+        <translation>Контур</translation>
+    </message>
+    <message>
+        <source>机器没有进入空闲状态,其余命令已取消</source>
+        <translation>Станок не перешёл в ожидание; остальные команды отменены</translation>
+    </message>
+    <message>
+        <source>Job done.
+Time elapsed: %1</source>
+        <translation>Задание выполнено.
+Затрачено времени: %1</translation>
+    </message>
+    <message>
+        <source>Confirm to interrupt the laser?</source>
+        <translation>Прервать работу лазера?</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>正在发送文件,不能切换模式</source>
+        <translation>Идёт отправка файла: режим сейчас не переключить</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1 %2 %3</source>
+        <translation>Станок (X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>工作坐标(X Y Z) : %1 %2 %3</source>
+        <translation>Рабочие (X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>速度(毫米/分钟) : %1</source>
+        <translation>Подача: %1 мм/мин</translation>
+    </message>
+    <message>
+        <source>功率 : %1</source>
+        <translation>Мощность: %1</translation>
+    </message>
+    <message>
+        <source>硬件(网络)已初始化</source>
+        <translation>Станок (сеть) запущен</translation>
+    </message>
+    <message>
+        <source>为了机器准确性,对其进行归位?</source>
+        <translation>Выполнить возврат в исходное для точной работы станка?</translation>
+    </message>
+    <message>
+        <source>Restore  origin:
+%1, %2, %3</source>
+        <translation>Восстановить ноль:
+%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>Без режима</translation>
+    </message>
+    <message>
+        <source>切膜模式</source>
+        <translation>Резка плёнки</translation>
+    </message>
+    <message>
+        <source>除胶模式</source>
+        <translation>Снятие клея</translation>
+    </message>
+    <message>
+        <source>请切换到编辑区域操作</source>
+        <translation>Сначала перейдите в область правки</translation>
+    </message>
+    <message>
+        <source>编辑区域没有图案可上传</source>
+        <translation>В области правки нет рисунка для загрузки</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1  %2  %3</source>
+        <translation>Станок (X Y Z): %1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <source>请连接机器使用</source>
+        <translation>Сначала подключите станок</translation>
+    </message>
+    <message>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>Страница загрузок не задана: укажите её адрес в параметре &quot;%1&quot; файла настроек.</translation>
+    </message>
+    <message>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>Не удаётся открыть страницу загрузок &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>已超出画布区域</source>
+        <translation>За пределами рабочей области</translation>
+    </message>
+    <message>
+        <source>Determine the initialization return point?</source>
+        <translation>Задать исходную точку возврата?</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Мощность:</translation>
+    </message>
+    <message>
+        <source>点太快了</source>
+        <translation>Слишком частые нажатия, подождите</translation>
+    </message>
+    <message>
+        <source>没有选中图案</source>
+        <translation>Рисунок не выбран</translation>
+    </message>
+    <message>
+        <source>没有GCode数据</source>
+        <translation>Нет G-кода</translation>
+    </message>
+    <message>
+        <source>No preview information.</source>
+        <translation>Нет данных для предпросмотра.</translation>
+    </message>
+    <message>
+        <source>停止预览</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>frmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Baud:</source>
+        <translation>Скорость (бод):</translation>
+    </message>
+    <message>
+        <source>是否自动归位</source>
+        <translation>Автоматический возврат в исходное</translation>
+    </message>
+    <message>
+        <source>归位仅触发XY</source>
+        <translation>Возврат в исходное только по X и Y</translation>
+    </message>
+    <message>
+        <source>自动根据型号变化参数</source>
+        <translation>Подстраивать параметры под модель станка</translation>
+    </message>
+    <message>
+        <source>CutFilm</source>
+        <translation>Резка плёнки</translation>
+    </message>
+    <message>
+        <source>SVG图案Z深度:</source>
+        <translation>Глубина Z для SVG:</translation>
+    </message>
+    <message>
+        <source>手机膜Z深度:</source>
+        <translation>Глубина Z для плёнки телефона:</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Отправка</translation>
+    </message>
+    <message>
+        <source>Ignore error responses</source>
+        <translation>Игнорировать ответы с ошибками</translation>
+    </message>
+    <message>
+        <source>Automatically set parser state before sending from selected line</source>
+        <translation>Задавать состояние интерпретатора перед отправкой с выбранной строки</translation>
+    </message>
+    <message>
+        <source>Machine information</source>
+        <translation>Сведения о станке</translation>
+    </message>
+    <message>
+        <source>HTTP状态超时</source>
+        <translation>Тайм-аут состояния HTTP</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Единицы:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>Status query period:</source>
+        <translation>Период опроса состояния:</translation>
+    </message>
+    <message>
+        <source>Rapid speed:</source>
+        <translation>Скорость холостого хода:</translation>
+    </message>
+    <message>
+        <source>Acceleration:</source>
+        <translation>Ускорение:</translation>
+    </message>
+    <message>
+        <source>Spindle speed min.:</source>
+        <translation>Скорость шпинделя мин.:</translation>
+    </message>
+    <message>
+        <source>max.:</source>
+        <translation>макс.:</translation>
+    </message>
+    <message>
+        <source>Laser power min.:</source>
+        <translation>Мощность лазера мин.:</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Probe commands:</source>
+        <translation>Команды щупа:</translation>
+    </message>
+    <message>
+        <source>Command 1; command 2; ...</source>
+        <translation>Команда 1; команда 2; ...</translation>
+    </message>
+    <message>
+        <source>Safe position commands:</source>
+        <translation>Команды безопасной позиции:</translation>
+    </message>
+    <message>
+        <source>&quot;Restore origin&quot; moves tool in:</source>
+        <translation>«Восстановить ноль» перемещает инструмент:</translation>
+    </message>
+    <message>
+        <source>Plane</source>
+        <translation>В плоскости</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>В пространстве</translation>
+    </message>
+    <message>
+        <source>User commands</source>
+        <translation>Команды пользователя</translation>
+    </message>
+    <message>
+        <source>Button 1:</source>
+        <translation>Кнопка 1:</translation>
+    </message>
+    <message>
+        <source>Button 2:</source>
+        <translation>Кнопка 2:</translation>
+    </message>
+    <message>
+        <source>Button 3:</source>
+        <translation>Кнопка 3:</translation>
+    </message>
+    <message>
+        <source>Button 4:</source>
+        <translation>Кнопка 4:</translation>
+    </message>
+    <message>
+        <source>Dxf</source>
+        <translation>DXF</translation>
+    </message>
+    <message>
+        <source>speed:</source>
+        <translation>скорость:</translation>
+    </message>
+    <message>
+        <source>power:</source>
+        <translation>мощность:</translation>
+    </message>
+    <message>
+        <source>Heightmap</source>
+        <translation>Карта высот</translation>
+    </message>
+    <message>
+        <source>Heightmap probing feed:</source>
+        <translation>Подача при измерении карты:</translation>
+    </message>
+    <message>
+        <source>Parser</source>
+        <translation>Интерпретатор</translation>
+    </message>
+    <message>
+        <source>Arc approximation segment size:</source>
+        <translation>Размер сегмента дуги:</translation>
+    </message>
+    <message>
+        <source>by length</source>
+        <translation>по длине</translation>
+    </message>
+    <message>
+        <source>by angle (deg.)</source>
+        <translation>по углу (град.)</translation>
+    </message>
+    <message>
+        <source>Visualizer</source>
+        <translation>Визуализация</translation>
+    </message>
+    <message>
+        <source>Line width:</source>
+        <translation>Толщина линий:</translation>
+    </message>
+    <message>
+        <source>FPS lock:</source>
+        <translation>Ограничение FPS:</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Сглаживание</translation>
+    </message>
+    <message>
+        <source>MSAA</source>
+        <translation>MSAA</translation>
+    </message>
+    <message>
+        <source>V-sync</source>
+        <translation>Вертикальная синхронизация</translation>
+    </message>
+    <message>
+        <source>Z-buffer</source>
+        <translation>Z-буфер</translation>
+    </message>
+    <message>
+        <source>Program draw mode:</source>
+        <translation>Режим отрисовки программы:</translation>
+    </message>
+    <message>
+        <source>Vectors</source>
+        <translation>Векторы</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Растр</translation>
+    </message>
+    <message>
+        <source>Simplify geometry</source>
+        <translation>Упрощать геометрию</translation>
+    </message>
+    <message>
+        <source>Precision:</source>
+        <translation>Точность:</translation>
+    </message>
+    <message>
+        <source>Grayscale segments</source>
+        <translation>Сегменты в оттенках серого</translation>
+    </message>
+    <message>
+        <source>By &apos;S&apos;-code</source>
+        <translation>По коду &apos;S&apos;</translation>
+    </message>
+    <message>
+        <source>By &apos;Z&apos;-code</source>
+        <translation>По коду &apos;Z&apos;</translation>
+    </message>
+    <message>
+        <source>Tool model</source>
+        <translation>Модель инструмента</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Плоский</translation>
+    </message>
+    <message>
+        <source>Conic</source>
+        <translation>Конический</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Угол:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Диаметр:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Длина:</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Консоль</translation>
+    </message>
+    <message>
+        <source>Show G-code program commands</source>
+        <translation>Показывать команды G-кода программы</translation>
+    </message>
+    <message>
+        <source>Show UI commands</source>
+        <translation>Показывать команды интерфейса</translation>
+    </message>
+    <message>
+        <source>Command auto-completion</source>
+        <translation>Автодополнение команд</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Панели</translation>
+    </message>
+    <message>
+        <source>Spindle</source>
+        <translation>Шпиндель</translation>
+    </message>
+    <message>
+        <source>Overriding</source>
+        <translation>Коррекция</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>Перемещение</translation>
+    </message>
+    <message>
+        <source>Commands input</source>
+        <translation>Ввод команд</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Фон:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Текст:</translation>
+    </message>
+    <message>
+        <source>Tool:</source>
+        <translation>Инструмент:</translation>
+    </message>
+    <message>
+        <source>Toolpath</source>
+        <translation>Траектория</translation>
+    </message>
+    <message>
+        <source>Normal:</source>
+        <translation>Обычная:</translation>
+    </message>
+    <message>
+        <source>Drawn:</source>
+        <translation>Пройденная:</translation>
+    </message>
+    <message>
+        <source>Highlight:</source>
+        <translation>Выделение:</translation>
+    </message>
+    <message>
+        <source>Z-movement:</source>
+        <translation>Перемещение Z:</translation>
+    </message>
+    <message>
+        <source>Start point:</source>
+        <translation>Начальная точка:</translation>
+    </message>
+    <message>
+        <source>End point:</source>
+        <translation>Конечная точка:</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>пт</translation>
+    </message>
+    <message>
+        <source>(restart needed)</source>
+        <translation>(нужен перезапуск)</translation>
+    </message>
+    <message>
+        <source>Set to defaults</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Reset settings to default values?</source>
+        <translation>Сбросить настройки к значениям по умолчанию?</translation>
+    </message>
+</context>
+<context>
+    <name>layerMainWindow</name>
+    <message>
+        <source>移动</source>
+        <translation>Переместить</translation>
+    </message>
+</context>
+<context>
+    <name>myProgress</name>
+    <message>
+        <source>切割次数: %1/%2</source>
+        <translation>Проходы: %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>parameterSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>预览激光亮度</source>
+        <translation>Мощность лазера предпросмотра</translation>
+    </message>
+    <message>
+        <source>预览速度(mm/min)</source>
+        <translation>Скорость предпросмотра (мм/мин)</translation>
+    </message>
+    <message>
+        <source>移动速度(mm/min)</source>
+        <translation>Скорость перемещения (мм/мин)</translation>
+    </message>
+    <message>
+        <source>移动距离(mm)</source>
+        <translation>Расстояние перемещения (мм)</translation>
+    </message>
+</context>
+<context>
+    <name>switchModeTips</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>注意事项</source>
+        <translation>Обратите внимание</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>
+提示:切换 切膜模式 前请断电并严格按照下面的操作进行
+1.机器断电(数据线也要拔掉)
+2.将激光模块卸下来，切膜模块安装上
+3.将切膜模块的数据线连接到机器
+4.切换机器右边的开关为Cut(o)
+5.机器上电等待脱机屏初始化完毕后，软件重新连接</source>
+        <translation>
+Перед переходом в режим резки плёнки выключите станок и строго выполните следующие шаги:
+1. Выключите станок (отсоедините и кабель данных)
+2. Снимите лазерный модуль и установите модуль резки
+3. Подключите кабель данных модуля резки к станку
+4. Переведите переключатель справа на станке в положение Cut(o)
+5. Включите станок, дождитесь запуска его экрана и подключитесь снова</translation>
+    </message>
+    <message>
+        <source>
+提示:切换 激光模式 前请断电并严格按照下面的操作进行
+1.将切膜模块卸下来，激光模块安装上
+2.将机器控制激光头的数据线连接激光模块上
+3.将激光模块上的气管接上
+4.切换机器右边的开关为Laser(-)
+5.机器上电等待脱机屏初始化完毕后，软件重新连接</source>
+        <translation>
+Перед переходом в лазерный режим выключите станок и строго выполните следующие шаги:
+1. Снимите модуль резки и установите лазерный модуль
+2. Подключите кабель данных лазерной головки станка к лазерному модулю
+3. Подсоедините воздушный шланг к лазерному модулю
+4. Переведите переключатель справа на станке в положение Laser(-)
+5. Включите станок, дождитесь запуска его экрана и подключитесь снова</translation>
+    </message>
+</context>
+</TS>

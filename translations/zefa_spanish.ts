@@ -1,0 +1,1811 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CSVGDocument</name>
+    <message>
+        <source>No file was given.</source>
+        <translation>No se indicó ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>The drawing would show more than %1 shapes through its use elements.</source>
+        <translation>El dibujo mostraría más de %1 formas a través de sus elementos use.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandQueue</name>
+    <message>
+        <source>Command too long for the machine (%1 characters, at most %2): %3</source>
+        <translation>Comando demasiado largo para la máquina (%1 caracteres, máximo %2): %3</translation>
+    </message>
+    <message>
+        <source>Line %1 is too long for the machine (%2 characters, at most %3); nothing was sent.</source>
+        <translation>La línea %1 es demasiado larga para la máquina (%2 caracteres, máximo %3); no se envió nada.</translation>
+    </message>
+    <message>
+        <source>Error message(s) received:
+</source>
+        <translation>Mensaje(s) de error recibido(s):
+</translation>
+    </message>
+</context>
+<context>
+    <name>DialogConnectComList</name>
+    <message>
+        <source>设备连接方式</source>
+        <translation>Tipo de conexión</translation>
+    </message>
+    <message>
+        <source>有线</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>设备列表</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>无线</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>IP格式错误</source>
+        <translation>Dirección IP no válida</translation>
+    </message>
+    <message>
+        <source>请接入串口线</source>
+        <translation>Conecte el cable USB</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Desconectar</translation>
+    </message>
+</context>
+<context>
+    <name>DistortionCalibrationWidget</name>
+    <message>
+        <source>畸变校准</source>
+        <translation>Calibración de distorsión</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstaller</name>
+    <message>
+        <source>Driver installation</source>
+        <translation>Instalación del controlador</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
+
+    sudo usermod -aG dialout $USER
+
+Log out and in again afterwards.</source>
+        <translation>El adaptador USB-serie de la máquina (CH340/CH341) es compatible con el núcleo de Linux: no hace falta instalar ningún controlador.
+
+Si el puerto de la máquina aparece en la lista pero no se puede abrir, puede que su usuario no tenga acceso al dispositivo serie (por ejemplo /dev/ttyUSB0). En la mayoría de los sistemas ese acceso se obtiene al pertenecer al grupo &quot;dialout&quot;:
+
+    sudo usermod -aG dialout $USER
+
+Después, cierre la sesión y vuelva a iniciarla.</translation>
+    </message>
+</context>
+<context>
+    <name>InitWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenlow</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetting</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Módulo Wi-Fi</translation>
+    </message>
+    <message>
+        <source>当前网络名称</source>
+        <translation>Red actual</translation>
+    </message>
+    <message>
+        <source>当前模式</source>
+        <translation>Modo actual</translation>
+    </message>
+    <message>
+        <source>当前IP</source>
+        <translation>IP actual</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>网络名称</source>
+        <translation>Nombre de la red</translation>
+    </message>
+    <message>
+        <source>网络密码</source>
+        <translation>Contraseña de la red</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>步骤1</source>
+        <translation>Paso 1</translation>
+    </message>
+    <message>
+        <source> 写入</source>
+        <translation> Escribir</translation>
+    </message>
+    <message>
+        <source>步骤2</source>
+        <translation>Paso 2</translation>
+    </message>
+    <message>
+        <source>系统重置生效</source>
+        <translation>Reiniciar para aplicar</translation>
+    </message>
+    <message>
+        <source>步骤3</source>
+        <translation>Paso 3</translation>
+    </message>
+    <message>
+        <source> 读取</source>
+        <translation> Leer</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>DESACTIVADO</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterSettingAdjustment</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>QFtp</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrumpido</translation>
+    </message>
+    <message>
+        <source>An argument holds a line break or a NUL character</source>
+        <translation>Un argumento contiene un salto de línea o un carácter NUL</translation>
+    </message>
+    <message>
+        <source>There is no file to upload</source>
+        <translation>No hay ningún archivo para subir</translation>
+    </message>
+    <message>
+        <source>Connecting to host failed:
+%1</source>
+        <translation>Error al conectar con el host:
+%1</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>Error de inicio de sesión:
+%1</translation>
+    </message>
+    <message>
+        <source>Listing directory failed:
+%1</source>
+        <translation>Error al listar la carpeta:
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>Error al cambiar de carpeta:
+%1</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>Error al descargar el archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>Error al subir el archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>Removing file failed:
+%1</source>
+        <translation>Error al eliminar el archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>Creating directory failed:
+%1</source>
+        <translation>Error al crear la carpeta:
+%1</translation>
+    </message>
+    <message>
+        <source>Removing directory failed:
+%1</source>
+        <translation>Error al eliminar la carpeta:
+%1</translation>
+    </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Conexión cerrada</translation>
+    </message>
+</context>
+<context>
+    <name>QFtpDTP</name>
+    <message>
+        <source>Writing the downloaded data failed: %1</source>
+        <translation>Error al escribir los datos descargados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QFtpDemo</name>
+    <message>
+        <source>请先打开(sdCard)连接</source>
+        <translation>Abra primero la conexión de la tarjeta SD</translation>
+    </message>
+    <message>
+        <source>没有IP</source>
+        <translation>No hay dirección IP</translation>
+    </message>
+    <message>
+        <source>关闭(sdCrad)连接</source>
+        <translation>Cerrar conexión de tarjeta SD</translation>
+    </message>
+    <message>
+        <source>打开(sdCard)连接</source>
+        <translation>Abrir conexión de tarjeta SD</translation>
+    </message>
+    <message>
+        <source>正在连接到服务器...</source>
+        <translation>Conectando con el servidor...</translation>
+    </message>
+    <message>
+        <source>正在登陆...</source>
+        <translation>Iniciando sesión...</translation>
+    </message>
+    <message>
+        <source>正在下载...</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>连接服务器出现错误:%1</source>
+        <translation>No se puede conectar con el servidor: %1</translation>
+    </message>
+    <message>
+        <source>连接到服务器成功</source>
+        <translation>Conectado al servidor</translation>
+    </message>
+    <message>
+        <source>登录出现错误:%1</source>
+        <translation>Error de inicio de sesión: %1</translation>
+    </message>
+    <message>
+        <source>登录成功</source>
+        <translation>Sesión iniciada</translation>
+    </message>
+    <message>
+        <source>已经完成下载</source>
+        <translation>Descarga terminada</translation>
+    </message>
+    <message>
+        <source>下载出现错误:%1</source>
+        <translation>Error de descarga: %1</translation>
+    </message>
+    <message>
+        <source>上传出现错误:%1</source>
+        <translation>Error de subida: %1</translation>
+    </message>
+    <message>
+        <source>已经完成上传</source>
+        <translation>Subida terminada</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;vacío&gt;</translation>
+    </message>
+    <message>
+        <source>该目录为空</source>
+        <translation>Esta carpeta está vacía</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Guardar archivo como</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>Archivos de código G (*.nc)</translation>
+    </message>
+    <message>
+        <source>FTP Unable to save the file %1: %2.</source>
+        <translation>No se puede guardar el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>¿Eliminar el archivo </translation>
+    </message>
+    <message>
+        <source>文件?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>确认雕刻</source>
+        <translation>¿Grabar el archivo </translation>
+    </message>
+</context>
+<context>
+    <name>QFtpPI</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Active mode is not available on this connection</source>
+        <translation>El modo activo no está disponible en esta conexión</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrumpido</translation>
+    </message>
+    <message>
+        <source>Connected to host %1</source>
+        <translation>Conectado al host %1</translation>
+    </message>
+    <message>
+        <source>Connection refused for data connection</source>
+        <translation>Conexión de datos rechazada</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>No se encontró el host %1</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>El host %1 rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>Connection timed out to host %1</source>
+        <translation>Se agotó el tiempo de conexión con el host %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>An instance of the application is already running.</source>
+        <translation>Ya hay una instancia de la aplicación en ejecución.</translation>
+    </message>
+</context>
+<context>
+    <name>SliderBox</name>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+</context>
+<context>
+    <name>curlThread</name>
+    <message>
+        <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
+        <translation>cmd=&quot;reportstatus&quot; error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;Version: %1&lt;br/&gt;Licence: GNU GPL, version 3 or later&lt;br/&gt;Copyright © the Fenlow developers&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;Versión: %1&lt;br/&gt;Licencia: GNU GPL, versión 3 o posterior&lt;br/&gt;Copyright © los desarrolladores de Fenlow&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Este programa se ofrece SIN NINGUNA GARANTÍA.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>frmMachineSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Configuración GRBL</translation>
+    </message>
+    <message>
+        <source>参数配置</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escribir</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Configuración GRBL</translation>
+    </message>
+    <message>
+        <source>(steppulse, usec) 步进脉冲时间，建议10us</source>
+        <translation>(steppulse, usec) Duración del pulso de paso, se recomiendan 10 µs</translation>
+    </message>
+    <message>
+        <source>(step idle delay, msec) 步进电机除能延迟时间</source>
+        <translation>(step idle delay, msec) Retardo antes de desactivar los motores paso a paso</translation>
+    </message>
+    <message>
+        <source>(stepport invert mask:00000000) 步进电机驱动端口有效位掩码</source>
+        <translation>(stepport invert mask:00000000) Máscara de inversión del puerto de paso</translation>
+    </message>
+    <message>
+        <source>(dirport invert mask:00000110) 步进电机驱动方向位掩码</source>
+        <translation>(dirport invert mask:00000110) Máscara de inversión del puerto de dirección</translation>
+    </message>
+    <message>
+        <source>(stepenable invert, bool) 步进电机使能取反有效位设置</source>
+        <translation>(stepenable invert, bool) Invertir el pin de habilitación de los motores</translation>
+    </message>
+    <message>
+        <source>(limit pins invert, bool) 限位IO口取反有效位设置</source>
+        <translation>(limit pins invert, bool) Invertir los pines de los finales de carrera</translation>
+    </message>
+    <message>
+        <source>(probe pin invert, bool) 探针IO口取反有效位设置</source>
+        <translation>(probe pin invert, bool) Invertir el pin de la sonda</translation>
+    </message>
+    <message>
+        <source>(status report mask:00000011) 状态报告掩码</source>
+        <translation>(status report mask:00000011) Máscara del informe de estado</translation>
+    </message>
+    <message>
+        <source>(junction deviation, mm) 节点偏差</source>
+        <translation>(junction deviation, mm) Desviación en las uniones</translation>
+    </message>
+    <message>
+        <source>(arc tolerance, mm) 圆弧公差</source>
+        <translation>(arc tolerance, mm) Tolerancia de arcos</translation>
+    </message>
+    <message>
+        <source>(report inches, bool) 位置坐标的单位设置</source>
+        <translation>(report inches, bool) Informar posiciones en pulgadas</translation>
+    </message>
+    <message>
+        <source>(soft limits, bool) 软限位开关</source>
+        <translation>(soft limits, bool) Límites por software</translation>
+    </message>
+    <message>
+        <source>(hard limits, bool) 硬限位开关</source>
+        <translation>(hard limits, bool) Límites por hardware</translation>
+    </message>
+    <message>
+        <source>(homing cycle, bool) 归位使能位</source>
+        <translation>(homing cycle, bool) Activar el retorno al origen</translation>
+    </message>
+    <message>
+        <source>(homing dir invert mask:00000001) 归位方向位掩码</source>
+        <translation>(homing dir invert mask:00000001) Máscara de inversión de la dirección de retorno al origen</translation>
+    </message>
+    <message>
+        <source>(homing feed, mm/min) 归位进给速率</source>
+        <translation>(homing feed, mm/min) Velocidad de avance del retorno al origen</translation>
+    </message>
+    <message>
+        <source>(homing seek, mm/min) 归位快速速率</source>
+        <translation>(homing seek, mm/min) Velocidad de búsqueda del retorno al origen</translation>
+    </message>
+    <message>
+        <source>(homing debounce, msec) 归位边界反弹时间</source>
+        <translation>(homing debounce, msec) Antirrebote del interruptor de origen</translation>
+    </message>
+    <message>
+        <source>(homing pull-off, mm) 归位点坐标离限位器触发点的距离</source>
+        <translation>(homing pull-off, mm) Distancia entre el origen y el punto de disparo del interruptor</translation>
+    </message>
+    <message>
+        <source>(rmp)最大主轴转速</source>
+        <translation>(rpm) Velocidad máxima del husillo (potencia láser)</translation>
+    </message>
+    <message>
+        <source>(rmp)最小主轴转速</source>
+        <translation>(rpm) Velocidad mínima del husillo (potencia láser)</translation>
+    </message>
+    <message>
+        <source>(boolean)激光模式</source>
+        <translation>(boolean) Modo láser</translation>
+    </message>
+    <message>
+        <source>(x, step/mm) x轴速度转化参数 步/毫米</source>
+        <translation>(x, step/mm) Pasos por milímetro del eje X</translation>
+    </message>
+    <message>
+        <source>(y, step/mm) y轴速度转化参数 步/毫米</source>
+        <translation>(y, step/mm) Pasos por milímetro del eje Y</translation>
+    </message>
+    <message>
+        <source>(z, step/mm) z轴速度转化参数 步/毫米</source>
+        <translation>(z, step/mm) Pasos por milímetro del eje Z</translation>
+    </message>
+    <message>
+        <source>(x max rate, mm/min) x轴最大速率 毫米/分钟</source>
+        <translation>(x max rate, mm/min) Velocidad máxima del eje X, mm/min</translation>
+    </message>
+    <message>
+        <source>(y max rate, mm/min) y轴最大速率 毫米/分钟</source>
+        <translation>(y max rate, mm/min) Velocidad máxima del eje Y, mm/min</translation>
+    </message>
+    <message>
+        <source>(z max rate, mm/min) z轴最大速率 毫米/分钟</source>
+        <translation>(z max rate, mm/min) Velocidad máxima del eje Z, mm/min</translation>
+    </message>
+    <message>
+        <source>(x accel, mm/sec2) x轴加速度 毫米/(s2)</source>
+        <translation>(x accel, mm/sec2) Aceleración del eje X, mm/s²</translation>
+    </message>
+    <message>
+        <source>(y accel, mm/sec2) y轴加速度 毫米/(s2)</source>
+        <translation>(y accel, mm/sec2) Aceleración del eje Y, mm/s²</translation>
+    </message>
+    <message>
+        <source>(z accel, mm/sec2) z轴加速度 毫米/(s2)</source>
+        <translation>(z accel, mm/sec2) Aceleración del eje Z, mm/s²</translation>
+    </message>
+    <message>
+        <source>(x max travel, mm) x轴最大行程</source>
+        <translation>(x max travel, mm) Recorrido máximo del eje X</translation>
+    </message>
+    <message>
+        <source>(y max travel, mm) y轴最大行程</source>
+        <translation>(y max travel, mm) Recorrido máximo del eje Y</translation>
+    </message>
+    <message>
+        <source>(z max travel, mm) z轴最大行程</source>
+        <translation>(z max travel, mm) Recorrido máximo del eje Z</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Fenlow</source>
+        <translation>Fenlow</translation>
+    </message>
+    <message>
+        <source>Gcode</source>
+        <translation>Código G</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Keyboard control</source>
+        <translation>Control por teclado</translation>
+    </message>
+    <message>
+        <source>Laser power(2)</source>
+        <translation>Potencia del láser (2)</translation>
+    </message>
+    <message>
+        <source>Spindle on/off</source>
+        <translation>Láser encendido/apagado</translation>
+    </message>
+    <message>
+        <source>Z  Speed(mm/min):</source>
+        <translation>Velocidad Z (mm/min):</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>  当前文件</source>
+        <translation>  Archivo actual</translation>
+    </message>
+    <message>
+        <source>输入文件名</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source> 查找</source>
+        <translation> Buscar</translation>
+    </message>
+    <message>
+        <source> 关闭(sdCrad)连接</source>
+        <translation> Cerrar conexión de tarjeta SD</translation>
+    </message>
+    <message>
+        <source> 返回 上一级</source>
+        <translation> Subir un nivel</translation>
+    </message>
+    <message>
+        <source>雕刻</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>暂停/继续</source>
+        <translation>Pausar/Reanudar</translation>
+    </message>
+    <message>
+        <source> 上传</source>
+        <translation> Subir</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>编辑区上传</source>
+        <translation>Subir el diseño</translation>
+    </message>
+    <message>
+        <source> 中断</source>
+        <translation> Interrumpir</translation>
+    </message>
+    <message>
+        <source>自定义模式</source>
+        <translation>Modo libre</translation>
+    </message>
+    <message>
+        <source> 退膜</source>
+        <translation> Sacar la lámina</translation>
+    </message>
+    <message>
+        <source>移动控制</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>Volver al origen</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>Autoenfoque</translation>
+    </message>
+    <message>
+        <source>Z轴对焦</source>
+        <translation>Enfoque del eje Z</translation>
+    </message>
+    <message>
+        <source>零点设定</source>
+        <translation>Cero de trabajo</translation>
+    </message>
+    <message>
+        <source>移动归零</source>
+        <translation>Fijar cero XY</translation>
+    </message>
+    <message>
+        <source>对焦归零</source>
+        <translation>Fijar cero Z</translation>
+    </message>
+    <message>
+        <source>夹具控制</source>
+        <translation>Sujeción</translation>
+    </message>
+    <message>
+        <source>松开</source>
+        <translation>Soltar</translation>
+    </message>
+    <message>
+        <source>夹紧</source>
+        <translation>Sujetar</translation>
+    </message>
+    <message>
+        <source> 移动距离:
+(mm)</source>
+        <translation> Distancia:
+(mm)</translation>
+    </message>
+    <message>
+        <source> 移动速度:
+(mm/min)</source>
+        <translation> Velocidad:
+(mm/min)</translation>
+    </message>
+    <message>
+        <source> 预览速度:
+(mm/min)</source>
+        <translation> Velocidad de vista previa:
+(mm/min)</translation>
+    </message>
+    <message>
+        <source> 激光预览功率(%):</source>
+        <translation> Potencia láser de vista previa (%):</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>打印控制</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>边框预览</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>开始雕刻</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>Laser power</source>
+        <translation>Potencia del láser</translation>
+    </message>
+    <message>
+        <source>机器状态</source>
+        <translation>Estado de la máquina</translation>
+    </message>
+    <message>
+        <source>Work coordinates:</source>
+        <translation>Coordenadas de trabajo:</translation>
+    </message>
+    <message>
+        <source>Machine coordinates:</source>
+        <translation>Coordenadas de máquina:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>机器控制</source>
+        <translation>Control de la máquina</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Volver al origen</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Zero XY</source>
+        <translation>Cero XY</translation>
+    </message>
+    <message>
+        <source>Zero Z</source>
+        <translation>Cero Z</translation>
+    </message>
+    <message>
+        <source>Laser focusing</source>
+        <translation>Enfoque del láser</translation>
+    </message>
+    <message>
+        <source>Return to origin</source>
+        <translation>Volver al cero</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>User commands</source>
+        <translation>Comandos de usuario</translation>
+    </message>
+    <message>
+        <source>Send command</source>
+        <translation>Enviar comando</translation>
+    </message>
+    <message>
+        <source>Clear console</source>
+        <translation>Borrar consola</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>Ve&amp;ntanas</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>&amp;Servicio</translation>
+    </message>
+    <message>
+        <source>PreViewModel</source>
+        <translation>Modo de vista previa</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;NetWork</source>
+        <translation>&amp;Red</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Open n&amp;c</source>
+        <translation>Abrir ar&amp;chivo NC</translation>
+    </message>
+    <message>
+        <source>Crop Encryption</source>
+        <translation>Abrir trabajo cifrado</translation>
+    </message>
+    <message>
+        <source>Open &amp;dxf</source>
+        <translation>Abrir &amp;DXF</translation>
+    </message>
+    <message>
+        <source>Open &amp;svg</source>
+        <translation>Abrir &amp;SVG</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Device</source>
+        <translation>&amp;Dispositivo</translation>
+    </message>
+    <message>
+        <source>&amp;Modification</source>
+        <translation>&amp;Ajustes</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizer</source>
+        <translation>&amp;Visualizador</translation>
+    </message>
+    <message>
+        <source>&amp;Console</source>
+        <translation>&amp;Consola</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;MachineSeetings</source>
+        <translation>Configuración de la &amp;máquina</translation>
+    </message>
+    <message>
+        <source>Global Preview</source>
+        <translation>Vista previa global</translation>
+    </message>
+    <message>
+        <source>All Preview</source>
+        <translation>Vista previa completa</translation>
+    </message>
+    <message>
+        <source>Single PreView</source>
+        <translation>Vista previa individual</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Chinese</source>
+        <translation>中文(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Drive instatllation</source>
+        <translation>Instalación del &amp;controlador</translation>
+    </message>
+    <message>
+        <source>Download Portal</source>
+        <translation>Descargas</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Configuración Wi-Fi</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;transformed as...</source>
+        <translation>Guardar &amp;transformado como...</translation>
+    </message>
+    <message>
+        <source>Type A</source>
+        <translation>Tipo A</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>Tipo B</translation>
+    </message>
+    <message>
+        <source>Preview laser brightness</source>
+        <translation>Potencia láser de vista previa</translation>
+    </message>
+    <message>
+        <source>Moving distance</source>
+        <translation>Distancia de desplazamiento</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>Velocidad de desplazamiento</translation>
+    </message>
+    <message>
+        <source>Preview speed</source>
+        <translation>Velocidad de vista previa</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>En marcha</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>En cola</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobación</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>Puerta</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>Líneas %1</translation>
+    </message>
+    <message>
+        <source>buffer</source>
+        <translation>Búfer</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>显示畸变按钮</source>
+        <translation>Mostrar botón de distorsión</translation>
+    </message>
+    <message>
+        <source>机器重置</source>
+        <translation>Reiniciar la máquina</translation>
+    </message>
+    <message>
+        <source>File sending in progress. Terminate and exit?</source>
+        <translation>Se está enviando un archivo. ¿Interrumpir y salir?</translation>
+    </message>
+    <message>
+        <source>机器状态 : </source>
+        <translation>Estado: </translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>无线已连接</source>
+        <translation>Wi-Fi conectado</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>端口繁忙</source>
+        <translation>Puerto ocupado</translation>
+    </message>
+    <message>
+        <source>Port opened</source>
+        <translation>Puerto abierto</translation>
+    </message>
+    <message>
+        <source>有线已连接</source>
+        <translation>USB conectado</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>尝试连接中</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>没有数据返回,检测波特率是否设置成功</source>
+        <translation>No se reciben datos: compruebe la velocidad en baudios</translation>
+    </message>
+    <message>
+        <source>设备连接</source>
+        <translation>Conexión del dispositivo</translation>
+    </message>
+    <message>
+        <source>串口连接成功</source>
+        <translation>Puerto serie conectado</translation>
+    </message>
+    <message>
+        <source>请连接串口</source>
+        <translation>Conecte el puerto serie</translation>
+    </message>
+    <message>
+        <source>错误信息:%1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>IP is not reachable</source>
+        <translation>No se puede alcanzar la dirección IP</translation>
+    </message>
+    <message>
+        <source>Buffer %1/127</source>
+        <translation>Búfer %1/127</translation>
+    </message>
+    <message>
+        <source>开始预览</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>机器没有进入空闲状态,其余命令已取消</source>
+        <translation>La máquina no quedó en espera; se cancelaron los comandos restantes</translation>
+    </message>
+    <message>
+        <source>Job done.
+Time elapsed: %1</source>
+        <translation>Trabajo terminado.
+Tiempo transcurrido: %1</translation>
+    </message>
+    <message>
+        <source>Confirm to interrupt the laser?</source>
+        <translation>¿Interrumpir el láser?</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>正在发送文件,不能切换模式</source>
+        <translation>Se está enviando un archivo: no se puede cambiar de modo</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1 %2 %3</source>
+        <translation>Máquina (X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>工作坐标(X Y Z) : %1 %2 %3</source>
+        <translation>Trabajo (X Y Z): %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>速度(毫米/分钟) : %1</source>
+        <translation>Avance: %1 mm/min</translation>
+    </message>
+    <message>
+        <source>功率 : %1</source>
+        <translation>Potencia: %1</translation>
+    </message>
+    <message>
+        <source>硬件(网络)已初始化</source>
+        <translation>La máquina (red) se ha iniciado</translation>
+    </message>
+    <message>
+        <source>为了机器准确性,对其进行归位?</source>
+        <translation>¿Volver al origen para que la máquina trabaje con precisión?</translation>
+    </message>
+    <message>
+        <source>Restore  origin:
+%1, %2, %3</source>
+        <translation>Restaurar origen:
+%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>Elegir modo</translation>
+    </message>
+    <message>
+        <source>切膜模式</source>
+        <translation>Corte lámina</translation>
+    </message>
+    <message>
+        <source>除胶模式</source>
+        <translation>Quitar cola</translation>
+    </message>
+    <message>
+        <source>请切换到编辑区域操作</source>
+        <translation>Cambie primero al área de edición</translation>
+    </message>
+    <message>
+        <source>编辑区域没有图案可上传</source>
+        <translation>El área de edición no tiene ningún diseño para subir</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1  %2  %3</source>
+        <translation>Máquina (X Y Z): %1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>请连接机器使用</source>
+        <translation>Conecte primero la máquina</translation>
+    </message>
+    <message>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>No hay ninguna página de descargas: escriba su dirección en &quot;%1&quot; del archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>No se puede abrir la página de descargas &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>已超出画布区域</source>
+        <translation>Fuera del área de trabajo</translation>
+    </message>
+    <message>
+        <source>Determine the initialization return point?</source>
+        <translation>¿Fijar el punto de retorno inicial?</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Potencia:</translation>
+    </message>
+    <message>
+        <source>点太快了</source>
+        <translation>Demasiados clics, espere un momento</translation>
+    </message>
+    <message>
+        <source>没有选中图案</source>
+        <translation>No hay ningún diseño seleccionado</translation>
+    </message>
+    <message>
+        <source>没有GCode数据</source>
+        <translation>No hay código G cargado</translation>
+    </message>
+    <message>
+        <source>No preview information.</source>
+        <translation>No hay información de vista previa.</translation>
+    </message>
+    <message>
+        <source>停止预览</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>frmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Baud:</source>
+        <translation>Baudios:</translation>
+    </message>
+    <message>
+        <source>是否自动归位</source>
+        <translation>Retorno automático al origen</translation>
+    </message>
+    <message>
+        <source>归位仅触发XY</source>
+        <translation>Retorno al origen solo en X e Y</translation>
+    </message>
+    <message>
+        <source>自动根据型号变化参数</source>
+        <translation>Adaptar los parámetros al modelo de máquina</translation>
+    </message>
+    <message>
+        <source>CutFilm</source>
+        <translation>Corte de lámina</translation>
+    </message>
+    <message>
+        <source>SVG图案Z深度:</source>
+        <translation>Profundidad Z del diseño SVG:</translation>
+    </message>
+    <message>
+        <source>手机膜Z深度:</source>
+        <translation>Profundidad Z de la lámina del móvil:</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Envío</translation>
+    </message>
+    <message>
+        <source>Ignore error responses</source>
+        <translation>Ignorar respuestas de error</translation>
+    </message>
+    <message>
+        <source>Automatically set parser state before sending from selected line</source>
+        <translation>Ajustar el estado del intérprete antes de enviar desde la línea elegida</translation>
+    </message>
+    <message>
+        <source>Machine information</source>
+        <translation>Información de la máquina</translation>
+    </message>
+    <message>
+        <source>HTTP状态超时</source>
+        <translation>Tiempo de espera del estado HTTP</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Unidades:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pulgada</translation>
+    </message>
+    <message>
+        <source>Status query period:</source>
+        <translation>Periodo de consulta de estado:</translation>
+    </message>
+    <message>
+        <source>Rapid speed:</source>
+        <translation>Velocidad rápida:</translation>
+    </message>
+    <message>
+        <source>Acceleration:</source>
+        <translation>Aceleración:</translation>
+    </message>
+    <message>
+        <source>Spindle speed min.:</source>
+        <translation>Velocidad del husillo mín.:</translation>
+    </message>
+    <message>
+        <source>max.:</source>
+        <translation>máx.:</translation>
+    </message>
+    <message>
+        <source>Laser power min.:</source>
+        <translation>Potencia del láser mín.:</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Probe commands:</source>
+        <translation>Comandos de sondeo:</translation>
+    </message>
+    <message>
+        <source>Command 1; command 2; ...</source>
+        <translation>Comando 1; comando 2; ...</translation>
+    </message>
+    <message>
+        <source>Safe position commands:</source>
+        <translation>Comandos de posición segura:</translation>
+    </message>
+    <message>
+        <source>&quot;Restore origin&quot; moves tool in:</source>
+        <translation>«Restaurar origen» mueve la herramienta en:</translation>
+    </message>
+    <message>
+        <source>Plane</source>
+        <translation>En el plano</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>En el espacio</translation>
+    </message>
+    <message>
+        <source>User commands</source>
+        <translation>Comandos de usuario</translation>
+    </message>
+    <message>
+        <source>Button 1:</source>
+        <translation>Botón 1:</translation>
+    </message>
+    <message>
+        <source>Button 2:</source>
+        <translation>Botón 2:</translation>
+    </message>
+    <message>
+        <source>Button 3:</source>
+        <translation>Botón 3:</translation>
+    </message>
+    <message>
+        <source>Button 4:</source>
+        <translation>Botón 4:</translation>
+    </message>
+    <message>
+        <source>Dxf</source>
+        <translation>DXF</translation>
+    </message>
+    <message>
+        <source>speed:</source>
+        <translation>velocidad:</translation>
+    </message>
+    <message>
+        <source>power:</source>
+        <translation>potencia:</translation>
+    </message>
+    <message>
+        <source>Heightmap</source>
+        <translation>Mapa de alturas</translation>
+    </message>
+    <message>
+        <source>Heightmap probing feed:</source>
+        <translation>Avance de sondeo del mapa:</translation>
+    </message>
+    <message>
+        <source>Parser</source>
+        <translation>Intérprete</translation>
+    </message>
+    <message>
+        <source>Arc approximation segment size:</source>
+        <translation>Tamaño de segmento de arco:</translation>
+    </message>
+    <message>
+        <source>by length</source>
+        <translation>por longitud</translation>
+    </message>
+    <message>
+        <source>by angle (deg.)</source>
+        <translation>por ángulo (grados)</translation>
+    </message>
+    <message>
+        <source>Visualizer</source>
+        <translation>Visualizador</translation>
+    </message>
+    <message>
+        <source>Line width:</source>
+        <translation>Grosor de línea:</translation>
+    </message>
+    <message>
+        <source>FPS lock:</source>
+        <translation>Límite de FPS:</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>MSAA</source>
+        <translation>MSAA</translation>
+    </message>
+    <message>
+        <source>V-sync</source>
+        <translation>Sincronización vertical</translation>
+    </message>
+    <message>
+        <source>Z-buffer</source>
+        <translation>Búfer Z</translation>
+    </message>
+    <message>
+        <source>Program draw mode:</source>
+        <translation>Modo de dibujo del programa:</translation>
+    </message>
+    <message>
+        <source>Vectors</source>
+        <translation>Vectores</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Ráster</translation>
+    </message>
+    <message>
+        <source>Simplify geometry</source>
+        <translation>Simplificar la geometría</translation>
+    </message>
+    <message>
+        <source>Precision:</source>
+        <translation>Precisión:</translation>
+    </message>
+    <message>
+        <source>Grayscale segments</source>
+        <translation>Segmentos en escala de grises</translation>
+    </message>
+    <message>
+        <source>By &apos;S&apos;-code</source>
+        <translation>Según el código &apos;S&apos;</translation>
+    </message>
+    <message>
+        <source>By &apos;Z&apos;-code</source>
+        <translation>Según el código &apos;Z&apos;</translation>
+    </message>
+    <message>
+        <source>Tool model</source>
+        <translation>Modelo de herramienta</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Plana</translation>
+    </message>
+    <message>
+        <source>Conic</source>
+        <translation>Cónica</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Ángulo:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diámetro:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Longitud:</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Consola</translation>
+    </message>
+    <message>
+        <source>Show G-code program commands</source>
+        <translation>Mostrar los comandos del programa de código G</translation>
+    </message>
+    <message>
+        <source>Show UI commands</source>
+        <translation>Mostrar los comandos de la interfaz</translation>
+    </message>
+    <message>
+        <source>Command auto-completion</source>
+        <translation>Autocompletar comandos</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Paneles</translation>
+    </message>
+    <message>
+        <source>Spindle</source>
+        <translation>Husillo</translation>
+    </message>
+    <message>
+        <source>Overriding</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Commands input</source>
+        <translation>Entrada de comandos</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fondo:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Tool:</source>
+        <translation>Herramienta:</translation>
+    </message>
+    <message>
+        <source>Toolpath</source>
+        <translation>Trayectoria</translation>
+    </message>
+    <message>
+        <source>Normal:</source>
+        <translation>Normal:</translation>
+    </message>
+    <message>
+        <source>Drawn:</source>
+        <translation>Trazado:</translation>
+    </message>
+    <message>
+        <source>Highlight:</source>
+        <translation>Resaltado:</translation>
+    </message>
+    <message>
+        <source>Z-movement:</source>
+        <translation>Movimiento Z:</translation>
+    </message>
+    <message>
+        <source>Start point:</source>
+        <translation>Punto inicial:</translation>
+    </message>
+    <message>
+        <source>End point:</source>
+        <translation>Punto final:</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>(restart needed)</source>
+        <translation>(requiere reiniciar)</translation>
+    </message>
+    <message>
+        <source>Set to defaults</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Reset settings to default values?</source>
+        <translation>¿Restablecer la configuración a los valores predeterminados?</translation>
+    </message>
+</context>
+<context>
+    <name>layerMainWindow</name>
+    <message>
+        <source>移动</source>
+        <translation>Mover</translation>
+    </message>
+</context>
+<context>
+    <name>myProgress</name>
+    <message>
+        <source>切割次数: %1/%2</source>
+        <translation>Pasadas: %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>parameterSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>预览激光亮度</source>
+        <translation>Potencia láser de vista previa</translation>
+    </message>
+    <message>
+        <source>预览速度(mm/min)</source>
+        <translation>Velocidad de vista previa (mm/min)</translation>
+    </message>
+    <message>
+        <source>移动速度(mm/min)</source>
+        <translation>Velocidad de desplazamiento (mm/min)</translation>
+    </message>
+    <message>
+        <source>移动距离(mm)</source>
+        <translation>Distancia de desplazamiento (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>switchModeTips</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>注意事项</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>
+提示:切换 切膜模式 前请断电并严格按照下面的操作进行
+1.机器断电(数据线也要拔掉)
+2.将激光模块卸下来，切膜模块安装上
+3.将切膜模块的数据线连接到机器
+4.切换机器右边的开关为Cut(o)
+5.机器上电等待脱机屏初始化完毕后，软件重新连接</source>
+        <translation>
+Antes de cambiar al modo corte de lámina, apague la máquina y siga exactamente estos pasos:
+1. Apague la máquina (desconecte también el cable de datos)
+2. Retire el módulo láser y monte el módulo de corte
+3. Conecte el cable de datos del módulo de corte a la máquina
+4. Ponga el interruptor del lado derecho de la máquina en Cut(o)
+5. Encienda la máquina, espere a que arranque su pantalla y vuelva a conectar</translation>
+    </message>
+    <message>
+        <source>
+提示:切换 激光模式 前请断电并严格按照下面的操作进行
+1.将切膜模块卸下来，激光模块安装上
+2.将机器控制激光头的数据线连接激光模块上
+3.将激光模块上的气管接上
+4.切换机器右边的开关为Laser(-)
+5.机器上电等待脱机屏初始化完毕后，软件重新连接</source>
+        <translation>
+Antes de cambiar al modo láser, apague la máquina y siga exactamente estos pasos:
+1. Retire el módulo de corte y monte el módulo láser
+2. Conecte el cable de datos del cabezal láser de la máquina al módulo láser
+3. Conecte el tubo de aire al módulo láser
+4. Ponga el interruptor del lado derecho de la máquina en Laser(-)
+5. Encienda la máquina, espere a que arranque su pantalla y vuelva a conectar</translation>
+    </message>
+</context>
+</TS>

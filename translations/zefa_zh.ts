@@ -1,0 +1,1811 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CSVGDocument</name>
+    <message>
+        <source>No file was given.</source>
+        <translation>未指定文件。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>无法打开 %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1: %2</translation>
+    </message>
+    <message>
+        <source>The drawing would show more than %1 shapes through its use elements.</source>
+        <translation>该图形通过 use 元素将显示超过 %1 个图形。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandQueue</name>
+    <message>
+        <source>Command too long for the machine (%1 characters, at most %2): %3</source>
+        <translation>命令过长(%1 个字符，最多 %2 个): %3</translation>
+    </message>
+    <message>
+        <source>Line %1 is too long for the machine (%2 characters, at most %3); nothing was sent.</source>
+        <translation>第 %1 行过长(%2 个字符，最多 %3 个)，未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>Error message(s) received:
+</source>
+        <translation>收到错误信息:
+</translation>
+    </message>
+</context>
+<context>
+    <name>DialogConnectComList</name>
+    <message>
+        <source>设备连接方式</source>
+        <translation>设备连接方式</translation>
+    </message>
+    <message>
+        <source>有线</source>
+        <translation>有线</translation>
+    </message>
+    <message>
+        <source>设备列表</source>
+        <translation>设备列表</translation>
+    </message>
+    <message>
+        <source>无线</source>
+        <translation>无线</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>IP格式错误</source>
+        <translation>IP格式错误</translation>
+    </message>
+    <message>
+        <source>请接入串口线</source>
+        <translation>请接入串口线</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>断开</translation>
+    </message>
+</context>
+<context>
+    <name>DistortionCalibrationWidget</name>
+    <message>
+        <source>畸变校准</source>
+        <translation>畸变校准</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstaller</name>
+    <message>
+        <source>Driver installation</source>
+        <translation>安装驱动</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
+
+    sudo usermod -aG dialout $USER
+
+Log out and in again afterwards.</source>
+        <translation>机器的 USB 串口转换器(CH340/CH341)由 Linux 内核直接支持，无需安装驱动。
+
+如果机器的端口出现在列表中却无法打开，可能是当前用户没有串口设备(例如 /dev/ttyUSB0)的访问权限。在大多数系统上，加入 &quot;dialout&quot; 组即可获得该权限:
+
+    sudo usermod -aG dialout $USER
+
+然后注销并重新登录。</translation>
+    </message>
+</context>
+<context>
+    <name>InitWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenlow</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetting</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Wi-Fi 模块</translation>
+    </message>
+    <message>
+        <source>当前网络名称</source>
+        <translation>当前网络名称</translation>
+    </message>
+    <message>
+        <source>当前模式</source>
+        <translation>当前模式</translation>
+    </message>
+    <message>
+        <source>当前IP</source>
+        <translation>当前IP</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>网络名称</source>
+        <translation>网络名称</translation>
+    </message>
+    <message>
+        <source>网络密码</source>
+        <translation>网络密码</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>步骤1</source>
+        <translation>步骤1</translation>
+    </message>
+    <message>
+        <source> 写入</source>
+        <translation> 写入</translation>
+    </message>
+    <message>
+        <source>步骤2</source>
+        <translation>步骤2</translation>
+    </message>
+    <message>
+        <source>系统重置生效</source>
+        <translation>系统重置生效</translation>
+    </message>
+    <message>
+        <source>步骤3</source>
+        <translation>步骤3</translation>
+    </message>
+    <message>
+        <source> 读取</source>
+        <translation> 读取</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterSettingAdjustment</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>QFtp</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>已中止</translation>
+    </message>
+    <message>
+        <source>An argument holds a line break or a NUL character</source>
+        <translation>参数中含有换行符或 NUL 字符</translation>
+    </message>
+    <message>
+        <source>There is no file to upload</source>
+        <translation>没有要上传的文件</translation>
+    </message>
+    <message>
+        <source>Connecting to host failed:
+%1</source>
+        <translation>连接主机失败:
+%1</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>登录失败:
+%1</translation>
+    </message>
+    <message>
+        <source>Listing directory failed:
+%1</source>
+        <translation>列出目录失败:
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>切换目录失败:
+%1</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>下载文件失败:
+%1</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>上传文件失败:
+%1</translation>
+    </message>
+    <message>
+        <source>Removing file failed:
+%1</source>
+        <translation>删除文件失败:
+%1</translation>
+    </message>
+    <message>
+        <source>Creating directory failed:
+%1</source>
+        <translation>创建目录失败:
+%1</translation>
+    </message>
+    <message>
+        <source>Removing directory failed:
+%1</source>
+        <translation>删除目录失败:
+%1</translation>
+    </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>连接已关闭</translation>
+    </message>
+</context>
+<context>
+    <name>QFtpDTP</name>
+    <message>
+        <source>Writing the downloaded data failed: %1</source>
+        <translation>写入下载的数据失败: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QFtpDemo</name>
+    <message>
+        <source>请先打开(sdCard)连接</source>
+        <translation>请先打开 SD 卡连接</translation>
+    </message>
+    <message>
+        <source>没有IP</source>
+        <translation>没有IP</translation>
+    </message>
+    <message>
+        <source>关闭(sdCrad)连接</source>
+        <translation>关闭 SD 卡连接</translation>
+    </message>
+    <message>
+        <source>打开(sdCard)连接</source>
+        <translation>打开 SD 卡连接</translation>
+    </message>
+    <message>
+        <source>正在连接到服务器...</source>
+        <translation>正在连接到服务器...</translation>
+    </message>
+    <message>
+        <source>正在登陆...</source>
+        <translation>正在登录...</translation>
+    </message>
+    <message>
+        <source>正在下载...</source>
+        <translation>正在下载...</translation>
+    </message>
+    <message>
+        <source>连接服务器出现错误:%1</source>
+        <translation>连接服务器出现错误:%1</translation>
+    </message>
+    <message>
+        <source>连接到服务器成功</source>
+        <translation>连接到服务器成功</translation>
+    </message>
+    <message>
+        <source>登录出现错误:%1</source>
+        <translation>登录出现错误:%1</translation>
+    </message>
+    <message>
+        <source>登录成功</source>
+        <translation>登录成功</translation>
+    </message>
+    <message>
+        <source>已经完成下载</source>
+        <translation>已经完成下载</translation>
+    </message>
+    <message>
+        <source>下载出现错误:%1</source>
+        <translation>下载出现错误:%1</translation>
+    </message>
+    <message>
+        <source>上传出现错误:%1</source>
+        <translation>上传出现错误:%1</translation>
+    </message>
+    <message>
+        <source>已经完成上传</source>
+        <translation>已经完成上传</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>文件大小</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;空&gt;</translation>
+    </message>
+    <message>
+        <source>该目录为空</source>
+        <translation>该目录为空</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>文件另存为</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>G 代码文件 (*.nc)</translation>
+    </message>
+    <message>
+        <source>FTP Unable to save the file %1: %2.</source>
+        <translation>无法保存文件 %1: %2。</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>确认删除</translation>
+    </message>
+    <message>
+        <source>文件?</source>
+        <translation>文件?</translation>
+    </message>
+    <message>
+        <source>确认雕刻</source>
+        <translation>确认雕刻</translation>
+    </message>
+</context>
+<context>
+    <name>QFtpPI</name>
+    <message>
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Active mode is not available on this connection</source>
+        <translation>此连接不支持主动模式</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>已中止</translation>
+    </message>
+    <message>
+        <source>Connected to host %1</source>
+        <translation>已连接到主机 %1</translation>
+    </message>
+    <message>
+        <source>Connection refused for data connection</source>
+        <translation>数据连接被拒绝</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>找不到主机 %1</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>主机 %1 拒绝连接</translation>
+    </message>
+    <message>
+        <source>Connection timed out to host %1</source>
+        <translation>连接主机 %1 超时</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>An instance of the application is already running.</source>
+        <translation>程序已在运行。</translation>
+    </message>
+</context>
+<context>
+    <name>SliderBox</name>
+    <message>
+        <source>Title:</source>
+        <translation>标题:</translation>
+    </message>
+</context>
+<context>
+    <name>curlThread</name>
+    <message>
+        <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
+        <translation>cmd=&quot;reportstatus&quot; 错误信息:%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;Version: %1&lt;br/&gt;Licence: GNU GPL, version 3 or later&lt;br/&gt;Copyright © the Fenlow developers&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;版本: %1&lt;br/&gt;许可证: GNU GPL 第 3 版或更高版本&lt;br/&gt;Copyright © Fenlow 开发者&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;本程序不提供任何担保。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>frmMachineSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>GRBL 设置</translation>
+    </message>
+    <message>
+        <source>参数配置</source>
+        <translation>参数配置</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>GRBL 设置</translation>
+    </message>
+    <message>
+        <source>(steppulse, usec) 步进脉冲时间，建议10us</source>
+        <translation>(steppulse, usec) 步进脉冲时间，建议10us</translation>
+    </message>
+    <message>
+        <source>(step idle delay, msec) 步进电机除能延迟时间</source>
+        <translation>(step idle delay, msec) 步进电机除能延迟时间</translation>
+    </message>
+    <message>
+        <source>(stepport invert mask:00000000) 步进电机驱动端口有效位掩码</source>
+        <translation>(stepport invert mask:00000000) 步进电机驱动端口有效位掩码</translation>
+    </message>
+    <message>
+        <source>(dirport invert mask:00000110) 步进电机驱动方向位掩码</source>
+        <translation>(dirport invert mask:00000110) 步进电机驱动方向位掩码</translation>
+    </message>
+    <message>
+        <source>(stepenable invert, bool) 步进电机使能取反有效位设置</source>
+        <translation>(stepenable invert, bool) 步进电机使能取反有效位设置</translation>
+    </message>
+    <message>
+        <source>(limit pins invert, bool) 限位IO口取反有效位设置</source>
+        <translation>(limit pins invert, bool) 限位IO口取反有效位设置</translation>
+    </message>
+    <message>
+        <source>(probe pin invert, bool) 探针IO口取反有效位设置</source>
+        <translation>(probe pin invert, bool) 探针IO口取反有效位设置</translation>
+    </message>
+    <message>
+        <source>(status report mask:00000011) 状态报告掩码</source>
+        <translation>(status report mask:00000011) 状态报告掩码</translation>
+    </message>
+    <message>
+        <source>(junction deviation, mm) 节点偏差</source>
+        <translation>(junction deviation, mm) 节点偏差</translation>
+    </message>
+    <message>
+        <source>(arc tolerance, mm) 圆弧公差</source>
+        <translation>(arc tolerance, mm) 圆弧公差</translation>
+    </message>
+    <message>
+        <source>(report inches, bool) 位置坐标的单位设置</source>
+        <translation>(report inches, bool) 位置坐标的单位设置</translation>
+    </message>
+    <message>
+        <source>(soft limits, bool) 软限位开关</source>
+        <translation>(soft limits, bool) 软限位开关</translation>
+    </message>
+    <message>
+        <source>(hard limits, bool) 硬限位开关</source>
+        <translation>(hard limits, bool) 硬限位开关</translation>
+    </message>
+    <message>
+        <source>(homing cycle, bool) 归位使能位</source>
+        <translation>(homing cycle, bool) 归位使能位</translation>
+    </message>
+    <message>
+        <source>(homing dir invert mask:00000001) 归位方向位掩码</source>
+        <translation>(homing dir invert mask:00000001) 归位方向位掩码</translation>
+    </message>
+    <message>
+        <source>(homing feed, mm/min) 归位进给速率</source>
+        <translation>(homing feed, mm/min) 归位进给速率</translation>
+    </message>
+    <message>
+        <source>(homing seek, mm/min) 归位快速速率</source>
+        <translation>(homing seek, mm/min) 归位快速速率</translation>
+    </message>
+    <message>
+        <source>(homing debounce, msec) 归位边界反弹时间</source>
+        <translation>(homing debounce, msec) 归位边界反弹时间</translation>
+    </message>
+    <message>
+        <source>(homing pull-off, mm) 归位点坐标离限位器触发点的距离</source>
+        <translation>(homing pull-off, mm) 归位点坐标离限位器触发点的距离</translation>
+    </message>
+    <message>
+        <source>(rmp)最大主轴转速</source>
+        <translation>(rmp)最大主轴转速</translation>
+    </message>
+    <message>
+        <source>(rmp)最小主轴转速</source>
+        <translation>(rmp)最小主轴转速</translation>
+    </message>
+    <message>
+        <source>(boolean)激光模式</source>
+        <translation>(boolean)激光模式</translation>
+    </message>
+    <message>
+        <source>(x, step/mm) x轴速度转化参数 步/毫米</source>
+        <translation>(x, step/mm) x轴速度转化参数 步/毫米</translation>
+    </message>
+    <message>
+        <source>(y, step/mm) y轴速度转化参数 步/毫米</source>
+        <translation>(y, step/mm) y轴速度转化参数 步/毫米</translation>
+    </message>
+    <message>
+        <source>(z, step/mm) z轴速度转化参数 步/毫米</source>
+        <translation>(z, step/mm) z轴速度转化参数 步/毫米</translation>
+    </message>
+    <message>
+        <source>(x max rate, mm/min) x轴最大速率 毫米/分钟</source>
+        <translation>(x max rate, mm/min) x轴最大速率 毫米/分钟</translation>
+    </message>
+    <message>
+        <source>(y max rate, mm/min) y轴最大速率 毫米/分钟</source>
+        <translation>(y max rate, mm/min) y轴最大速率 毫米/分钟</translation>
+    </message>
+    <message>
+        <source>(z max rate, mm/min) z轴最大速率 毫米/分钟</source>
+        <translation>(z max rate, mm/min) z轴最大速率 毫米/分钟</translation>
+    </message>
+    <message>
+        <source>(x accel, mm/sec2) x轴加速度 毫米/(s2)</source>
+        <translation>(x accel, mm/sec2) x轴加速度 毫米/(s2)</translation>
+    </message>
+    <message>
+        <source>(y accel, mm/sec2) y轴加速度 毫米/(s2)</source>
+        <translation>(y accel, mm/sec2) y轴加速度 毫米/(s2)</translation>
+    </message>
+    <message>
+        <source>(z accel, mm/sec2) z轴加速度 毫米/(s2)</source>
+        <translation>(z accel, mm/sec2) z轴加速度 毫米/(s2)</translation>
+    </message>
+    <message>
+        <source>(x max travel, mm) x轴最大行程</source>
+        <translation>(x max travel, mm) x轴最大行程</translation>
+    </message>
+    <message>
+        <source>(y max travel, mm) y轴最大行程</source>
+        <translation>(y max travel, mm) y轴最大行程</translation>
+    </message>
+    <message>
+        <source>(z max travel, mm) z轴最大行程</source>
+        <translation>(z max travel, mm) z轴最大行程</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Fenlow</source>
+        <translation>Fenlow</translation>
+    </message>
+    <message>
+        <source>Gcode</source>
+        <translation>G代码</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Keyboard control</source>
+        <translation>键盘控制</translation>
+    </message>
+    <message>
+        <source>Laser power(2)</source>
+        <translation>激光功率 (2)</translation>
+    </message>
+    <message>
+        <source>Spindle on/off</source>
+        <translation>激光开/关</translation>
+    </message>
+    <message>
+        <source>Z  Speed(mm/min):</source>
+        <translation>Z 速度(mm/min):</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>  当前文件</source>
+        <translation>  当前文件</translation>
+    </message>
+    <message>
+        <source>输入文件名</source>
+        <translation>输入文件名</translation>
+    </message>
+    <message>
+        <source> 查找</source>
+        <translation> 查找</translation>
+    </message>
+    <message>
+        <source> 关闭(sdCrad)连接</source>
+        <translation> 关闭 SD 卡连接</translation>
+    </message>
+    <message>
+        <source> 返回 上一级</source>
+        <translation> 返回上一级</translation>
+    </message>
+    <message>
+        <source>雕刻</source>
+        <translation>雕刻</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>暂停/继续</source>
+        <translation>暂停/继续</translation>
+    </message>
+    <message>
+        <source> 上传</source>
+        <translation> 上传</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>编辑区上传</source>
+        <translation>编辑区上传</translation>
+    </message>
+    <message>
+        <source> 中断</source>
+        <translation> 中断</translation>
+    </message>
+    <message>
+        <source>自定义模式</source>
+        <translation>自定义模式</translation>
+    </message>
+    <message>
+        <source> 退膜</source>
+        <translation> 退膜</translation>
+    </message>
+    <message>
+        <source>移动控制</source>
+        <translation>移动控制</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>归位</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>自动对焦</translation>
+    </message>
+    <message>
+        <source>Z轴对焦</source>
+        <translation>Z轴对焦</translation>
+    </message>
+    <message>
+        <source>零点设定</source>
+        <translation>零点设定</translation>
+    </message>
+    <message>
+        <source>移动归零</source>
+        <translation>移动归零</translation>
+    </message>
+    <message>
+        <source>对焦归零</source>
+        <translation>对焦归零</translation>
+    </message>
+    <message>
+        <source>夹具控制</source>
+        <translation>夹具控制</translation>
+    </message>
+    <message>
+        <source>松开</source>
+        <translation>松开</translation>
+    </message>
+    <message>
+        <source>夹紧</source>
+        <translation>夹紧</translation>
+    </message>
+    <message>
+        <source> 移动距离:
+(mm)</source>
+        <translation> 移动距离:
+(mm)</translation>
+    </message>
+    <message>
+        <source> 移动速度:
+(mm/min)</source>
+        <translation> 移动速度:
+(mm/min)</translation>
+    </message>
+    <message>
+        <source> 预览速度:
+(mm/min)</source>
+        <translation> 预览速度:
+(mm/min)</translation>
+    </message>
+    <message>
+        <source> 激光预览功率(%):</source>
+        <translation> 激光预览功率(%):</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>打印控制</source>
+        <translation>打印控制</translation>
+    </message>
+    <message>
+        <source>边框预览</source>
+        <translation>边框预览</translation>
+    </message>
+    <message>
+        <source>开始雕刻</source>
+        <translation>开始雕刻</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Laser power</source>
+        <translation>激光功率</translation>
+    </message>
+    <message>
+        <source>机器状态</source>
+        <translation>机器状态</translation>
+    </message>
+    <message>
+        <source>Work coordinates:</source>
+        <translation>工作坐标:</translation>
+    </message>
+    <message>
+        <source>Machine coordinates:</source>
+        <translation>机器坐标:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状态:</translation>
+    </message>
+    <message>
+        <source>机器控制</source>
+        <translation>机器控制</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>归位</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Zero XY</source>
+        <translation>XY 归零</translation>
+    </message>
+    <message>
+        <source>Zero Z</source>
+        <translation>Z 归零</translation>
+    </message>
+    <message>
+        <source>Laser focusing</source>
+        <translation>激光对焦</translation>
+    </message>
+    <message>
+        <source>Return to origin</source>
+        <translation>回到原点</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>User commands</source>
+        <translation>用户命令</translation>
+    </message>
+    <message>
+        <source>Send command</source>
+        <translation>发送命令</translation>
+    </message>
+    <message>
+        <source>Clear console</source>
+        <translation>清空控制台</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <translation>最近的文件(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>服务(&amp;S)</translation>
+    </message>
+    <message>
+        <source>PreViewModel</source>
+        <translation>预览模式</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;NetWork</source>
+        <translation>网络(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Open n&amp;c</source>
+        <translation>打开 NC 文件(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Crop Encryption</source>
+        <translation>打开加密作业</translation>
+    </message>
+    <message>
+        <source>Open &amp;dxf</source>
+        <translation>打开 DXF(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Open &amp;svg</source>
+        <translation>打开 SVG(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>清除(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Device</source>
+        <translation>设备(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Modification</source>
+        <translation>调整(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizer</source>
+        <translation>可视化(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Console</source>
+        <translation>控制台(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;MachineSeetings</source>
+        <translation>机器设置(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Global Preview</source>
+        <translation>全局预览</translation>
+    </message>
+    <message>
+        <source>All Preview</source>
+        <translation>全部预览</translation>
+    </message>
+    <message>
+        <source>Single PreView</source>
+        <translation>单个预览</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Chinese</source>
+        <translation>中文(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Drive instatllation</source>
+        <translation>安装驱动(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Download Portal</source>
+        <translation>下载页面</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Wi-Fi 设置</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;transformed as...</source>
+        <translation>另存变换结果(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Type A</source>
+        <translation>类型 A</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>类型 B</translation>
+    </message>
+    <message>
+        <source>Preview laser brightness</source>
+        <translation>预览激光亮度</translation>
+    </message>
+    <message>
+        <source>Moving distance</source>
+        <translation>移动距离</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>移动速度</translation>
+    </message>
+    <message>
+        <source>Preview speed</source>
+        <translation>预览速度</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>排队</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>不再显示</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>行数 %1</translation>
+    </message>
+    <message>
+        <source>buffer</source>
+        <translation>缓冲</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>显示畸变按钮</source>
+        <translation>显示畸变按钮</translation>
+    </message>
+    <message>
+        <source>机器重置</source>
+        <translation>机器重置</translation>
+    </message>
+    <message>
+        <source>File sending in progress. Terminate and exit?</source>
+        <translation>正在发送文件。终止并退出吗?</translation>
+    </message>
+    <message>
+        <source>机器状态 : </source>
+        <translation>机器状态 : </translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>无线已连接</source>
+        <translation>无线已连接</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>端口繁忙</source>
+        <translation>端口繁忙</translation>
+    </message>
+    <message>
+        <source>Port opened</source>
+        <translation>端口已打开</translation>
+    </message>
+    <message>
+        <source>有线已连接</source>
+        <translation>有线已连接</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>尝试连接中</source>
+        <translation>尝试连接中</translation>
+    </message>
+    <message>
+        <source>没有数据返回,检测波特率是否设置成功</source>
+        <translation>没有数据返回,检测波特率是否设置成功</translation>
+    </message>
+    <message>
+        <source>设备连接</source>
+        <translation>设备连接</translation>
+    </message>
+    <message>
+        <source>串口连接成功</source>
+        <translation>串口连接成功</translation>
+    </message>
+    <message>
+        <source>请连接串口</source>
+        <translation>请连接串口</translation>
+    </message>
+    <message>
+        <source>错误信息:%1</source>
+        <translation>错误信息:%1</translation>
+    </message>
+    <message>
+        <source>IP is not reachable</source>
+        <translation>IP 地址不可达</translation>
+    </message>
+    <message>
+        <source>Buffer %1/127</source>
+        <translation>缓冲 %1/127</translation>
+    </message>
+    <message>
+        <source>开始预览</source>
+        <translation>开始预览</translation>
+    </message>
+    <message>
+        <source>机器没有进入空闲状态,其余命令已取消</source>
+        <translation>机器没有进入空闲状态,其余命令已取消</translation>
+    </message>
+    <message>
+        <source>Job done.
+Time elapsed: %1</source>
+        <translation>任务完成。
+用时: %1</translation>
+    </message>
+    <message>
+        <source>Confirm to interrupt the laser?</source>
+        <translation>确认中断激光吗?</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>正在发送文件,不能切换模式</source>
+        <translation>正在发送文件,不能切换模式</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1 %2 %3</source>
+        <translation>机器坐标(X Y Z) : %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>工作坐标(X Y Z) : %1 %2 %3</source>
+        <translation>工作坐标(X Y Z) : %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>速度(毫米/分钟) : %1</source>
+        <translation>速度(毫米/分钟) : %1</translation>
+    </message>
+    <message>
+        <source>功率 : %1</source>
+        <translation>功率 : %1</translation>
+    </message>
+    <message>
+        <source>硬件(网络)已初始化</source>
+        <translation>硬件(网络)已初始化</translation>
+    </message>
+    <message>
+        <source>为了机器准确性,对其进行归位?</source>
+        <translation>为了机器准确性,对其进行归位?</translation>
+    </message>
+    <message>
+        <source>Restore  origin:
+%1, %2, %3</source>
+        <translation>恢复原点:
+%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>选择模式</translation>
+    </message>
+    <message>
+        <source>切膜模式</source>
+        <translation>切膜模式</translation>
+    </message>
+    <message>
+        <source>除胶模式</source>
+        <translation>除胶模式</translation>
+    </message>
+    <message>
+        <source>请切换到编辑区域操作</source>
+        <translation>请切换到编辑区域操作</translation>
+    </message>
+    <message>
+        <source>编辑区域没有图案可上传</source>
+        <translation>编辑区域没有图案可上传</translation>
+    </message>
+    <message>
+        <source>机器坐标(X Y Z) : %1  %2  %3</source>
+        <translation>机器坐标(X Y Z) : %1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>请连接机器使用</source>
+        <translation>请连接机器使用</translation>
+    </message>
+    <message>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>未设置下载页面：请在设置文件的 &quot;%1&quot; 中填写其地址。</translation>
+    </message>
+    <message>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>无法打开下载页面 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>已超出画布区域</source>
+        <translation>已超出画布区域</translation>
+    </message>
+    <message>
+        <source>Determine the initialization return point?</source>
+        <translation>确定初始化返回点吗?</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>功率:</translation>
+    </message>
+    <message>
+        <source>点太快了</source>
+        <translation>点太快了</translation>
+    </message>
+    <message>
+        <source>没有选中图案</source>
+        <translation>没有选中图案</translation>
+    </message>
+    <message>
+        <source>没有GCode数据</source>
+        <translation>没有GCode数据</translation>
+    </message>
+    <message>
+        <source>No preview information.</source>
+        <translation>没有预览信息。</translation>
+    </message>
+    <message>
+        <source>停止预览</source>
+        <translation>停止预览</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>frmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Baud:</source>
+        <translation>波特率:</translation>
+    </message>
+    <message>
+        <source>是否自动归位</source>
+        <translation>是否自动归位</translation>
+    </message>
+    <message>
+        <source>归位仅触发XY</source>
+        <translation>归位仅触发XY</translation>
+    </message>
+    <message>
+        <source>自动根据型号变化参数</source>
+        <translation>自动根据型号变化参数</translation>
+    </message>
+    <message>
+        <source>CutFilm</source>
+        <translation>切膜</translation>
+    </message>
+    <message>
+        <source>SVG图案Z深度:</source>
+        <translation>SVG图案Z深度:</translation>
+    </message>
+    <message>
+        <source>手机膜Z深度:</source>
+        <translation>手机膜Z深度:</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Ignore error responses</source>
+        <translation>忽略错误响应</translation>
+    </message>
+    <message>
+        <source>Automatically set parser state before sending from selected line</source>
+        <translation>从选定行发送前自动设置解析器状态</translation>
+    </message>
+    <message>
+        <source>Machine information</source>
+        <translation>机器信息</translation>
+    </message>
+    <message>
+        <source>HTTP状态超时</source>
+        <translation>HTTP状态超时</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>单位:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>毫米</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>英寸</translation>
+    </message>
+    <message>
+        <source>Status query period:</source>
+        <translation>状态查询周期:</translation>
+    </message>
+    <message>
+        <source>Rapid speed:</source>
+        <translation>快速移动速度:</translation>
+    </message>
+    <message>
+        <source>Acceleration:</source>
+        <translation>加速度:</translation>
+    </message>
+    <message>
+        <source>Spindle speed min.:</source>
+        <translation>主轴转速 最小:</translation>
+    </message>
+    <message>
+        <source>max.:</source>
+        <translation>最大:</translation>
+    </message>
+    <message>
+        <source>Laser power min.:</source>
+        <translation>激光功率 最小:</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Probe commands:</source>
+        <translation>探测命令:</translation>
+    </message>
+    <message>
+        <source>Command 1; command 2; ...</source>
+        <translation>命令 1; 命令 2; ...</translation>
+    </message>
+    <message>
+        <source>Safe position commands:</source>
+        <translation>安全位置命令:</translation>
+    </message>
+    <message>
+        <source>&quot;Restore origin&quot; moves tool in:</source>
+        <translation>“恢复原点”时刀具移动方式:</translation>
+    </message>
+    <message>
+        <source>Plane</source>
+        <translation>平面</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空间</translation>
+    </message>
+    <message>
+        <source>User commands</source>
+        <translation>用户命令</translation>
+    </message>
+    <message>
+        <source>Button 1:</source>
+        <translation>按钮 1:</translation>
+    </message>
+    <message>
+        <source>Button 2:</source>
+        <translation>按钮 2:</translation>
+    </message>
+    <message>
+        <source>Button 3:</source>
+        <translation>按钮 3:</translation>
+    </message>
+    <message>
+        <source>Button 4:</source>
+        <translation>按钮 4:</translation>
+    </message>
+    <message>
+        <source>Dxf</source>
+        <translation>DXF</translation>
+    </message>
+    <message>
+        <source>speed:</source>
+        <translation>速度:</translation>
+    </message>
+    <message>
+        <source>power:</source>
+        <translation>功率:</translation>
+    </message>
+    <message>
+        <source>Heightmap</source>
+        <translation>高度图</translation>
+    </message>
+    <message>
+        <source>Heightmap probing feed:</source>
+        <translation>高度图探测进给:</translation>
+    </message>
+    <message>
+        <source>Parser</source>
+        <translation>解析器</translation>
+    </message>
+    <message>
+        <source>Arc approximation segment size:</source>
+        <translation>圆弧逼近分段大小:</translation>
+    </message>
+    <message>
+        <source>by length</source>
+        <translation>按长度</translation>
+    </message>
+    <message>
+        <source>by angle (deg.)</source>
+        <translation>按角度(度)</translation>
+    </message>
+    <message>
+        <source>Visualizer</source>
+        <translation>可视化</translation>
+    </message>
+    <message>
+        <source>Line width:</source>
+        <translation>线宽:</translation>
+    </message>
+    <message>
+        <source>FPS lock:</source>
+        <translation>帧率上限:</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>MSAA</source>
+        <translation>MSAA</translation>
+    </message>
+    <message>
+        <source>V-sync</source>
+        <translation>垂直同步</translation>
+    </message>
+    <message>
+        <source>Z-buffer</source>
+        <translation>Z 缓冲</translation>
+    </message>
+    <message>
+        <source>Program draw mode:</source>
+        <translation>程序绘制方式:</translation>
+    </message>
+    <message>
+        <source>Vectors</source>
+        <translation>矢量</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>光栅</translation>
+    </message>
+    <message>
+        <source>Simplify geometry</source>
+        <translation>简化几何</translation>
+    </message>
+    <message>
+        <source>Precision:</source>
+        <translation>精度:</translation>
+    </message>
+    <message>
+        <source>Grayscale segments</source>
+        <translation>灰度线段</translation>
+    </message>
+    <message>
+        <source>By &apos;S&apos;-code</source>
+        <translation>按 &apos;S&apos; 代码</translation>
+    </message>
+    <message>
+        <source>By &apos;Z&apos;-code</source>
+        <translation>按 &apos;Z&apos; 代码</translation>
+    </message>
+    <message>
+        <source>Tool model</source>
+        <translation>刀具模型</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>平头</translation>
+    </message>
+    <message>
+        <source>Conic</source>
+        <translation>锥形</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>角度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>长度:</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>控制台</translation>
+    </message>
+    <message>
+        <source>Show G-code program commands</source>
+        <translation>显示 G 代码程序命令</translation>
+    </message>
+    <message>
+        <source>Show UI commands</source>
+        <translation>显示界面命令</translation>
+    </message>
+    <message>
+        <source>Command auto-completion</source>
+        <translation>命令自动补全</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>面板</translation>
+    </message>
+    <message>
+        <source>Spindle</source>
+        <translation>主轴</translation>
+    </message>
+    <message>
+        <source>Overriding</source>
+        <translation>倍率调整</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>Commands input</source>
+        <translation>命令输入</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>背景:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>文字:</translation>
+    </message>
+    <message>
+        <source>Tool:</source>
+        <translation>刀具:</translation>
+    </message>
+    <message>
+        <source>Toolpath</source>
+        <translation>刀具路径</translation>
+    </message>
+    <message>
+        <source>Normal:</source>
+        <translation>普通:</translation>
+    </message>
+    <message>
+        <source>Drawn:</source>
+        <translation>已绘制:</translation>
+    </message>
+    <message>
+        <source>Highlight:</source>
+        <translation>高亮:</translation>
+    </message>
+    <message>
+        <source>Z-movement:</source>
+        <translation>Z 移动:</translation>
+    </message>
+    <message>
+        <source>Start point:</source>
+        <translation>起点:</translation>
+    </message>
+    <message>
+        <source>End point:</source>
+        <translation>终点:</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小:</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>磅</translation>
+    </message>
+    <message>
+        <source>(restart needed)</source>
+        <translation>(需要重启)</translation>
+    </message>
+    <message>
+        <source>Set to defaults</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reset settings to default values?</source>
+        <translation>将设置恢复为默认值吗?</translation>
+    </message>
+</context>
+<context>
+    <name>layerMainWindow</name>
+    <message>
+        <source>移动</source>
+        <translation>移动</translation>
+    </message>
+</context>
+<context>
+    <name>myProgress</name>
+    <message>
+        <source>切割次数: %1/%2</source>
+        <translation>切割次数: %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>parameterSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>预览激光亮度</source>
+        <translation>预览激光亮度</translation>
+    </message>
+    <message>
+        <source>预览速度(mm/min)</source>
+        <translation>预览速度(mm/min)</translation>
+    </message>
+    <message>
+        <source>移动速度(mm/min)</source>
+        <translation>移动速度(mm/min)</translation>
+    </message>
+    <message>
+        <source>移动距离(mm)</source>
+        <translation>移动距离(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>switchModeTips</name>
+    <message>
+        <source>Dialog</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>注意事项</source>
+        <translation>注意事项</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>
+提示:切换 切膜模式 前请断电并严格按照下面的操作进行
+1.机器断电(数据线也要拔掉)
+2.将激光模块卸下来，切膜模块安装上
+3.将切膜模块的数据线连接到机器
+4.切换机器右边的开关为Cut(o)
+5.机器上电等待脱机屏初始化完毕后，软件重新连接</source>
+        <translation>
+提示:切换 切膜模式 前请断电并严格按照下面的操作进行
+1.机器断电(数据线也要拔掉)
+2.将激光模块卸下来，切膜模块安装上
+3.将切膜模块的数据线连接到机器
+4.切换机器右边的开关为Cut(o)
+5.机器上电等待脱机屏初始化完毕后，软件重新连接</translation>
+    </message>
+    <message>
+        <source>
+提示:切换 激光模式 前请断电并严格按照下面的操作进行
+1.将切膜模块卸下来，激光模块安装上
+2.将机器控制激光头的数据线连接激光模块上
+3.将激光模块上的气管接上
+4.切换机器右边的开关为Laser(-)
+5.机器上电等待脱机屏初始化完毕后，软件重新连接</source>
+        <translation>
+提示:切换 激光模式 前请断电并严格按照下面的操作进行
+1.将切膜模块卸下来，激光模块安装上
+2.将机器控制激光头的数据线连接激光模块上
+3.将激光模块上的气管接上
+4.切换机器右边的开关为Laser(-)
+5.机器上电等待脱机屏初始化完毕后，软件重新连接</translation>
+    </message>
+</context>
+</TS>
