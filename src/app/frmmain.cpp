@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "appdirs.h"
@@ -57,7 +58,7 @@ frmMain::frmMain(QWidget *parent)
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     buildStateLists();
 
-    qDebug() << "ui->setupUi";
+    qCDebug(lcFenlow) << "ui->setupUi";
     reportProgress(1);
     ui->setupUi(this);
 
@@ -140,12 +141,12 @@ frmMain::~frmMain()
     const QString workingDir = AppDirs::workingDir();
     if (QFileInfo::exists(workingDir))
         clearTempSvgDir(workingDir);
-    qDebug() << Q_FUNC_INFO << "frammain析构完毕";
+    qCDebug(lcFenlow) << Q_FUNC_INFO << "frammain析构完毕";
 }
 
 void frmMain::reportProgress(int value)
 {
-    qDebug() << Q_FUNC_INFO << QStringLiteral("进度%1%").arg(value);
+    qCDebug(lcFenlow) << Q_FUNC_INFO << QStringLiteral("进度%1%").arg(value);
     emit updateInitProgess(value);
 }
 

@@ -2,6 +2,7 @@
 // position, Z focus, unlock, reset, stop and the film hand-back.
 #include "frmmain.h"
 
+#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "frmsettings.h"
@@ -151,7 +152,7 @@ void frmMain::sendJogCommand(const QString &command, bool continuous)
         return;
     }
     if (continuous)
-        qDebug().noquote() << "cmd=" + command;
+        qCDebug(lcFenlow).noquote() << "cmd=" + command;
     queueCommand(command, kJogIndex, m_settings->showUICommands());
 }
 

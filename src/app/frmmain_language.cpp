@@ -2,6 +2,7 @@
 // re-translation of the main window and the windows it owns.
 #include "frmmain.h"
 
+#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "controlstates.h"
@@ -46,7 +47,7 @@ QList<QAction *> frmMain::languageActions() const
 
 void frmMain::languageActionTriggered(QAction *action)
 {
-    qDebug() << Q_FUNC_INFO << "objectName=" + action->objectName();
+    qCDebug(lcFenlow) << Q_FUNC_INFO << "objectName=" + action->objectName();
     const int index = Languages::indexOfAction(action->objectName());
     if (index >= 0)
         switchLanguage(index);

@@ -3,6 +3,7 @@
 // settings and the driver information.
 #include "frmmain.h"
 
+#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "distortioncalibrationwidget.h"
@@ -115,9 +116,9 @@ void frmMain::stopCommandList()
         grblReset();
     } else if (writeSerial(QByteArray(1, GrblProtocol::kFeedHold)) == 1
                && m_serialPort.waitForBytesWritten(kStopWriteWaitMs)) {
-        qDebug() << "停止成功";
+        qCDebug(lcFenlow) << "停止成功";
     } else {
-        qDebug() << "停止失败";
+        qCDebug(lcFenlow) << "停止失败";
     }
     m_commandQueue.setCommandListMode(false);
     refreshControlStates();

@@ -3,6 +3,7 @@
 // arrives, the status poll, HTTP requests and the connection indicator.
 #include "frmmain.h"
 
+#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "curlthread.h"
@@ -176,7 +177,7 @@ void frmMain::connectSerial()
     m_identifyPending = true;
     m_serialPort.setPortName(port);
     m_serialPort.setBaudRate(m_settings->baud());
-    qDebug() << "baud" << m_settings->baud();
+    qCDebug(lcFenlow) << "baud" << m_settings->baud();
     if (openPort()) {
         m_connectionTimer.stop();
         m_statusTimer.start(m_settings->queryStateTime());
@@ -235,7 +236,7 @@ bool frmMain::openPort()
     ui->txtStatus->setText(tr("Port opened"));
     ui->txtStatus->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
                                      .arg(QStringLiteral("rgb(255,255,255)"), QStringLiteral("rgb(0,0,0)")));
-    qDebug() << "openPort()";
+    qCDebug(lcFenlow) << "openPort()";
     grblReset();
     m_connectionDialog->setConnectButtonText(tr("断开"));
     showLinkStatus(tr("有线已连接"));
@@ -255,7 +256,7 @@ void frmMain::onSerialPortError(QSerialPort::SerialPortError error)
     if (error == QSerialPort::NoError || error == m_lastSerialError)
         return;
     m_lastSerialError = error;
-    qDebug().noquote() << "Serial port error " << error << ": " << m_serialPort.errorString();
+    qCDebug(lcFenlow).noquote() << "Serial port error " << error << ": " << m_serialPort.errorString();
     writeSerial(QByteArrayLiteral("M5\r"));
     m_connectionDialog->setConnectButtonText(tr("连接"));
     showLinkStatus(m_serialPort.errorString());
@@ -299,7 +300,7 @@ void frmMain::onTimerConnection()
 void frmMain::onCheckDataReceived()
 {
     if (m_checkDataLines.isEmpty()) {
-        qDebug() << "No data received within 5 seconds. Check baud rate";
+        qCDebug(lcFenlow) << "No data received within 5 seconds. Check baud rate";
         showToast(tr("没有数据返回,检测波特率是否设置成功"));
     } else {
         m_checkDataTimer.stop();
@@ -347,10 +348,10 @@ bool frmMain::httpGetRequest(const QString &url)
         return true;
     }
     const QString error = result.ok ? QStringLiteral("HTTP %1").arg(result.responseCode) : result.errorText;
-    qWarning().noquote() << "Failed to perform HTTP request: " << error;
+    qCWarning(lcFenlow).noquote() << "Failed to perform HTTP request: " << error;
     m_statusMessageLabel->setText(tr("错误信息:%1").arg(error));
     if (result.timedOut)
-        qWarning() << "Request timed out";
+        qCWarning(lcFenlow) << "Request timed out";
     return false;
 }
 
@@ -363,7 +364,7 @@ bool frmMain::checkIpReachable()
         showToast(tr("IP is not reachable"));
         return false;
     }
-    qDebug() << "IP is reachable.";
+    qCDebug(lcFenlow) << "IP is reachable.";
     // Up while the module's information is read, so its replies take the
     // Wi-Fi road; down again when that fails, so the link is never half up.
     m_wifiConnected = true;
@@ -375,6 +376,6 @@ bool frmMain::checkIpReachable()
 
 void frmMain::sendWifiCommand(const QString &command)
 {
-    qDebug().noquote() << "qString=" + HttpCommandUrl::commandForLog(getDeviceIp(), command);
+    qCDebug(lcFenlow).noquote() << "qString=" + HttpCommandUrl::commandForLog(getDeviceIp(), command);
     httpGetRequest(HttpCommandUrl::command(getDeviceIp(), command));
 }

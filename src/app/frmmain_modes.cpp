@@ -3,6 +3,7 @@
 // Z-axis controls.
 #include "frmmain.h"
 
+#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "frmsettings.h"
@@ -28,7 +29,7 @@ bool refusedWhileSending(bool sending)
 
 void frmMain::changeCameraParameter(MachineType type)
 {
-    qDebug() << "changeCameraParameter......................." << int(type);
+    qCDebug(lcFenlow) << "changeCameraParameter......................." << int(type);
     readCameraKeys(SettingsReader(m_settingsPath), MachineTypes::cameraPrefix(type));
 }
 

@@ -3,6 +3,7 @@
 // the controls that follow the machine state.
 #include "frmmain.h"
 
+#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "frmsettings.h"
@@ -138,7 +139,7 @@ void frmMain::on_cmdFileSend_clicked()
 void frmMain::onJobDone()
 {
     m_jobTimeShown = false;
-    qDebug() << "job completed:" << m_commandQueue.nextLine() << m_commandQueue.programLines().size() << "行";
+    qCDebug(lcFenlow) << "job completed:" << m_commandQueue.nextLine() << m_commandQueue.programLines().size() << "行";
     refreshControlStates();
     QApplication::beep();
     if (ui->pushButton_laserOpen->isChecked() && m_parameterSettings->previewLaserPower() != 0)
@@ -224,7 +225,7 @@ void frmMain::on_cmdFileAbort_clicked()
 
 void frmMain::grblClearStop()
 {
-    qDebug() << ";engrave_end";
+    qCDebug(lcFenlow) << ";engrave_end";
     writeSerial(QByteArrayLiteral(";engrave_end"));
     m_commandQueue.reset(m_settings->showUICommands());
 }
@@ -235,9 +236,9 @@ void frmMain::grblReset()
     if (m_wifiConnected) {
         m_commandQueue.sendRealtime(QByteArray(1, kSoftReset));
     } else if (writeSerial(QByteArray(1, kSoftReset)) == 1 && m_serialPort.waitForBytesWritten(30000)) {
-        qDebug() << "Software Stop 0x18 (function : grbl reset)";
+        qCDebug(lcFenlow) << "Software Stop 0x18 (function : grbl reset)";
     } else {
-        qDebug() << "软件停止失败";
+        qCDebug(lcFenlow) << "软件停止失败";
     }
     refreshControlStates();
     QThread::msleep(100);

@@ -4,6 +4,7 @@
 // automatic homing that follow an identification.
 #include "frmmain.h"
 
+#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "curlthread.h"
@@ -115,10 +116,10 @@ void frmMain::followAlarm(int state)
         return;
     const QList<SentCommand> &sent = m_commandQueue.sentCommands();
     if (!sent.isEmpty() && sent.last().command != resetMarker()) {
-        qDebug() << "重置 on_cmdReset_clicked";
+        qCDebug(lcFenlow) << "重置 on_cmdReset_clicked";
         grblReset();
     } else {
-        qDebug() << "解锁 on_cmdUnlock_clicked";
+        qCDebug(lcFenlow) << "解锁 on_cmdUnlock_clicked";
     }
     on_cmdUnlock_clicked();
 }
@@ -137,7 +138,7 @@ void frmMain::followAbort(int state)
     if (stillMoving) {
         grblReset();
         m_commandQueue.setResetCompleted(true);
-        qDebug() << "RUN|HOLD0|HOLD1|QUEUE";
+        qCDebug(lcFenlow) << "RUN|HOLD0|HOLD1|QUEUE";
     }
     on_cmdUnlock_clicked();
 }
@@ -149,7 +150,7 @@ void frmMain::refreshCoordinates(int state)
                             && (m_machinePosition.x != m_lastRefreshX || m_machinePosition.y != m_lastRefreshY);
     if (!homed && !atWorkZero)
         return;
-    qDebug() << "有线:刷新坐标系";
+    qCDebug(lcFenlow) << "有线:刷新坐标系";
     m_layerWindow->setMachinePosX(m_machinePosition.x);
     m_layerWindow->setMachinePosY(m_machinePosition.y);
     m_layerWindow->setWorkPosX(m_workX);
@@ -282,7 +283,7 @@ void frmMain::takeHardwareReset()
 {
     // The machine reset itself (power, button or module): every job and list
     // state goes, and homing is offered when the GRBL settings dialog closes.
-    qDebug() << "hardware reset";
+    qCDebug(lcFenlow) << "hardware reset";
     m_networkSetting->setButtonsEnabled(true);
     m_commandQueue.dropEverything();
     m_laserFollow.reset();
@@ -300,7 +301,7 @@ void frmMain::followIdentification(const QString &line)
         return;
     // The "$131" reply, the last of the queries, has come.
     if (m_settings->autoHome()) {
-        qDebug() << "machineHomeToHome";
+        qCDebug(lcFenlow) << "machineHomeToHome";
         machineHomeToHome();
     }
     m_settingsRead = false;

@@ -2,6 +2,7 @@
 // options that take effect outside the settings dialog.
 #include "frmmain.h"
 
+#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "colorpicker.h"
@@ -382,7 +383,7 @@ void frmMain::saveSettings()
     file.setValue(QStringLiteral("formMainState"), saveState(0));
 
     for (const QString &prefix : SettingsKeys::cameraPrefixesToWrite(int(m_machineType))) {
-        qDebug() << "machineTypeStr=" << prefix;
+        qCDebug(lcFenlow) << "machineTypeStr=" << prefix;
         saveCameraKeys(file, prefix);
     }
     const DistortionCalibrationWidget *calibration = m_layerWindow->getDistortionCalibrationWidget();
@@ -390,7 +391,7 @@ void frmMain::saveSettings()
     file.setValue(QStringLiteral("engravingSizeW"), calibration->getEngravingSize().width());
     file.setValue(QStringLiteral("engravingSizeH"), calibration->getEngravingSize().height());
     if (!file.commit())
-        qWarning() << Q_FUNC_INFO << "the settings file was not written:" << m_settingsPath;
+        qCWarning(lcFenlow) << Q_FUNC_INFO << "the settings file was not written:" << m_settingsPath;
 }
 
 void frmMain::saveDialogOptions(SettingsWriter &file) const

@@ -4,6 +4,7 @@
 // from the SD card, whose end is found here.
 #include "frmmain.h"
 
+#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "frmsettings.h"
@@ -181,7 +182,7 @@ void frmMain::followWifiBanner(const QString &line)
         applyBanner(*banner);
     const bool settingsRead = httpGetRequest(HttpCommandUrl::command(getDeviceIp(), QStringLiteral("$$")));
     if (settingsRead && m_settings->autoHome()) {
-        qDebug() << "machineHomeToHome0";
+        qCDebug(lcFenlow) << "machineHomeToHome0";
         machineHomeToHome();
     }
     const int power = m_parameterSettings->previewLaserPower();

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "appdirs.h"
+#include "fenlowlog.h"
 #include "fenlowresources.h"
 #include "frmmain.h"
 #include "instanceguard.h"
@@ -47,7 +48,7 @@ bool initializeFont()
     const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kFontResource));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (id < 0 || families.isEmpty()) {
-        qDebug() << Q_FUNC_INFO << "Failed to load font";
+        qCWarning(lcFenlow) << Q_FUNC_INFO << "Failed to load font";
         return false;
     }
     QFont font(families.first(), 13);
@@ -60,7 +61,7 @@ bool initializeDirectories()
 {
     const QString folder = AppDirs::workingDir();
     if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-        qDebug() << Q_FUNC_INFO << "Failed to create SVG directory";
+        qCWarning(lcFenlow) << Q_FUNC_INFO << "Failed to create SVG directory";
         return false;
     }
     return true;
@@ -70,7 +71,7 @@ bool loadStyleSheet()
 {
     QFile file(QString::fromLatin1(kStyleSheetResource));
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << Q_FUNC_INFO << "Failed to open QSS file";
+        qCWarning(lcFenlow) << Q_FUNC_INFO << "Failed to open QSS file";
         return false;
     }
     QByteArray text = file.readAll();
@@ -97,7 +98,7 @@ void initializeTranslation(QApplication &application)
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(path) || !QApplication::installTranslator(translator.get()))
         return;
-    qDebug() << Q_FUNC_INFO << path + QStringLiteral(" OK");
+    qCDebug(lcFenlow) << Q_FUNC_INFO << path + QStringLiteral(" OK");
     QObject::connect(&application, &QCoreApplication::aboutToQuit, translator.release(),
                      &QObject::deleteLater);
 }

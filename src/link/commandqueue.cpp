@@ -1,5 +1,6 @@
 #include "commandqueue.h"
 
+#include "fenlowlog.h"
 #include "grblprotocol.h"
 
 #include <QDebug>
@@ -291,7 +292,7 @@ void CommandQueue::waitForIdleTick()
         return;
     }
     ++m_waitTicks;
-    qDebug() << "等待。。。";
+    qCDebug(lcFenlow) << "等待。。。";
 }
 
 bool CommandQueue::isAcknowledgedBy(const QString &line) const

@@ -1,4 +1,5 @@
 #include "networksetting.h"
+#include "fenlowlog.h"
 #include "ui_networksetting.h"
 
 #include "espcommandset.h"
@@ -207,7 +208,7 @@ void NetworkSetting::restart()
     m_awaitingRestart = true;
     m_moduleWentAway = false;
     clearModuleLabels();
-    qDebug() << "RESTART";
+    qCDebug(lcFenlow) << "RESTART";
 }
 
 void NetworkSetting::read()

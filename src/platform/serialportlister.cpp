@@ -1,6 +1,7 @@
 #include "serialportlister.h"
 
 #include "appdirs.h"
+#include "fenlowlog.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -12,7 +13,7 @@ QList<SerialPortLister::Port> SerialPortLister::availablePorts()
     QList<Port> ports;
     const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo &info : infos) {
-        qDebug() << "端口 =" << info.description();
+        qCDebug(lcFenlow) << "端口 =" << info.description();
         if (isMachineAdapter(info.description(), info.hasVendorIdentifier(), info.vendorIdentifier()))
             ports.append({info.portName(), info.description()});
     }

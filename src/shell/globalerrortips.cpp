@@ -1,5 +1,6 @@
 #include "globalerrortips.h"
 
+#include "fenlowlog.h"
 #include "prompterrorwidget.h"
 
 #include <QDebug>
@@ -27,7 +28,7 @@ int GlobalErrorTips::slotTop(int index)
 void GlobalErrorTips::showTips(const QString &text)
 {
     if (!m_window) {
-        qDebug() << Q_FUNC_INFO << "no window for the notice:" << text;
+        qCDebug(lcFenlow) << Q_FUNC_INFO << "no window for the notice:" << text;
         return;
     }
     if (m_toasts.size() >= kMaxToasts)

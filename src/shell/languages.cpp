@@ -1,6 +1,7 @@
 #include "languages.h"
 
 #include "appdirs.h"
+#include "fenlowlog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -152,7 +153,7 @@ bool LanguageTranslator::install(const QString &path)
         return false;
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(path)) {
-        qDebug() << Q_FUNC_INFO << "cannot load" << path;
+        qCDebug(lcFenlow) << Q_FUNC_INFO << "cannot load" << path;
         return false;
     }
     if (!QCoreApplication::installTranslator(translator.get()))

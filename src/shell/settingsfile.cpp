@@ -1,5 +1,6 @@
 #include "settingsfile.h"
 
+#include "fenlowlog.h"
 #include "matrixtext.h"
 
 #include <QColor>
@@ -53,7 +54,7 @@ QVariant SettingsReader::value(const SettingKey &key, const QVariant &current) c
     QVariant converted;
     if (convert(key, m_settings.value(key.name), &converted))
         return converted;
-    qDebug() << Q_FUNC_INFO << "unreadable value of" << key.name;
+    qCDebug(lcFenlow) << Q_FUNC_INFO << "unreadable value of" << key.name;
     // A matrix is only ever replaced by a whole one: the calibration in use stays.
     QVariant kept;
     if (key.type == SettingKey::Matrix && current.isValid() && convert(key, current, &kept))
@@ -65,7 +66,7 @@ QVariant SettingsReader::value(const QString &name, const QVariant &current) con
 {
     const SettingKey *key = SettingsKeys::find(name);
     if (!key) {
-        qDebug() << Q_FUNC_INFO << "unknown key" << name;
+        qCDebug(lcFenlow) << Q_FUNC_INFO << "unknown key" << name;
         return current;
     }
     return value(*key, current);
@@ -153,7 +154,7 @@ SettingsWriter::SettingsWriter(const QString &path)
     , m_draft(std::make_unique<QTemporaryFile>(path + QStringLiteral(".XXXXXX")))
 {
     if (!m_draft->open()) {
-        qDebug() << Q_FUNC_INFO << "cannot create" << m_draft->fileTemplate() << m_draft->errorString();
+        qCDebug(lcFenlow) << Q_FUNC_INFO << "cannot create" << m_draft->fileTemplate() << m_draft->errorString();
         return;
     }
     m_draft->close();
@@ -191,7 +192,7 @@ bool SettingsWriter::replaceTarget()
 {
     QFile draft(m_draft->fileName());
     if (!draft.open(QIODevice::ReadOnly)) {
-        qDebug() << Q_FUNC_INFO << "cannot read the settings draft" << draft.fileName();
+        qCDebug(lcFenlow) << Q_FUNC_INFO << "cannot read the settings draft" << draft.fileName();
         return false;
     }
     QSaveFile target(m_path);
@@ -199,7 +200,7 @@ bool SettingsWriter::replaceTarget()
     if (!target.open(QIODevice::WriteOnly)
         || !target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         || target.write(draft.readAll()) < 0 || !target.commit()) {
-        qDebug() << Q_FUNC_INFO << "cannot replace" << m_path << target.errorString();
+        qCDebug(lcFenlow) << Q_FUNC_INFO << "cannot replace" << m_path << target.errorString();
         return false;
     }
     return true;

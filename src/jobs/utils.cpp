@@ -1,0 +1,40 @@
+#include "utils.h"
+
+#include <QLineF>
+
+Utils *Utils::getInstance()
+{
+    // A function-local static is made once even when two threads ask first.
+    static Utils instance;
+    return &instance;
+}
+
+void Utils::updateExtents(VERTEX &extents, bool &first, double x, double y) const
+{
+    if (first) {
+        extents = {x, y, x, y};
+        first = false;
+        return;
+    }
+    extents.maxX = qMax(extents.maxX, x);
+    extents.maxY = qMax(extents.maxY, y);
+    extents.minX = qMin(extents.minX, x);
+    extents.minY = qMin(extents.minY, y);
+}
+
+void Utils::updateExtentsX(VERTEX &extents, bool &first, double x) const
+{
+    if (first) {
+        extents.maxX = x;
+        extents.minX = x;
+        first = false;
+        return;
+    }
+    extents.maxX = qMax(extents.maxX, x);
+    extents.minX = qMin(extents.minX, x);
+}
+
+double Utils::distance(const QPointF &a, const QPointF &b) const
+{
+    return QLineF(a, b).length();
+}

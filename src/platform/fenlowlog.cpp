@@ -1,0 +1,3 @@
+#include "fenlowlog.h"
+
+Q_LOGGING_CATEGORY(lcFenlow, "fenlow", QtWarningMsg)

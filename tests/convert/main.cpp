@@ -1,0 +1,12 @@
+#include <QApplication>
+
+int runWholeFileWriterTests(int argc, char **argv);
+
+// One executable for the converters; each area of them is its own test object.
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    int failures = 0;
+    failures += runWholeFileWriterTests(argc, argv);
+    return failures;
+}
