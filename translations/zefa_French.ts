@@ -118,6 +118,21 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
 </context>
 <context>
+    <name>LineSegmentOKWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>NetworkSetting</name>
     <message>
         <source>Dialog</source>

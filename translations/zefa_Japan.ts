@@ -118,6 +118,21 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>LineSegmentOKWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>線分</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>NetworkSetting</name>
     <message>
         <source>Dialog</source>

@@ -118,6 +118,21 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>LineSegmentOKWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>선분</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>NetworkSetting</name>
     <message>
         <source>Dialog</source>

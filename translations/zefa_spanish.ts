@@ -118,6 +118,21 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
+    <name>LineSegmentOKWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>NetworkSetting</name>
     <message>
         <source>Dialog</source>

@@ -118,6 +118,21 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>LineSegmentOKWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>线段</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>NetworkSetting</name>
     <message>
         <source>Dialog</source>
