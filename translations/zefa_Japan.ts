@@ -432,6 +432,31 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SvgMain</name>
+    <message>
+        <source>Ruv2UZuru</source>
+        <translation>Ruv2UZuru</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>ファイル %1 を読み込めません:
+%2。</translation>
+    </message>
+    <message>
+        <source>No drawing to convert in %1.</source>
+        <translation>%1 には変換できる図形がありません。</translation>
+    </message>
+    <message>
+        <source>Not a valid SVG file</source>
+        <translation>有効な SVG ファイルではありません</translation>
+    </message>
+    <message>
+        <source>readSecond failed</source>
+        <translation>このファイルは SVG 図形ではありません</translation>
+    </message>
+</context>
+<context>
     <name>curlThread</name>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
@@ -1401,7 +1426,7 @@ Time elapsed: %1</source>
     </message>
     <message>
         <source>mm</source>
-        <translation>mm</translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>inch</source>
@@ -1751,6 +1776,41 @@ Time elapsed: %1</source>
     <message>
         <source>移动距离(mm)</source>
         <translation>移動距離 (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>svgInputInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>SVGサイズ</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>横纵比</source>
+        <translation>縦横比を保持</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>mm/min</source>
+        <translation> mm/min</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>レーザー出力</translation>
     </message>
 </context>
 <context>

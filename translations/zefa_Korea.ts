@@ -432,6 +432,31 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SvgMain</name>
+    <message>
+        <source>Ruv2UZuru</source>
+        <translation>Ruv2UZuru</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>파일 %1을(를) 읽을 수 없습니다:
+%2.</translation>
+    </message>
+    <message>
+        <source>No drawing to convert in %1.</source>
+        <translation>%1에 변환할 도형이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not a valid SVG file</source>
+        <translation>올바른 SVG 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>readSecond failed</source>
+        <translation>이 파일은 SVG 도형이 아닙니다</translation>
+    </message>
+</context>
+<context>
     <name>curlThread</name>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
@@ -1401,7 +1426,7 @@ Time elapsed: %1</source>
     </message>
     <message>
         <source>mm</source>
-        <translation>mm</translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>inch</source>
@@ -1751,6 +1776,41 @@ Time elapsed: %1</source>
     <message>
         <source>移动距离(mm)</source>
         <translation>이동 거리(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>svgInputInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>SVG 크기</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>横纵比</source>
+        <translation>비율 유지</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>mm/min</source>
+        <translation> mm/min</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>레이저 출력</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,31 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SvgMain</name>
+    <message>
+        <source>Ruv2UZuru</source>
+        <translation>Ruv2UZuru</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>No drawing to convert in %1.</source>
+        <translation>В %1 нет рисунка для преобразования.</translation>
+    </message>
+    <message>
+        <source>Not a valid SVG file</source>
+        <translation>Недопустимый файл SVG</translation>
+    </message>
+    <message>
+        <source>readSecond failed</source>
+        <translation>Файл не является рисунком SVG</translation>
+    </message>
+</context>
+<context>
     <name>curlThread</name>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
@@ -1401,7 +1426,7 @@ Time elapsed: %1</source>
     </message>
     <message>
         <source>mm</source>
-        <translation>мм</translation>
+        <translation> мм</translation>
     </message>
     <message>
         <source>inch</source>
@@ -1751,6 +1776,41 @@ Time elapsed: %1</source>
     <message>
         <source>移动距离(mm)</source>
         <translation>Расстояние перемещения (мм)</translation>
+    </message>
+</context>
+<context>
+    <name>svgInputInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Размер SVG</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>ширина</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>横纵比</source>
+        <translation>сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>высота</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>скорость</translation>
+    </message>
+    <message>
+        <source>mm/min</source>
+        <translation> мм/мин</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>мощность лазера</translation>
     </message>
 </context>
 <context>

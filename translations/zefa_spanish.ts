@@ -432,6 +432,31 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
+    <name>SvgMain</name>
+    <message>
+        <source>Ruv2UZuru</source>
+        <translation>Ruv2UZuru</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>No drawing to convert in %1.</source>
+        <translation>No hay ningún dibujo que convertir en %1.</translation>
+    </message>
+    <message>
+        <source>Not a valid SVG file</source>
+        <translation>No es un archivo SVG válido</translation>
+    </message>
+    <message>
+        <source>readSecond failed</source>
+        <translation>El archivo no es un dibujo SVG</translation>
+    </message>
+</context>
+<context>
     <name>curlThread</name>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
@@ -1401,7 +1426,7 @@ Tiempo transcurrido: %1</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation>mm</translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>inch</source>
@@ -1751,6 +1776,41 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>移动距离(mm)</source>
         <translation>Distancia de desplazamiento (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>svgInputInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Tamaño del SVG</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>ancho</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>横纵比</source>
+        <translation>mantener proporción</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>velocidad</translation>
+    </message>
+    <message>
+        <source>mm/min</source>
+        <translation> mm/min</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>potencia del láser</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include <QApplication>
 
 int runWholeFileWriterTests(int argc, char **argv);
+int runStandaloneGeometryTests(int argc, char **argv);
+int runSvgMainTests(int argc, char **argv);
 
 // One executable for the converters; each area of them is its own test object.
 int main(int argc, char **argv)
@@ -8,5 +10,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     int failures = 0;
     failures += runWholeFileWriterTests(argc, argv);
+    failures += runStandaloneGeometryTests(argc, argv);
+    failures += runSvgMainTests(argc, argv);
     return failures;
 }
