@@ -111,6 +111,31 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
 </context>
 <context>
+    <name>DxfInput</name>
+    <message>
+        <source>The DXF file is larger than %1 MB.</source>
+        <translation>Le fichier DXF dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The DXF file has a line longer than %1 characters.</source>
+        <translation>Le fichier DXF contient une ligne de plus de %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Pair %1 of the DXF file states %2 items, more than the file holds.</source>
+        <translation>La paire %1 du fichier DXF annonce %2 éléments, plus que le fichier n&apos;en contient.</translation>
+    </message>
+    <message>
+        <source>The DXF file could not be read: %1</source>
+        <translation>Impossible de lire le fichier DXF : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -461,6 +486,25 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
         <translation>cmd=&quot;reportstatus&quot; erreur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>dxfParmeter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Travail DXF</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>vitesse</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>puissance</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,31 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>DxfInput</name>
+    <message>
+        <source>The DXF file is larger than %1 MB.</source>
+        <translation>DXF ファイルが %1 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>The DXF file has a line longer than %1 characters.</source>
+        <translation>DXF ファイルに %1 文字を超える行があります。</translation>
+    </message>
+    <message>
+        <source>Pair %1 of the DXF file states %2 items, more than the file holds.</source>
+        <translation>DXF ファイルの %1 番目の組が %2 個の項目を示していますが、ファイルの内容より多すぎます。</translation>
+    </message>
+    <message>
+        <source>The DXF file could not be read: %1</source>
+        <translation>DXF ファイルを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>ファイル %1 を読み込めません:
+%2。</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -461,6 +486,25 @@ Log out and in again afterwards.</source>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
         <translation>cmd=&quot;reportstatus&quot; エラー: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dxfParmeter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>DXFジョブ</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>出力</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,31 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>DxfInput</name>
+    <message>
+        <source>The DXF file is larger than %1 MB.</source>
+        <translation>DXF 파일이 %1MB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>The DXF file has a line longer than %1 characters.</source>
+        <translation>DXF 파일에 %1자보다 긴 줄이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Pair %1 of the DXF file states %2 items, more than the file holds.</source>
+        <translation>DXF 파일의 %1번째 쌍이 %2개 항목을 명시하지만 파일에 담긴 것보다 많습니다.</translation>
+    </message>
+    <message>
+        <source>The DXF file could not be read: %1</source>
+        <translation>DXF 파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>파일 %1을(를) 읽을 수 없습니다:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -461,6 +486,25 @@ Log out and in again afterwards.</source>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
         <translation>cmd=&quot;reportstatus&quot; 오류: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dxfParmeter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>DXF 작업</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>출력</translation>
     </message>
 </context>
 <context>

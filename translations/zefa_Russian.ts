@@ -111,6 +111,31 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>DxfInput</name>
+    <message>
+        <source>The DXF file is larger than %1 MB.</source>
+        <translation>Файл DXF больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>The DXF file has a line longer than %1 characters.</source>
+        <translation>В файле DXF есть строка длиннее %1 символов.</translation>
+    </message>
+    <message>
+        <source>Pair %1 of the DXF file states %2 items, more than the file holds.</source>
+        <translation>Пара %1 файла DXF указывает %2 элементов — больше, чем содержит файл.</translation>
+    </message>
+    <message>
+        <source>The DXF file could not be read: %1</source>
+        <translation>Не удалось прочитать файл DXF: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -461,6 +486,25 @@ Log out and in again afterwards.</source>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
         <translation>cmd=&quot;reportstatus&quot; ошибка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dxfParmeter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Задание DXF</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>скорость</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>мощность</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,31 @@ Log out and in again afterwards.</translation>
     </message>
 </context>
 <context>
+    <name>DxfInput</name>
+    <message>
+        <source>The DXF file is larger than %1 MB.</source>
+        <translation>The DXF file is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>The DXF file has a line longer than %1 characters.</source>
+        <translation>The DXF file has a line longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Pair %1 of the DXF file states %2 items, more than the file holds.</source>
+        <translation>Pair %1 of the DXF file states %2 items, more than the file holds.</translation>
+    </message>
+    <message>
+        <source>The DXF file could not be read: %1</source>
+        <translation>The DXF file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Cannot read file %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -461,6 +486,25 @@ Log out and in again afterwards.</translation>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
         <translation>cmd=&quot;reportstatus&quot; error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dxfParmeter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>DXF job</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>power</translation>
     </message>
 </context>
 <context>

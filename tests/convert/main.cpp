@@ -3,6 +3,8 @@
 int runWholeFileWriterTests(int argc, char **argv);
 int runStandaloneGeometryTests(int argc, char **argv);
 int runSvgMainTests(int argc, char **argv);
+int runBSplineTests(int argc, char **argv);
+int runDxfTests(int argc, char **argv);
 
 // One executable for the converters; each area of them is its own test object.
 int main(int argc, char **argv)
@@ -12,5 +14,7 @@ int main(int argc, char **argv)
     failures += runWholeFileWriterTests(argc, argv);
     failures += runStandaloneGeometryTests(argc, argv);
     failures += runSvgMainTests(argc, argv);
+    failures += runBSplineTests(argc, argv);
+    failures += runDxfTests(argc, argv);
     return failures;
 }
