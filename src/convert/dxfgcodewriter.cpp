@@ -11,7 +11,7 @@ constexpr double RadiansPerDegree = 0.017453292222222222;
 constexpr double FullTurn = 6.2831852;
 // A huge radius would otherwise ask for billions of chords.
 constexpr double SmallestStep = 0.01;
-// A circle of this radius or less is written as "I-0.00", which GRBL refuses.
+// A circle of a smaller radius is written as "I-0.00", which GRBL refuses.
 constexpr double SmallestCircleRadius = 0.005;
 // Below this a bulge's arc strays from its chord by under a micrometre a metre.
 constexpr double SmallestBulge = 1e-6;
