@@ -1,5 +1,7 @@
 #include <QApplication>
 
+int runSvg2ncReaderTests(int argc, char **argv);
+int runSvg2ncGCodeTests(int argc, char **argv);
 int runWholeFileWriterTests(int argc, char **argv);
 int runStandaloneGeometryTests(int argc, char **argv);
 int runSvgMainTests(int argc, char **argv);
@@ -11,6 +13,8 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     int failures = 0;
+    failures += runSvg2ncReaderTests(argc, argv);
+    failures += runSvg2ncGCodeTests(argc, argv);
     failures += runWholeFileWriterTests(argc, argv);
     failures += runStandaloneGeometryTests(argc, argv);
     failures += runSvgMainTests(argc, argv);
