@@ -1470,7 +1470,7 @@ Time elapsed: %1</source>
     </message>
     <message>
         <source>mm</source>
-        <translation> mm</translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>inch</source>

@@ -1470,7 +1470,7 @@ Time elapsed: %1</source>
     </message>
     <message>
         <source>mm</source>
-        <translation> мм</translation>
+        <translation>мм</translation>
     </message>
     <message>
         <source>inch</source>

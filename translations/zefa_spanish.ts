@@ -1470,7 +1470,7 @@ Tiempo transcurrido: %1</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation> mm</translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>inch</source>
