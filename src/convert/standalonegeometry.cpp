@@ -1,6 +1,7 @@
 #include "standalonegeometry.h"
 
 #include "fenlowlog.h"
+#include "svgarccentre.h"
 
 #include <QTransform>
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr double TwoPi = 6.283185307179586;
 constexpr double RadiansPerDegree = 0.017453292519943295;
-constexpr double DegreesPerRadian = 57.29577951308232;
 
 QTransform rotationAbout(double angle, double centreX, double centreY)
 {
@@ -120,60 +120,18 @@ SvgArc::SvgArc(const QPointF &radii, double rotation, int largeArc, int sweep, c
     if (start == end || !std::isfinite(radii.x()) || !std::isfinite(radii.y())
         || !std::isfinite(rotation))
         return;
-    double rx = std::fabs(radii.x());
-    double ry = std::fabs(radii.y());
+    const double rx = std::fabs(radii.x());
+    const double ry = std::fabs(radii.y());
     if (rx == 0 || ry == 0) {
         polygon << start << end;
         return;
     }
-    const double phi = std::fmod(rotation, 360.0) * RadiansPerDegree;
-    const double c = std::cos(phi);
-    const double s = std::sin(phi);
-    const double hx = (start.x() - end.x()) / 2;
-    const double hy = (start.y() - end.y()) / 2;
-    const double px = c * hx + s * hy;
-    const double py = -s * hx + c * hy;
-
-    const double lambda = px * px / (rx * rx) + py * py / (ry * ry);
-    if (lambda > 1) {
-        rx *= std::sqrt(lambda);
-        ry *= std::sqrt(lambda);
-    }
-    const double rx2 = rx * rx;
-    const double ry2 = ry * ry;
-    double k = std::sqrt(std::max(0.0, (rx2 * ry2 - rx2 * py * py - ry2 * px * px)
-                                           / (rx2 * py * py + ry2 * px * px)));
-    if (largeArc == sweep)
-        k = -k;
-    const double qx = k * rx * py / ry;
-    const double qy = -k * ry * px / rx;
-    const QPointF centre(c * qx - s * qy + (start.x() + end.x()) / 2,
-                         s * qx + c * qy + (start.y() + end.y()) / 2);
-
-    const double ux = (px - qx) / rx;
-    const double uy = (py - qy) / ry;
-    const double vx = (-px - qx) / rx;
-    const double vy = (-py - qy) / ry;
-    const double uLength = std::hypot(ux, uy);
-    const double vLength = std::hypot(vx, vy);
-    double theta = std::acos(qBound(-1.0, ux / uLength, 1.0)) * DegreesPerRadian;
-    if (uy < 0)
-        theta = -theta;
-    double delta = std::acos(qBound(-1.0, (ux * vx + uy * vy) / (uLength * vLength), 1.0))
-        * DegreesPerRadian;
-    if (ux * vy - uy * vx < 0)
-        delta = -delta;
-    if (sweep == 0 && delta > 0)
-        delta -= 360;
-    else if (sweep != 0 && delta < 0)
-        delta += 360;
-    theta = std::fmod(theta, 360.0);
-    delta = std::fmod(delta, 360.0);
-
-    constructPolygon(centre, {rx, ry}, theta * RadiansPerDegree, delta * RadiansPerDegree);
-    applyRotation(RotationTransform(rotation, centre.x(), centre.y()));
-    qCDebug(lcFenlow) << "Arc: " << centre << rx << ry << theta * RadiansPerDegree
-                      << delta * RadiansPerDegree << theta << delta;
+    const SvgArcCentre arc = svgArcCentre(start, end, rx, ry, rotation, largeArc, sweep);
+    constructPolygon(arc.centre, arc.radii, arc.startAngle * RadiansPerDegree,
+                     arc.sweepAngle * RadiansPerDegree);
+    applyRotation(RotationTransform(rotation, arc.centre.x(), arc.centre.y()));
+    qCDebug(lcFenlow) << "Arc: " << arc.centre << arc.radii << arc.startAngle * RadiansPerDegree
+                      << arc.sweepAngle * RadiansPerDegree << arc.startAngle << arc.sweepAngle;
 }
 
 void SvgArc::constructPolygon(const QPointF &centre, const QPointF &radii, double startAngle,
