@@ -1806,6 +1806,30 @@ Durée : %1</translation>
         <source>移动</source>
         <translation>Déplacer</translation>
     </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>Génération du fichier...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrompre</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Des calques dépassent du canevas</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>Générer quand même ?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

@@ -1806,6 +1806,30 @@ Time elapsed: %1</source>
         <source>移动</source>
         <translation>移動</translation>
     </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>ファイルを生成中...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>キャンバスからはみ出したレイヤーがあります</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>このまま生成しますか?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

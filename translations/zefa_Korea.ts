@@ -1806,6 +1806,30 @@ Time elapsed: %1</source>
         <source>移动</source>
         <translation>이동</translation>
     </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>파일 생성 중...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>중단</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>캔버스를 벗어난 레이어가 있습니다</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>그래도 생성하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

@@ -1806,6 +1806,30 @@ Time elapsed: %1</source>
         <source>移动</source>
         <translation>Переместить</translation>
     </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>Создание файла...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Некоторые слои выходят за пределы холста</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>Всё равно создать?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

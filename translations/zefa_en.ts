@@ -1806,6 +1806,30 @@ Time elapsed: %1</translation>
         <source>移动</source>
         <translation>Move</translation>
     </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>Generating file...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Some layers reach beyond the canvas</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>Generate anyway?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

@@ -1806,6 +1806,30 @@ Tiempo transcurrido: %1</translation>
         <source>移动</source>
         <translation>Mover</translation>
     </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>Generando archivo...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Hay capas fuera del lienzo</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>¿Generar de todos modos?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

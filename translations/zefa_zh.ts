@@ -1806,6 +1806,30 @@ Time elapsed: %1</source>
         <source>移动</source>
         <translation>移动</translation>
     </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>正在生成文件...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>有图层超出画布面积</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>确定还要继续生成?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

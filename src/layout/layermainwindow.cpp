@@ -71,11 +71,6 @@ bool layerMainWindow::hasSelectedItem() const
     return !m_scene->selectedItems().isEmpty();
 }
 
-QList<QString> layerMainWindow::savePicToGcode()
-{
-    return {};
-}
-
 bool layerMainWindow::execPreview()
 {
     return false;
