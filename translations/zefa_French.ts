@@ -1830,6 +1830,10 @@ Durée : %1</translation>
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>La puissance minimale ne peut pas dépasser la puissance maximale ; réglez à nouveau la puissance minimale</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

@@ -1830,6 +1830,10 @@ Time elapsed: %1</source>
         <source>取消</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>最低出力は最高出力より高くできません。設定で最低出力を設定し直してください</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

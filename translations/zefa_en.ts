@@ -1830,6 +1830,10 @@ Time elapsed: %1</translation>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>The lowest power cannot be above the highest power; set the lowest power again in the settings</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

@@ -1830,6 +1830,10 @@ Tiempo transcurrido: %1</translation>
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>La potencia mínima no puede superar la máxima; vuelva a ajustar la potencia mínima</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

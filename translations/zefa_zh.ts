@@ -1830,6 +1830,10 @@ Time elapsed: %1</source>
         <source>取消</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>最低功率不能比最高功率高,请在设置里重新设置最低功率</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

@@ -2,6 +2,8 @@
 
 #include "fenlowlog.h"
 #include "gcodeline.h"
+#include "layergraphicsitempic.h"
+#include "layoutscans.h"
 
 #include <QElapsedTimer>
 
@@ -68,11 +70,37 @@ QList<QString> LayoutGcodeGenerator::generate()
 
 bool LayoutGcodeGenerator::writeEntry(const ToGcodeImage &entry)
 {
-    m_state.body << QStringLiteral("F6000");
+    using namespace LayoutScans;
     // Each entry is written once: passes repeat only the vector shapes.
-    // The raster scans and the outline converters join here.
-    Q_UNUSED(entry)
-    return !m_state.cancelled();
+    m_state.body << QStringLiteral("F6000");
+    switch (entry.mode) {
+    case BlackWhite:
+    case GrayScale:   // already dithered: burnt or blank like black-white
+        switch (entry.method) {
+        case EngravingRows:
+            return thresholdRows(entry, speedCompensation(entry.speed, m_input.simulationOpen), m_state);
+        case EngravingInsideOut:
+            return thresholdSpiral(entry, Spiral::FromCentre, m_state);
+        case EngravingOutsideIn:
+            return thresholdSpiral(entry, Spiral::FromCorner, m_state);
+        default:
+            return true;
+        }
+    case Line2lineGray:
+        switch (entry.method) {
+        case EngravingRows:
+            return greyRows(entry, m_state);
+        case EngravingInsideOut:
+            return greySpiral(entry, Spiral::FromCentre, m_state);
+        case EngravingOutsideIn:
+            return greySpiral(entry, Spiral::FromCorner, m_state);
+        default:
+            return true;
+        }
+    default:
+        // Outline entries are traced and written by the SVG converters.
+        return true;
+    }
 }
 
 QList<QString> LayoutGcodeGenerator::withHeader(QList<QString> body) const

@@ -231,19 +231,20 @@ void tst_LayoutJob::canvasCheck()
 void tst_LayoutJob::blankPicturesGiveAFrameAtTheOrigin()
 {
     LayoutJobInput input = canvasInput();
-    for (int method : {0, 0, 1, 2}) {
+    for (int mode : {0, 1, 3}) {
         ToGcodeImage entry;
         entry.image = whitePicture(30, 20);
-        entry.method = method;
+        entry.mode = mode;
         entry.pos = QPointF(50, -50);
         input.entries << entry;
     }
     input.entries << ToGcodeImage();   // a picture of no size
-    input.sceneItemCount = 6;
+    input.sceneItemCount = 5;
     const QList<QString> job = generated(input);
     QCOMPARE(job.first(), QStringLiteral(";engrave_start"));
     QCOMPARE(job.last(), QStringLiteral(";engrave_end"));
-    QCOMPARE(job.count(QStringLiteral("F6000")), 5);
+    QCOMPARE(job.count(QStringLiteral("F6000")), 4);
+    QCOMPARE(job.size(), 11 + 1 + 4 + 7);
     for (int line = 5; line <= 9; ++line)
         QVERIFY2(job.at(line).startsWith(QLatin1String(";G1 X0.00 Y0.00 S")), qPrintable(job.at(line)));
 }

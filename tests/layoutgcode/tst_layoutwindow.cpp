@@ -3,7 +3,11 @@
 #include "layergraphicsshapes.h"
 #include "layergraphicsitempic.h"
 #include "layermainwindow.h"
+#include "globalerrortips.h"
 #include "modalanswer.h"
+
+#include <QProgressDialog>
+#include <QRandomGenerator>
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +24,8 @@ private slots:
     void questionForItemsOutsideTheCanvas_data();
     void questionForItemsOutsideTheCanvas();
     void scalePicShowsTheProcessedPicture();
+    void cancellingTheProgressGivesNothing();
+    void lowestPowerToastOverTheEditor();
 };
 
 namespace {
@@ -127,6 +133,50 @@ void tst_LayoutWindow::scalePicShowsTheProcessedPicture()
     window.scalePic(item);
     QCOMPARE(qAlpha(item->getDisplayImage().pixel(5, 5)), 0);   // white shows the canvas through
     delete item;
+}
+
+void tst_LayoutWindow::cancellingTheProgressGivesNothing()
+{
+    layerMainWindow window;
+    window.show();
+    // A noisy 100 x 100 mm picture: a million pixels in hundreds of
+    // thousands of runs, long enough to be cancelled on its way.
+    QImage noise(1000, 1000, QImage::Format_RGB32);
+    QRandomGenerator random(40);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = random.bounded(2) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    }
+    auto *item = new layerGraphicsItemPic(ItemCreateInfo(), noise);
+    item->setPos(100, -100);
+    window.getScene()->addItem(item);
+    QString label;
+    answerNextModal<QProgressDialog>([&label](QProgressDialog *progress) {
+        label = progress->labelText();
+        progress->cancel();
+    });
+    QVERIFY(window.savePicToGcode().isEmpty());
+    QCOMPARE(label, QStringLiteral("Generate file..."));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(window.findChildren<QProgressDialog *>().isEmpty());
+}
+
+void tst_LayoutWindow::lowestPowerToastOverTheEditor()
+{
+    layerMainWindow window;
+    window.show();
+    QImage grey(40, 20, QImage::Format_RGB32);
+    grey.fill(QColor(90, 90, 90));
+    auto *item = new layerGraphicsItemPic(ItemCreateInfo(), grey);
+    item->setPos(100, -100);
+    item->setPictureMode(Line2lineGray);
+    item->setLaserPowerPercent(30);
+    item->setLaserPowerMinPercent(40);
+    window.getScene()->addItem(item);
+    const int before = GlobalErrorTips::instance(&window)->toastList().size();
+    QVERIFY(!window.savePicToGcode().isEmpty());
+    QCOMPARE(GlobalErrorTips::instance()->toastList().size(), before + 1);
 }
 
 int runLayoutWindowTests(int argc, char **argv)
