@@ -343,11 +343,14 @@ void tst_LinkWindow::serialErrorRetriesThenGivesUp()
     // A second adapter that fails the same way later is handled again.
     GrblStandIn second;
     QVERIFY(connectSerial(second));
-    const int toastsBefore = toastTexts().size();
+    // Only so many toasts show at once: the ones up so far make room.
+    const QVector<promptErrorWidget *> shown = GlobalErrorTips::instance()->toastList();
+    qDeleteAll(shown);
     m_window->onSerialPortError(QSerialPort::ResourceError);
     QVERIFY(!m_window->m_serialPort.isOpen());
     QVERIFY(m_window->m_connectionTimer.isActive());
-    QCOMPARE(toastTexts().size(), toastsBefore + 1);
+    QCOMPARE(toastTexts().size(), 1);
+    QVERIFY(toastTexts().first().startsWith(QStringLiteral("Connection to the machine lost: ")));
 }
 
 void tst_LinkWindow::silentPortIsReported()
