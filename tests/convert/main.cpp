@@ -1,5 +1,7 @@
 #include <QApplication>
 
+int runSvg2ncReaderTests(int argc, char **argv);
+int runSvg2ncGCodeTests(int argc, char **argv);
 int runWholeFileWriterTests(int argc, char **argv);
 
 // One executable for the converters; each area of them is its own test object.
@@ -7,6 +9,8 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     int failures = 0;
+    failures += runSvg2ncReaderTests(argc, argv);
+    failures += runSvg2ncGCodeTests(argc, argv);
     failures += runWholeFileWriterTests(argc, argv);
     return failures;
 }
