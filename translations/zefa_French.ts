@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation>Impossible d'ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>The drawing would show more than %1 shapes through its use elements.</source>
@@ -32,21 +32,21 @@
     </message>
     <message>
         <source>Line %1 is too long for the machine (%2 characters, at most %3); nothing was sent.</source>
-        <translation>La ligne %1 est trop longue pour la machine (%2 caractères, %3 au plus) ; rien n'a été envoyé.</translation>
+        <translation>La ligne %1 est trop longue pour la machine (%2 caractères, %3 au plus) ; rien n&apos;a été envoyé.</translation>
     </message>
     <message>
         <source>Error message(s) received:
 </source>
-        <translation>Message(s) d'erreur reçu(s) :
+        <translation>Message(s) d&apos;erreur reçu(s) :
 </translation>
     </message>
     <message>
         <source>The machine cannot take the character %1; the command was not sent: %2</source>
-        <translation>La machine ne peut pas recevoir le caractère %1 ; la commande n'a pas été envoyée : %2</translation>
+        <translation>La machine ne peut pas recevoir le caractère %1 ; la commande n&apos;a pas été envoyée : %2</translation>
     </message>
     <message>
         <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
-        <translation>La ligne %1 contient le caractère %2, que la machine ne peut pas recevoir ; rien n'a été envoyé.</translation>
+        <translation>La ligne %1 contient le caractère %2, que la machine ne peut pas recevoir ; rien n&apos;a été envoyé.</translation>
     </message>
 </context>
 <context>
@@ -102,16 +102,16 @@
         <translation>Installation du pilote</translation>
     </message>
     <message>
-        <source>The machine's USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
 
-If the machine's port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the "dialout" group:
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
 
     sudo usermod -aG dialout $USER
 
 Log out and in again afterwards.</source>
-        <translation>L'adaptateur USB-série de la machine (CH340/CH341) est pris en charge par le noyau Linux : aucun pilote n'est à installer.
+        <translation>L&apos;adaptateur USB-série de la machine (CH340/CH341) est pris en charge par le noyau Linux : aucun pilote n&apos;est à installer.
 
-Si le port de la machine apparaît dans la liste mais ne s'ouvre pas, votre utilisateur n'a peut-être pas accès au périphérique série (par exemple /dev/ttyUSB0). Sur la plupart des systèmes, cet accès s'obtient en appartenant au groupe "dialout" :
+Si le port de la machine apparaît dans la liste mais ne s&apos;ouvre pas, votre utilisateur n&apos;a peut-être pas accès au périphérique série (par exemple /dev/ttyUSB0). Sur la plupart des systèmes, cet accès s&apos;obtient en appartenant au groupe &quot;dialout&quot; :
 
     sudo usermod -aG dialout $USER
 
@@ -235,13 +235,13 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source>Connecting to host failed:
 %1</source>
-        <translation>Échec de la connexion à l'hôte :
+        <translation>Échec de la connexion à l&apos;hôte :
 %1</translation>
     </message>
     <message>
         <source>Login failed:
 %1</source>
-        <translation>Échec de l'identification :
+        <translation>Échec de l&apos;identification :
 %1</translation>
     </message>
     <message>
@@ -265,7 +265,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source>Uploading file failed:
 %1</source>
-        <translation>Échec de l'envoi du fichier :
+        <translation>Échec de l&apos;envoi du fichier :
 %1</translation>
     </message>
     <message>
@@ -295,18 +295,18 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <name>QFtpDTP</name>
     <message>
         <source>Writing the downloaded data failed: %1</source>
-        <translation>Échec de l'écriture des données téléchargées : %1</translation>
+        <translation>Échec de l&apos;écriture des données téléchargées : %1</translation>
     </message>
     <message>
         <source>The download ended after %1 of %2 bytes</source>
-        <translation>Le téléchargement s'est arrêté après %1 octets sur %2</translation>
+        <translation>Le téléchargement s&apos;est arrêté après %1 octets sur %2</translation>
     </message>
 </context>
 <context>
     <name>QFtpDemo</name>
     <message>
         <source>请先打开(sdCard)连接</source>
-        <translation>Ouvrez d'abord la connexion carte SD</translation>
+        <translation>Ouvrez d&apos;abord la connexion carte SD</translation>
     </message>
     <message>
         <source>没有IP</source>
@@ -342,7 +342,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>登录出现错误:%1</source>
-        <translation>Échec de l'identification : %1</translation>
+        <translation>Échec de l&apos;identification : %1</translation>
     </message>
     <message>
         <source>登录成功</source>
@@ -358,7 +358,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>上传出现错误:%1</source>
-        <translation>Échec de l'envoi : %1</translation>
+        <translation>Échec de l&apos;envoi : %1</translation>
     </message>
     <message>
         <source>已经完成上传</source>
@@ -390,7 +390,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>FTP Unable to save the file %1: %2.</source>
-        <translation>Impossible d'enregistrer le fichier %1 : %2.</translation>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2.</translation>
     </message>
     <message>
         <source>确认删除</source>
@@ -413,7 +413,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>Active mode is not available on this connection</source>
-        <translation>Le mode actif n'est pas disponible sur cette connexion</translation>
+        <translation>Le mode actif n&apos;est pas disponible sur cette connexion</translation>
     </message>
     <message>
         <source>Aborted</source>
@@ -421,7 +421,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>Connected to host %1</source>
-        <translation>Connecté à l'hôte %1</translation>
+        <translation>Connecté à l&apos;hôte %1</translation>
     </message>
     <message>
         <source>Connection refused for data connection</source>
@@ -433,11 +433,11 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>Connection refused to host %1</source>
-        <translation>Connexion refusée par l'hôte %1</translation>
+        <translation>Connexion refusée par l&apos;hôte %1</translation>
     </message>
     <message>
         <source>Connection timed out to host %1</source>
-        <translation>Délai de connexion dépassé pour l'hôte %1</translation>
+        <translation>Délai de connexion dépassé pour l&apos;hôte %1</translation>
     </message>
     <message>
         <source>The server sent an overlong reply; the connection was closed</source>
@@ -452,27 +452,27 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>An instance of the application is already running.</source>
-        <translation>Une instance de l'application est déjà en cours d'exécution.</translation>
+        <translation>Une instance de l&apos;application est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>The lock file %1 belongs to no running copy of the program, but it cannot be taken over (%2). Remove that file and start the program again.</source>
-        <translation>Le fichier de verrou %1 n'appartient à aucune copie du programme en cours d'exécution, mais il ne peut pas être repris (%2). Supprimez ce fichier et relancez le programme.</translation>
+        <translation>Le fichier de verrou %1 n&apos;appartient à aucune copie du programme en cours d&apos;exécution, mais il ne peut pas être repris (%2). Supprimez ce fichier et relancez le programme.</translation>
     </message>
     <message>
         <source>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</source>
         <translation>Le programme ne peut pas écrire dans son dossier de données %1 (%2). Il y garde ses réglages et ses fichiers de travail : rendez ce dossier accessible en écriture et relancez le programme.</translation>
     </message>
     <message>
-        <source>The program's font cannot be loaded: the installation is damaged.</source>
-        <translation>La police du programme ne peut pas être chargée : l'installation est endommagée.</translation>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
+        <translation>La police du programme ne peut pas être chargée : l&apos;installation est endommagée.</translation>
     </message>
     <message>
         <source>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</source>
         <translation>Le dossier de travail %1 ne peut pas être créé. Vérifiez que le dossier de données est accessible en écriture et relancez le programme.</translation>
     </message>
     <message>
-        <source>The program's style sheet cannot be loaded: the installation is damaged.</source>
-        <translation>La feuille de style du programme ne peut pas être chargée : l'installation est endommagée.</translation>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
+        <translation>La feuille de style du programme ne peut pas être chargée : l&apos;installation est endommagée.</translation>
     </message>
 </context>
 <context>
@@ -485,8 +485,8 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
 <context>
     <name>curlThread</name>
     <message>
-        <source>cmd="reportstatus" 错误信息:%1</source>
-        <translation>cmd="reportstatus" erreur : %1</translation>
+        <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
+        <translation>cmd=&quot;reportstatus&quot; erreur : %1</translation>
     </message>
 </context>
 <context>
@@ -500,8 +500,8 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;Version : %1&lt;br/&gt;Licence : GNU GPL, version 3 ou ultérieure&lt;br/&gt;Copyright © les développeurs de Fenlow&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Ce programme est fourni SANS AUCUNE GARANTIE.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Ce programme est fourni SANS AUCUNE GARANTIE.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -540,7 +540,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>(steppulse, usec) 步进脉冲时间，建议10us</source>
-        <translation>(steppulse, usec) Durée d'impulsion de pas, 10 µs conseillé</translation>
+        <translation>(steppulse, usec) Durée d&apos;impulsion de pas, 10 µs conseillé</translation>
     </message>
     <message>
         <source>(step idle delay, msec) 步进电机除能延迟时间</source>
@@ -548,15 +548,15 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>(stepport invert mask:00000000) 步进电机驱动端口有效位掩码</source>
-        <translation>(stepport invert mask:00000000) Masque d'inversion du port de pas</translation>
+        <translation>(stepport invert mask:00000000) Masque d&apos;inversion du port de pas</translation>
     </message>
     <message>
         <source>(dirport invert mask:00000110) 步进电机驱动方向位掩码</source>
-        <translation>(dirport invert mask:00000110) Masque d'inversion du port de direction</translation>
+        <translation>(dirport invert mask:00000110) Masque d&apos;inversion du port de direction</translation>
     </message>
     <message>
         <source>(stepenable invert, bool) 步进电机使能取反有效位设置</source>
-        <translation>(stepenable invert, bool) Inverser la broche d'activation des moteurs</translation>
+        <translation>(stepenable invert, bool) Inverser la broche d&apos;activation des moteurs</translation>
     </message>
     <message>
         <source>(limit pins invert, bool) 限位IO口取反有效位设置</source>
@@ -568,7 +568,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>(status report mask:00000011) 状态报告掩码</source>
-        <translation>(status report mask:00000011) Masque du rapport d'état</translation>
+        <translation>(status report mask:00000011) Masque du rapport d&apos;état</translation>
     </message>
     <message>
         <source>(junction deviation, mm) 节点偏差</source>
@@ -592,27 +592,27 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>(homing cycle, bool) 归位使能位</source>
-        <translation>(homing cycle, bool) Activer le retour à l'origine</translation>
+        <translation>(homing cycle, bool) Activer le retour à l&apos;origine</translation>
     </message>
     <message>
         <source>(homing dir invert mask:00000001) 归位方向位掩码</source>
-        <translation>(homing dir invert mask:00000001) Masque d'inversion du sens de retour à l'origine</translation>
+        <translation>(homing dir invert mask:00000001) Masque d&apos;inversion du sens de retour à l&apos;origine</translation>
     </message>
     <message>
         <source>(homing feed, mm/min) 归位进给速率</source>
-        <translation>(homing feed, mm/min) Vitesse d'approche du retour à l'origine</translation>
+        <translation>(homing feed, mm/min) Vitesse d&apos;approche du retour à l&apos;origine</translation>
     </message>
     <message>
         <source>(homing seek, mm/min) 归位快速速率</source>
-        <translation>(homing seek, mm/min) Vitesse de recherche du retour à l'origine</translation>
+        <translation>(homing seek, mm/min) Vitesse de recherche du retour à l&apos;origine</translation>
     </message>
     <message>
         <source>(homing debounce, msec) 归位边界反弹时间</source>
-        <translation>(homing debounce, msec) Anti-rebond du contact d'origine</translation>
+        <translation>(homing debounce, msec) Anti-rebond du contact d&apos;origine</translation>
     </message>
     <message>
         <source>(homing pull-off, mm) 归位点坐标离限位器触发点的距离</source>
-        <translation>(homing pull-off, mm) Distance entre l'origine et le point de déclenchement du contact</translation>
+        <translation>(homing pull-off, mm) Distance entre l&apos;origine et le point de déclenchement du contact</translation>
     </message>
     <message>
         <source>(rmp)最大主轴转速</source>
@@ -628,51 +628,51 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>(x, step/mm) x轴速度转化参数 步/毫米</source>
-        <translation>(x, step/mm) Pas par millimètre de l'axe X</translation>
+        <translation>(x, step/mm) Pas par millimètre de l&apos;axe X</translation>
     </message>
     <message>
         <source>(y, step/mm) y轴速度转化参数 步/毫米</source>
-        <translation>(y, step/mm) Pas par millimètre de l'axe Y</translation>
+        <translation>(y, step/mm) Pas par millimètre de l&apos;axe Y</translation>
     </message>
     <message>
         <source>(z, step/mm) z轴速度转化参数 步/毫米</source>
-        <translation>(z, step/mm) Pas par millimètre de l'axe Z</translation>
+        <translation>(z, step/mm) Pas par millimètre de l&apos;axe Z</translation>
     </message>
     <message>
         <source>(x max rate, mm/min) x轴最大速率 毫米/分钟</source>
-        <translation>(x max rate, mm/min) Vitesse maximale de l'axe X, mm/min</translation>
+        <translation>(x max rate, mm/min) Vitesse maximale de l&apos;axe X, mm/min</translation>
     </message>
     <message>
         <source>(y max rate, mm/min) y轴最大速率 毫米/分钟</source>
-        <translation>(y max rate, mm/min) Vitesse maximale de l'axe Y, mm/min</translation>
+        <translation>(y max rate, mm/min) Vitesse maximale de l&apos;axe Y, mm/min</translation>
     </message>
     <message>
         <source>(z max rate, mm/min) z轴最大速率 毫米/分钟</source>
-        <translation>(z max rate, mm/min) Vitesse maximale de l'axe Z, mm/min</translation>
+        <translation>(z max rate, mm/min) Vitesse maximale de l&apos;axe Z, mm/min</translation>
     </message>
     <message>
         <source>(x accel, mm/sec2) x轴加速度 毫米/(s2)</source>
-        <translation>(x accel, mm/sec2) Accélération de l'axe X, mm/s²</translation>
+        <translation>(x accel, mm/sec2) Accélération de l&apos;axe X, mm/s²</translation>
     </message>
     <message>
         <source>(y accel, mm/sec2) y轴加速度 毫米/(s2)</source>
-        <translation>(y accel, mm/sec2) Accélération de l'axe Y, mm/s²</translation>
+        <translation>(y accel, mm/sec2) Accélération de l&apos;axe Y, mm/s²</translation>
     </message>
     <message>
         <source>(z accel, mm/sec2) z轴加速度 毫米/(s2)</source>
-        <translation>(z accel, mm/sec2) Accélération de l'axe Z, mm/s²</translation>
+        <translation>(z accel, mm/sec2) Accélération de l&apos;axe Z, mm/s²</translation>
     </message>
     <message>
         <source>(x max travel, mm) x轴最大行程</source>
-        <translation>(x max travel, mm) Course maximale de l'axe X</translation>
+        <translation>(x max travel, mm) Course maximale de l&apos;axe X</translation>
     </message>
     <message>
         <source>(y max travel, mm) y轴最大行程</source>
-        <translation>(y max travel, mm) Course maximale de l'axe Y</translation>
+        <translation>(y max travel, mm) Course maximale de l&apos;axe Y</translation>
     </message>
     <message>
         <source>(z max travel, mm) z轴最大行程</source>
-        <translation>(z max travel, mm) Course maximale de l'axe Z</translation>
+        <translation>(z max travel, mm) Course maximale de l&apos;axe Z</translation>
     </message>
 </context>
 <context>
@@ -787,7 +787,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>home</source>
-        <translation>Retour à l'origine</translation>
+        <translation>Retour à l&apos;origine</translation>
     </message>
     <message>
         <source>Auto Focus</source>
@@ -795,7 +795,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>Z轴对焦</source>
-        <translation>Mise au point sur l'axe Z</translation>
+        <translation>Mise au point sur l&apos;axe Z</translation>
     </message>
     <message>
         <source>零点设定</source>
@@ -836,12 +836,12 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source> 预览速度:
 (mm/min)</source>
-        <translation> Vitesse d'aperçu :
+        <translation> Vitesse d&apos;aperçu :
 (mm/min)</translation>
     </message>
     <message>
         <source> 激光预览功率(%):</source>
-        <translation> Puissance laser d'aperçu (%) :</translation>
+        <translation> Puissance laser d&apos;aperçu (%) :</translation>
     </message>
     <message>
         <source>开启</source>
@@ -893,7 +893,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation>Retour à l'origine</translation>
+        <translation>Retour à l&apos;origine</translation>
     </message>
     <message>
         <source>Center</source>
@@ -953,7 +953,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>PreViewModel</source>
-        <translation>Mode d'aperçu</translation>
+        <translation>Mode d&apos;aperçu</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -1097,7 +1097,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>Preview laser brightness</source>
-        <translation>Puissance laser d'aperçu</translation>
+        <translation>Puissance laser d&apos;aperçu</translation>
     </message>
     <message>
         <source>Moving distance</source>
@@ -1109,7 +1109,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>Preview speed</source>
-        <translation>Vitesse d'aperçu</translation>
+        <translation>Vitesse d&apos;aperçu</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -1133,7 +1133,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation>File d'attente</translation>
+        <translation>File d&apos;attente</translation>
     </message>
     <message>
         <source>Check</source>
@@ -1148,7 +1148,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
         <translation>Déplacement</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Ne plus afficher</translation>
     </message>
     <message>
@@ -1253,7 +1253,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>机器没有进入空闲状态,其余命令已取消</source>
-        <translation>La machine n'est pas passée au repos ; les commandes restantes sont annulées</translation>
+        <translation>La machine n&apos;est pas passée au repos ; les commandes restantes sont annulées</translation>
     </message>
     <message>
         <source>Job done.
@@ -1295,12 +1295,12 @@ Durée : %1</translation>
     </message>
     <message>
         <source>为了机器准确性,对其进行归位?</source>
-        <translation>Faire un retour à l'origine pour la précision de la machine ?</translation>
+        <translation>Faire un retour à l&apos;origine pour la précision de la machine ?</translation>
     </message>
     <message>
         <source>Restore  origin:
 %1, %2, %3</source>
-        <translation>Restaurer l'origine :
+        <translation>Restaurer l&apos;origine :
 %1, %2, %3</translation>
     </message>
     <message>
@@ -1317,11 +1317,11 @@ Durée : %1</translation>
     </message>
     <message>
         <source>请切换到编辑区域操作</source>
-        <translation>Passez d'abord à la zone d'édition</translation>
+        <translation>Passez d&apos;abord à la zone d&apos;édition</translation>
     </message>
     <message>
         <source>编辑区域没有图案可上传</source>
-        <translation>La zone d'édition n'a aucun motif à envoyer</translation>
+        <translation>La zone d&apos;édition n&apos;a aucun motif à envoyer</translation>
     </message>
     <message>
         <source>机器坐标(X Y Z) : %1  %2  %3</source>
@@ -1333,15 +1333,15 @@ Durée : %1</translation>
     </message>
     <message>
         <source>请连接机器使用</source>
-        <translation>Connectez d'abord la machine</translation>
+        <translation>Connectez d&apos;abord la machine</translation>
     </message>
     <message>
-        <source>No download page is set: put its address under "%1" in the settings file.</source>
-        <translation>Aucune page de téléchargement n'est définie : indiquez son adresse sous "%1" dans le fichier de réglages.</translation>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>Aucune page de téléchargement n&apos;est définie : indiquez son adresse sous &quot;%1&quot; dans le fichier de réglages.</translation>
     </message>
     <message>
-        <source>The download page "%1" cannot be opened.</source>
-        <translation>Impossible d'ouvrir la page de téléchargement "%1".</translation>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>Impossible d&apos;ouvrir la page de téléchargement &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>已超出画布区域</source>
@@ -1369,7 +1369,7 @@ Durée : %1</translation>
     </message>
     <message>
         <source>No preview information.</source>
-        <translation>Aucune information d'aperçu.</translation>
+        <translation>Aucune information d&apos;aperçu.</translation>
     </message>
     <message>
         <source>停止预览</source>
@@ -1416,11 +1416,11 @@ Durée : %1</translation>
     </message>
     <message>
         <source>是否自动归位</source>
-        <translation>Retour automatique à l'origine</translation>
+        <translation>Retour automatique à l&apos;origine</translation>
     </message>
     <message>
         <source>归位仅触发XY</source>
-        <translation>Retour à l'origine en X et Y seulement</translation>
+        <translation>Retour à l&apos;origine en X et Y seulement</translation>
     </message>
     <message>
         <source>自动根据型号变化参数</source>
@@ -1444,11 +1444,11 @@ Durée : %1</translation>
     </message>
     <message>
         <source>Ignore error responses</source>
-        <translation>Ignorer les réponses d'erreur</translation>
+        <translation>Ignorer les réponses d&apos;erreur</translation>
     </message>
     <message>
         <source>Automatically set parser state before sending from selected line</source>
-        <translation>Régler l'état de l'analyseur avant d'envoyer depuis la ligne choisie</translation>
+        <translation>Régler l&apos;état de l&apos;analyseur avant d&apos;envoyer depuis la ligne choisie</translation>
     </message>
     <message>
         <source>Machine information</source>
@@ -1456,7 +1456,7 @@ Durée : %1</translation>
     </message>
     <message>
         <source>HTTP状态超时</source>
-        <translation>Délai d'état HTTP</translation>
+        <translation>Délai d&apos;état HTTP</translation>
     </message>
     <message>
         <source>Units:</source>
@@ -1472,7 +1472,7 @@ Durée : %1</translation>
     </message>
     <message>
         <source>Status query period:</source>
-        <translation>Période d'interrogation d'état :</translation>
+        <translation>Période d&apos;interrogation d&apos;état :</translation>
     </message>
     <message>
         <source>Rapid speed:</source>
@@ -1511,8 +1511,8 @@ Durée : %1</translation>
         <translation>Commandes de position sûre :</translation>
     </message>
     <message>
-        <source>"Restore origin" moves tool in:</source>
-        <translation>« Restaurer l'origine » déplace l'outil :</translation>
+        <source>&quot;Restore origin&quot; moves tool in:</source>
+        <translation>« Restaurer l&apos;origine » déplace l&apos;outil :</translation>
     </message>
     <message>
         <source>Plane</source>
@@ -1520,7 +1520,7 @@ Durée : %1</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Dans l'espace</translation>
+        <translation>Dans l&apos;espace</translation>
     </message>
     <message>
         <source>User commands</source>
@@ -1568,7 +1568,7 @@ Durée : %1</translation>
     </message>
     <message>
         <source>Arc approximation segment size:</source>
-        <translation>Taille des segments d'arc :</translation>
+        <translation>Taille des segments d&apos;arc :</translation>
     </message>
     <message>
         <source>by length</source>
@@ -1588,7 +1588,7 @@ Durée : %1</translation>
     </message>
     <message>
         <source>FPS lock:</source>
-        <translation>Limite d'images/s :</translation>
+        <translation>Limite d&apos;images/s :</translation>
     </message>
     <message>
         <source>Smoothing</source>
@@ -1631,16 +1631,16 @@ Durée : %1</translation>
         <translation>Segments en niveaux de gris</translation>
     </message>
     <message>
-        <source>By 'S'-code</source>
-        <translation>Selon le code 'S'</translation>
+        <source>By &apos;S&apos;-code</source>
+        <translation>Selon le code &apos;S&apos;</translation>
     </message>
     <message>
-        <source>By 'Z'-code</source>
-        <translation>Selon le code 'Z'</translation>
+        <source>By &apos;Z&apos;-code</source>
+        <translation>Selon le code &apos;Z&apos;</translation>
     </message>
     <message>
         <source>Tool model</source>
-        <translation>Modèle d'outil</translation>
+        <translation>Modèle d&apos;outil</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -1676,7 +1676,7 @@ Durée : %1</translation>
     </message>
     <message>
         <source>Show UI commands</source>
-        <translation>Afficher les commandes de l'interface</translation>
+        <translation>Afficher les commandes de l&apos;interface</translation>
     </message>
     <message>
         <source>Command auto-completion</source>
@@ -1744,7 +1744,7 @@ Durée : %1</translation>
     </message>
     <message>
         <source>End point:</source>
-        <translation>Point d'arrivée :</translation>
+        <translation>Point d&apos;arrivée :</translation>
     </message>
     <message>
         <source>Font</source>
@@ -1801,11 +1801,11 @@ Durée : %1</translation>
     </message>
     <message>
         <source>预览激光亮度</source>
-        <translation>Puissance laser d'aperçu</translation>
+        <translation>Puissance laser d&apos;aperçu</translation>
     </message>
     <message>
         <source>预览速度(mm/min)</source>
-        <translation>Vitesse d'aperçu (mm/min)</translation>
+        <translation>Vitesse d&apos;aperçu (mm/min)</translation>
     </message>
     <message>
         <source>移动速度(mm/min)</source>
@@ -1866,7 +1866,7 @@ Avant de passer en mode découpe de film, éteignez la machine et suivez exactem
 Avant de passer en mode laser, éteignez la machine et suivez exactement ces étapes :
 1. Retirez le module de découpe et montez le module laser
 2. Branchez le câble de données de la tête laser de la machine sur le module laser
-3. Raccordez le tuyau d'air au module laser
+3. Raccordez le tuyau d&apos;air au module laser
 4. Mettez le commutateur à droite de la machine sur Laser(-)
 5. Rallumez la machine, attendez que son écran ait démarré, puis reconnectez-vous</translation>
     </message>

@@ -102,16 +102,16 @@
         <translation>ドライバーのインストール</translation>
     </message>
     <message>
-        <source>The machine's USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
 
-If the machine's port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the "dialout" group:
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
 
     sudo usermod -aG dialout $USER
 
 Log out and in again afterwards.</source>
         <translation>マシンのUSBシリアル変換器(CH340/CH341)はLinuxカーネルが対応しているため、ドライバーのインストールは不要です。
 
-マシンのポートが一覧にあるのに開けない場合は、ユーザーにシリアルデバイス(例: /dev/ttyUSB0)へのアクセス権がない可能性があります。多くのシステムでは "dialout" グループに参加するとアクセスできます:
+マシンのポートが一覧にあるのに開けない場合は、ユーザーにシリアルデバイス(例: /dev/ttyUSB0)へのアクセス権がない可能性があります。多くのシステムでは &quot;dialout&quot; グループに参加するとアクセスできます:
 
     sudo usermod -aG dialout $USER
 
@@ -463,7 +463,7 @@ Log out and in again afterwards.</source>
         <translation>プログラムはデータフォルダー %1 に書き込めません(%2)。設定と作業ファイルはそこに保存されます。フォルダーを書き込み可能にしてから、プログラムを起動し直してください。</translation>
     </message>
     <message>
-        <source>The program's font cannot be loaded: the installation is damaged.</source>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
         <translation>プログラムのフォントを読み込めません。インストールが破損しています。</translation>
     </message>
     <message>
@@ -471,7 +471,7 @@ Log out and in again afterwards.</source>
         <translation>作業フォルダー %1 を作成できません。データフォルダーに書き込めるか確認してから、プログラムを起動し直してください。</translation>
     </message>
     <message>
-        <source>The program's style sheet cannot be loaded: the installation is damaged.</source>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
         <translation>プログラムのスタイルシートを読み込めません。インストールが破損しています。</translation>
     </message>
 </context>
@@ -485,8 +485,8 @@ Log out and in again afterwards.</source>
 <context>
     <name>curlThread</name>
     <message>
-        <source>cmd="reportstatus" 错误信息:%1</source>
-        <translation>cmd="reportstatus" エラー: %1</translation>
+        <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
+        <translation>cmd=&quot;reportstatus&quot; エラー: %1</translation>
     </message>
 </context>
 <context>
@@ -500,8 +500,8 @@ Log out and in again afterwards.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;バージョン: %1&lt;br/&gt;ライセンス: GNU GPL バージョン 3 以降&lt;br/&gt;Copyright © Fenlow 開発者&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;このプログラムは完全に無保証です。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;このプログラムは完全に無保証です。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1148,7 +1148,7 @@ Log out and in again afterwards.</source>
         <translation>ジョグ</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>今後表示しない</translation>
     </message>
     <message>
@@ -1336,12 +1336,12 @@ Time elapsed: %1</source>
         <translation>先にマシンを接続してください</translation>
     </message>
     <message>
-        <source>No download page is set: put its address under "%1" in the settings file.</source>
-        <translation>ダウンロードページが設定されていません。設定ファイルの "%1" にアドレスを記入してください。</translation>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>ダウンロードページが設定されていません。設定ファイルの &quot;%1&quot; にアドレスを記入してください。</translation>
     </message>
     <message>
-        <source>The download page "%1" cannot be opened.</source>
-        <translation>ダウンロードページ "%1" を開けません。</translation>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>ダウンロードページ &quot;%1&quot; を開けません。</translation>
     </message>
     <message>
         <source>已超出画布区域</source>
@@ -1511,7 +1511,7 @@ Time elapsed: %1</source>
         <translation>安全位置コマンド:</translation>
     </message>
     <message>
-        <source>"Restore origin" moves tool in:</source>
+        <source>&quot;Restore origin&quot; moves tool in:</source>
         <translation>「原点復帰」時の工具の移動:</translation>
     </message>
     <message>
@@ -1631,12 +1631,12 @@ Time elapsed: %1</source>
         <translation>グレースケールの線分</translation>
     </message>
     <message>
-        <source>By 'S'-code</source>
-        <translation>'S'コードで</translation>
+        <source>By &apos;S&apos;-code</source>
+        <translation>&apos;S&apos;コードで</translation>
     </message>
     <message>
-        <source>By 'Z'-code</source>
-        <translation>'Z'コードで</translation>
+        <source>By &apos;Z&apos;-code</source>
+        <translation>&apos;Z&apos;コードで</translation>
     </message>
     <message>
         <source>Tool model</source>

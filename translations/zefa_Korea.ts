@@ -102,16 +102,16 @@
         <translation>드라이버 설치</translation>
     </message>
     <message>
-        <source>The machine's USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
 
-If the machine's port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the "dialout" group:
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
 
     sudo usermod -aG dialout $USER
 
 Log out and in again afterwards.</source>
         <translation>기기의 USB-시리얼 어댑터(CH340/CH341)는 Linux 커널이 지원하므로 드라이버를 설치할 필요가 없습니다.
 
-기기의 포트가 목록에 있는데 열리지 않으면 사용자에게 시리얼 장치(예: /dev/ttyUSB0)에 대한 권한이 없을 수 있습니다. 대부분의 시스템에서는 "dialout" 그룹에 속하면 권한이 생깁니다:
+기기의 포트가 목록에 있는데 열리지 않으면 사용자에게 시리얼 장치(예: /dev/ttyUSB0)에 대한 권한이 없을 수 있습니다. 대부분의 시스템에서는 &quot;dialout&quot; 그룹에 속하면 권한이 생깁니다:
 
     sudo usermod -aG dialout $USER
 
@@ -463,7 +463,7 @@ Log out and in again afterwards.</source>
         <translation>프로그램이 데이터 폴더 %1에 쓸 수 없습니다(%2). 설정과 작업 파일이 그곳에 저장됩니다. 폴더를 쓰기 가능하게 한 뒤 프로그램을 다시 시작하십시오.</translation>
     </message>
     <message>
-        <source>The program's font cannot be loaded: the installation is damaged.</source>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
         <translation>프로그램 글꼴을 불러올 수 없습니다. 설치가 손상되었습니다.</translation>
     </message>
     <message>
@@ -471,7 +471,7 @@ Log out and in again afterwards.</source>
         <translation>작업 폴더 %1을(를) 만들 수 없습니다. 데이터 폴더에 쓸 수 있는지 확인한 뒤 프로그램을 다시 시작하십시오.</translation>
     </message>
     <message>
-        <source>The program's style sheet cannot be loaded: the installation is damaged.</source>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
         <translation>프로그램 스타일 시트를 불러올 수 없습니다. 설치가 손상되었습니다.</translation>
     </message>
 </context>
@@ -485,8 +485,8 @@ Log out and in again afterwards.</source>
 <context>
     <name>curlThread</name>
     <message>
-        <source>cmd="reportstatus" 错误信息:%1</source>
-        <translation>cmd="reportstatus" 오류: %1</translation>
+        <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
+        <translation>cmd=&quot;reportstatus&quot; 오류: %1</translation>
     </message>
 </context>
 <context>
@@ -500,8 +500,8 @@ Log out and in again afterwards.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;버전: %1&lt;br/&gt;라이선스: GNU GPL 버전 3 이상&lt;br/&gt;Copyright © Fenlow 개발자&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;이 프로그램은 어떠한 보증도 제공하지 않습니다.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;이 프로그램은 어떠한 보증도 제공하지 않습니다.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1148,7 +1148,7 @@ Log out and in again afterwards.</source>
         <translation>조그</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>다시 표시 안 함</translation>
     </message>
     <message>
@@ -1336,12 +1336,12 @@ Time elapsed: %1</source>
         <translation>먼저 기기를 연결하세요</translation>
     </message>
     <message>
-        <source>No download page is set: put its address under "%1" in the settings file.</source>
-        <translation>다운로드 페이지가 설정되지 않았습니다. 설정 파일의 "%1" 항목에 주소를 넣으세요.</translation>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>다운로드 페이지가 설정되지 않았습니다. 설정 파일의 &quot;%1&quot; 항목에 주소를 넣으세요.</translation>
     </message>
     <message>
-        <source>The download page "%1" cannot be opened.</source>
-        <translation>다운로드 페이지 "%1"을(를) 열 수 없습니다.</translation>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>다운로드 페이지 &quot;%1&quot;을(를) 열 수 없습니다.</translation>
     </message>
     <message>
         <source>已超出画布区域</source>
@@ -1511,8 +1511,8 @@ Time elapsed: %1</source>
         <translation>안전 위치 명령:</translation>
     </message>
     <message>
-        <source>"Restore origin" moves tool in:</source>
-        <translation>"원점 복원" 시 공구 이동:</translation>
+        <source>&quot;Restore origin&quot; moves tool in:</source>
+        <translation>&quot;원점 복원&quot; 시 공구 이동:</translation>
     </message>
     <message>
         <source>Plane</source>
@@ -1631,12 +1631,12 @@ Time elapsed: %1</source>
         <translation>그레이스케일 선분</translation>
     </message>
     <message>
-        <source>By 'S'-code</source>
-        <translation>'S' 코드 기준</translation>
+        <source>By &apos;S&apos;-code</source>
+        <translation>&apos;S&apos; 코드 기준</translation>
     </message>
     <message>
-        <source>By 'Z'-code</source>
-        <translation>'Z' 코드 기준</translation>
+        <source>By &apos;Z&apos;-code</source>
+        <translation>&apos;Z&apos; 코드 기준</translation>
     </message>
     <message>
         <source>Tool model</source>

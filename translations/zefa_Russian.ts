@@ -102,16 +102,16 @@
         <translation>Установка драйвера</translation>
     </message>
     <message>
-        <source>The machine's USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
 
-If the machine's port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the "dialout" group:
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
 
     sudo usermod -aG dialout $USER
 
 Log out and in again afterwards.</source>
         <translation>USB-последовательный адаптер станка (CH340/CH341) поддерживается ядром Linux: драйвер устанавливать не нужно.
 
-Если порт станка есть в списке, но не открывается, у вашего пользователя может не быть доступа к последовательному устройству (например, /dev/ttyUSB0). В большинстве систем доступ даёт членство в группе "dialout":
+Если порт станка есть в списке, но не открывается, у вашего пользователя может не быть доступа к последовательному устройству (например, /dev/ttyUSB0). В большинстве систем доступ даёт членство в группе &quot;dialout&quot;:
 
     sudo usermod -aG dialout $USER
 
@@ -463,7 +463,7 @@ Log out and in again afterwards.</source>
         <translation>Программа не может записывать в свою папку данных %1 (%2). В ней хранятся настройки и рабочие файлы: разрешите запись в папку и запустите программу снова.</translation>
     </message>
     <message>
-        <source>The program's font cannot be loaded: the installation is damaged.</source>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
         <translation>Не удаётся загрузить шрифт программы: установка повреждена.</translation>
     </message>
     <message>
@@ -471,7 +471,7 @@ Log out and in again afterwards.</source>
         <translation>Не удаётся создать рабочую папку %1. Проверьте, что в папку данных можно записывать, и запустите программу снова.</translation>
     </message>
     <message>
-        <source>The program's style sheet cannot be loaded: the installation is damaged.</source>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
         <translation>Не удаётся загрузить таблицу стилей программы: установка повреждена.</translation>
     </message>
 </context>
@@ -485,8 +485,8 @@ Log out and in again afterwards.</source>
 <context>
     <name>curlThread</name>
     <message>
-        <source>cmd="reportstatus" 错误信息:%1</source>
-        <translation>cmd="reportstatus" ошибка: %1</translation>
+        <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
+        <translation>cmd=&quot;reportstatus&quot; ошибка: %1</translation>
     </message>
 </context>
 <context>
@@ -500,8 +500,8 @@ Log out and in again afterwards.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;Версия: %1&lt;br/&gt;Лицензия: GNU GPL версии 3 или более поздней&lt;br/&gt;Copyright © разработчики Fenlow&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Эта программа поставляется БЕЗ КАКИХ-ЛИБО ГАРАНТИЙ.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Эта программа поставляется БЕЗ КАКИХ-ЛИБО ГАРАНТИЙ.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1148,7 +1148,7 @@ Log out and in again afterwards.</source>
         <translation>Перемещение</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Больше не показывать</translation>
     </message>
     <message>
@@ -1336,12 +1336,12 @@ Time elapsed: %1</source>
         <translation>Сначала подключите станок</translation>
     </message>
     <message>
-        <source>No download page is set: put its address under "%1" in the settings file.</source>
-        <translation>Страница загрузок не задана: укажите её адрес в параметре "%1" файла настроек.</translation>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>Страница загрузок не задана: укажите её адрес в параметре &quot;%1&quot; файла настроек.</translation>
     </message>
     <message>
-        <source>The download page "%1" cannot be opened.</source>
-        <translation>Не удаётся открыть страницу загрузок "%1".</translation>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>Не удаётся открыть страницу загрузок &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>已超出画布区域</source>
@@ -1511,7 +1511,7 @@ Time elapsed: %1</source>
         <translation>Команды безопасной позиции:</translation>
     </message>
     <message>
-        <source>"Restore origin" moves tool in:</source>
+        <source>&quot;Restore origin&quot; moves tool in:</source>
         <translation>«Восстановить ноль» перемещает инструмент:</translation>
     </message>
     <message>
@@ -1631,12 +1631,12 @@ Time elapsed: %1</source>
         <translation>Сегменты в оттенках серого</translation>
     </message>
     <message>
-        <source>By 'S'-code</source>
-        <translation>По коду 'S'</translation>
+        <source>By &apos;S&apos;-code</source>
+        <translation>По коду &apos;S&apos;</translation>
     </message>
     <message>
-        <source>By 'Z'-code</source>
-        <translation>По коду 'Z'</translation>
+        <source>By &apos;Z&apos;-code</source>
+        <translation>По коду &apos;Z&apos;</translation>
     </message>
     <message>
         <source>Tool model</source>

@@ -102,16 +102,16 @@
         <translation>Driver installation</translation>
     </message>
     <message>
-        <source>The machine's USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
 
-If the machine's port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the "dialout" group:
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
 
     sudo usermod -aG dialout $USER
 
 Log out and in again afterwards.</source>
-        <translation>The machine's USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+        <translation>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
 
-If the machine's port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the "dialout" group:
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
 
     sudo usermod -aG dialout $USER
 
@@ -463,16 +463,16 @@ Log out and in again afterwards.</translation>
         <translation>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</translation>
     </message>
     <message>
-        <source>The program's font cannot be loaded: the installation is damaged.</source>
-        <translation>The program's font cannot be loaded: the installation is damaged.</translation>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
+        <translation>The program&apos;s font cannot be loaded: the installation is damaged.</translation>
     </message>
     <message>
         <source>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</source>
         <translation>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</translation>
     </message>
     <message>
-        <source>The program's style sheet cannot be loaded: the installation is damaged.</source>
-        <translation>The program's style sheet cannot be loaded: the installation is damaged.</translation>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
+        <translation>The program&apos;s style sheet cannot be loaded: the installation is damaged.</translation>
     </message>
 </context>
 <context>
@@ -485,8 +485,8 @@ Log out and in again afterwards.</translation>
 <context>
     <name>curlThread</name>
     <message>
-        <source>cmd="reportstatus" 错误信息:%1</source>
-        <translation>cmd="reportstatus" error: %1</translation>
+        <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
+        <translation>cmd=&quot;reportstatus&quot; error: %1</translation>
     </message>
 </context>
 <context>
@@ -500,8 +500,8 @@ Log out and in again afterwards.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;Version: %1&lt;br/&gt;Licence: GNU GPL, version 3 or later&lt;br/&gt;Copyright © the Fenlow developers&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1148,8 +1148,8 @@ Log out and in again afterwards.</translation>
         <translation>Jog</translation>
     </message>
     <message>
-        <source>Don't show again</source>
-        <translation>Don't show again</translation>
+        <source>Don&apos;t show again</source>
+        <translation>Don&apos;t show again</translation>
     </message>
     <message>
         <source>rows %1</source>
@@ -1336,12 +1336,12 @@ Time elapsed: %1</translation>
         <translation>Please connect the machine first</translation>
     </message>
     <message>
-        <source>No download page is set: put its address under "%1" in the settings file.</source>
-        <translation>No download page is set: put its address under "%1" in the settings file.</translation>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>No download page is set: put its address under &quot;%1&quot; in the settings file.</translation>
     </message>
     <message>
-        <source>The download page "%1" cannot be opened.</source>
-        <translation>The download page "%1" cannot be opened.</translation>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>The download page &quot;%1&quot; cannot be opened.</translation>
     </message>
     <message>
         <source>已超出画布区域</source>
@@ -1511,8 +1511,8 @@ Time elapsed: %1</translation>
         <translation>Safe position commands:</translation>
     </message>
     <message>
-        <source>"Restore origin" moves tool in:</source>
-        <translation>"Restore origin" moves tool in:</translation>
+        <source>&quot;Restore origin&quot; moves tool in:</source>
+        <translation>&quot;Restore origin&quot; moves tool in:</translation>
     </message>
     <message>
         <source>Plane</source>
@@ -1631,12 +1631,12 @@ Time elapsed: %1</translation>
         <translation>Grayscale segments</translation>
     </message>
     <message>
-        <source>By 'S'-code</source>
-        <translation>By 'S'-code</translation>
+        <source>By &apos;S&apos;-code</source>
+        <translation>By &apos;S&apos;-code</translation>
     </message>
     <message>
-        <source>By 'Z'-code</source>
-        <translation>By 'Z'-code</translation>
+        <source>By &apos;Z&apos;-code</source>
+        <translation>By &apos;Z&apos;-code</translation>
     </message>
     <message>
         <source>Tool model</source>
@@ -1850,7 +1850,7 @@ Time elapsed: %1</translation>
 Before switching to film cutting mode, switch the machine off and follow these steps exactly:
 1. Switch the machine off (unplug the data cable too)
 2. Remove the laser module and mount the cutting module
-3. Connect the cutting module's data cable to the machine
+3. Connect the cutting module&apos;s data cable to the machine
 4. Set the switch on the right of the machine to Cut(o)
 5. Switch the machine on, wait until its display has started, then connect again</translation>
     </message>
@@ -1865,7 +1865,7 @@ Before switching to film cutting mode, switch the machine off and follow these s
         <translation>
 Before switching to laser mode, switch the machine off and follow these steps exactly:
 1. Remove the cutting module and mount the laser module
-2. Connect the machine's laser head data cable to the laser module
+2. Connect the machine&apos;s laser head data cable to the laser module
 3. Connect the air hose to the laser module
 4. Set the switch on the right of the machine to Laser(-)
 5. Switch the machine on, wait until its display has started, then connect again</translation>

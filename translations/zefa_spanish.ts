@@ -102,16 +102,16 @@
         <translation>Instalación del controlador</translation>
     </message>
     <message>
-        <source>The machine's USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
 
-If the machine's port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the "dialout" group:
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
 
     sudo usermod -aG dialout $USER
 
 Log out and in again afterwards.</source>
         <translation>El adaptador USB-serie de la máquina (CH340/CH341) es compatible con el núcleo de Linux: no hace falta instalar ningún controlador.
 
-Si el puerto de la máquina aparece en la lista pero no se puede abrir, puede que su usuario no tenga acceso al dispositivo serie (por ejemplo /dev/ttyUSB0). En la mayoría de los sistemas ese acceso se obtiene al pertenecer al grupo "dialout":
+Si el puerto de la máquina aparece en la lista pero no se puede abrir, puede que su usuario no tenga acceso al dispositivo serie (por ejemplo /dev/ttyUSB0). En la mayoría de los sistemas ese acceso se obtiene al pertenecer al grupo &quot;dialout&quot;:
 
     sudo usermod -aG dialout $USER
 
@@ -463,7 +463,7 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
         <translation>El programa no puede escribir en su carpeta de datos %1 (%2). Allí guarda sus ajustes y archivos de trabajo: permita escribir en la carpeta e inicie de nuevo el programa.</translation>
     </message>
     <message>
-        <source>The program's font cannot be loaded: the installation is damaged.</source>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
         <translation>No se puede cargar la fuente del programa: la instalación está dañada.</translation>
     </message>
     <message>
@@ -471,7 +471,7 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
         <translation>No se puede crear la carpeta de trabajo %1. Compruebe que se puede escribir en la carpeta de datos e inicie de nuevo el programa.</translation>
     </message>
     <message>
-        <source>The program's style sheet cannot be loaded: the installation is damaged.</source>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
         <translation>No se puede cargar la hoja de estilo del programa: la instalación está dañada.</translation>
     </message>
 </context>
@@ -485,8 +485,8 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
 <context>
     <name>curlThread</name>
     <message>
-        <source>cmd="reportstatus" 错误信息:%1</source>
-        <translation>cmd="reportstatus" error: %1</translation>
+        <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
+        <translation>cmd=&quot;reportstatus&quot; error: %1</translation>
     </message>
 </context>
 <context>
@@ -500,8 +500,8 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;Versión: %1&lt;br/&gt;Licencia: GNU GPL, versión 3 o posterior&lt;br/&gt;Copyright © los desarrolladores de Fenlow&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Este programa se ofrece SIN NINGUNA GARANTÍA.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Este programa se ofrece SIN NINGUNA GARANTÍA.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1148,7 +1148,7 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
         <translation>Desplazamiento</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>No volver a mostrar</translation>
     </message>
     <message>
@@ -1336,12 +1336,12 @@ Tiempo transcurrido: %1</translation>
         <translation>Conecte primero la máquina</translation>
     </message>
     <message>
-        <source>No download page is set: put its address under "%1" in the settings file.</source>
-        <translation>No hay ninguna página de descargas: escriba su dirección en "%1" del archivo de configuración.</translation>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>No hay ninguna página de descargas: escriba su dirección en &quot;%1&quot; del archivo de configuración.</translation>
     </message>
     <message>
-        <source>The download page "%1" cannot be opened.</source>
-        <translation>No se puede abrir la página de descargas "%1".</translation>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>No se puede abrir la página de descargas &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>已超出画布区域</source>
@@ -1511,7 +1511,7 @@ Tiempo transcurrido: %1</translation>
         <translation>Comandos de posición segura:</translation>
     </message>
     <message>
-        <source>"Restore origin" moves tool in:</source>
+        <source>&quot;Restore origin&quot; moves tool in:</source>
         <translation>«Restaurar origen» mueve la herramienta en:</translation>
     </message>
     <message>
@@ -1631,12 +1631,12 @@ Tiempo transcurrido: %1</translation>
         <translation>Segmentos en escala de grises</translation>
     </message>
     <message>
-        <source>By 'S'-code</source>
-        <translation>Según el código 'S'</translation>
+        <source>By &apos;S&apos;-code</source>
+        <translation>Según el código &apos;S&apos;</translation>
     </message>
     <message>
-        <source>By 'Z'-code</source>
-        <translation>Según el código 'Z'</translation>
+        <source>By &apos;Z&apos;-code</source>
+        <translation>Según el código &apos;Z&apos;</translation>
     </message>
     <message>
         <source>Tool model</source>

@@ -102,16 +102,16 @@
         <translation>安装驱动</translation>
     </message>
     <message>
-        <source>The machine's USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
+        <source>The machine&apos;s USB-serial adapter (CH340/CH341) is supported by the Linux kernel: no driver needs to be installed.
 
-If the machine's port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the "dialout" group:
+If the machine&apos;s port is listed but cannot be opened, your user may lack access to the serial device (for example /dev/ttyUSB0). On most systems that access comes with membership of the &quot;dialout&quot; group:
 
     sudo usermod -aG dialout $USER
 
 Log out and in again afterwards.</source>
         <translation>机器的 USB 串口转换器(CH340/CH341)由 Linux 内核直接支持，无需安装驱动。
 
-如果机器的端口出现在列表中却无法打开，可能是当前用户没有串口设备(例如 /dev/ttyUSB0)的访问权限。在大多数系统上，加入 "dialout" 组即可获得该权限:
+如果机器的端口出现在列表中却无法打开，可能是当前用户没有串口设备(例如 /dev/ttyUSB0)的访问权限。在大多数系统上，加入 &quot;dialout&quot; 组即可获得该权限:
 
     sudo usermod -aG dialout $USER
 
@@ -463,7 +463,7 @@ Log out and in again afterwards.</source>
         <translation>程序无法写入其数据文件夹 %1(%2)。程序的设置和工作文件都保存在那里：请使该文件夹可写，然后重新启动程序。</translation>
     </message>
     <message>
-        <source>The program's font cannot be loaded: the installation is damaged.</source>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
         <translation>无法加载程序字体：安装已损坏。</translation>
     </message>
     <message>
@@ -471,7 +471,7 @@ Log out and in again afterwards.</source>
         <translation>无法创建工作文件夹 %1。请检查数据文件夹是否可写，然后重新启动程序。</translation>
     </message>
     <message>
-        <source>The program's style sheet cannot be loaded: the installation is damaged.</source>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
         <translation>无法加载程序样式表：安装已损坏。</translation>
     </message>
 </context>
@@ -485,8 +485,8 @@ Log out and in again afterwards.</source>
 <context>
     <name>curlThread</name>
     <message>
-        <source>cmd="reportstatus" 错误信息:%1</source>
-        <translation>cmd="reportstatus" 错误信息:%1</translation>
+        <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
+        <translation>cmd=&quot;reportstatus&quot; 错误信息:%1</translation>
     </message>
 </context>
 <context>
@@ -500,8 +500,8 @@ Log out and in again afterwards.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenlow&lt;br/&gt;版本: %1&lt;br/&gt;许可证: GNU GPL 第 3 版或更高版本&lt;br/&gt;Copyright © Fenlow 开发者&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;本程序不提供任何担保。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;This program comes with ABSOLUTELY NO WARRANTY.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;本程序不提供任何担保。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1148,7 +1148,7 @@ Log out and in again afterwards.</source>
         <translation>点动</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>不再显示</translation>
     </message>
     <message>
@@ -1336,12 +1336,12 @@ Time elapsed: %1</source>
         <translation>请连接机器使用</translation>
     </message>
     <message>
-        <source>No download page is set: put its address under "%1" in the settings file.</source>
-        <translation>未设置下载页面：请在设置文件的 "%1" 中填写其地址。</translation>
+        <source>No download page is set: put its address under &quot;%1&quot; in the settings file.</source>
+        <translation>未设置下载页面：请在设置文件的 &quot;%1&quot; 中填写其地址。</translation>
     </message>
     <message>
-        <source>The download page "%1" cannot be opened.</source>
-        <translation>无法打开下载页面 "%1"。</translation>
+        <source>The download page &quot;%1&quot; cannot be opened.</source>
+        <translation>无法打开下载页面 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>已超出画布区域</source>
@@ -1511,7 +1511,7 @@ Time elapsed: %1</source>
         <translation>安全位置命令:</translation>
     </message>
     <message>
-        <source>"Restore origin" moves tool in:</source>
+        <source>&quot;Restore origin&quot; moves tool in:</source>
         <translation>“恢复原点”时刀具移动方式:</translation>
     </message>
     <message>
@@ -1631,12 +1631,12 @@ Time elapsed: %1</source>
         <translation>灰度线段</translation>
     </message>
     <message>
-        <source>By 'S'-code</source>
-        <translation>按 'S' 代码</translation>
+        <source>By &apos;S&apos;-code</source>
+        <translation>按 &apos;S&apos; 代码</translation>
     </message>
     <message>
-        <source>By 'Z'-code</source>
-        <translation>按 'Z' 代码</translation>
+        <source>By &apos;Z&apos;-code</source>
+        <translation>按 &apos;Z&apos; 代码</translation>
     </message>
     <message>
         <source>Tool model</source>
