@@ -48,6 +48,10 @@
         <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
         <translation>La ligne %1 contient le caractère %2, que la machine ne peut pas recevoir ; rien n&apos;a été envoyé.</translation>
     </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>La machine ne peut pas recevoir un caractère de la commande ; elle n&apos;a pas été envoyée : %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>

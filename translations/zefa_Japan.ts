@@ -48,6 +48,10 @@
         <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
         <translation>%1 行目にマシンが受け付けられない文字 %2 があります。何も送信されませんでした。</translation>
     </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>マシンはこのコマンドの文字を受け付けられません。送信されませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>

@@ -48,6 +48,10 @@
         <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
         <translation>%1번째 줄에 기기가 받을 수 없는 문자 %2이(가) 있습니다. 아무것도 보내지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>기기가 이 명령의 문자를 받을 수 없습니다. 보내지 않았습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>

@@ -48,6 +48,10 @@
         <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
         <translation>Строка %1 содержит символ %2, который станок не принимает; ничего не отправлено.</translation>
     </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>Станок не принимает один из символов команды; она не отправлена: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>

@@ -48,6 +48,10 @@
         <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
         <translation>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</translation>
     </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>The machine cannot take a character of the command; it was not sent: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>

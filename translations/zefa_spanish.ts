@@ -48,6 +48,10 @@
         <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
         <translation>La línea %1 contiene el carácter %2, que la máquina no admite; no se envió nada.</translation>
     </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>La máquina no admite un carácter del comando; no se envió: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>

@@ -48,6 +48,10 @@
         <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
         <translation>第 %1 行含有机器无法接受的字符 %2，未发送任何内容。</translation>
     </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>机器无法接受该命令中的某个字符，命令未发送: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>

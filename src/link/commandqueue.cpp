@@ -115,8 +115,14 @@ bool CommandQueue::refuseUnsendable(const QString &command)
     QChar refused;
     if (serialLine(command, &bytes, &refused))
         return false;
-    emit commandRefused(tr("The machine cannot take the character %1; the command was not sent: %2")
-                            .arg(describeCharacter(refused), maskSecrets(command)));
+    // A password stays out of the message down to its characters.
+    const QString masked = maskSecrets(command);
+    if (masked == command)
+        emit commandRefused(tr("The machine cannot take the character %1; the command was not sent: %2")
+                                .arg(describeCharacter(refused), masked));
+    else
+        emit commandRefused(tr("The machine cannot take a character of the command; it was not sent: %1")
+                                .arg(masked));
     return true;
 }
 

@@ -183,7 +183,8 @@ void tst_LinkFaults::unsendableCommandIsRefused()
     QCOMPARE(queue.pendingBufferBytes(), 0);
     // A password stays out of the message as it does out of the console.
     queue.queueCommand(QStringLiteral("$ESP101=密码"), -1, true);
-    QVERIFY(!refused.last().first().toString().contains(QStringLiteral("密码")));
+    QCOMPARE(refused.last().first().toString(),
+             QStringLiteral("The machine cannot take a character of the command; it was not sent: $ESP101="));
 
     // A job with such a line outside its comments is not started at all.
     queue.setProgramLines({QStringLiteral("G90"), QStringLiteral("G1 X1 ; 切割"), QStringLiteral("G1 Xé")});
