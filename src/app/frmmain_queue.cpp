@@ -64,7 +64,9 @@ void frmMain::connectCommandQueue()
     });
     connect(&m_commandQueue, &CommandQueue::abortRequested, this, &frmMain::on_cmdFileAbort_clicked);
     connect(&m_commandQueue, &CommandQueue::echoedCommandFailed, this,
-            [this](const QString &command, const QString &reply) { appendToConsole(command + QStringLiteral(" < ") + reply); });
+            [this](const QString &command, const QString &reply) {
+                appendToConsole(command + QStringLiteral(" < ") + reply);
+            });
 }
 
 CommandQueue::Result frmMain::queueCommand(const QString &command, int tableIndex, bool showInConsole)

@@ -23,8 +23,7 @@ bool isProgramEnd(const QString &command)
 
 bool isCommandReply(const QString &line)
 {
-    return line == QLatin1String("ok") || line == QLatin1String("error")
-           || line.startsWith(QLatin1String("error:"));
+    return line == QLatin1String("ok") || isErrorReply(line);
 }
 
 bool isErrorReply(const QString &line)
