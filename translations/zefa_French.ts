@@ -40,6 +40,18 @@
         <translation>Message(s) d&apos;erreur reçu(s) :
 </translation>
     </message>
+    <message>
+        <source>The machine cannot take the character %1; the command was not sent: %2</source>
+        <translation>La machine ne peut pas recevoir le caractère %1 ; la commande n&apos;a pas été envoyée : %2</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
+        <translation>La ligne %1 contient le caractère %2, que la machine ne peut pas recevoir ; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>La machine ne peut pas recevoir un caractère de la commande ; elle n&apos;a pas été envoyée : %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>
@@ -314,6 +326,10 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
         <source>Writing the downloaded data failed: %1</source>
         <translation>Échec de l&apos;écriture des données téléchargées : %1</translation>
     </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes</source>
+        <translation>Le téléchargement s&apos;est arrêté après %1 octets sur %2</translation>
+    </message>
 </context>
 <context>
     <name>QFtpDemo</name>
@@ -452,6 +468,10 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
         <source>Connection timed out to host %1</source>
         <translation>Délai de connexion dépassé pour l&apos;hôte %1</translation>
     </message>
+    <message>
+        <source>The server sent an overlong reply; the connection was closed</source>
+        <translation>Le serveur a envoyé une réponse trop longue ; la connexion a été fermée</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -462,6 +482,26 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source>An instance of the application is already running.</source>
         <translation>Une instance de l&apos;application est déjà en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 belongs to no running copy of the program, but it cannot be taken over (%2). Remove that file and start the program again.</source>
+        <translation>Le fichier de verrou %1 n&apos;appartient à aucune copie du programme en cours d&apos;exécution, mais il ne peut pas être repris (%2). Supprimez ce fichier et relancez le programme.</translation>
+    </message>
+    <message>
+        <source>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</source>
+        <translation>Le programme ne peut pas écrire dans son dossier de données %1 (%2). Il y garde ses réglages et ses fichiers de travail : rendez ce dossier accessible en écriture et relancez le programme.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
+        <translation>La police du programme ne peut pas être chargée : l&apos;installation est endommagée.</translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</source>
+        <translation>Le dossier de travail %1 ne peut pas être créé. Vérifiez que le dossier de données est accessible en écriture et relancez le programme.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
+        <translation>La feuille de style du programme ne peut pas être chargée : l&apos;installation est endommagée.</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1451,18 @@ Durée : %1</translation>
     <message>
         <source> (%1)</source>
         <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Connection to the machine lost: %1</source>
+        <translation>Connexion à la machine perdue : %1</translation>
+    </message>
+    <message>
+        <source>The connection to the machine was lost during the job, at line %1 of %2 (%3). The job was stopped.</source>
+        <translation>La connexion à la machine a été perdue pendant la tâche, à la ligne %1 sur %2 (%3). La tâche a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
+        <translation>La machine a redémarré pendant la tâche, à la ligne %1 sur %2. La tâche a été arrêtée.</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,18 @@
         <translation>エラーメッセージを受信しました:
 </translation>
     </message>
+    <message>
+        <source>The machine cannot take the character %1; the command was not sent: %2</source>
+        <translation>マシンは文字 %1 を受け付けられません。コマンドは送信されませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
+        <translation>%1 行目にマシンが受け付けられない文字 %2 があります。何も送信されませんでした。</translation>
+    </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>マシンはこのコマンドの文字を受け付けられません。送信されませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>
@@ -314,6 +326,10 @@ Log out and in again afterwards.</source>
         <source>Writing the downloaded data failed: %1</source>
         <translation>ダウンロードしたデータの書き込みに失敗しました: %1</translation>
     </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes</source>
+        <translation>ダウンロードは %2 バイト中 %1 バイトで途切れました</translation>
+    </message>
 </context>
 <context>
     <name>QFtpDemo</name>
@@ -452,6 +468,10 @@ Log out and in again afterwards.</source>
         <source>Connection timed out to host %1</source>
         <translation>ホスト %1 への接続がタイムアウトしました</translation>
     </message>
+    <message>
+        <source>The server sent an overlong reply; the connection was closed</source>
+        <translation>サーバーの応答が長すぎるため、接続を閉じました</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -462,6 +482,26 @@ Log out and in again afterwards.</source>
     <message>
         <source>An instance of the application is already running.</source>
         <translation>アプリケーションはすでに実行中です。</translation>
+    </message>
+    <message>
+        <source>The lock file %1 belongs to no running copy of the program, but it cannot be taken over (%2). Remove that file and start the program again.</source>
+        <translation>ロックファイル %1 は実行中のプログラムのものではありませんが、引き継げません(%2)。このファイルを削除してから、プログラムを起動し直してください。</translation>
+    </message>
+    <message>
+        <source>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</source>
+        <translation>プログラムはデータフォルダー %1 に書き込めません(%2)。設定と作業ファイルはそこに保存されます。フォルダーを書き込み可能にしてから、プログラムを起動し直してください。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
+        <translation>プログラムのフォントを読み込めません。インストールが破損しています。</translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</source>
+        <translation>作業フォルダー %1 を作成できません。データフォルダーに書き込めるか確認してから、プログラムを起動し直してください。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
+        <translation>プログラムのスタイルシートを読み込めません。インストールが破損しています。</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1451,18 @@ Time elapsed: %1</source>
     <message>
         <source> (%1)</source>
         <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Connection to the machine lost: %1</source>
+        <translation>マシンとの接続が切れました: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the machine was lost during the job, at line %1 of %2 (%3). The job was stopped.</source>
+        <translation>加工中にマシンとの接続が切れました(%2 行中 %1 行目、%3)。加工を停止しました。</translation>
+    </message>
+    <message>
+        <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
+        <translation>加工中にマシンが再起動しました(%2 行中 %1 行目)。加工を停止しました。</translation>
     </message>
 </context>
 <context>

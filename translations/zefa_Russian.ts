@@ -40,6 +40,18 @@
         <translation>Получены сообщения об ошибках:
 </translation>
     </message>
+    <message>
+        <source>The machine cannot take the character %1; the command was not sent: %2</source>
+        <translation>Станок не принимает символ %1; команда не отправлена: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
+        <translation>Строка %1 содержит символ %2, который станок не принимает; ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>Станок не принимает один из символов команды; она не отправлена: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>
@@ -314,6 +326,10 @@ Log out and in again afterwards.</source>
         <source>Writing the downloaded data failed: %1</source>
         <translation>Не удалось записать скачанные данные: %1</translation>
     </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes</source>
+        <translation>Скачивание прервалось после %1 из %2 байт</translation>
+    </message>
 </context>
 <context>
     <name>QFtpDemo</name>
@@ -452,6 +468,10 @@ Log out and in again afterwards.</source>
         <source>Connection timed out to host %1</source>
         <translation>Истекло время ожидания соединения с узлом %1</translation>
     </message>
+    <message>
+        <source>The server sent an overlong reply; the connection was closed</source>
+        <translation>Сервер прислал слишком длинный ответ; соединение закрыто</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -462,6 +482,26 @@ Log out and in again afterwards.</source>
     <message>
         <source>An instance of the application is already running.</source>
         <translation>Программа уже запущена.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 belongs to no running copy of the program, but it cannot be taken over (%2). Remove that file and start the program again.</source>
+        <translation>Файл блокировки %1 не принадлежит ни одной запущенной копии программы, но его не удаётся перехватить (%2). Удалите этот файл и запустите программу снова.</translation>
+    </message>
+    <message>
+        <source>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</source>
+        <translation>Программа не может записывать в свою папку данных %1 (%2). В ней хранятся настройки и рабочие файлы: разрешите запись в папку и запустите программу снова.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
+        <translation>Не удаётся загрузить шрифт программы: установка повреждена.</translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</source>
+        <translation>Не удаётся создать рабочую папку %1. Проверьте, что в папку данных можно записывать, и запустите программу снова.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
+        <translation>Не удаётся загрузить таблицу стилей программы: установка повреждена.</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1451,18 @@ Time elapsed: %1</source>
     <message>
         <source> (%1)</source>
         <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Connection to the machine lost: %1</source>
+        <translation>Связь со станком потеряна: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the machine was lost during the job, at line %1 of %2 (%3). The job was stopped.</source>
+        <translation>Связь со станком потеряна во время задания, на строке %1 из %2 (%3). Задание остановлено.</translation>
+    </message>
+    <message>
+        <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
+        <translation>Станок перезапустился во время задания, на строке %1 из %2. Задание остановлено.</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,18 @@
         <translation>Error message(s) received:
 </translation>
     </message>
+    <message>
+        <source>The machine cannot take the character %1; the command was not sent: %2</source>
+        <translation>The machine cannot take the character %1; the command was not sent: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
+        <translation>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>The machine cannot take a character of the command; it was not sent: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>
@@ -314,6 +326,10 @@ Log out and in again afterwards.</translation>
         <source>Writing the downloaded data failed: %1</source>
         <translation>Writing the downloaded data failed: %1</translation>
     </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes</source>
+        <translation>The download ended after %1 of %2 bytes</translation>
+    </message>
 </context>
 <context>
     <name>QFtpDemo</name>
@@ -452,6 +468,10 @@ Log out and in again afterwards.</translation>
         <source>Connection timed out to host %1</source>
         <translation>Connection timed out to host %1</translation>
     </message>
+    <message>
+        <source>The server sent an overlong reply; the connection was closed</source>
+        <translation>The server sent an overlong reply; the connection was closed</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -462,6 +482,26 @@ Log out and in again afterwards.</translation>
     <message>
         <source>An instance of the application is already running.</source>
         <translation>An instance of the application is already running.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 belongs to no running copy of the program, but it cannot be taken over (%2). Remove that file and start the program again.</source>
+        <translation>The lock file %1 belongs to no running copy of the program, but it cannot be taken over (%2). Remove that file and start the program again.</translation>
+    </message>
+    <message>
+        <source>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</source>
+        <translation>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
+        <translation>The program&apos;s font cannot be loaded: the installation is damaged.</translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</source>
+        <translation>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
+        <translation>The program&apos;s style sheet cannot be loaded: the installation is damaged.</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1451,18 @@ Time elapsed: %1</translation>
     <message>
         <source> (%1)</source>
         <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Connection to the machine lost: %1</source>
+        <translation>Connection to the machine lost: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the machine was lost during the job, at line %1 of %2 (%3). The job was stopped.</source>
+        <translation>The connection to the machine was lost during the job, at line %1 of %2 (%3). The job was stopped.</translation>
+    </message>
+    <message>
+        <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
+        <translation>The machine restarted during the job, at line %1 of %2. The job was stopped.</translation>
     </message>
 </context>
 <context>
