@@ -32,6 +32,11 @@ QString workingDir()
     return dataDir() + QStringLiteral("/svgDir");
 }
 
+QString tempJobPath()
+{
+    return workingDir() + QStringLiteral("/temp.nc");
+}
+
 QString translationsDir()
 {
     const QString overridden = qEnvironmentVariable("FENLOW_TRANSLATIONS_DIR");
