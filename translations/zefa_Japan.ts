@@ -1453,6 +1453,38 @@ Time elapsed: %1</source>
         <translation> (%1)</translation>
     </message>
     <message>
+        <source>loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>「%1」を開けません: ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>「%1」を開けません: 通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>「%1」を開けません: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>「%1」は Gコードのファイルではありません: バイナリデータを含んでいます。</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>ジョブを送信中です。終わるまで他のジョブは読み込めません。</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>ジョブファイルを開く</translation>
+    </message>
+    <message>
         <source>Connection to the machine lost: %1</source>
         <translation>マシンとの接続が切れました: %1</translation>
     </message>

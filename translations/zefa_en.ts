@@ -1453,6 +1453,38 @@ Time elapsed: %1</translation>
         <translation> (%1)</translation>
     </message>
     <message>
+        <source>loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>Cannot open &quot;%1&quot;: there is no such file.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Cannot open &quot;%1&quot;: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Cannot open &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>&quot;%1&quot; is not a G-code file: it holds binary data.</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>A job is being sent: no other job can be loaded until it ends.</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>Open job file</translation>
+    </message>
+    <message>
         <source>Connection to the machine lost: %1</source>
         <translation>Connection to the machine lost: %1</translation>
     </message>

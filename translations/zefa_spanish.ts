@@ -1453,6 +1453,38 @@ Tiempo transcurrido: %1</translation>
         <translation> (%1)</translation>
     </message>
     <message>
+        <source>loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>No se puede abrir «%1»: el archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>No se puede abrir «%1»: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>«%1» no es un archivo G-code: contiene datos binarios.</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>Se está enviando un trabajo: no se puede cargar otro hasta que termine.</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>Abrir archivo de trabajo</translation>
+    </message>
+    <message>
         <source>Connection to the machine lost: %1</source>
         <translation>Se perdió la conexión con la máquina: %1</translation>
     </message>
