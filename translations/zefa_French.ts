@@ -111,6 +111,21 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
 </context>
 <context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Taille du rectangle de gravure</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Hauteur :</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -429,6 +444,13 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source>Title:</source>
         <translation>Titre :</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Amener le laser au coin supérieur gauche de la machine</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,21 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>彫刻矩形のサイズ設定</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>高さ:</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -429,6 +444,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>Title:</source>
         <translation>タイトル:</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>レーザーをマシンの左上隅へ移動</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,21 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>각인 사각형 크기 설정</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>너비:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>높이:</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -429,6 +444,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>Title:</source>
         <translation>제목:</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>레이저를 기기 왼쪽 위 모서리로 이동</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,21 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Размер прямоугольника гравировки</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Высота:</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -429,6 +444,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>Title:</source>
         <translation>Заголовок:</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Переместить лазер в левый верхний угол станка</translation>
     </message>
 </context>
 <context>

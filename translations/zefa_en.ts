@@ -111,6 +111,21 @@ Log out and in again afterwards.</translation>
     </message>
 </context>
 <context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Size of the engraving rectangle</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Height:</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -429,6 +444,13 @@ Log out and in again afterwards.</translation>
     <message>
         <source>Title:</source>
         <translation>Title:</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Move the laser to the machine&apos;s top-left corner</translation>
     </message>
 </context>
 <context>

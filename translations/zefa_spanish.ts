@@ -111,6 +111,21 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Tamaño del rectángulo de grabado</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Alto:</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
@@ -429,6 +444,13 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     <message>
         <source>Title:</source>
         <translation>Título:</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Llevar el láser a la esquina superior izquierda de la máquina</translation>
     </message>
 </context>
 <context>
