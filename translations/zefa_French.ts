@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>Impossible d&apos;ouvrir la caméra</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>Connexion à la caméra perdue</translation>
+    </message>
+</context>
+<context>
     <name>CommandQueue</name>
     <message>
         <source>Command too long for the machine (%1 characters, at most %2): %3</source>
