@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>Impossible d&apos;ouvrir la caméra</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>Connexion à la caméra perdue</translation>
+    </message>
+</context>
+<context>
     <name>CommandQueue</name>
     <message>
         <source>Command too long for the machine (%1 characters, at most %2): %3</source>
@@ -145,6 +156,21 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
 %2.</source>
         <translation>Impossible de lire le fichier %1 :
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Taille du rectangle de gravure</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Hauteur :</translation>
     </message>
 </context>
 <context>
@@ -534,6 +560,13 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source>readSecond failed</source>
         <translation>Ce fichier n&apos;est pas un dessin SVG</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Amener le laser au coin supérieur gauche de la machine</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>카메라를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>카메라 연결이 끊어졌습니다</translation>
+    </message>
+</context>
+<context>
     <name>CommandQueue</name>
     <message>
         <source>Command too long for the machine (%1 characters, at most %2): %3</source>
@@ -145,6 +156,21 @@ Log out and in again afterwards.</source>
 %2.</source>
         <translation>파일 %1을(를) 읽을 수 없습니다:
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>각인 사각형 크기 설정</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>너비:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>높이:</translation>
     </message>
 </context>
 <context>
@@ -534,6 +560,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>readSecond failed</source>
         <translation>이 파일은 SVG 도형이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>레이저를 기기 왼쪽 위 모서리로 이동</translation>
     </message>
 </context>
 <context>

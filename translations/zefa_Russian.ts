@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>Не удалось открыть камеру</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>Связь с камерой потеряна</translation>
+    </message>
+</context>
+<context>
     <name>CommandQueue</name>
     <message>
         <source>Command too long for the machine (%1 characters, at most %2): %3</source>
@@ -145,6 +156,21 @@ Log out and in again afterwards.</source>
 %2.</source>
         <translation>Не удаётся прочитать файл %1:
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Размер прямоугольника гравировки</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Высота:</translation>
     </message>
 </context>
 <context>
@@ -534,6 +560,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>readSecond failed</source>
         <translation>Файл не является рисунком SVG</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Переместить лазер в левый верхний угол станка</translation>
     </message>
 </context>
 <context>

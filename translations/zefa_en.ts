@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>The camera could not be opened</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>The camera was lost</translation>
+    </message>
+</context>
+<context>
     <name>CommandQueue</name>
     <message>
         <source>Command too long for the machine (%1 characters, at most %2): %3</source>
@@ -145,6 +156,21 @@ Log out and in again afterwards.</translation>
 %2.</source>
         <translation>Cannot read file %1:
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Size of the engraving rectangle</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Height:</translation>
     </message>
 </context>
 <context>
@@ -534,6 +560,13 @@ Log out and in again afterwards.</translation>
     <message>
         <source>readSecond failed</source>
         <translation>The file is not an SVG drawing</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Move the laser to the machine&apos;s top-left corner</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>No se pudo abrir la cámara</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>Se perdió la conexión con la cámara</translation>
+    </message>
+</context>
+<context>
     <name>CommandQueue</name>
     <message>
         <source>Command too long for the machine (%1 characters, at most %2): %3</source>
@@ -145,6 +156,21 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
 %2.</source>
         <translation>No se puede leer el archivo %1:
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Tamaño del rectángulo de grabado</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Alto:</translation>
     </message>
 </context>
 <context>
@@ -534,6 +560,13 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     <message>
         <source>readSecond failed</source>
         <translation>El archivo no es un dibujo SVG</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Llevar el láser a la esquina superior izquierda de la máquina</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>无法打开摄像头</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>摄像头已断开</translation>
+    </message>
+</context>
+<context>
     <name>CommandQueue</name>
     <message>
         <source>Command too long for the machine (%1 characters, at most %2): %3</source>
@@ -145,6 +156,21 @@ Log out and in again afterwards.</source>
 %2.</source>
         <translation>无法读取文件 %1：
 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>设置雕刻矩形的大小</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>宽:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>高:</translation>
     </message>
 </context>
 <context>
@@ -534,6 +560,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>readSecond failed</source>
         <translation>该文件不是 SVG 图形</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>激光运动到机器左上角</translation>
     </message>
 </context>
 <context>

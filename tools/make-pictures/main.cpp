@@ -68,6 +68,26 @@ QImage drawSplash()
     return image;
 }
 
+// The camera's picture when it stops delivering: 800 x 600, as a frame is.
+QImage drawNoSignal()
+{
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(QColor(48, 48, 48));
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const int bar = image.width() / 8;
+    const QColor bars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue, Qt::black};
+    for (int i = 0; i < 8; ++i)
+        painter.fillRect(QRect(i * bar, 0, bar, 360), bars[i].darker(130));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(64);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 380, image.width(), 160), Qt::AlignCenter, QStringLiteral("NO SIGNAL"));
+    return image;
+}
+
 bool save(const QImage &image, const QString &root, const QString &path)
 {
     const QString target = QDir(root).filePath(path);
@@ -130,6 +150,7 @@ int main(int argc, char **argv)
         {"images/zefa/laser.png", "\u26a1", QColor(244, 94, 0), QColor(252, 241, 234), 400},
         {"images/UI/folder.png", "\u25ac", QColor(232, 176, 56), Qt::transparent, 32},
         {"images/UI/document.png", "\u25af", QColor(110, 110, 110), Qt::transparent, 32},
+        {"images/zefa/TopLeft.png", "\u21F1", dark, clear, 50},
         // Layout item handles: the "_hover" pictures show while the mouse is elsewhere.
         {"images/zefa/remove_hover.png", "\u2715", dark, clear, 64},
         {"images/zefa/remove.png", "\u2715", Qt::white, blue, 64},
@@ -139,6 +160,7 @@ int main(int argc, char **argv)
         {"images/zefa/rotate.png", "\u21BB", Qt::white, blue, 64},
     };
     bool ok = save(drawSplash(), root, QStringLiteral("images/zefa/init.jpg"));
+    ok = save(drawNoSignal(), root, QStringLiteral("layer/images/noSignal.jpg")) && ok;
     for (const Icon &icon : icons)
         ok = save(drawIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
     return ok ? 0 : 1;
