@@ -191,6 +191,10 @@ private:
     void loadHandleImages();
     void resizeTo(const QPointF &mousePos, Qt::KeyboardModifiers modifiers);
     void rotateTo(const QPointF &mouseScenePos);
-    void raiseAboveOthers();
     void pushFinishedDrag(const QPointF &releaseScenePos);
 };
+
+// Puts the item on top of the canvas: the scene's pixmap items go to the back
+// (z -1), every other item but the laser-head marker (an ellipse item) to z 0,
+// and the item to z 1.
+void raiseToTop(QGraphicsItem *item);
