@@ -3,6 +3,7 @@
 #include "ui_coordinatetoolswidget.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QPropertyAnimation>
 
 namespace {
@@ -16,6 +17,9 @@ CoordinateToolsWidget::CoordinateToolsWidget(QWidget *parent)
     , ui(new Ui::CoordinateToolsWidget)
 {
     ui->setupUi(this);
+    // Laid out at once: the view places the tool by its tab's width before
+    // the tool is first shown.
+    layout()->activate();
     setWindowFlags(Qt::WindowStaysOnTopHint);
     // In the order of the origin values.
     originButtons = {ui->toolButton_CoordinateCenter,      ui->toolButton_CoordinateLeftBottom,

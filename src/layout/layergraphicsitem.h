@@ -121,6 +121,9 @@ public:
     QImage getRemoveHotImage() const { return removeHotImage; }
     QImage getResizeHotImage() const { return resizeHotImage; }
     QImage getRotateHotImage() const { return rotateHotImage; }
+    QPixmap getRemovePixmap() const { return removePixmap; }
+    QPixmap getResizePixmap() const { return resizePixmap; }
+    QPixmap getRotatePixmap() const { return rotatePixmap; }
     void setRemovePixmap(const QPixmap &pixmap) { removePixmap = pixmap; }
     void setResizePixmap(const QPixmap &pixmap) { resizePixmap = pixmap; }
     void setRotatePixmap(const QPixmap &pixmap) { rotatePixmap = pixmap; }

@@ -476,7 +476,8 @@ void layerGraphicsView::resizeEvent(QResizeEvent *event)
 
 void layerGraphicsView::dragEnterEvent(QDragEnterEvent *event)
 {
-    QGraphicsView::dragEnterEvent(event);
+    // Only files are taken; the items take no drops of their own.
+    QWidget::dragEnterEvent(event);
     if (event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }

@@ -51,6 +51,7 @@ layerMainWindow::layerMainWindow(QWidget *parent)
     m_view->setScene(m_scene);
     auto *side = new QVBoxLayout;
     m_positionButton = new QPushButton(tr("移动"), central);
+    m_positionButton->setObjectName(QStringLiteral("toolButton_position"));
     m_positionButton->setCheckable(true);
     m_positionButton->setEnabled(false);
     m_undoButton = new QToolButton(central);
