@@ -28,13 +28,11 @@ public:
     explicit layerGraphicsScene(QObject *parent = nullptr);
 
     void setLaserPos(const QPointF &position) { laserPos = position; }
-    QPointF getLaserPos() const { return laserPos; }
     void setBackgroundImage(const QImage &image);
     void setShowBackground(bool on);
     void setGridVisible(bool on) { gridVisible = on; }
     bool isGridVisible() const { return gridVisible; }
     void setPositionMode(bool on) { positionMode = on; }
-    bool isPositionMode() const { return positionMode; }
     void setTargetMarkerPos(const QPointF &position) { targetMarkerPos = position; }
     QPointF getTargetMarkerPos() const { return targetMarkerPos; }
     void setGroupMode(bool on) { groupMode = on; }

@@ -5,6 +5,15 @@
 #include <QMouseEvent>
 #include <QtTest>
 
+ItemCreateInfo infoAt(QGraphicsScene *scene, QPointF pos, QSizeF size)
+{
+    ItemCreateInfo info;
+    info.scene = scene;
+    info.pos = pos;
+    info.size = size;
+    return info;
+}
+
 FakeLayoutWindow::FakeLayoutWindow()
 {
     setObjectName(QStringLiteral("mainWidget"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "itemcommand.h"
+#include "layergraphicsitem.h"
 #include "layergraphicsscene.h"
 #include "layergraphicsview.h"
 #include "layoutwindowinterface.h"
@@ -57,6 +58,9 @@ public:
     QStringList filesAdded;
     QStringList machineCommands;
 };
+
+// An item's making at a place, 10 mm square unless given a size.
+ItemCreateInfo infoAt(QGraphicsScene *scene, QPointF pos, QSizeF size = QSizeF(10, 10));
 
 // Where the pen tool would have moved the mouse pointer.
 class RecordingScreenCursor : public ScreenCursor

@@ -24,19 +24,6 @@ private slots:
     void windowButtonsFollowTheHistory();
 };
 
-namespace {
-
-ItemCreateInfo infoAt(QGraphicsScene *scene, QPointF pos, QSizeF size = QSizeF(10, 10))
-{
-    ItemCreateInfo info;
-    info.scene = scene;
-    info.pos = pos;
-    info.size = size;
-    return info;
-}
-
-} // namespace
-
 void tst_ItemUndo::pasteUndoneAndRedoneAsTheSameItems()
 {
     LayoutCanvas canvas;

@@ -33,15 +33,6 @@ private slots:
 
 namespace {
 
-ItemCreateInfo infoAt(QGraphicsScene *scene, QPointF pos, QSizeF size = QSizeF(10, 10))
-{
-    ItemCreateInfo info;
-    info.scene = scene;
-    info.pos = pos;
-    info.size = size;
-    return info;
-}
-
 // The numbers written under the X axis at x, and left of the Y axis at y.
 QStringList xLabels(const CanvasGrid &grid, double x)
 {

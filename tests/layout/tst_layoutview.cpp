@@ -42,11 +42,7 @@ namespace {
 
 layerGraphicsItemRect *rectAt(LayoutCanvas &canvas, QPointF pos, QSizeF size = QSizeF(10, 10))
 {
-    ItemCreateInfo info;
-    info.scene = canvas.scene;
-    info.pos = pos;
-    info.size = size;
-    auto *item = canvas.add(new layerGraphicsItemRect(info));
+    auto *item = canvas.add(new layerGraphicsItemRect(infoAt(canvas.scene, pos, size)));
     item->setSelected(false);
     return item;
 }
