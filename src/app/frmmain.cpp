@@ -248,7 +248,7 @@ void frmMain::initStatusBar()
 
 void frmMain::initSettingsObjects()
 {
-    m_settingsPath = AppDirs::dataDir() + QStringLiteral("/settings.ini");
+    m_settingsPath = AppDirs::settingsFile();
     QSettings settings(m_settingsPath, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();

@@ -13,6 +13,7 @@
 #include "controlstates.h"
 #include "homingplan.h"
 #include "filestandarditem.h"
+#include "grbllinereader.h"
 #include "grblreplies.h"
 #include "httpclient.h"
 #include "languages.h"
@@ -360,6 +361,9 @@ private:
     void placeGraphicsViewTexts();
     void closeLinkAfterClose();
 
+    // A job stopped by the machine restarting or the link going: said, never silent.
+    void reportJobStopped(const QString &text);
+
     Ui::frmMain *ui = nullptr;
 
     // Link state
@@ -377,6 +381,7 @@ private:
     std::unique_ptr<HttpClient> m_curl;
     curlThread *m_curlThread = nullptr;
     QThread *m_curlQThread = nullptr;
+    GrblLineReader m_serialLines;
 
     // The SD-card drawer and the job it started on the card
     QFtpDemo *m_ftpDemo = nullptr;

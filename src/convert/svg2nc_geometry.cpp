@@ -1,6 +1,7 @@
 #include "svg2nc_geometry.h"
 
 #include "fenlowlog.h"
+#include "svgarccentre.h"
 
 #include <QLineF>
 
@@ -37,12 +38,6 @@ QTransform toQTransform(const AbstractTransform &transform)
     }
     }
     return QTransform();
-}
-
-// acos of a cosine that rounding may have pushed just past ±1.
-double safeAcos(double cosine)
-{
-    return std::acos(qBound(-1.0, cosine, 1.0));
 }
 
 } // namespace
@@ -104,48 +99,10 @@ Arc::Arc(const QPointF &radii, double rotationDegrees, int largeArc, int sweep,
         return;
     }
 
-    const double phi = std::fmod(rotationDegrees, 360.0) * DegreesToRadians;
-    const double cosPhi = std::cos(phi);
-    const double sinPhi = std::sin(phi);
-    const double dx = (start.x() - end.x()) / 2;
-    const double dy = (start.y() - end.y()) / 2;
-    const double x1 = cosPhi * dx + sinPhi * dy;
-    const double y1 = -sinPhi * dx + cosPhi * dy;
-
-    const double lambda = x1 * x1 / (rx * rx) + y1 * y1 / (ry * ry);
-    if (lambda > 1) {
-        rx *= std::sqrt(lambda);
-        ry *= std::sqrt(lambda);
-    }
-    const double rx2 = rx * rx;
-    const double ry2 = ry * ry;
-    const double q = (rx2 * ry2 - rx2 * y1 * y1 - ry2 * x1 * x1) / (rx2 * y1 * y1 + ry2 * x1 * x1);
-    double k = std::sqrt(std::max(0.0, q));
-    if (largeArc == sweep)
-        k = -k;
-    const double cx1 = k * rx * y1 / ry;
-    const double cy1 = -k * ry * x1 / rx;
-    const QPointF centre(cosPhi * cx1 - sinPhi * cy1 + (start.x() + end.x()) / 2,
-                         sinPhi * cx1 + cosPhi * cy1 + (start.y() + end.y()) / 2);
-
-    const QPointF u((x1 - cx1) / rx, (y1 - cy1) / ry);
-    const QPointF v((-x1 - cx1) / rx, (-y1 - cy1) / ry);
-    const double lengthU = std::hypot(u.x(), u.y());
-    const double lengthV = std::hypot(v.x(), v.y());
-    double theta = safeAcos(u.x() / lengthU) * RadiansToDegrees;
-    if (u.y() < 0)
-        theta = -theta;
-    double delta = safeAcos(QPointF::dotProduct(u, v) / (lengthU * lengthV)) * RadiansToDegrees;
-    if (u.x() * v.y() - u.y() * v.x() < 0)
-        delta = -delta;
-    if (sweep == 0 && delta > 0)
-        delta -= 360;
-    else if (sweep != 0 && delta < 0)
-        delta += 360;
-    theta = std::fmod(theta, 360.0);
-    delta = std::fmod(delta, 360.0);
-
-    constructPolygon(centre, QPointF(rx, ry), -theta * DegreesToRadians, -delta * DegreesToRadians);
+    const SvgArcCentre arc = svgArcCentre(start, end, rx, ry, rotationDegrees, largeArc, sweep);
+    const QPointF &centre = arc.centre;
+    constructPolygon(centre, arc.radii, -arc.startAngle * DegreesToRadians,
+                     -arc.sweepAngle * DegreesToRadians);
     const QTransform rotation = QTransform()
                                     .translate(centre.x(), centre.y())
                                     .rotate(rotationDegrees)

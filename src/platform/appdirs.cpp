@@ -32,6 +32,11 @@ QString workingDir()
     return dataDir() + QStringLiteral("/svgDir");
 }
 
+QString settingsFile()
+{
+    return dataDir() + QStringLiteral("/settings.ini");
+}
+
 QString translationsDir()
 {
     const QString overridden = qEnvironmentVariable("FENLOW_TRANSLATIONS_DIR");

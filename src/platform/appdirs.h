@@ -11,6 +11,7 @@ namespace AppDirs {
 QString applicationDir();
 QString dataDir();
 QString workingDir();          // dataDir() + "/svgDir", the temporary files
+QString settingsFile();        // dataDir() + "/settings.ini"
 QString translationsDir();     // beside the executable; FENLOW_TRANSLATIONS_DIR moves it
 
 } // namespace AppDirs
