@@ -1464,6 +1464,38 @@ Time elapsed: %1</source>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>Станок перезапустился во время задания, на строке %1 из %2. Задание остановлено.</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>Не удаётся открыть «%1»: такого файла нет.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Не удаётся открыть «%1»: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Не удаётся открыть «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>«%1» — не файл G-кода: в нём двоичные данные.</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>Идёт отправка задания: другое можно загрузить только после её окончания.</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>Открыть файл задания</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

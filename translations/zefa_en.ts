@@ -1464,6 +1464,38 @@ Time elapsed: %1</translation>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>The machine restarted during the job, at line %1 of %2. The job was stopped.</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>Cannot open &quot;%1&quot;: there is no such file.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Cannot open &quot;%1&quot;: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Cannot open &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>&quot;%1&quot; is not a G-code file: it holds binary data.</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>A job is being sent: no other job can be loaded until it ends.</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>Open job file</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -1464,6 +1464,38 @@ Time elapsed: %1</source>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>加工过程中机器重新启动，位于第 %1 行(共 %2 行)。加工已停止。</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>加载中...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>无法打开“%1”：文件不存在。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>无法打开“%1”：它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>无法打开“%1”：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>“%1”不是 G 代码文件：它包含二进制数据。</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>正在发送任务，发送结束前不能载入其他任务。</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>打开任务文件</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
