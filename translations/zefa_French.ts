@@ -1918,10 +1918,33 @@ Durée : %1</translation>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>Mettre en arrière</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Sélection</translation>
     </message>
 </context>
 <context>

@@ -1918,10 +1918,33 @@ Time elapsed: %1</source>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>最背面へ</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>移動</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>選択</translation>
     </message>
 </context>
 <context>

@@ -1918,10 +1918,33 @@ Time elapsed: %1</translation>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>Send to back</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>Move</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Select</translation>
     </message>
 </context>
 <context>

@@ -1918,10 +1918,33 @@ Tiempo transcurrido: %1</translation>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>Mover</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Seleccionar</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,31 @@ QImage drawNoSignal()
     return image;
 }
 
+// An origin button of the layout canvas: the work area with a red dot on
+// the corner or edge where the origin lies (x and y from 0 to 1).
+struct OriginIcon
+{
+    const char *path;
+    QPointF origin;
+};
+
+QImage drawOriginIcon(const OriginIcon &icon)
+{
+    const int size = 60;
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(12, 12, size - 24, size - 24);
+    painter.setPen(QPen(QColor(70, 70, 70), 3));
+    painter.drawRect(area);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(220, 50, 50));
+    const QPointF dot(area.left() + icon.origin.x() * area.width(), area.top() + icon.origin.y() * area.height());
+    painter.drawEllipse(dot, 7, 7);
+    return image;
+}
+
 bool save(const QImage &image, const QString &root, const QString &path)
 {
     const QString target = QDir(root).filePath(path);
@@ -158,10 +183,25 @@ int main(int argc, char **argv)
         {"images/zefa/resize.png", "\u2921", Qt::white, blue, 64},
         {"images/zefa/rotate_hover.png", "\u21BB", dark, clear, 64},
         {"images/zefa/rotate.png", "\u21BB", Qt::white, blue, 64},
+        // Layout canvas: pen-tool cursors and the origin tool's tab.
+        {"layer/images/cursor/pen.png", "\u270E", dark, clear, 24},
+        {"layer/images/cursor/pen_press.png", "\u270E", blue, clear, 24},
+        {"layer/images/cursor/pen_end.png", "\u25CE", blue, clear, 24},
+        {"layer/images/left-arrow.png", "\u25C0", QColor(150, 150, 150), clear, 40},
+    };
+    const OriginIcon origins[] = {
+        {"layer/images/coordinate_center.png", QPointF(0.5, 0.5)},
+        {"layer/images/coordinate_leftBottom.png", QPointF(0, 1)},
+        {"layer/images/coordinate_leftTop.png", QPointF(0, 0)},
+        {"layer/images/coordinate_rightBottom.png", QPointF(1, 1)},
+        {"layer/images/coordinate_rightTop.png", QPointF(1, 0)},
+        {"layer/images/coordinate_CenterTop.png", QPointF(0.5, 0)},
     };
     bool ok = save(drawSplash(), root, QStringLiteral("images/zefa/init.jpg"));
     ok = save(drawNoSignal(), root, QStringLiteral("layer/images/noSignal.jpg")) && ok;
     for (const Icon &icon : icons)
         ok = save(drawIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
+    for (const OriginIcon &icon : origins)
+        ok = save(drawOriginIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
     return ok ? 0 : 1;
 }
