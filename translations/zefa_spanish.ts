@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>No se pudo abrir la cámara</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>Se perdió la conexión con la cámara</translation>
+    </message>
+</context>
+<context>
     <name>CommandQueue</name>
     <message>
         <source>Command too long for the machine (%1 characters, at most %2): %3</source>
@@ -39,6 +50,18 @@
 </source>
         <translation>Mensaje(s) de error recibido(s):
 </translation>
+    </message>
+    <message>
+        <source>The machine cannot take the character %1; the command was not sent: %2</source>
+        <translation>La máquina no admite el carácter %1; el comando no se envió: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
+        <translation>La línea %1 contiene el carácter %2, que la máquina no admite; no se envió nada.</translation>
+    </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>La máquina no admite un carácter del comando; no se envió: %1</translation>
     </message>
 </context>
 <context>
@@ -133,6 +156,21 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
 %2.</source>
         <translation>No se puede leer el archivo %1:
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Tamaño del rectángulo de grabado</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Alto:</translation>
     </message>
 </context>
 <context>
@@ -314,6 +352,10 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
         <source>Writing the downloaded data failed: %1</source>
         <translation>Error al escribir los datos descargados: %1</translation>
     </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes</source>
+        <translation>La descarga terminó tras %1 de %2 bytes</translation>
+    </message>
 </context>
 <context>
     <name>QFtpDemo</name>
@@ -452,6 +494,10 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
         <source>Connection timed out to host %1</source>
         <translation>Se agotó el tiempo de conexión con el host %1</translation>
     </message>
+    <message>
+        <source>The server sent an overlong reply; the connection was closed</source>
+        <translation>El servidor envió una respuesta demasiado larga; se cerró la conexión</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -462,6 +508,26 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     <message>
         <source>An instance of the application is already running.</source>
         <translation>Ya hay una instancia de la aplicación en ejecución.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 belongs to no running copy of the program, but it cannot be taken over (%2). Remove that file and start the program again.</source>
+        <translation>El archivo de bloqueo %1 no pertenece a ninguna copia del programa en ejecución, pero no se puede tomar (%2). Elimine ese archivo e inicie de nuevo el programa.</translation>
+    </message>
+    <message>
+        <source>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</source>
+        <translation>El programa no puede escribir en su carpeta de datos %1 (%2). Allí guarda sus ajustes y archivos de trabajo: permita escribir en la carpeta e inicie de nuevo el programa.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
+        <translation>No se puede cargar la fuente del programa: la instalación está dañada.</translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</source>
+        <translation>No se puede crear la carpeta de trabajo %1. Compruebe que se puede escribir en la carpeta de datos e inicie de nuevo el programa.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
+        <translation>No se puede cargar la hoja de estilo del programa: la instalación está dañada.</translation>
     </message>
 </context>
 <context>
@@ -494,6 +560,13 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     <message>
         <source>readSecond failed</source>
         <translation>El archivo no es un dibujo SVG</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Llevar el láser a la esquina superior izquierda de la máquina</translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1485,50 @@ Tiempo transcurrido: %1</translation>
         <source> (%1)</source>
         <translation> (%1)</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>No se puede abrir «%1»: el archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>No se puede abrir «%1»: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>«%1» no es un archivo G-code: contiene datos binarios.</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>Se está enviando un trabajo: no se puede cargar otro hasta que termine.</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>Abrir archivo de trabajo</translation>
+    </message>
+    <message>
+        <source>Connection to the machine lost: %1</source>
+        <translation>Se perdió la conexión con la máquina: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the machine was lost during the job, at line %1 of %2 (%3). The job was stopped.</source>
+        <translation>Se perdió la conexión con la máquina durante el trabajo, en la línea %1 de %2 (%3). El trabajo se detuvo.</translation>
+    </message>
+    <message>
+        <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
+        <translation>La máquina se reinició durante el trabajo, en la línea %1 de %2. El trabajo se detuvo.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -1801,6 +1918,17 @@ Tiempo transcurrido: %1</translation>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
@@ -1833,6 +1961,18 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>La potencia mínima no puede superar la máxima; vuelva a ajustar la potencia mínima</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Seleccionar</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "layergraphicsitempic.h"
 #include "layergraphicsscene.h"
 #include "layergraphicsshapes.h"
+#include "layergraphicsview.h"
 #include "layoutentries.h"
 #include "layoutgcode.h"
 
@@ -20,7 +21,7 @@ QList<QString> layerMainWindow::savePicToGcode()
     if (LayoutEntries::layoutItemCount(*m_scene) == 0)
         return {};
     toGcodeImageList.clear();
-    m_scene->clearSelection();
+    m_view->selectItem(nullptr);
     m_scene->update();
     toGcodeImageList = LayoutEntries::entriesOf(*m_scene);
     const QList<QString> lines = saveGcode(toGcodeImageList);

@@ -352,6 +352,7 @@ void tst_LinkWindow::serialErrorRetriesThenGivesUp()
     QVERIFY(m_window->m_connectionTimer.isActive());
     QVERIFY(!toasts.isEmpty());
     QVERIFY(toasts.last() != newestBefore);
+    QVERIFY(toasts.last()->text().startsWith(QStringLiteral("Connection to the machine lost: ")));
 }
 
 void tst_LinkWindow::silentPortIsReported()
