@@ -73,32 +73,21 @@ bool LayoutGcodeGenerator::writeEntry(const ToGcodeImage &entry)
     using namespace LayoutScans;
     // Each entry is written once: passes repeat only the vector shapes.
     m_state.body << QStringLiteral("F6000");
-    switch (entry.mode) {
-    case BlackWhite:
-    case GrayScale:   // already dithered: burnt or blank like black-white
-        switch (entry.method) {
-        case EngravingRows:
-            return thresholdRows(entry, speedCompensation(entry.speed, m_input.simulationOpen), m_state);
-        case EngravingInsideOut:
-            return thresholdSpiral(entry, Spiral::FromCentre, m_state);
-        case EngravingOutsideIn:
-            return thresholdSpiral(entry, Spiral::FromCorner, m_state);
-        default:
-            return true;
-        }
-    case Line2lineGray:
-        switch (entry.method) {
-        case EngravingRows:
-            return greyRows(entry, m_state);
-        case EngravingInsideOut:
-            return greySpiral(entry, Spiral::FromCentre, m_state);
-        case EngravingOutsideIn:
-            return greySpiral(entry, Spiral::FromCorner, m_state);
-        default:
-            return true;
-        }
+    // A dithered picture is already black or white: burnt like black-white.
+    const bool threshold = entry.mode == BlackWhite || entry.mode == GrayScale;
+    // Outline entries are traced and written by the SVG converters.
+    if (!threshold && entry.mode != Line2lineGray)
+        return true;
+    const auto spiral = threshold ? thresholdSpiral : greySpiral;
+    switch (entry.method) {
+    case EngravingRows:
+        return threshold ? thresholdRows(entry, speedCompensation(entry.speed, m_input.simulationOpen), m_state)
+                         : greyRows(entry, m_state);
+    case EngravingInsideOut:
+        return spiral(entry, Spiral::FromCentre, m_state);
+    case EngravingOutsideIn:
+        return spiral(entry, Spiral::FromCorner, m_state);
     default:
-        // Outline entries are traced and written by the SVG converters.
         return true;
     }
 }

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-// Expected job lines written as the issue tracker writes them: " / "
+// Expected job lines written on one line: " / "
 // between lines.
 QStringList slashed(const QString &lines);
 

@@ -24,6 +24,7 @@ private slots:
     void canvasCheck_data();
     void canvasCheck();
     void blankPicturesGiveAFrameAtTheOrigin();
+    void otherModesAndMethodsWriteTheirFeedOnly();
     void framePreviewTracesTheJobFrame();
     void progressIsAskedAtEachTenThousandSteps();
 };
@@ -247,6 +248,22 @@ void tst_LayoutJob::blankPicturesGiveAFrameAtTheOrigin()
     QCOMPARE(job.size(), 11 + 1 + 4 + 7);
     for (int line = 5; line <= 9; ++line)
         QVERIFY2(job.at(line).startsWith(QLatin1String(";G1 X0.00 Y0.00 S")), qPrintable(job.at(line)));
+}
+
+void tst_LayoutJob::otherModesAndMethodsWriteTheirFeedOnly()
+{
+    QImage black(30, 20, QImage::Format_RGB888);
+    black.fill(Qt::black);
+    LayoutJobInput input = canvasInput();
+    for (const auto &[mode, method] : {std::pair{2, 0}, {4, 0}, {0, 3}, {1, -1}}) {
+        ToGcodeImage entry;
+        entry.image = black;
+        entry.mode = mode;
+        entry.method = method;
+        input.entries << entry;
+    }
+    const QList<QString> job = generated(input);
+    QCOMPARE(job.mid(11, 6), slashed(QStringLiteral("M4S0 / F6000 / F6000 / F6000 / F6000 / M5")));
 }
 
 void tst_LayoutJob::framePreviewTracesTheJobFrame()
