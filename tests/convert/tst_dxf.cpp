@@ -1,3 +1,4 @@
+#include "dxf_fixture.h"
 #include "dxfgcodewriter.h"
 #include "dxfinput.h"
 #include "dxfparmeter.h"
@@ -34,16 +35,6 @@ private slots:
 };
 
 namespace {
-
-using Pair = QPair<int, QString>;
-
-QByteArray pairs(const QList<Pair> &list)
-{
-    QByteArray text;
-    for (const Pair &pair : list)
-        text += QByteArray::number(pair.first) + '\n' + pair.second.toUtf8() + '\n';
-    return text;
-}
 
 QByteArray drawing(const QByteArray &entities, const QByteArray &blocks = QByteArray())
 {
