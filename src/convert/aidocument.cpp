@@ -1,16 +1,11 @@
 #include "aidocument.h"
 
+#include "drawingfile.h"
 #include "svgtext.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace {
-
-class Text
-{
-    Q_DECLARE_TR_FUNCTIONS(AIDocument)
-};
 
 // Calls visit(line) for each line of the device, a line ending at a CR, an
 // LF or a CR LF. Bytes after the last line end make no line.
@@ -132,11 +127,8 @@ private:
 std::wstring AIDocument::ConvertToSvg(const std::wstring &path, QString *error)
 {
     QFile file(QString::fromStdWString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = Text::tr("Cannot read file %1:\n%2.").arg(file.fileName(), file.errorString());
+    if (!DrawingFile::open(file, error))
         return std::wstring();
-    }
     const std::wstring text = DeviceToSvg(file);
     SvgText::keepCopy(QStringLiteral("ai2svg.svg"), text);
     return text;

@@ -1,5 +1,7 @@
 #include "dxfinput.h"
 
+#include "drawingfile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -247,8 +249,8 @@ bool read(const QByteArray &bytes, DL_CreationInterface &sink, QString *error)
 bool readFile(const QString &path, DL_CreationInterface &sink, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, Text::tr("Cannot read file %1:\n%2.").arg(path, file.errorString()));
+    if (!DrawingFile::open(file, error))
+        return false;
     if (file.size() > MaximumFileBytes)
         return fail(error, tooLarge());
     return read(file.readAll(), sink, error);

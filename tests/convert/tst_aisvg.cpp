@@ -1,12 +1,11 @@
 #include "aidocument.h"
 #include "appdirs.h"
-#include "testenv.h"
+#include "drawing_fixture.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 class tst_AiSvg : public QObject
@@ -63,19 +62,6 @@ QByteArray page(const QStringList &body)
     return "%!PS-Adobe-3.0\n%%EndSetup\n" + body.join('\n').toUtf8() + "\n%%PageTrailer\n%%EOF\n";
 }
 
-bool isWellFormed(const QString &text)
-{
-    QXmlStreamReader reader(text);
-    while (!reader.atEnd())
-        reader.readNext();
-    return !reader.hasError();
-}
-
-QString fixture(const QString &name)
-{
-    return QFINDTESTDATA(QStringLiteral("fixtures/") + name);
-}
-
 } // namespace
 
 void tst_AiSvg::squareIsWholeDocument()
@@ -83,7 +69,7 @@ void tst_AiSvg::squareIsWholeDocument()
     TestDataDir data;
     QVERIFY(QDir().mkpath(AppDirs::workingDir()));
     QString error;
-    const std::wstring text = AIDocument().ConvertToSvg(fixture("square.ai").toStdWString(), &error);
+    const std::wstring text = AIDocument().ConvertToSvg(DRAWING_FIXTURE("square.ai").toStdWString(), &error);
     const QString expected = header + path("M 0 0 L 10 0 L 10 10 L 0 10 L 0 0 z") + footer;
     QCOMPARE(QString::fromStdWString(text), expected);
     QVERIFY(error.isEmpty());
@@ -160,7 +146,7 @@ void tst_AiSvg::lineEnds_data()
 void tst_AiSvg::lineEnds()
 {
     QFETCH(QByteArray, lineEnd);
-    QFile file(fixture("square.ai"));
+    QFile file(DRAWING_FIXTURE("square.ai"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray square = file.readAll().replace("\n", lineEnd);
     QCOMPARE(group(convert(square)), path("M 0 0 L 10 0 L 10 10 L 0 10 L 0 0 z"));
@@ -172,7 +158,7 @@ void tst_AiSvg::lineEnds()
 
 void tst_AiSvg::illustratorPaths()
 {
-    QFile file(fixture("shapes.ai"));
+    QFile file(DRAWING_FIXTURE("shapes.ai"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = convert(file.readAll());
     QVERIFY(isWellFormed(text));
@@ -215,12 +201,7 @@ void tst_AiSvg::hostileFiles()
 
 void tst_AiSvg::unreadableFileGivesNothing()
 {
-    TestDataDir data;
-    QVERIFY(QDir().mkpath(AppDirs::workingDir()));
-    QString error;
-    QVERIFY(AIDocument().ConvertToSvg((data.path() + "/missing.ai").toStdWString(), &error).empty());
-    QVERIFY2(error.startsWith("Cannot read file "), qPrintable(error));
-    QVERIFY(!QFile::exists(AppDirs::workingDir() + "/ai2svg.svg"));
+    verifyMissingFileGivesNothing<AIDocument>("ai2svg.svg");
 }
 
 int runAiSvgTests(int argc, char **argv)

@@ -1,4 +1,4 @@
-#include "dxf_fixture.h"
+#include "drawing_fixture.h"
 #include "dxfgcodewriter.h"
 #include "dxfinput.h"
 #include "dxfparmeter.h"

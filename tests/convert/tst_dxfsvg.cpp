@@ -1,13 +1,11 @@
 #include "appdirs.h"
-#include "dxf_fixture.h"
+#include "drawing_fixture.h"
 #include "dxfdocument.h"
 #include "dxfelements.h"
-#include "testenv.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 class tst_DxfSvg : public QObject
@@ -138,22 +136,9 @@ QString onlyGroup(const QString &text)
     return groups.mid(start.size(), groups.size() - start.size() - end.size());
 }
 
-bool isWellFormed(const QString &text)
-{
-    QXmlStreamReader reader(text);
-    while (!reader.atEnd())
-        reader.readNext();
-    return !reader.hasError();
-}
-
 int countOf(const QString &text, const QString &what)
 {
     return text.count(what);
-}
-
-QString fixture(const QString &name)
-{
-    return QFINDTESTDATA(QStringLiteral("fixtures/") + name);
 }
 
 } // namespace
@@ -163,7 +148,7 @@ void tst_DxfSvg::squareOfLinesIsWholeDocument()
     TestDataDir data;
     QVERIFY(QDir().mkpath(AppDirs::workingDir()));
     QString error;
-    const std::wstring text = DXFDocument().ConvertToSvg(fixture("square-lines.dxf").toStdWString(), &error);
+    const std::wstring text = DXFDocument().ConvertToSvg(DRAWING_FIXTURE("square-lines.dxf").toStdWString(), &error);
     const QString expected = header + "<g id=\"layer1\">\n" + lineElement(0, 0, 10, 0) + lineElement(10, 0, 10, 10)
         + lineElement(10, 10, 0, 10) + lineElement(0, 10, 0, 0) + "</g>\n</svg>\n";
     QCOMPARE(QString::fromStdWString(text), expected);
@@ -353,7 +338,7 @@ void tst_DxfSvg::groupsByLayer()
 
 void tst_DxfSvg::drawingWithEveryKind()
 {
-    QFile file(fixture("shapes.dxf"));
+    QFile file(DRAWING_FIXTURE("shapes.dxf"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QString error;
     const QString text = convert(file.readAll(), &error);
@@ -414,7 +399,7 @@ void tst_DxfSvg::brokenFiles()
 
 void tst_DxfSvg::truncatedFilesStayWellFormed()
 {
-    QFile file(fixture("shapes.dxf"));
+    QFile file(DRAWING_FIXTURE("shapes.dxf"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray whole = file.readAll();
     int elementsBefore = 0;
@@ -431,12 +416,7 @@ void tst_DxfSvg::truncatedFilesStayWellFormed()
 
 void tst_DxfSvg::unreadableFileGivesNothing()
 {
-    TestDataDir data;
-    QVERIFY(QDir().mkpath(AppDirs::workingDir()));
-    QString error;
-    QVERIFY(DXFDocument().ConvertToSvg((data.path() + "/missing.dxf").toStdWString(), &error).empty());
-    QVERIFY2(error.startsWith("Cannot read file "), qPrintable(error));
-    QVERIFY(!QFile::exists(AppDirs::workingDir() + "/dxf2svg.svg"));
+    verifyMissingFileGivesNothing<DXFDocument>("dxf2svg.svg");
 }
 
 int runDxfSvgTests(int argc, char **argv)
