@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>Impossible d&apos;ouvrir la caméra</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>Connexion à la caméra perdue</translation>
+    </message>
+</context>
+<context>
     <name>CommandQueue</name>
     <message>
         <source>Command too long for the machine (%1 characters, at most %2): %3</source>
@@ -152,6 +163,21 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>Le fichier DXF contient des données binaires ; seuls les fichiers DXF texte peuvent être lus.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Taille du rectangle de gravure</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Hauteur :</translation>
     </message>
 </context>
 <context>
@@ -541,6 +567,13 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source>readSecond failed</source>
         <translation>Ce fichier n&apos;est pas un dessin SVG</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Amener le laser au coin supérieur gauche de la machine</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1504,38 @@ Durée : %1</translation>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>La machine a redémarré pendant la tâche, à la ligne %1 sur %2. La tâche a été arrêtée.</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrompre</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>« %1 » n&apos;est pas un fichier G-code : il contient des données binaires.</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>Un travail est en cours d&apos;envoi : aucun autre ne peut être chargé avant sa fin.</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>Ouvrir un fichier de travail</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -1860,10 +1925,33 @@ Durée : %1</translation>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>Mettre en arrière</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Sélection</translation>
     </message>
 </context>
 <context>

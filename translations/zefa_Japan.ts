@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>カメラを開けませんでした</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>カメラとの接続が切れました</translation>
+    </message>
+</context>
+<context>
     <name>CommandQueue</name>
     <message>
         <source>Command too long for the machine (%1 characters, at most %2): %3</source>
@@ -152,6 +163,21 @@ Log out and in again afterwards.</source>
     <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>DXF ファイルにバイナリデータが含まれています。読み込めるのはテキスト形式の DXF ファイルだけです。</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>彫刻矩形のサイズ設定</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>高さ:</translation>
     </message>
 </context>
 <context>
@@ -541,6 +567,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>readSecond failed</source>
         <translation>このファイルは SVG 図形ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>レーザーをマシンの左上隅へ移動</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1504,38 @@ Time elapsed: %1</source>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>加工中にマシンが再起動しました(%2 行中 %1 行目)。加工を停止しました。</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>「%1」を開けません: ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>「%1」を開けません: 通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>「%1」を開けません: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>「%1」は Gコードのファイルではありません: バイナリデータを含んでいます。</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>ジョブを送信中です。終わるまで他のジョブは読み込めません。</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>ジョブファイルを開く</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -1860,10 +1925,33 @@ Time elapsed: %1</source>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>最背面へ</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>移動</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>選択</translation>
     </message>
 </context>
 <context>

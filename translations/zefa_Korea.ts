@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>카메라를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>카메라 연결이 끊어졌습니다</translation>
+    </message>
+</context>
+<context>
     <name>CommandQueue</name>
     <message>
         <source>Command too long for the machine (%1 characters, at most %2): %3</source>
@@ -152,6 +163,21 @@ Log out and in again afterwards.</source>
     <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>DXF 파일에 바이너리 데이터가 있습니다. 텍스트 DXF 파일만 읽을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>각인 사각형 크기 설정</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>너비:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>높이:</translation>
     </message>
 </context>
 <context>
@@ -541,6 +567,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>readSecond failed</source>
         <translation>이 파일은 SVG 도형이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>레이저를 기기 왼쪽 위 모서리로 이동</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1504,38 @@ Time elapsed: %1</source>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>작업 중 기기가 다시 시작되었습니다(%2줄 중 %1번째 줄). 작업을 중지했습니다.</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>중단</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다: 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다: 일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>&quot;%1&quot;은(는) G-code 파일이 아닙니다: 바이너리 데이터가 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>작업을 보내는 중입니다. 끝날 때까지 다른 작업을 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>작업 파일 열기</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -1860,10 +1925,33 @@ Time elapsed: %1</source>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>복제</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>맨 뒤로</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>이동</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>선택</translation>
     </message>
 </context>
 <context>

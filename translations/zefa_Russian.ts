@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>Не удалось открыть камеру</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>Связь с камерой потеряна</translation>
+    </message>
+</context>
+<context>
     <name>CommandQueue</name>
     <message>
         <source>Command too long for the machine (%1 characters, at most %2): %3</source>
@@ -152,6 +163,21 @@ Log out and in again afterwards.</source>
     <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>Файл DXF содержит двоичные данные; читаются только текстовые файлы DXF.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Размер прямоугольника гравировки</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Высота:</translation>
     </message>
 </context>
 <context>
@@ -541,6 +567,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>readSecond failed</source>
         <translation>Файл не является рисунком SVG</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Переместить лазер в левый верхний угол станка</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1504,38 @@ Time elapsed: %1</source>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>Станок перезапустился во время задания, на строке %1 из %2. Задание остановлено.</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>Не удаётся открыть «%1»: такого файла нет.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Не удаётся открыть «%1»: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Не удаётся открыть «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>«%1» — не файл G-кода: в нём двоичные данные.</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>Идёт отправка задания: другое можно загрузить только после её окончания.</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>Открыть файл задания</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -1860,10 +1925,33 @@ Time elapsed: %1</source>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>На задний план</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Выбор</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>The camera could not be opened</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>The camera was lost</translation>
+    </message>
+</context>
+<context>
     <name>CommandQueue</name>
     <message>
         <source>Command too long for the machine (%1 characters, at most %2): %3</source>
@@ -152,6 +163,21 @@ Log out and in again afterwards.</translation>
     <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>The DXF file holds binary data; only text DXF files can be read.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Size of the engraving rectangle</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Height:</translation>
     </message>
 </context>
 <context>
@@ -541,6 +567,13 @@ Log out and in again afterwards.</translation>
     <message>
         <source>readSecond failed</source>
         <translation>The file is not an SVG drawing</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Move the laser to the machine&apos;s top-left corner</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1504,38 @@ Time elapsed: %1</translation>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>The machine restarted during the job, at line %1 of %2. The job was stopped.</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>Cannot open &quot;%1&quot;: there is no such file.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Cannot open &quot;%1&quot;: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Cannot open &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>&quot;%1&quot; is not a G-code file: it holds binary data.</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>A job is being sent: no other job can be loaded until it ends.</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>Open job file</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -1860,10 +1925,33 @@ Time elapsed: %1</translation>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>Send to back</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>Move</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Select</translation>
     </message>
 </context>
 <context>

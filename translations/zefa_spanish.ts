@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>No se pudo abrir la cámara</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>Se perdió la conexión con la cámara</translation>
+    </message>
+</context>
+<context>
     <name>CommandQueue</name>
     <message>
         <source>Command too long for the machine (%1 characters, at most %2): %3</source>
@@ -152,6 +163,21 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>El archivo DXF contiene datos binarios; solo se pueden leer archivos DXF de texto.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Tamaño del rectángulo de grabado</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Alto:</translation>
     </message>
 </context>
 <context>
@@ -541,6 +567,13 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     <message>
         <source>readSecond failed</source>
         <translation>El archivo no es un dibujo SVG</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Llevar el láser a la esquina superior izquierda de la máquina</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1504,38 @@ Tiempo transcurrido: %1</translation>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>La máquina se reinició durante el trabajo, en la línea %1 de %2. El trabajo se detuvo.</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>No se puede abrir «%1»: el archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>No se puede abrir «%1»: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>«%1» no es un archivo G-code: contiene datos binarios.</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>Se está enviando un trabajo: no se puede cargar otro hasta que termine.</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>Abrir archivo de trabajo</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -1860,10 +1925,33 @@ Tiempo transcurrido: %1</translation>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>Mover</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Seleccionar</translation>
     </message>
 </context>
 <context>

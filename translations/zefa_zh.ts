@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>无法打开摄像头</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>摄像头已断开</translation>
+    </message>
+</context>
+<context>
     <name>CommandQueue</name>
     <message>
         <source>Command too long for the machine (%1 characters, at most %2): %3</source>
@@ -152,6 +163,21 @@ Log out and in again afterwards.</source>
     <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>DXF 文件含有二进制数据；只能读取文本格式的 DXF 文件。</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>设置雕刻矩形的大小</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>宽:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>高:</translation>
     </message>
 </context>
 <context>
@@ -541,6 +567,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>readSecond failed</source>
         <translation>该文件不是 SVG 图形</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>激光运动到机器左上角</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1504,38 @@ Time elapsed: %1</source>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>加工过程中机器重新启动，位于第 %1 行(共 %2 行)。加工已停止。</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>加载中...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>无法打开“%1”：文件不存在。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>无法打开“%1”：它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>无法打开“%1”：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>“%1”不是 G 代码文件：它包含二进制数据。</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>正在发送任务，发送结束前不能载入其他任务。</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>打开任务文件</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -1860,10 +1925,33 @@ Time elapsed: %1</source>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>复制+粘贴</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>置后</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>移动</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>选择</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,7 @@ void CommandQueue::sendRealtime(const QByteArray &bytes)
 void CommandQueue::setProgramLines(const QStringList &lines)
 {
     m_programLines = lines;
+    m_nextLine = 0;
 }
 
 bool CommandQueue::startSending()

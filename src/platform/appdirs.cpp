@@ -37,6 +37,11 @@ QString settingsFile()
     return dataDir() + QStringLiteral("/settings.ini");
 }
 
+QString tempJobPath()
+{
+    return workingDir() + QStringLiteral("/temp.nc");
+}
+
 QString translationsDir()
 {
     const QString overridden = qEnvironmentVariable("FENLOW_TRANSLATIONS_DIR");

@@ -183,7 +183,7 @@ void tst_Settings::matrixOfWrongShapeIsRefused()
 void tst_Settings::fixedKeyTable()
 {
     const QVector<SettingKey> &keys = SettingsKeys::fixedKeys();
-    QCOMPARE(keys.size(), 97);   // 84 single keys, four user commands, nine colours
+    QCOMPARE(keys.size(), 100);   // 87 single keys, four user commands, nine colours
     QSet<QString> names;
     for (const SettingKey &key : keys)
         names.insert(key.name);
