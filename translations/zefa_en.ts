@@ -111,6 +111,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Cannot read file %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -156,6 +165,10 @@ Log out and in again afterwards.</translation>
 %2.</source>
         <translation>Cannot read file %1:
 %2.</translation>
+    </message>
+    <message>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>The DXF file holds binary data; only text DXF files can be read.</translation>
     </message>
 </context>
 <context>
