@@ -235,7 +235,7 @@ void tst_Appearance::bigDialogsKeepTheirButtonsOnScreen_data()
     QTest::newRow("GRBL settings") << "machine" << QStringList{"pushButton_read", "pushButton_write"};
 }
 
-// The offscreen screen (800 x 600) is smaller still than a 1366 x 768 laptop's.
+// Offscreen (800 x 600) and on a 1366 x 768 virtual X server (a second CTest run).
 void tst_Appearance::bigDialogsKeepTheirButtonsOnScreen()
 {
     QFETCH(QString, dialog);
