@@ -14,11 +14,15 @@ packages=(
   xvfb xauth python3 python3-pyftpdlib
 )
 
-# One query for the whole list: a query per package takes seconds.
-installed="$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | awk '/ install ok installed$/ {print $1}' || true)"
+# One query for the whole list, looked up without further programs: a query
+# per package takes seconds.
+declare -A installed=()
+while read -r name state; do
+  if [ "$state" = "install ok installed" ]; then installed[$name]=1; fi
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  grep -qx -- "$p" <<<"$installed" || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
