@@ -1981,6 +1981,10 @@ Durée : %1</translation>
         <source>选择</source>
         <translation>Sélection</translation>
     </message>
+    <message>
+        <source>轮廓描摹失败,该图层未生成</source>
+        <translation>Le tracé du contour a échoué ; ce calque est ignoré</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

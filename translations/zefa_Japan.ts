@@ -1981,6 +1981,10 @@ Time elapsed: %1</source>
         <source>选择</source>
         <translation>選択</translation>
     </message>
+    <message>
+        <source>轮廓描摹失败,该图层未生成</source>
+        <translation>輪郭のトレースに失敗したため、このレイヤーは生成されませんでした</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

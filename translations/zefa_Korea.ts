@@ -1981,6 +1981,10 @@ Time elapsed: %1</source>
         <source>选择</source>
         <translation>선택</translation>
     </message>
+    <message>
+        <source>轮廓描摹失败,该图层未生成</source>
+        <translation>윤곽선 추적에 실패하여 이 레이어는 생성되지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

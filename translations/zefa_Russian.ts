@@ -1981,6 +1981,10 @@ Time elapsed: %1</source>
         <source>选择</source>
         <translation>Выбор</translation>
     </message>
+    <message>
+        <source>轮廓描摹失败,该图层未生成</source>
+        <translation>Не удалось обвести контур; этот слой пропущен</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

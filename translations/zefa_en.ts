@@ -1981,6 +1981,10 @@ Time elapsed: %1</translation>
         <source>选择</source>
         <translation>Select</translation>
     </message>
+    <message>
+        <source>轮廓描摹失败,该图层未生成</source>
+        <translation>Tracing the outline failed; this layer was left out</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

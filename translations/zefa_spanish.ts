@@ -1981,6 +1981,10 @@ Tiempo transcurrido: %1</translation>
         <source>选择</source>
         <translation>Seleccionar</translation>
     </message>
+    <message>
+        <source>轮廓描摹失败,该图层未生成</source>
+        <translation>Falló el trazado del contorno; esta capa se omitió</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>
