@@ -5,9 +5,13 @@
 #include "layermainwindow.h"
 #include "layoutconverters.h"
 #include "layoutentries.h"
+#include "modalanswer.h"
+#include "svglayoutconverters.h"
 #include "testenv.h"
 
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +32,7 @@ private slots:
     void failedTraceWritesNothing_data();
     void failedTraceWritesNothing();
     void outlinePictureThroughTheRealConverter();
+    void unreadableTraceWarnsOverTheEditor();
 };
 
 namespace {
@@ -319,6 +324,30 @@ void tst_LayoutOutlines::outlinePictureThroughTheRealConverter()
     const QRectF frame = jobFrame(job);
     QVERIFY2(qAbs(frame.left() - 45) < 0.3 && qAbs(frame.right() - 55) < 0.3, qPrintable(job.at(7)));
     QVERIFY2(qAbs(frame.top() - 55) < 0.3 && qAbs(frame.bottom() - 65) < 0.3, qPrintable(job.at(7)));
+}
+
+void tst_LayoutOutlines::unreadableTraceWarnsOverTheEditor()
+{
+    QTemporaryDir dir;
+    QWidget editor;
+    SvgLayoutConverters converters(&editor);
+    QString shown;
+    QWidget *over = nullptr;
+    answerNextModal<QMessageBox>([&](QMessageBox *box) {
+        shown = box->windowTitle() + QLatin1Char('|') + box->text();
+        over = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    });
+    TracedConversion conversion;
+    conversion.svgPath = dir.filePath(QStringLiteral("potrace.svg"));
+    conversion.sizeMM = QSizeF(10, 10);
+    QList<QString> lines;
+    VERTEX extents;
+    converters.convertTraced(conversion, lines, extents, true);
+    QVERIFY2(shown.startsWith(QLatin1String("Ruv2UZuru|Cannot read file ")), qPrintable(shown));
+    QCOMPARE(over, &editor);
+    QVERIFY(lines.isEmpty());
+    QCOMPARE(extents.maxX, 0.0);
 }
 
 int runLayoutOutlinesTests(int argc, char **argv)
