@@ -5,8 +5,10 @@
 #include "svgbasicshapes.h"
 #include "svgcss.h"
 #include "svgdictionary.h"
+#include "svgfiletext.h"
 #include "svggroup.h"
 #include "svgimage.h"
+#include "svglimits.h"
 #include "svgpaintserver.h"
 #include "svgpath.h"
 #include "svgroot.h"
@@ -22,6 +24,8 @@
 
 const wchar_t *const CSVGDocument::XmlDeclaration =
     L"<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>";
+const wchar_t *const CSVGDocument::SVGNamespace = L"http://www.w3.org/2000/svg";
+const wchar_t *const CSVGDocument::XlinkNamespace = L"http://www.w3.org/1999/xlink";
 
 CSVGDocument::CSVGDocument()
     : CSVGElement(this, L"document", SVGTag::Document),
@@ -52,6 +56,18 @@ void CSVGDocument::Clear()
 
 void CSVGDocument::NewDocument()
 {
+    // A drawing the program makes carries the program's own canvas attributes.
+    CSVGElementSVG *root = MakeRoot();
+    root->SetAttribute(L"xmlns", SVGNamespace, false);
+    root->SetAttribute(L"xmlns:xlink", XlinkNamespace, false);
+    root->SetAttribute(L"version", L"1.1", false);
+    root->SetAttributeFloat(L"width", float(m_documentWidth), false);
+    root->SetAttributeFloat(L"height", float(m_documentHeight), false);
+    root->SetAttributeFloat(L"pixPmm", 10, false);
+}
+
+CSVGElementSVG *CSVGDocument::MakeRoot()
+{
     auto *root = static_cast<CSVGElementSVG *>(CreateElement(L"svg"));
     m_root = root;
     root->SetAttribute(L"viewBox", L"0 0 " + std::to_wstring(m_documentWidth) + L" "
@@ -59,6 +75,7 @@ void CSVGDocument::NewDocument()
                        false);
     AddChild(root, true, false);
     root->UpdateCTM(nullptr);
+    return root;
 }
 
 bool CSVGDocument::Refuse(const QString &reason)
@@ -72,18 +89,32 @@ bool CSVGDocument::LoadFromFile(const QString &path)
     if (path.isEmpty())
         return Refuse(QCoreApplication::translate("CSVGDocument", "No file was given."));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Opened as bytes: the encoding, compression and line ends are the text's own.
+    if (!file.open(QIODevice::ReadOnly))
         return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot open %1: %2")
                           .arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    if (file.size() > SVGLimits::MaxTextBytes)
+        return Refuse(QCoreApplication::translate("CSVGDocument", "%1 is larger than %2 MB.")
+                          .arg(path)
+                          .arg(SVGLimits::MaxTextBytes / 1000000));
+    QByteArray bytes = file.read(SVGLimits::MaxTextBytes);
     if (file.error() != QFileDevice::NoError)
         return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot read %1: %2")
                           .arg(path, file.errorString()));
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    file.close();
+    return LoadFromBytes(std::move(bytes));
+}
+
+bool CSVGDocument::LoadFromBytes(QByteArray bytes)
+{
+    std::wstring text;
+    QString error;
+    const bool decoded = SVGFileText::Decode(bytes, text, error);
+    bytes.clear();
     // A file that cannot be read whole leaves the open drawing as it was.
-    if (!LoadFromBuff(text.toStdWString()))
+    if (!decoded)
+        return Refuse(error);
+    if (!LoadFromBuff(text))
         return false;
     m_viewDirty = m_overlayDirty = true;
     return true;
@@ -108,6 +139,7 @@ CSVGElement *CSVGDocument::CreateElement(const std::wstring &name)
         return nullptr;
     m_renumberNeeded = true;
     switch (CSVGDictionary::TagId(name)) {
+    case SVGTag::TextNode: return new CSVGElementCharacters(this);
     case SVGTag::DataSection: return new CSVGElementDataSection(this);
     case SVGTag::Comment: return new CSVGElementComment(this);
     case SVGTag::Doctype: return new CSVGElementDoctype(this);

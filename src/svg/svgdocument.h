@@ -2,6 +2,7 @@
 
 #include "svgelement.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QString>
 
@@ -27,6 +28,8 @@ class CSVGDocument : public CSVGElement
 public:
     // The XML declaration every saved file starts with.
     static const wchar_t *const XmlDeclaration;
+    static const wchar_t *const SVGNamespace;
+    static const wchar_t *const XlinkNamespace;
 
     CSVGDocument();
     ~CSVGDocument() override;
@@ -45,6 +48,12 @@ public:
     // Reading
     bool LoadFromBuff(const std::wstring &text);
     bool ParseXml(const std::wstring &text, CSVGElement *start);
+    // Reads the bytes of a file: gzip-compressed or plain text in the encoding
+    // its byte-order mark or XML declaration names. A refused file leaves the
+    // document as it was.
+    bool LoadFromBytes(QByteArray bytes);
+    // True while the reader builds elements: values are then kept as written.
+    bool IsReading() const { return m_reading; }
     // Element factory: the class that belongs to the tag name, or a plain
     // element that keeps an unknown name; none for the empty name.
     CSVGElement *CreateElement(const std::wstring &name);
@@ -53,6 +62,9 @@ public:
     std::wstring SaveToBuff();
     std::wstring SaveToBuffWithHeader();
     void WriteNamespaces();
+    // The root with the comments, processing instructions and document type
+    // around it.
+    void WriteTopLevel(std::wstring &out);
     void CollectReferences();
     bool IsReferenced(const std::wstring &id) const { return m_references.count(id) != 0; }
     void CollectDescendants(std::vector<CSVGElement *> &elements);
@@ -111,6 +123,9 @@ public:
 
 private:
     bool Refuse(const QString &reason);
+    CSVGElementSVG *MakeRoot();
+    static bool IsKeptBesideRoot(CSVGElement *node);
+    static bool HasElement(const CSVGElement &parent);
     void AdoptContent(CSVGDocument &staging);
     void ChooseRoot();
     void ReadDocumentSize();
@@ -143,6 +158,7 @@ private:
     std::unique_ptr<CActionHistory> m_history;
     int m_caretIndex = -1;
     bool m_idRegistration = true;
+    bool m_reading = false;
     bool m_renumberNeeded = false;
     bool m_modified = false;
     int m_documentWidth = 600;

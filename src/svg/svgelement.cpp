@@ -23,7 +23,10 @@ CSVGElement::~CSVGElement()
 
 CSVGElement *CSVGElement::CreateSameKind() const
 {
-    return m_document ? m_document->CreateElement(m_tagName) : nullptr;
+    if (!m_document)
+        return nullptr;
+    // A comment node is made from the factory's node name, not its own tag name.
+    return m_document->CreateElement(m_tagId == SVGTag::Comment ? L"comment_node" : m_tagName);
 }
 
 CSVGElement *CSVGElement::Clone(bool deep)
@@ -78,7 +81,11 @@ void CSVGElement::StoreAttribute(const std::wstring &name, const std::wstring &v
 
 void CSVGElement::StoreAttributeById(int id, const std::wstring &value, bool notify)
 {
-    if (id != CSVGDictionary::OverflowAttrId)
+    // An empty value from a file is kept and written back; one set by the
+    // program takes the attribute away.
+    if (value.empty() && !(m_document && m_document->IsReading()))
+        m_attributes.erase(uint16_t(id));
+    else if (id != CSVGDictionary::OverflowAttrId)
         m_attributes[uint16_t(id)] = value;
     m_startTag.clear();
     if (notify) {
@@ -141,24 +148,36 @@ bool CSVGElement::WriteXml(std::wstring &out, int depth)
 
 bool CSVGElement::WriteElementXml(std::wstring &out, int depth)
 {
+    // A negative depth writes the element inside character data, where every
+    // added blank or line break would become part of the text.
+    const bool inlineHere = depth < 0;
     WriteIndent(out, depth);
     out += BuildStartTag();
     if (m_children.empty() && m_text.empty()) {
-        out += L"/>\n";
+        out += inlineHere ? L"/>" : L"/>\n";
         return true;
     }
     out += L'>';
     SVGXmlText::AppendEscapedText(out, m_text);
+    const bool inlineChildren = inlineHere || HoldsCharacterData();
     for (CSVGElement *child : m_children)
-        child->WriteXml(out, depth + 1);
-    // Indenting the end tag after character data alone would add blanks to
-    // the text at every save.
-    if (!m_children.empty() && m_tagId != SVGTag::Text && m_tagId != SVGTag::Tspan)
+        child->WriteXml(out, inlineChildren ? -1 : depth + 1);
+    if (!inlineChildren)
         WriteIndent(out, depth);
     out += L"</";
     out += m_tagName;
-    out += L">\n";
+    out += inlineHere ? L">" : L">\n";
     return true;
+}
+
+bool CSVGElement::HoldsCharacterData() const
+{
+    if (m_tagId == SVGTag::Text || m_tagId == SVGTag::Tspan || !m_text.empty())
+        return true;
+    return std::any_of(m_children.begin(), m_children.end(), [](const CSVGElement *child) {
+        const int tag = child->m_tagId;
+        return tag == SVGTag::TextNode || tag == SVGTag::DataSection || tag == SVGTag::TextContent;
+    });
 }
 
 const std::wstring &CSVGElement::BuildStartTag()
@@ -168,7 +187,7 @@ const std::wstring &CSVGElement::BuildStartTag()
     m_startTag = L"<" + m_tagName;
     for (const auto &attribute : m_attributes) {
         const std::wstring name = CSVGDictionary::AttrName(attribute.first);
-        if (name.empty() || attribute.second.empty())
+        if (name.empty())
             continue;
         m_startTag += L' ';
         m_startTag += name;
@@ -181,7 +200,7 @@ const std::wstring &CSVGElement::BuildStartTag()
 
 void CSVGElement::WriteIndent(std::wstring &out, int depth) const
 {
-    if (m_tagId == SVGTag::Tspan || m_tagId == SVGTag::TextContent)
+    if (depth < 0 || m_tagId == SVGTag::Tspan || m_tagId == SVGTag::TextContent)
         return;
     out.append(size_t(std::max(depth, 0)), L' ');
 }

@@ -20,5 +20,7 @@ constexpr int64_t MaxPicturePixels = 256000000;
 constexpr int64_t MaxEntityExpansion = 4000000;
 // Entity references inside entity references.
 constexpr int MaxEntityNesting = 16;
+// Bytes of a file's text, read as it is or unpacked from gzip.
+constexpr int MaxTextBytes = 64000000;
 
 } // namespace SVGLimits

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 QString Tr(const char *text)
@@ -35,23 +37,31 @@ std::wstring AttributeName(const std::wstring &text)
 
 // The lenient tokenizer of the model: it reads any text, keeps comments,
 // processing instructions and declarations as raw text, and builds one
-// element per tag through the document's factory. It refuses only what would
-// make a file exhaust the machine: too deep nesting, too many elements, and
-// entities that expand without bound.
+// element per tag through the document's factory. It refuses what would make
+// a file exhaust the machine (too deep nesting, too many elements, entities
+// that expand without bound) and a text that ends inside its drawing, which a
+// save would otherwise write over the whole file.
 class SVGTextReader
 {
 public:
     SVGTextReader(CSVGDocument &document, const std::wstring &text, CSVGElement *start)
         : m_document(document), m_text(text), m_current(start)
     {
-        m_open.push_back(start);
+        m_open.push_back({start, false});
     }
 
     bool Read();
     QString Error() const { return m_error; }
 
 private:
-    enum class Step { Continue, Stop, Refuse };
+    // Stop: the text ended inside a construct or an element.
+    enum class Step { Continue, End, Stop, Refuse };
+
+    struct OpenElement
+    {
+        CSVGElement *element;
+        bool preserve;   // xml:space="preserve" holds here
+    };
 
     Step ReadEndTag();
     Step ReadRawNode(const wchar_t *close, size_t searchFrom, const wchar_t *factoryName);
@@ -59,20 +69,24 @@ private:
     Step ReadDoctype();
     Step ReadElement();
     Step ReadAttributes(CSVGElement *element);
-    Step ReadCharacterData();
+    Step OpenCurrent(CSVGElement *element);
+    Step ReadCharacterData(size_t from);
+    Step AddRun(size_t from, size_t end);
     Step Refuse(const QString &reason);
     // Keeps the text from the current place up to "end" (exclusive) as a raw node.
     Step KeepRaw(const wchar_t *factoryName, size_t end);
     bool Decode(const std::wstring &raw, std::wstring &decoded);
     void SkipBlanks();
+    bool Preserving() const { return m_open.back().preserve; }
+    bool InText() const;
+    bool HasContent() const;
+    bool KeepsBlankRun() const;
 
     CSVGDocument &m_document;
     const std::wstring &m_text;
     size_t m_pos = 0;
     CSVGElement *m_current;
-    std::vector<CSVGElement *> m_open;
-    CSVGElement *m_preserving = nullptr;
-    bool m_preserve = false;
+    std::vector<OpenElement> m_open;
     SVGXmlText::EntityMap m_entities;
     int64_t m_expansionBudget = SVGLimits::MaxEntityExpansion;
     int64_t m_elements = 0;
@@ -83,9 +97,22 @@ bool SVGTextReader::Read()
 {
     Step step = Step::Continue;
     while (step == Step::Continue) {
-        if (!m_preserve)
+        const size_t blanks = m_pos;
+        // Blanks between elements only lay the text out, except in the
+        // characters of a text that preserves them.
+        if (!(Preserving() && InText()))
             SkipBlanks();
-        if (m_pos >= m_text.size())
+        if (m_pos >= m_text.size()) {
+            step = Step::End;
+            break;
+        }
+        if (m_text[m_pos] != L'<') {
+            step = ReadCharacterData(Preserving() || HasContent() ? blanks : m_pos);
+            continue;
+        }
+        if (m_pos > blanks && KeepsBlankRun())
+            step = AddRun(blanks, m_pos);
+        if (step != Step::Continue)
             break;
         if (StartsAt(m_text, m_pos, L"</"))
             step = ReadEndTag();
@@ -99,12 +126,15 @@ bool SVGTextReader::Read()
             step = ReadDoctype();
         else if (StartsAt(m_text, m_pos, L"<!"))
             step = ReadDeclaration();
-        else if (m_text[m_pos] == L'<')
-            step = ReadElement();
         else
-            step = ReadCharacterData();
+            step = ReadElement();
     }
-    return step != Step::Refuse;
+    if (step == Step::End && m_open.size() > 1)
+        step = Step::Stop;   // an element is still open: the text was cut off
+    if (step == Step::Stop)
+        Refuse(Tr(QT_TRANSLATE_NOOP("CSVGDocument",
+                                    "The file ends in the middle of the drawing; it may be cut off.")));
+    return m_error.isEmpty();
 }
 
 SVGTextReader::Step SVGTextReader::Refuse(const QString &reason)
@@ -119,17 +149,38 @@ void SVGTextReader::SkipBlanks()
         ++m_pos;
 }
 
+bool SVGTextReader::InText() const
+{
+    const int tag = m_current->GetTagId();
+    return tag == SVGTag::Text || tag == SVGTag::Tspan;
+}
+
+bool SVGTextReader::HasContent() const
+{
+    return m_current->ChildCount() > 0 || !m_current->GetText().empty();
+}
+
+// Blanks between the children of a text are characters of it ("a</tspan>
+// <tspan>b" shows a space); elsewhere only where the element already holds
+// characters among its children.
+bool SVGTextReader::KeepsBlankRun() const
+{
+    if (InText())
+        return m_current->ChildCount() > 0;
+    return m_current != &m_document && m_current->HoldsCharacterData();
+}
+
 SVGTextReader::Step SVGTextReader::ReadEndTag()
 {
     // The name is not compared: every end tag closes the current element.
     const size_t close = m_text.find(L'>', m_pos);
-    m_pos = close == std::wstring::npos ? m_text.size() : close + 1;
+    if (close == std::wstring::npos)
+        return Step::Stop;
+    m_pos = close + 1;
     m_current->EndElement();
     if (m_open.size() > 1) {
         m_open.pop_back();
-        m_current = m_open.back();
-        if (m_current == m_preserving)
-            m_preserve = false;
+        m_current = m_open.back().element;
     }
     return Step::Continue;
 }
@@ -187,7 +238,9 @@ SVGTextReader::Step SVGTextReader::ReadElement()
     CSVGElement *element = m_document.CreateElement(m_text.substr(nameStart, nameEnd - nameStart));
     if (element) {
         if (++m_elements > SVGLimits::MaxElements)
-            return Refuse(Tr("The drawing holds more than %1 elements.").arg(SVGLimits::MaxElements));
+            return Refuse(Tr(QT_TRANSLATE_NOOP("CSVGDocument",
+                                               "The drawing holds more than %1 elements."))
+                              .arg(SVGLimits::MaxElements));
         // Added at once, so that an id set below is entered in the document.
         m_current->AddChild(element, false, false);
     }
@@ -207,19 +260,7 @@ SVGTextReader::Step SVGTextReader::ReadAttributes(CSVGElement *element)
         }
         if (m_text[m_pos] == L'>') {
             ++m_pos;
-            if (!element)
-                return Step::Continue;
-            if (int(m_open.size()) > SVGLimits::MaxNestingDepth)
-                return Refuse(Tr("The drawing nests its elements deeper than %1 levels.")
-                                  .arg(SVGLimits::MaxNestingDepth));
-            m_open.push_back(element);
-            m_current = element;
-            if (!m_preserving && element->GetTagId() == SVGTag::Text
-                && element->GetAttribute(L"xml:space") == L"preserve") {
-                m_preserving = element;
-                m_preserve = true;
-            }
-            return Step::Continue;
+            return element ? OpenCurrent(element) : Step::Continue;
         }
         // A name without a value before the tag ends is passed over.
         const size_t equals = m_text.find_first_of(L"=<>", m_pos);
@@ -244,11 +285,8 @@ SVGTextReader::Step SVGTextReader::ReadAttributes(CSVGElement *element)
         if (open >= m_text.size())
             return Step::Stop;
         const size_t close = m_text.find(m_text[open], open + 1);
-        if (close == std::wstring::npos) {
-            if (element && !name.empty())
-                element->SetAttribute(name, std::wstring(), false);
+        if (close == std::wstring::npos)
             return Step::Stop;
-        }
         std::wstring value;
         if (!Decode(m_text.substr(open + 1, close - open - 1), value))
             return Step::Refuse;
@@ -258,24 +296,53 @@ SVGTextReader::Step SVGTextReader::ReadAttributes(CSVGElement *element)
     }
 }
 
-SVGTextReader::Step SVGTextReader::ReadCharacterData()
+SVGTextReader::Step SVGTextReader::OpenCurrent(CSVGElement *element)
+{
+    if (int(m_open.size()) > SVGLimits::MaxNestingDepth)
+        return Refuse(Tr(QT_TRANSLATE_NOOP("CSVGDocument",
+                                           "The drawing nests its elements deeper than %1 levels."))
+                          .arg(SVGLimits::MaxNestingDepth));
+    // xml:space holds for the element that sets it and what lies inside it.
+    const std::wstring space = element->GetAttribute(L"xml:space");
+    const bool preserve = space.empty() ? Preserving() : space == L"preserve";
+    m_open.push_back({element, preserve});
+    m_current = element;
+    return Step::Continue;
+}
+
+SVGTextReader::Step SVGTextReader::ReadCharacterData(size_t from)
 {
     const size_t end = m_text.find(L'<', m_pos);
-    if (end == std::wstring::npos)
-        return Step::Stop;
+    if (end == std::wstring::npos) {
+        // Characters after the drawing are no part of it; inside it they are
+        // the last of a cut-off text.
+        m_pos = m_text.size();
+        return m_open.size() > 1 ? Step::Stop : Step::End;
+    }
+    return AddRun(from, end);
+}
+
+SVGTextReader::Step SVGTextReader::AddRun(size_t from, size_t end)
+{
     std::wstring text;
-    if (!Decode(m_text.substr(m_pos, end - m_pos), text))
+    if (!Decode(m_text.substr(from, end - from), text))
         return Step::Refuse;
     m_pos = end;
-    const int tag = m_current->GetTagId();
-    if (tag == SVGTag::Text || tag == SVGTag::Tspan) {
+    if (InText()) {
         // Each run of a text becomes a run of its own, so that characters
         // around a tspan are all kept.
         CSVGElement *run = m_document.CreateElement(L"textcontent");
         m_current->AddChild(run, false, false);
         run->SetText(text, false);
-    } else {
+    } else if (m_current == &m_document) {
+        // Characters outside every element are no part of the drawing.
+    } else if (!HasContent()) {
         m_current->SetText(text, false);
+    } else {
+        // Characters between child elements keep their place among them.
+        CSVGElement *run = m_document.CreateElement(L"text_node");
+        m_current->AddChild(run, false, false);
+        run->SetText(text, false);
     }
     return Step::Continue;
 }
@@ -284,7 +351,8 @@ bool SVGTextReader::Decode(const std::wstring &raw, std::wstring &decoded)
 {
     if (SVGXmlText::DecodeReferences(raw, m_entities, decoded, m_expansionBudget))
         return true;
-    m_error = Tr("The drawing's entities expand beyond %1 characters or nest too deep.")
+    m_error = Tr(QT_TRANSLATE_NOOP("CSVGDocument",
+                                   "The drawing's entities expand beyond %1 characters or nest too deep."))
                   .arg(SVGLimits::MaxEntityExpansion);
     return false;
 }
@@ -294,9 +362,10 @@ bool SVGTextReader::Decode(const std::wstring &raw, std::wstring &decoded)
 bool CSVGDocument::ParseXml(const std::wstring &text, CSVGElement *start)
 {
     SVGTextReader reader(*this, text, start);
-    if (reader.Read())
-        return true;
-    return Refuse(reader.Error());
+    m_reading = true;
+    const bool read = reader.Read();
+    m_reading = false;
+    return read || Refuse(reader.Error());
 }
 
 bool CSVGDocument::LoadFromBuff(const std::wstring &buffer)
@@ -307,6 +376,9 @@ bool CSVGDocument::LoadFromBuff(const std::wstring &buffer)
     staging.Clear();
     if (!staging.ParseXml(text, &staging))
         return Refuse(staging.GetLastError());
+    if (!HasElement(staging))
+        return Refuse(QCoreApplication::translate("CSVGDocument",
+                                                  "The file holds no drawing: it has no root element."));
     const int64_t shown = CSVGElementUse::CountShownElements(&staging, SVGLimits::MaxDrawnElements);
     if (shown > SVGLimits::MaxDrawnElements)
         return Refuse(QCoreApplication::translate("CSVGDocument",
@@ -321,6 +393,21 @@ bool CSVGDocument::LoadFromBuff(const std::wstring &buffer)
     m_renumberNeeded = true;
     m_lastError.clear();
     return true;
+}
+
+bool CSVGDocument::HasElement(const CSVGElement &parent)
+{
+    return std::any_of(parent.Children().begin(), parent.Children().end(), [](const CSVGElement *node) {
+        switch (node->GetTagId()) {
+        case SVGTag::TextNode:
+        case SVGTag::DataSection:
+        case SVGTag::Comment:
+        case SVGTag::Doctype:
+            return false;
+        default:
+            return true;
+        }
+    });
 }
 
 void CSVGDocument::AdoptContent(CSVGDocument &staging)
@@ -343,7 +430,7 @@ void CSVGDocument::ChooseRoot()
     // No svg element: one is made, and every other top-level node but the
     // prologue (processing instructions, the document type) moves into it.
     const std::vector<CSVGElement *> nodes = Children();
-    NewDocument();
+    MakeRoot()->SetAttribute(L"xmlns", SVGNamespace, false);
     for (CSVGElement *node : nodes) {
         const bool prologue = node->GetTagId() == SVGTag::Doctype
                               || (node->GetTagId() == SVGTag::Comment

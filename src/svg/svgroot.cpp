@@ -38,9 +38,6 @@ private:
 CSVGElementSVG::CSVGElementSVG(CSVGDocument *document)
     : CSVGElementShape(document, L"svg", SVGTag::Svg)
 {
-    SetAttributeFloat(L"width", 600, false);
-    SetAttributeFloat(L"height", 600, false);
-    SetAttributeFloat(L"pixPmm", 10, false);
 }
 
 CSVGElementUse::CSVGElementUse(CSVGDocument *document)

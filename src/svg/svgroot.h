@@ -2,9 +2,9 @@
 
 #include "svggroup.h"
 
-// The "svg" element: the root of every document (and possibly nested). A new
-// one carries the default canvas of 600 by 600 units at 10 pixels per
-// millimetre; it is never picked by a hit test.
+// The "svg" element: the root of every document (and possibly nested). It
+// carries only the attributes it is given: a file's own, or the program's
+// canvas for a drawing the program makes. It is never picked by a hit test.
 class CSVGElementSVG : public CSVGElementShape
 {
 public:

@@ -18,6 +18,7 @@ struct StyleIds
     int cssClass = CSVGDictionary::AttrId(L"class");
     int display = CSVGDictionary::AttrId(L"display");
     int visibility = CSVGDictionary::AttrId(L"visibility");
+    int fontSize = CSVGDictionary::AttrId(L"font-size");
 };
 
 const StyleIds &Ids()
@@ -179,6 +180,10 @@ void CSVGElementStyleable::InheritFrom(CSVGElementStyleable *parent)
 void CSVGElementStyleable::ApplyDefaults()
 {
     CSVGStyleMap &m = m_computedStyle;
+    // A text that inherits no size is set at 12 points; it is not written
+    // into the file, so an inherited size keeps applying.
+    if (GetTagId() == SVGTag::Text && m[Ids().fontSize].empty())
+        m[Ids().fontSize] = L"12pt";
     std::wstring &fill = m[Ids().fill];
     std::wstring &fillOpacity = m[Ids().fillOpacity];
     if (fill.empty() && fillOpacity.empty()) {

@@ -80,7 +80,6 @@ int FontPixelSize(const std::wstring &fontSize)
 CSVGElementText::CSVGElementText(CSVGDocument *document)
     : CSVGElementShape(document, L"text", SVGTag::Text)
 {
-    CSVGElementStyleable::SetAttribute(L"font-size", L"12pt", false);
 }
 
 void CSVGElementText::SetAttribute(const std::wstring &name, const std::wstring &value, bool notify)

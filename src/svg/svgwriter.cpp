@@ -9,8 +9,6 @@
 
 namespace {
 
-const wchar_t *const kSvgNamespace = L"http://www.w3.org/2000/svg";
-const wchar_t *const kXlinkNamespace = L"http://www.w3.org/1999/xlink";
 // Declared for prefixes that no table below knows (left by other programs).
 const wchar_t *const kForeignNamespace = L"urn:fenlow:svg:foreign";
 
@@ -20,8 +18,8 @@ std::wstring NamespaceOf(const std::wstring &prefix)
         {L"dc", L"http://purl.org/dc/elements/1.1/"},
         {L"cc", L"http://creativecommons.org/ns#"},
         {L"rdf", L"http://www.w3.org/1999/02/22-rdf-syntax-ns#"},
-        {L"svg", kSvgNamespace},
-        {L"xlink", kXlinkNamespace},
+        {L"svg", CSVGDocument::SVGNamespace},
+        {L"xlink", CSVGDocument::XlinkNamespace},
         {L"sodipodi", L"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd"},
         {L"inkscape", L"http://www.inkscape.org/namespaces/inkscape"},
         {L"xmlns", L""},
@@ -48,18 +46,44 @@ std::wstring CSVGDocument::SaveToBuff()
     if (m_root) {
         // What is saved is always text that the reader has just accepted.
         std::wstring first;
-        m_root->WriteXml(first, 0);
+        WriteTopLevel(first);
         CSVGDocument reread;
         if (reread.LoadFromBuff(first) && reread.m_root) {
             reread.CollectReferences();
             reread.WriteNamespaces();
-            reread.m_root->WriteXml(output, 0);
+            reread.WriteTopLevel(output);
         } else {
             output = first;
         }
     }
     m_idRegistration = true;
     return output;
+}
+
+void CSVGDocument::WriteTopLevel(std::wstring &out)
+{
+    // Comments, processing instructions and the document type around the
+    // root (licence notices among them) stay where they were. The file's own
+    // XML declaration gives way to the one the saved text starts with.
+    for (CSVGElement *node : Children()) {
+        if (node == m_root) {
+            m_root->WriteXml(out, 0);
+        } else if (IsKeptBesideRoot(node)) {
+            node->WriteXml(out, 0);
+            out += L'\n';
+        }
+    }
+}
+
+bool CSVGDocument::IsKeptBesideRoot(CSVGElement *node)
+{
+    if (node->GetTagId() == SVGTag::Doctype)
+        return true;
+    if (node->GetTagId() != SVGTag::Comment)
+        return false;
+    const std::wstring &text = node->GetText();
+    return !(text.compare(0, 5, L"<?xml") == 0 && text.size() > 5
+             && (CSVGDictionary::IsSpace(text[5]) || text[5] == L'?'));
 }
 
 std::wstring CSVGDocument::SaveToBuffWithHeader()
@@ -69,11 +93,10 @@ std::wstring CSVGDocument::SaveToBuffWithHeader()
 
 void CSVGDocument::WriteNamespaces()
 {
+    // The root keeps what the file had; only a prefix that its names use
+    // without a declaration gets one.
     if (!m_root)
         return;
-    m_root->SetAttribute(L"xmlns", kSvgNamespace, true);
-    m_root->SetAttribute(L"xmlns:xlink", kXlinkNamespace, true);
-    m_root->SetAttribute(L"version", L"1.1", true);
     std::set<std::wstring> names;
     m_root->CollectNames(names);
     std::set<std::wstring> prefixes;

@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTextCodec>
+
+#include <zlib.h>
 
 // Reading, writing and the life cycle of a document.
 class tst_SvgDocument : public QObject
@@ -41,6 +44,8 @@ private slots:
     void corpusKeepsItsDrawing();
     void newDocument();
     void loadingFiles();
+    void fileEncodings_data();
+    void fileEncodings();
     void savingFiles();
     void clearLeavesNothingBehind();
     void styleSheetListedOnce();
@@ -83,9 +88,25 @@ int DifferentPixels(const QImage &a, const QImage &b)
     return different;
 }
 
-const char *const kRootStart =
-    "<svg width=\"600\" height=\"600\" xmlns=\"http://www.w3.org/2000/svg\" "
-    "xmlns:xlink=\"http://www.w3.org/1999/xlink\" pixPmm=\"10\" version=\"1.1\"";
+QByteArray Gzipped(const QByteArray &bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&stream, uLong(bytes.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+QByteArray Encoded(const char *codec, const QString &text)
+{
+    return QTextCodec::codecForName(codec)->fromUnicode(text);
+}
 
 } // namespace
 
@@ -149,7 +170,8 @@ void tst_SvgDocument::endTagsCloseTheCurrentElement()
     Loaded(doc, "<svg><text>ab</g>cd</svg></svg></svg>");
     CSVGElement *text = doc.GetRoot()->ChildAt(0);
     QCOMPARE(Q(text->GetText()), QStringLiteral("ab"));
-    QCOMPARE(Q(doc.GetRoot()->GetText()), QStringLiteral("cd"));
+    QCOMPARE(doc.GetRoot()->ChildAt(1)->GetTagId(), int(SVGTag::TextNode));
+    QCOMPARE(Q(doc.GetRoot()->ChildAt(1)->GetText()), QStringLiteral("cd"));
     Loaded(doc, "<svg>< foo=\"1\" bar=\"2\"><rect/></svg>");
     QCOMPARE(doc.GetRoot()->ChildCount(), 1);
     QCOMPARE(Q(doc.GetRoot()->ChildAt(0)->GetTagName()), QStringLiteral("rect"));
@@ -173,10 +195,14 @@ void tst_SvgDocument::textRunsAndPreservation()
     CSVGDocument doc;
     Loaded(doc, "<svg><text>Hello <tspan>big</tspan> world</text></svg>");
     CSVGElement *text = doc.GetRoot()->ChildAt(0);
-    QCOMPARE(Q(text->GetText()), QStringLiteral("Hello bigworld"));
+    QCOMPARE(Q(text->GetText()), QStringLiteral("Hello big world"));
     QCOMPARE(text->ChildCount(), 3);
-    Loaded(doc, "<svg><text xml:space=\"preserve\">  a  </text><text>  b  </text></svg>");
+    // Preservation holds for the text that asks for it (and what it holds), not later ones.
+    Loaded(doc, "<svg><text xml:space=\"preserve\">  a  </text><text>  b  </text>"
+                "<g xml:space=\"preserve\"><text> c <tspan xml:space=\"default\"> d </tspan></text></g></svg>");
     QCOMPARE(Q(doc.GetRoot()->ChildAt(0)->GetText()), QStringLiteral("  a  "));
+    QCOMPARE(Q(doc.GetRoot()->ChildAt(1)->GetText()), QStringLiteral("b  "));
+    QCOMPARE(Q(doc.GetRoot()->ChildAt(2)->ChildAt(0)->GetText()), QStringLiteral(" c d "));
 }
 
 void tst_SvgDocument::rawNodesAndCharacters()
@@ -184,10 +210,10 @@ void tst_SvgDocument::rawNodesAndCharacters()
     CSVGDocument doc;
     Loaded(doc, QString::fromUtf8("<svg><!--x-->\xe4\xb8\xad<![CDATA[.a{fill:red}]]><!--> <!-- y --></svg>"));
     CSVGElement *root = doc.GetRoot();
-    QCOMPARE(Q(root->GetText()), QString::fromUtf8("\xe4\xb8\xad"));
-    QCOMPARE(root->ChildAt(1)->GetTagId(), int(SVGTag::DataSection));
-    QCOMPARE(Q(root->ChildAt(1)->GetText()), QStringLiteral("<![CDATA[.a{fill:red}]]>"));
-    QCOMPARE(Q(root->ChildAt(2)->GetText()), QStringLiteral("<!-->"));
+    QCOMPARE(Q(root->ChildAt(1)->GetText()), QString::fromUtf8("\xe4\xb8\xad"));
+    QCOMPARE(root->ChildAt(2)->GetTagId(), int(SVGTag::DataSection));
+    QCOMPARE(Q(root->ChildAt(2)->GetText()), QStringLiteral("<![CDATA[.a{fill:red}]]>"));
+    QCOMPARE(Q(root->ChildAt(3)->GetText()), QStringLiteral("<!-->"));
 }
 
 void tst_SvgDocument::referencesAreDecodedAndEscaped()
@@ -269,10 +295,15 @@ void tst_SvgDocument::hostileFilesAreRefused()
 void tst_SvgDocument::writerLayout()
 {
     CSVGDocument doc;
-    Loaded(doc, "<svg><rect height=\"10\" width=\"20\" x=\"1\" y=\"\"/><!-- note --><circle r=\"1\"/></svg>");
-    QCOMPARE(Saved(doc), QString(kRootStart) + "> <rect x=\"1\" width=\"20\" height=\"10\"/>\n"
-                                               "<!-- note --> <circle r=\"1\"/>\n</svg>\n");
-    QVERIFY(doc.IsModified());   // the namespaces were written onto the root
+    Loaded(doc, "<svg viewBox=\"0 0 9 9\"><rect height=\"10\" width=\"20\" x=\"1\" y=\"\"/><!-- note -->"
+                "<circle r=\"1\" cx=\"2\"/></svg>");
+    // Attributes follow the dictionary's order; an empty value of the file stays.
+    QCOMPARE(Saved(doc), QStringLiteral("<svg viewBox=\"0 0 9 9\"> <rect x=\"1\" y=\"\" width=\"20\" height=\"10\"/>\n"
+                                        "<!-- note --> <circle cx=\"2\" r=\"1\"/>\n</svg>\n"));
+    QVERIFY(!doc.IsModified());   // the file's root is written as it was
+    // A value the program empties takes its attribute away.
+    doc.GetRoot()->ChildAt(2)->SetAttribute(L"cx", L"", true);
+    QVERIFY(Saved(doc).contains("<circle r=\"1\"/>"));
     QCOMPARE(Q(doc.SaveToBuffWithHeader()).left(55),
              QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?><"));
 }
@@ -315,7 +346,7 @@ void tst_SvgDocument::styleSheetWritten()
     CSVGDocument doc;
     Loaded(doc, "<svg><style>.st0{fill:#FFFFFF;}.st1{fill:none;stroke:#000000;}</style></svg>");
     QVERIFY(Saved(doc).contains("<style><![CDATA[\r\n.st0 {fill:#FFFFFF;}\r\n"
-                                ".st1 {fill:none;stroke:#000000;}\r\n]]>\r\n </style>\n"));
+                                ".st1 {fill:none;stroke:#000000;}\r\n]]>\r\n</style>\n"));
 }
 
 void tst_SvgDocument::copySelection()
@@ -438,6 +469,71 @@ void tst_SvgDocument::loadingFiles()
     QVERIFY(!doc.LoadFromFile(QString()));
     QCOMPARE(doc.GetDocumentWidth(), 40);
     QCOMPARE(doc.NextIdNumber(), 42);
+}
+
+void tst_SvgDocument::fileEncodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("titleOrError");
+    const QString cafe = QString::fromUtf8("Caf\xc3\xa9 \xe4\xb8\xad");
+    const QString svg = "<svg><title>" + cafe + "</title></svg>";
+    const QByteArray utf8 = svg.toUtf8();
+    QTest::newRow("UTF-8 with BOM and CRLF")
+        << QByteArray("\xef\xbb\xbf<svg><title>a\r\nb\rc</title></svg>\r\n") << "a\nb\nc";
+    QTest::newRow("UTF-16LE with BOM") << QByteArray("\xff\xfe") + Encoded("UTF-16LE", svg) << cafe;
+    QTest::newRow("UTF-16BE with BOM") << QByteArray("\xfe\xff") + Encoded("UTF-16BE", svg) << cafe;
+    QTest::newRow("UTF-16LE declared, no BOM")
+        << Encoded("UTF-16LE", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + svg) << cafe;
+    QTest::newRow("ISO-8859-1 declared")
+        << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><svg><title>Caf\xe9</title></svg>")
+        << QString::fromUtf8("Caf\xc3\xa9");
+    QTest::newRow("windows-1252 declared")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><svg><title>\x80</title></svg>")
+        << QString::fromUtf8("\xe2\x82\xac");
+    QTest::newRow("svgz") << Gzipped(utf8) << cafe;
+    QTest::newRow("svgz of UTF-16") << Gzipped(QByteArray("\xff\xfe") + Encoded("UTF-16LE", svg)) << cafe;
+    QTest::newRow("empty") << QByteArray() << "!empty";
+    QTest::newRow("empty svgz") << Gzipped(QByteArray()) << "!empty";
+    QTest::newRow("damaged svgz") << Gzipped(utf8).left(20) << "!damaged";
+    QTest::newRow("PNG renamed") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "!UTF-8";
+    QTest::newRow("not UTF-8") << QByteArray("<svg><title>\xff</title></svg>") << "!UTF-8";
+    QTest::newRow("unknown encoding")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"x-made-up\"?><svg/>") << "!x-made-up";
+    QTest::newRow("plain words") << QByteArray("just some words") << "!root element";
+    QTest::newRow("only a comment") << QByteArray("<?xml version=\"1.0\"?><!-- x -->") << "!root element";
+    QTest::newRow("cut in a tag") << QByteArray("<svg><rect x=\"1") << "!cut off";
+    QTest::newRow("cut in a value") << QByteArray("<svg><path d=\"M0 0 L1 1") << "!cut off";
+    QTest::newRow("cut after an element") << QByteArray("<svg><g><rect/>") << "!cut off";
+    QTest::newRow("cut in a comment") << QByteArray("<svg><!-- a licence") << "!cut off";
+    QTest::newRow("cut in an end tag") << QByteArray("<svg></sv") << "!cut off";
+}
+
+void tst_SvgDocument::fileEncodings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, titleOrError);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("drawing.svg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    CSVGDocument doc;
+    Loaded(doc, "<svg><rect id=\"kept\"/></svg>");
+    const bool loaded = doc.LoadFromFile(path);
+    if (titleOrError.startsWith('!')) {
+        QVERIFY(!loaded);
+        QVERIFY2(doc.GetLastError().contains(titleOrError.mid(1)), qPrintable(doc.GetLastError()));
+        QVERIFY(doc.GetElementById(L"kept"));   // the open drawing is as it was
+        return;
+    }
+    QVERIFY2(loaded, qPrintable(doc.GetLastError()));
+    QCOMPARE(Q(doc.GetRoot()->ChildAt(0)->GetText()), titleOrError);
+    // Saved as UTF-8 under the program's own declaration, the text comes back.
+    QVERIFY(doc.SaveToFile(path));
+    CSVGDocument again;
+    QVERIFY(again.LoadFromFile(path));
+    QCOMPARE(Q(again.GetRoot()->ChildAt(0)->GetText()), titleOrError);
 }
 
 void tst_SvgDocument::savingFiles()

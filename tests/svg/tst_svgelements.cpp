@@ -229,7 +229,9 @@ void tst_SvgElements::textRunsAndCaret()
     CSVGDocument doc;
     CSVGElementText *text = Text(doc, L"a\tb\r\nc");
     QCOMPARE(Q(text->GetText()), QStringLiteral("a b c"));
-    QCOMPARE(Q(text->CSVGElementStyleable::GetAttribute(L"font-size")), QStringLiteral("12pt"));
+    // 12 points when nothing is inherited, but not written into the text.
+    QVERIFY(text->CSVGElementStyleable::GetAttribute(L"font-size").empty());
+    QCOMPARE(Q(text->GetComputedValue(L"font-size")), QStringLiteral("12pt"));
     const CSVGRect none = text->GetCaretRect(0);
     QCOMPARE(none.x, 10.0f);
     QCOMPARE(none.width, 1.0f);
@@ -241,7 +243,7 @@ void tst_SvgElements::textRunsAndCaret()
     QCOMPARE(text->GetCaretRect(-3).width, 1.0f);
     std::wstring out;
     text->WriteXml(out, 1);
-    QCOMPARE(Q(out), QStringLiteral(" <text font-family=\"DejaVu Sans\" font-size=\"12pt\" x=\"10\" "
+    QCOMPARE(Q(out), QStringLiteral(" <text font-family=\"DejaVu Sans\" x=\"10\" "
                                     "y=\"50\">a b c</text>\n"));
 }
 
@@ -441,11 +443,14 @@ void tst_SvgElements::useExplosionIsCounted()
 void tst_SvgElements::rootAndSymbol()
 {
     CSVGDocument doc;
+    // An svg element of a file carries only its own attributes; the program's
+    // canvas is given to the root of a new drawing.
     CSVGElement *root = doc.CreateElement(L"svg");
-    QCOMPARE(Q(root->GetAttribute(L"width")), QStringLiteral("600"));
-    QCOMPARE(Q(root->GetAttribute(L"height")), QStringLiteral("600"));
-    QCOMPARE(Q(root->GetAttribute(L"pixPmm")), QStringLiteral("10"));
-    QVERIFY(root->GetAttribute(L"viewBox").empty());
+    QVERIFY(root->GetAttribute(L"width").empty() && root->GetAttribute(L"pixPmm").empty());
+    QCOMPARE(Q(doc.GetRoot()->GetAttribute(L"width")), QStringLiteral("600"));
+    QCOMPARE(Q(doc.GetRoot()->GetAttribute(L"height")), QStringLiteral("600"));
+    QCOMPARE(Q(doc.GetRoot()->GetAttribute(L"pixPmm")), QStringLiteral("10"));
+    QCOMPARE(Q(doc.GetRoot()->GetAttribute(L"version")), QStringLiteral("1.1"));
     QVERIFY(root->IsShape() && !root->IsGroup());
     delete root;
     auto *symbol = Make<CSVGElementSymbol>(doc, &doc, L"symbol", {});
