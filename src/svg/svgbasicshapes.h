@@ -59,6 +59,8 @@ public:
     void UpdateBBox() override;
 
 private:
+    bool HasRadius(const wchar_t *name);
+
     float m_x = 0, m_y = 0, m_rx = 0, m_ry = 0, m_width = 0, m_height = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cmath>
+#include <cwctype>
 #include <cstdio>
 
 namespace {
@@ -119,6 +120,16 @@ bool StartsWith(const std::wstring &text, const wchar_t *prefix)
 QString ToQString(const std::wstring &text)
 {
     return QString::fromStdWString(text);
+}
+
+std::wstring Trimmed(const std::wstring &text)
+{
+    size_t begin = 0, end = text.size();
+    while (begin < end && CSVGDictionary::IsSpace(text[begin]))
+        ++begin;
+    while (end > begin && CSVGDictionary::IsSpace(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
 }
 
 uint32_t PackRgb(int red, int green, int blue)
@@ -268,6 +279,32 @@ float CSVGDictionary::ToFloat(const std::wstring &text)
     return std::isfinite(value) ? value : 0.0f;
 }
 
+float CSVGDictionary::ToLength(const std::wstring &text)
+{
+    const std::wstring length = Trimmed(text);
+    // The unit is the letters at the end ("1e5" ends in a digit and has none).
+    size_t unitStart = length.size();
+    while (unitStart > 0 && std::iswalpha(length[unitStart - 1]))
+        --unitStart;
+    const QString unit = ToQString(length.substr(unitStart)).toLower();
+    // User units at 96 per inch, as CSS counts them.
+    double factor = 0;
+    if (unit.isEmpty() || unit == QLatin1String("px"))
+        factor = 1;
+    else if (unit == QLatin1String("mm"))
+        factor = 96.0 / 25.4;
+    else if (unit == QLatin1String("cm"))
+        factor = 96.0 / 2.54;
+    else if (unit == QLatin1String("in"))
+        factor = 96;
+    else if (unit == QLatin1String("pt"))
+        factor = 96.0 / 72;
+    else if (unit == QLatin1String("pc"))
+        factor = 16;
+    const double value = double(ToFloat(length.substr(0, unitStart))) * factor;
+    return std::isfinite(value) && std::fabs(value) < 3.4e38 ? float(value) : 0.0f;
+}
+
 int CSVGDictionary::ToInt(const std::wstring &text)
 {
     if (text.empty())
@@ -350,6 +387,17 @@ bool CSVGDictionary::IsColorKeyword(const std::wstring &name)
 
 std::wstring CSVGDictionary::UrlId(const std::wstring &text)
 {
+    const size_t url = text.find(L"url(");
+    if (url != std::wstring::npos) {
+        // CSS allows the reference in quotes and with blanks: url( '#g' ).
+        const size_t start = url + 4;
+        const size_t close = std::min(text.find(L')', start), text.size());
+        std::wstring inner = Trimmed(text.substr(start, close - start));
+        if (inner.size() >= 2 && (inner[0] == L'\'' || inner[0] == L'"') && inner.back() == inner[0])
+            inner = Trimmed(inner.substr(1, inner.size() - 2));
+        const size_t hash = inner.find(L'#');
+        return hash == std::wstring::npos ? inner : inner.substr(hash + 1);
+    }
     const size_t hash = text.find(L'#');
     std::wstring id = hash == std::wstring::npos ? text : text.substr(hash + 1);
     const size_t close = id.find(L')');
@@ -385,6 +433,14 @@ std::vector<std::wstring> CSVGDictionary::Split(const std::wstring &text,
         pos = end == std::wstring::npos ? end : text.find_first_not_of(separators, end);
     }
     return items;
+}
+
+bool CSVGDictionary::IsUrlReference(const std::wstring &text)
+{
+    size_t start = 0;
+    while (start < text.size() && IsSpace(text[start]))
+        ++start;
+    return text.compare(start, 4, L"url(") == 0;
 }
 
 std::wstring CSVGDictionary::StripBreakEntities(const std::wstring &text)

@@ -33,6 +33,9 @@ public:
 
     // Numbers
     static float ToFloat(const std::wstring &text);
+    // A length with its unit in user units (px as is; mm, cm, in, pt and pc at
+    // 96 per inch); 0 for a unit that needs a context (em, %) or no number.
+    static float ToLength(const std::wstring &text);
     static int ToInt(const std::wstring &text);
     static std::wstring FloatToString(float value);
     static std::wstring IntToString(int value);
@@ -47,6 +50,8 @@ public:
 
     // Texts
     static std::wstring UrlId(const std::wstring &text);
+    // Whether a paint or clip value names an element: url(#id), quoted or not.
+    static bool IsUrlReference(const std::wstring &text);
     static std::wstring ReplaceAll(const std::wstring &text, const std::wstring &from,
                                    const std::wstring &to);
     static std::vector<std::wstring> Split(const std::wstring &text, const std::wstring &separators);

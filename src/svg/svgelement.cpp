@@ -428,6 +428,12 @@ CSVGElement *CSVGElement::PreviousSibling() const
     return it == siblings.end() || it == siblings.begin() ? nullptr : *(it - 1);
 }
 
+std::wstring CSVGElement::GetHref()
+{
+    const std::wstring href = GetAttribute(L"href");
+    return href.empty() ? GetAttribute(L"xlink:href") : href;
+}
+
 float CSVGElement::GetAttributeFloat(const std::wstring &name)
 {
     return CSVGDictionary::ToFloat(GetAttribute(name));

@@ -78,6 +78,8 @@ public:
     bool IsAncestorOf(const CSVGElement *element) const;
 
     const std::wstring &GetId() const { return m_id; }
+    // The element's reference: SVG 2's "href", else "xlink:href".
+    std::wstring GetHref();
     float GetAttributeFloat(const std::wstring &name);
     void SetAttributeFloat(const std::wstring &name, float value, bool notify);
     bool HasAttributeValue(int attrId) const;

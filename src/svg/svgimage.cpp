@@ -50,9 +50,9 @@ void CSVGElementImage::SetAttribute(const std::wstring &name, const std::wstring
     if (SetGeometryField(name, value, notify,
                          {{L"x", &m_x}, {L"y", &m_y}, {L"width", &m_width}, {L"height", &m_height}}))
         return;
-    if (name == L"xlink:href") {
-        m_href = value;
+    if (name == L"xlink:href" || name == L"href") {
         StoreGeometry(name, value, notify);
+        m_href = GetHref();
         return;
     }
     CSVGElementStyleable::SetAttribute(name, value, notify);

@@ -181,7 +181,7 @@ bool CSVGElementPath::HitTest(float x, float y, std::wstring &, std::wstring &id
     CSVGPoint p;
     if (!ToLocal(x, y, p))
         return false;
-    const float w = ComputedFloat(L"stroke-width");
+    const float w = ComputedLength(L"stroke-width");
     if (ComputedFloat(L"fill-opacity") > 0.1f)
         return CSVGDictionary::PointInPolygon(m_outlinePoints, p) && Hit(id);
     for (size_t i = 1; i < m_outlinePoints.size(); ++i) {

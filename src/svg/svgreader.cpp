@@ -458,7 +458,7 @@ void CSVGDocument::ReadDocumentSize()
     const auto size = [&](const std::wstring &text, size_t item) {
         const std::wstring fallback = fourItems ? items[item] : text;
         const bool useFallback = text.empty() || text.find(L'%') != std::wstring::npos;
-        const float value = CSVGDictionary::ToFloat(useFallback ? fallback : text);
+        const float value = CSVGDictionary::ToLength(useFallback ? fallback : text);
         return value > 0 && value < 2147483647.0f ? int(value) : 0;
     };
     const int w = size(width, 2), h = size(height, 3);

@@ -49,9 +49,9 @@ void CSVGElementUse::SetAttribute(const std::wstring &name, const std::wstring &
 {
     if (SetGeometryField(name, value, notify, {{L"x", &m_x}, {L"y", &m_y}}))
         return;
-    if (name == L"xlink:href") {
-        m_reference = value;
+    if (name == L"xlink:href" || name == L"href") {
         StoreGeometry(name, value, notify);
+        m_reference = GetHref();
         return;
     }
     CSVGElementStyleable::SetAttribute(name, value, notify);

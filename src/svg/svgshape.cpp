@@ -203,7 +203,7 @@ void CSVGElementShape::UpdateBBox()
 CSVGRect CSVGElementShape::GetStrokeBBox()
 {
     BuildPath();
-    const float width = ComputedFloat(L"stroke-width");
+    const float width = ComputedLength(L"stroke-width");
     const CSVGRect grown = m_bbox.Inflated(width, width);
     return IsFiniteRect(grown) ? grown : m_bbox;
 }
@@ -228,12 +228,17 @@ float CSVGElementShape::ComputedFloat(const wchar_t *name)
     return CSVGDictionary::ToFloat(GetComputedValue(name));
 }
 
+float CSVGElementShape::ComputedLength(const wchar_t *name)
+{
+    return CSVGDictionary::ToLength(GetComputedValue(name));
+}
+
 bool CSVGElementShape::HitBox(float x, float y, std::wstring &id)
 {
     CSVGPoint p;
     if (!ToLocal(x, y, p))
         return false;
-    const float w = ComputedFloat(L"stroke-width");
+    const float w = ComputedLength(L"stroke-width");
     return m_bbox.Inflated(w, w).Contains(p) && Hit(id);
 }
 
@@ -255,7 +260,7 @@ bool CSVGElementShape::SetGeometryField(const std::wstring &name, const std::wst
 {
     for (const GeometryField &geometry : fields) {
         if (name == geometry.name) {
-            *geometry.field = CSVGDictionary::ToFloat(value);
+            *geometry.field = CSVGDictionary::ToLength(value);
             StoreGeometry(name, value, notify);
             return true;
         }

@@ -159,7 +159,7 @@ void CSVGElementStyleable::RebuildStyleFrom(CSVGElement *styleParent)
     if (styleParent && styleParent != this && styleParent->IsStyleable())
         InheritFrom(static_cast<CSVGElementStyleable *>(styleParent));
     ApplyDefaults();
-    m_plainFill = m_computedStyle[Ids().fill].compare(0, 5, L"url(#") != 0;
+    m_plainFill = !CSVGDictionary::IsUrlReference(m_computedStyle[Ids().fill]);
 }
 
 void CSVGElementStyleable::InheritFrom(CSVGElementStyleable *parent)
@@ -211,7 +211,7 @@ void CSVGElementStyleable::ApplyDefaults()
     const std::wstring widthText = m[Ids().strokeWidth];
     if (!widthText.empty()) {
         // A stroke thinner than one unit shows proportionally fainter.
-        const float width = CSVGDictionary::ToFloat(widthText);
+        const float width = CSVGDictionary::ToLength(widthText);
         if (width > 0.001f && width < 1.0f)
             strokeOpacity =
                 CSVGDictionary::FloatToString(CSVGDictionary::ToFloat(strokeOpacity) * width);

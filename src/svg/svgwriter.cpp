@@ -132,7 +132,7 @@ void CSVGDocument::CollectReferences()
             AddUrlIds(shape->GetComputedValue(L"fill"), m_references);
             AddUrlIds(shape->GetComputedValue(L"stroke"), m_references);
         }
-        const std::wstring href = element->GetAttribute(L"xlink:href");
+        const std::wstring href = element->GetHref();
         if (!href.empty() && href.compare(0, 5, L"data:") != 0)
             m_references.insert(CSVGDictionary::UrlId(href));
     }

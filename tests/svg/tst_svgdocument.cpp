@@ -150,7 +150,9 @@ void tst_SvgDocument::documentSize_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("percent falls back to the view box") << "<svg width=\"100%\" height=\"100%\" viewBox=\"0,0,320,240\"/>" << QSize(320, 240);
     QTest::newRow("plain numbers") << "<svg width=\"80\" height=\"50\"/>" << QSize(80, 50);
-    QTest::newRow("units are no number") << "<svg width=\"50mm\" height=\"40\"/>" << QSize(600, 40);
+    QTest::newRow("units") << "<svg width=\"50mm\" height=\"40px\"/>" << QSize(188, 40);
+    QTest::newRow("view box alone") << "<svg viewBox=\"0 0 320 240\"/>" << QSize(320, 240);
+    QTest::newRow("width alone") << "<svg width=\"100%\" viewBox=\"0 0 320 240\"/>" << QSize(320, 240);
     QTest::newRow("two blanks give no fallback") << "<svg viewBox=\"0 0  320 240\"/>" << QSize(600, 600);
     QTest::newRow("negative") << "<svg width=\"-1e30\" height=\"1e30\"/>" << QSize(600, 600);
 }

@@ -392,8 +392,9 @@ void tst_SvgElements::useShowsItsTarget()
         QCOMPARE(box.width, 0.0f);
         QCOMPARE(box.height, 0.0f);
     }
-    auto *plain = Make<CSVGElementUse>(doc, &doc, L"use", {{L"href", L"#r"}});
-    QVERIFY(!plain->Referenced());
+    // SVG 2's plain href names the target as xlink:href does, and wins over it.
+    auto *plain = Make<CSVGElementUse>(doc, &doc, L"use", {{L"xlink:href", L"#nothing"}, {L"href", L"#r"}});
+    QVERIFY(plain->Referenced());
 }
 
 void tst_SvgElements::useCyclesEnd()

@@ -1,6 +1,7 @@
 #include "svgbasicshapes.h"
 #include "svgdictionary.h"
 #include "svgdocument.h"
+#include "svgimage.h"
 #include "svgpath.h"
 #include "svgtestsuites.h"
 
@@ -36,6 +37,7 @@ private slots:
     void polygonClosesFromThreePoints();
     void roundedCorners();
     void documentBoxOfRect();
+    void lengthsWithUnitsPlaceShapes();
     void paintsOutlineOnly();
     void visibilityDecidesPainting_data();
     void visibilityDecidesPainting();
@@ -324,13 +326,18 @@ void tst_SvgShapes::polygonClosesFromThreePoints()
 void tst_SvgShapes::roundedCorners()
 {
     CSVGDocument doc;
-    auto *square = Make<CSVGElementRect>(doc, L"rect", {{L"width", L"20"}, {L"height", L"20"}, {L"rx", L"5"}});
-    auto *round = Make<CSVGElementRect>(doc, L"rect",
-                                        {{L"width", L"20"}, {L"height", L"20"}, {L"rx", L"5"}, {L"ry", L"5"}});
-    square->BuildPath();
-    round->BuildPath();
+    // A radius not given equals the other; one given as 0 squares the corners.
+    auto *square = Make<CSVGElementRect>(doc, L"rect",
+                                         {{L"width", L"20"}, {L"height", L"20"}, {L"rx", L"5"}, {L"ry", L"0"}});
+    auto *round = Make<CSVGElementRect>(doc, L"rect", {{L"width", L"20"}, {L"height", L"20"}, {L"rx", L"5"}});
+    auto *roundToo = Make<CSVGElementRect>(doc, L"rect",
+                                           {{L"width", L"20"}, {L"height", L"20"}, {L"ry", L"5"}, {L"rx", L"auto"}});
+    for (CSVGElementRect *rect : {square, round, roundToo})
+        rect->BuildPath();
     QVERIFY(square->GetOutline().contains(QPointF(0.5, 0.5)));
     QVERIFY(!round->GetOutline().contains(QPointF(0.5, 0.5)));
+    QVERIFY(!roundToo->GetOutline().contains(QPointF(0.5, 0.5)));
+    QVERIFY(roundToo->GetOutline().contains(QPointF(1.5, 1.5)));
 }
 
 void tst_SvgShapes::documentBoxOfRect()
@@ -346,6 +353,20 @@ void tst_SvgShapes::documentBoxOfRect()
     QCOMPARE(box.height, 12.0f);
     QVERIFY(rect->IntersectsRect(CSVGRect(0, 0, 10, 10)));
     QVERIFY(!rect->IntersectsRect(CSVGRect(12, 12, 2, 2)));   // inside, but no corner in it
+}
+
+void tst_SvgShapes::lengthsWithUnitsPlaceShapes()
+{
+    CSVGDocument doc;
+    auto *rect = Make<CSVGElementRect>(doc, L"rect", {{L"x", L"10px"}, {L"y", L"1in"}, {L"width", L"48px"},
+                                                      {L"height", L"2.54cm"}, {L"stroke-width", L"1pt"}});
+    const CSVGRect box = rect->GetStrokeBBox();
+    QCOMPARE(box.x, 10.0f - 4.0f / 3);
+    QCOMPARE(box.y, 96.0f - 4.0f / 3);
+    QCOMPARE(box.width, 48.0f + 8.0f / 3);
+    auto *image = Make<CSVGElementImage>(doc, L"image", {{L"width", L"48px"}, {L"height", L"48px"}});
+    image->BuildPath();
+    QCOMPARE(image->GetBBox().width, 48.0f);
 }
 
 void tst_SvgShapes::paintsOutlineOnly()

@@ -21,6 +21,8 @@ private slots:
     void floatToString();
     void toFloatRejectsWhatIsNoNumber_data();
     void toFloatRejectsWhatIsNoNumber();
+    void lengthsWithUnits_data();
+    void lengthsWithUnits();
     void parseColor_data();
     void parseColor();
     void colorKeywordsMatchTheStandardTable();
@@ -134,6 +136,35 @@ void tst_SvgValues::toFloatRejectsWhatIsNoNumber()
     QCOMPARE(CSVGDictionary::ToFloat(W(text)), value);
 }
 
+void tst_SvgValues::lengthsWithUnits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("value");
+    QTest::newRow("bare") << "12.5" << 12.5f;
+    QTest::newRow("px") << "10px" << 10.0f;
+    QTest::newRow("blanks") << " 48px " << 48.0f;
+    QTest::newRow("in") << "1in" << 96.0f;
+    QTest::newRow("mm") << "25.4mm" << 96.0f;
+    QTest::newRow("cm") << "2.54cm" << 96.0f;
+    QTest::newRow("pt") << "72pt" << 96.0f;
+    QTest::newRow("pc") << "6pc" << 96.0f;
+    QTest::newRow("capitals") << "1IN" << 96.0f;
+    QTest::newRow("exponent") << "1e2" << 100.0f;
+    QTest::newRow("exponent and unit") << "1e1px" << 10.0f;
+    QTest::newRow("em needs a font") << "2em" << 0.0f;
+    QTest::newRow("percent") << "50%" << 0.0f;
+    QTest::newRow("unit alone") << "px" << 0.0f;
+    QTest::newRow("overflow") << "1e38in" << 0.0f;
+}
+
+void tst_SvgValues::lengthsWithUnits()
+{
+    QFETCH(QString, text);
+    QFETCH(float, value);
+    QVERIFY2(std::fabs(CSVGDictionary::ToLength(W(text)) - value) < 1e-3f,
+             qPrintable(QString::number(CSVGDictionary::ToLength(W(text)))));
+}
+
 void tst_SvgValues::parseColor_data()
 {
     QTest::addColumn<QString>("text");
@@ -211,6 +242,11 @@ void tst_SvgValues::colorToString()
 void tst_SvgValues::texts()
 {
     QCOMPARE(Q(CSVGDictionary::UrlId(L"url(#grad_3)")), QStringLiteral("grad_3"));
+    // CSS quotes and blanks around the reference are no part of the id.
+    QCOMPARE(Q(CSVGDictionary::UrlId(L"url('#g')")), QStringLiteral("g"));
+    QCOMPARE(Q(CSVGDictionary::UrlId(L"url( \"#g\" ) red")), QStringLiteral("g"));
+    QVERIFY(CSVGDictionary::IsUrlReference(L" url('#g')"));
+    QVERIFY(!CSVGDictionary::IsUrlReference(L"red"));
     QCOMPARE(Q(CSVGDictionary::UrlId(L"#a")), QStringLiteral("a"));
     QCOMPARE(Q(CSVGDictionary::UrlId(L"none")), QStringLiteral("none"));
     QVERIFY(CSVGDictionary::UrlId(L"").empty());
