@@ -220,8 +220,10 @@ std::wstring CSVGDocument::MakeUniqueId(const std::wstring &tagName)
 void CSVGDocument::AddStyleSheet(CSVGElement *style)
 {
     auto *sheet = dynamic_cast<CSVGElementStyle *>(style);
-    if (sheet && std::find(m_styleSheets.begin(), m_styleSheets.end(), sheet) == m_styleSheets.end())
+    if (sheet && std::find(m_styleSheets.begin(), m_styleSheets.end(), sheet) == m_styleSheets.end()) {
         m_styleSheets.push_back(sheet);
+        StyleSheetsChanged();
+    }
 }
 
 bool CSVGDocument::RemoveStyleSheet(CSVGElement *style)
@@ -230,16 +232,37 @@ bool CSVGDocument::RemoveStyleSheet(CSVGElement *style)
     if (it == m_styleSheets.end())
         return false;
     m_styleSheets.erase(it);
+    StyleSheetsChanged();
     return true;
 }
 
-CSVGCssRule *CSVGDocument::FindCssClass(const std::wstring &name) const
+CSVGCssRule *CSVGDocument::FindCssClass(const std::wstring &name)
 {
+    const std::vector<CSVGCssRule *> &rules = ClassRules(name);
+    return rules.empty() ? nullptr : rules.front();
+}
+
+const std::vector<CSVGCssRule *> &CSVGDocument::ClassRules(const std::wstring &name)
+{
+    static const std::vector<CSVGCssRule *> none;
+    if (!m_cssIndexValid)
+        IndexClassRules();
+    const auto it = m_cssIndex.find(name);
+    return it == m_cssIndex.end() ? none : it->second;
+}
+
+void CSVGDocument::IndexClassRules()
+{
+    m_cssIndex.clear();
+    int order = 0;
     for (const CSVGElementStyle *sheet : m_styleSheets) {
-        if (CSVGCssRule *rule = sheet->FindRule(name))
-            return rule;
+        for (CSVGCssRule *rule : sheet->GetRules()) {
+            rule->SetOrder(order++);
+            if (!rule->GetName().empty())
+                m_cssIndex[rule->GetName()].push_back(rule);
+        }
     }
-    return nullptr;
+    m_cssIndexValid = true;
 }
 
 void CSVGDocument::ForgetElement(CSVGElement *element)

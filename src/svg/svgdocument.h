@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CActionHistory;
@@ -82,7 +83,11 @@ public:
     // Style sheets
     void AddStyleSheet(CSVGElement *style);
     bool RemoveStyleSheet(CSVGElement *style);
-    CSVGCssRule *FindCssClass(const std::wstring &name) const;
+    CSVGCssRule *FindCssClass(const std::wstring &name);
+    // The rules for a class, in the order of the style sheets and their text.
+    const std::vector<CSVGCssRule *> &ClassRules(const std::wstring &name);
+    // Called when a style sheet or one of its rules changes.
+    void StyleSheetsChanged() { m_cssIndexValid = false; }
     const std::vector<CSVGElementStyle *> &StyleSheets() const { return m_styleSheets; }
 
     // Selection, as far as the undo records and marks need it
@@ -132,7 +137,12 @@ private:
     CSVGElement *TopLevelOf(CSVGElement *element) const;
     void MarkShape(CSVGElement *element, const QColor &colour);
 
+    void IndexClassRules();
+
     std::vector<CSVGElementStyle *> m_styleSheets;
+    // Class rules by class name, built when first asked for after a change.
+    std::unordered_map<std::wstring, std::vector<CSVGCssRule *>> m_cssIndex;
+    bool m_cssIndexValid = false;
     std::map<std::wstring, CSVGElement *> m_idMap;
     std::set<std::wstring> m_usedIds;
     std::set<std::wstring> m_references;

@@ -4,6 +4,8 @@
 #include "svgdictionary.h"
 #include "svgdocument.h"
 
+#include <algorithm>
+
 namespace {
 
 struct StyleIds
@@ -225,12 +227,23 @@ void CSVGElementStyleable::ForEachClassRule(
     CSVGDocument *document = GetDocument();
     if (!document)
         return;
+    // Every rule whose selector matches counts, the weightier and the later
+    // one winning where two set the same property, as CSS cascades.
+    std::vector<const CSVGCssRule *> matching;
     for (const std::wstring &name : CSVGDictionary::Split(classText, L" ,;\t\r\n")) {
-        const CSVGCssRule *rule = document->FindCssClass(name);
-        if (!rule)
-            continue;
+        for (const CSVGCssRule *rule : document->ClassRules(name)) {
+            if (rule->Applies(this))
+                matching.push_back(rule);
+        }
+    }
+    std::sort(matching.begin(), matching.end(), [](const CSVGCssRule *a, const CSVGCssRule *b) {
+        return a->Specificity() != b->Specificity() ? a->Specificity() < b->Specificity()
+                                                     : a->Order() < b->Order();
+    });
+    matching.erase(std::unique(matching.begin(), matching.end()), matching.end());
+    for (const CSVGCssRule *rule : matching) {
         for (const auto &property : rule->GetProperties()) {
-            if (!property.first.empty())
+            if (!property.first.empty() && !property.second.empty())
                 use(property.first, property.second);
         }
     }

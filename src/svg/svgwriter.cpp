@@ -136,12 +136,12 @@ void CSVGDocument::CollectReferences()
         if (!href.empty() && href.compare(0, 5, L"data:") != 0)
             m_references.insert(CSVGDictionary::UrlId(href));
     }
-    // Every reference of a style rule counts, a stroke as much as a fill.
+    // Every reference in a style sheet counts, whatever rule holds it: the
+    // sheet is written as it stands.
     for (const CSVGElementStyle *sheet : m_styleSheets) {
-        for (const CSVGCssRule *rule : sheet->GetRules()) {
-            for (const auto &property : rule->GetProperties())
-                AddUrlIds(property.second, m_references);
-        }
+        const std::wstring css = sheet->CurrentCss();
+        for (size_t url = css.find(L"url("); url != std::wstring::npos; url = css.find(L"url(", url + 4))
+            m_references.insert(CSVGDictionary::UrlId(css.substr(url, css.find(L')', url) - url + 1)));
     }
 }
 
@@ -163,12 +163,13 @@ void CSVGDocument::WriteCss(CSVGElement *element, std::wstring &out)
     if (CSVGElement *server = GetElementById(CSVGDictionary::UrlId(element->GetAttribute(L"fill"))))
         server->WriteXml(out, 0);
     const std::wstring className = element->GetAttribute(L"class");
-    if (!className.empty()) {
-        const auto sheet = std::find_if(m_styleSheets.begin(), m_styleSheets.end(),
-                                        [&](const CSVGElementStyle *s) { return s->FindRule(className); });
-        if (sheet != m_styleSheets.end()) {
-            const CSVGCssRule *rule = (*sheet)->FindRule(className);
-            out += L"<style type=\"text/css\">\n." + className + L"{" + rule->GetText() + L"}\n</style>\n";
+    const std::vector<CSVGCssRule *> &rules = ClassRules(className);
+    if (!rules.empty()) {
+        out += L"<style type=\"text/css\">\n";
+        for (const CSVGCssRule *rule : rules)
+            out += rule->GetSelector() + L"{" + rule->GetText() + L"}\n";
+        out += L"</style>\n";
+        for (const CSVGCssRule *rule : rules) {
             for (const std::wstring &id : rule->GetFillUrlIds()) {
                 CSVGElement *server = GetElementById(id);
                 if (server && out.find(L"id=\"" + id) == std::wstring::npos)

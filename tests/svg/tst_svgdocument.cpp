@@ -346,9 +346,9 @@ void tst_SvgDocument::foreignPrefixDeclaredOnce()
 void tst_SvgDocument::styleSheetWritten()
 {
     CSVGDocument doc;
-    Loaded(doc, "<svg><style>.st0{fill:#FFFFFF;}.st1{fill:none;stroke:#000000;}</style></svg>");
-    QVERIFY(Saved(doc).contains("<style><![CDATA[\r\n.st0 {fill:#FFFFFF;}\r\n"
-                                ".st1 {fill:none;stroke:#000000;}\r\n]]>\r\n</style>\n"));
+    Loaded(doc, "<svg><style>\n<![CDATA[\n.st0{fill:#FFFFFF;}\n.st1{fill:none;stroke:#000000;}\n]]>\n</style></svg>");
+    QVERIFY(Saved(doc).contains("<style><![CDATA[\n.st0{fill:#FFFFFF;}\n"
+                                ".st1{fill:none;stroke:#000000;}\n]]>\n</style>\n"));
 }
 
 void tst_SvgDocument::copySelection()
