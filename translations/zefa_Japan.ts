@@ -23,6 +23,58 @@
         <source>The drawing would show more than %1 shapes through its use elements.</source>
         <translation>この図面は use 要素により %1 個を超える図形を表示することになります。</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 MB.</source>
+        <translation>%1 は %2 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>The compressed file cannot be unpacked.</source>
+        <translation>圧縮ファイルを展開できません。</translation>
+    </message>
+    <message>
+        <source>The compressed file unpacks to more than %1 MB.</source>
+        <translation>圧縮ファイルを展開すると %1 MB を超えます。</translation>
+    </message>
+    <message>
+        <source>The compressed file is damaged or cut off.</source>
+        <translation>圧縮ファイルが壊れているか、途中で切れています。</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text (at byte %1).</source>
+        <translation>ファイルは正しい UTF-8 テキストではありません(%1 バイト目)。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s text encoding &quot;%1&quot; is not known.</source>
+        <translation>ファイルの文字コード「%1」は不明です。</translation>
+    </message>
+    <message>
+        <source>The file is not valid %1 text.</source>
+        <translation>ファイルは正しい %1 テキストではありません。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of the drawing; it may be cut off.</source>
+        <translation>ファイルが図形の途中で終わっています。途中で切れている可能性があります。</translation>
+    </message>
+    <message>
+        <source>The drawing holds more than %1 elements.</source>
+        <translation>図形の要素が %1 個を超えています。</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels.</source>
+        <translation>図形の要素の入れ子が %1 階層を超えています。</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s entities expand beyond %1 characters or nest too deep.</source>
+        <translation>図形のエンティティが %1 文字を超えて展開されるか、入れ子が深すぎます。</translation>
+    </message>
+    <message>
+        <source>The file holds no drawing: it has no root element.</source>
+        <translation>ファイルに図形がありません。ルート要素がありません。</translation>
+    </message>
 </context>
 <context>
     <name>CommandQueue</name>

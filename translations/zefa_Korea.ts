@@ -23,6 +23,58 @@
         <source>The drawing would show more than %1 shapes through its use elements.</source>
         <translation>이 도면은 use 요소 때문에 도형이 %1개를 넘게 됩니다.</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 MB.</source>
+        <translation>%1의 크기가 %2 MB를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The compressed file cannot be unpacked.</source>
+        <translation>압축 파일을 풀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The compressed file unpacks to more than %1 MB.</source>
+        <translation>압축 파일을 풀면 %1 MB를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The compressed file is damaged or cut off.</source>
+        <translation>압축 파일이 손상되었거나 잘려 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text (at byte %1).</source>
+        <translation>파일이 올바른 UTF-8 텍스트가 아닙니다(%1번째 바이트).</translation>
+    </message>
+    <message>
+        <source>The file&apos;s text encoding &quot;%1&quot; is not known.</source>
+        <translation>파일의 텍스트 인코딩 &quot;%1&quot;을(를) 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file is not valid %1 text.</source>
+        <translation>파일이 올바른 %1 텍스트가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of the drawing; it may be cut off.</source>
+        <translation>파일이 도면 중간에서 끝납니다. 잘렸을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The drawing holds more than %1 elements.</source>
+        <translation>도면의 요소가 %1개를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels.</source>
+        <translation>도면의 요소 중첩이 %1단계를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s entities expand beyond %1 characters or nest too deep.</source>
+        <translation>도면의 엔티티가 %1자를 넘게 펼쳐지거나 너무 깊이 중첩되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file holds no drawing: it has no root element.</source>
+        <translation>파일에 도면이 없습니다. 루트 요소가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CommandQueue</name>

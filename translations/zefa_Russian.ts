@@ -23,6 +23,58 @@
         <source>The drawing would show more than %1 shapes through its use elements.</source>
         <translation>Через элементы use рисунок показал бы более %1 фигур.</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 MB.</source>
+        <translation>Файл %1 больше %2 МБ.</translation>
+    </message>
+    <message>
+        <source>The compressed file cannot be unpacked.</source>
+        <translation>Не удаётся распаковать сжатый файл.</translation>
+    </message>
+    <message>
+        <source>The compressed file unpacks to more than %1 MB.</source>
+        <translation>Сжатый файл после распаковки больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>The compressed file is damaged or cut off.</source>
+        <translation>Сжатый файл повреждён или обрезан.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text (at byte %1).</source>
+        <translation>Файл не является корректным текстом UTF-8 (байт %1).</translation>
+    </message>
+    <message>
+        <source>The file&apos;s text encoding &quot;%1&quot; is not known.</source>
+        <translation>Кодировка текста файла «%1» неизвестна.</translation>
+    </message>
+    <message>
+        <source>The file is not valid %1 text.</source>
+        <translation>Файл не является корректным текстом %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of the drawing; it may be cut off.</source>
+        <translation>Файл обрывается посреди рисунка; возможно, он обрезан.</translation>
+    </message>
+    <message>
+        <source>The drawing holds more than %1 elements.</source>
+        <translation>Рисунок содержит больше %1 элементов.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels.</source>
+        <translation>Вложенность элементов рисунка глубже %1 уровней.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s entities expand beyond %1 characters or nest too deep.</source>
+        <translation>Сущности рисунка разворачиваются больше чем в %1 символов или вложены слишком глубоко.</translation>
+    </message>
+    <message>
+        <source>The file holds no drawing: it has no root element.</source>
+        <translation>В файле нет рисунка: отсутствует корневой элемент.</translation>
+    </message>
 </context>
 <context>
     <name>CommandQueue</name>

@@ -23,6 +23,58 @@
         <source>The drawing would show more than %1 shapes through its use elements.</source>
         <translation>The drawing would show more than %1 shapes through its use elements.</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 MB.</source>
+        <translation>%1 is larger than %2 MB.</translation>
+    </message>
+    <message>
+        <source>The compressed file cannot be unpacked.</source>
+        <translation>The compressed file cannot be unpacked.</translation>
+    </message>
+    <message>
+        <source>The compressed file unpacks to more than %1 MB.</source>
+        <translation>The compressed file unpacks to more than %1 MB.</translation>
+    </message>
+    <message>
+        <source>The compressed file is damaged or cut off.</source>
+        <translation>The compressed file is damaged or cut off.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text (at byte %1).</source>
+        <translation>The file is not valid UTF-8 text (at byte %1).</translation>
+    </message>
+    <message>
+        <source>The file&apos;s text encoding &quot;%1&quot; is not known.</source>
+        <translation>The file&apos;s text encoding &quot;%1&quot; is not known.</translation>
+    </message>
+    <message>
+        <source>The file is not valid %1 text.</source>
+        <translation>The file is not valid %1 text.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of the drawing; it may be cut off.</source>
+        <translation>The file ends in the middle of the drawing; it may be cut off.</translation>
+    </message>
+    <message>
+        <source>The drawing holds more than %1 elements.</source>
+        <translation>The drawing holds more than %1 elements.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels.</source>
+        <translation>The drawing nests its elements deeper than %1 levels.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s entities expand beyond %1 characters or nest too deep.</source>
+        <translation>The drawing&apos;s entities expand beyond %1 characters or nest too deep.</translation>
+    </message>
+    <message>
+        <source>The file holds no drawing: it has no root element.</source>
+        <translation>The file holds no drawing: it has no root element.</translation>
+    </message>
 </context>
 <context>
     <name>CommandQueue</name>

@@ -287,8 +287,13 @@ SVGTextReader::Step SVGTextReader::ReadAttributes(CSVGElement *element)
         const size_t close = m_text.find(m_text[open], open + 1);
         if (close == std::wstring::npos)
             return Step::Stop;
+        // As XML reads a value: a blank of any kind written in it is a space;
+        // only a character reference gives a tab or a line break.
+        std::wstring raw = m_text.substr(open + 1, close - open - 1);
+        std::replace_if(raw.begin(), raw.end(), [](wchar_t c) { return c == L'\t' || c == L'\n' || c == L'\r'; },
+                        L' ');
         std::wstring value;
-        if (!Decode(m_text.substr(open + 1, close - open - 1), value))
+        if (!Decode(raw, value))
             return Step::Refuse;
         if (element && !name.empty())
             element->SetAttribute(name, value, false);

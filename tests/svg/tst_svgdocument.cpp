@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QXmlStreamReader>
 
 #include <zlib.h>
 
@@ -42,6 +43,11 @@ private slots:
     void roundTripIsStable();
     void corpusKeepsItsDrawing_data();
     void corpusKeepsItsDrawing();
+    void filesFromOtherProgramsComeBack_data();
+    void filesFromOtherProgramsComeBack();
+    void inheritedTextSizeAndViewBoxSize();
+    void fixtureFolderRendersTheSame_data();
+    void fixtureFolderRendersTheSame();
     void newDocument();
     void loadingFiles();
     void fileEncodings_data();
@@ -105,7 +111,98 @@ QByteArray Gzipped(const QByteArray &bytes)
 
 QByteArray Encoded(const char *codec, const QString &text)
 {
-    return QTextCodec::codecForName(codec)->fromUnicode(text);
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return QTextCodec::codecForName(codec)->fromUnicode(text.constData(), text.size(), &state);
+}
+
+// What a drawing is, read by Qt's own XML reader: the elements with their
+// attributes, the characters as a renderer sees them, the comments, the
+// processing instructions and the document type, in document order. Blanks
+// that only lay the file out are no part of it. Namespace declarations go to
+// their own list: a save may add one for a prefix the file uses without it.
+QStringList Drawing(const QByteArray &svg, QStringList &declarations)
+{
+    QXmlStreamReader xml(svg);
+    xml.setNamespaceProcessing(false);
+    QStringList items;
+    QString characters;
+    QVector<bool> inText{false}, preserve{false};
+    bool first = true;
+    const auto flush = [&]() {
+        QString text = characters;
+        characters.clear();
+        text.replace(QRegularExpression("[\t\n\r]"), " ");
+        if (!preserve.last())
+            text.replace(QRegularExpression(" {2,}"), " ");
+        if (first && !preserve.last())
+            text = text.trimmed();
+        if (!text.isEmpty() && (inText.last() || !text.trimmed().isEmpty()))
+            items << "chars " + text;
+    };
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::Characters) {
+            characters += xml.text();
+            continue;
+        }
+        flush();
+        first = token == QXmlStreamReader::StartElement;
+        switch (token) {
+        case QXmlStreamReader::StartElement: {
+            QStringList attributes;
+            for (const QXmlStreamAttribute &a : xml.attributes())
+                attributes << a.qualifiedName() + "=" + a.value();
+            for (const QXmlStreamNamespaceDeclaration &d : xml.namespaceDeclarations()) {
+                declarations << (d.prefix().isEmpty() ? "xmlns" : "xmlns:" + d.prefix()) + "="
+                                    + d.namespaceUri();
+            }
+            attributes.sort();
+            items << "<" + xml.qualifiedName() + " " + attributes.join(' ');
+            const QString space = xml.attributes().value("xml:space").toString();
+            preserve << (space.isEmpty() ? preserve.last() : space == "preserve");
+            inText << (inText.last() || xml.name() == QLatin1String("text"));
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            items << "</" + xml.qualifiedName();
+            preserve.removeLast();
+            inText.removeLast();
+            break;
+        case QXmlStreamReader::Comment: items << "comment " + xml.text(); break;
+        case QXmlStreamReader::DTD: items << "dtd " + xml.text(); break;
+        case QXmlStreamReader::ProcessingInstruction:
+            items << "pi " + xml.processingInstructionTarget() + " " + xml.processingInstructionData();
+            break;
+        default: break;
+        }
+    }
+    if (xml.hasError())
+        items << "error " + xml.errorString();
+    return items;
+}
+
+// Loads the bytes, saves, loads the saved text and saves again: both saves
+// must be the same text, and the drawing the original one.
+void CheckRoundTrip(const QByteArray &bytes, const QByteArray &plain)
+{
+    CSVGDocument doc;
+    QVERIFY2(doc.LoadFromBytes(bytes), qPrintable(doc.GetLastError()));
+    const QByteArray first = Q(CSVGDocument::XmlDeclaration + std::wstring(L"\n") + doc.SaveToBuff()).toUtf8();
+    CSVGDocument again;
+    QVERIFY2(again.LoadFromBytes(first), qPrintable(again.GetLastError()));
+    const QByteArray second = Q(CSVGDocument::XmlDeclaration + std::wstring(L"\n") + again.SaveToBuff()).toUtf8();
+    QCOMPARE(second, first);
+    QStringList savedDeclarations, originalDeclarations;
+    const QStringList saved = Drawing(first, savedDeclarations);
+    const QStringList original = Drawing(plain, originalDeclarations);
+    for (const QString &declaration : originalDeclarations)
+        QVERIFY2(savedDeclarations.contains(declaration), qPrintable(declaration));
+    for (int i = 0; i < std::max(saved.size(), original.size()); ++i) {
+        QVERIFY2(i < saved.size() && i < original.size() && saved[i] == original[i],
+                 qPrintable(QStringLiteral("item %1: saved \"%2\", original \"%3\"\n%4")
+                                .arg(i)
+                                .arg(saved.value(i), original.value(i), QString::fromUtf8(first))));
+    }
 }
 
 } // namespace
@@ -428,6 +525,100 @@ void tst_SvgDocument::corpusKeepsItsDrawing()
     const QImage after = Render(written.toUtf8());
     QVERIFY(DifferentPixels(Render("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1 1\"/>"), before) > 100);
     QVERIFY2(DifferentPixels(before, after) < 20, qPrintable(written));
+}
+
+void tst_SvgDocument::filesFromOtherProgramsComeBack_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("plain");   // the same drawing uncompressed, for Qt's reader
+    const auto row = [](const char *name, const QByteArray &body) {
+        const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                               "viewBox=\"0 0 100 100\">" + body + "</svg>";
+        QTest::newRow(name) << svg << svg;
+    };
+    row("inherited text size", "<g font-size=\"40\"><text x=\"1\" y=\"50\">Big</text></g>");
+    row("text size from a rule", "<style>.t{font-size:30px}</style><text class=\"t\" y=\"40\">Ruled</text>");
+    row("split class rules", "<style>.a{fill:red}.a{stroke:blue}</style><rect class=\"a\" width=\"9\" height=\"9\"/>");
+    row("whole style sheet", "<style type=\"text/css\"><![CDATA[/* c */ @import url(x.css); @font-face{font-family:F;src:local(F)}"
+                             "@media print{.a{fill:none}} #r{stroke:red} rect{stroke-width:2} .a .b{fill:green}]]></style>"
+                             "<g class=\"a\"><rect id=\"r\" class=\"b\" width=\"9\" height=\"9\"/></g>");
+    row("mixed content", "<desc>first <b>bold</b> last</desc><title>a <i>b</i> <i>c</i> d</title>");
+    row("tspans", "<text x=\"5\" y=\"20\">Hello <tspan fill=\"red\">big</tspan> world</text>"
+                  "<text x=\"5\" y=\"40\"><tspan>a</tspan> <tspan>b</tspan></text>");
+    row("preserved text", "<text xml:space=\"preserve\" y=\"20\"><tspan x=\"5\">one  two</tspan>\n"
+                          "<tspan x=\"5\" dy=\"12\"> three </tspan></text><text y=\"60\">  four   five </text>");
+    row("nested svg", "<svg x=\"10\" y=\"10\" viewBox=\"0 0 10 10\"><rect width=\"5\" height=\"5\"/></svg>");
+    row("quoted references", "<linearGradient id=\"g\"><stop offset=\"0\"/></linearGradient>"
+                             "<linearGradient id=\"h\"><stop offset=\"1\"/></linearGradient>"
+                             "<rect fill=\"url('#g')\" width=\"9\" height=\"9\"/><rect style=\"fill:url(&quot;#h&quot;)\"/>");
+    row("plain href", "<linearGradient id=\"base\"><stop offset=\"0\"/></linearGradient>"
+                      "<linearGradient id=\"g\" href=\"#base\"/><rect id=\"r\" fill=\"url(#g)\" width=\"9\" height=\"9\"/>"
+                      "<use href=\"#r\" x=\"20\"/>");
+    row("rounded corners", "<rect width=\"20\" height=\"20\" rx=\"5\"/><rect y=\"30\" width=\"20\" height=\"20\" ry=\"5\"/>");
+    row("lengths with units", "<text x=\"10px\" y=\"1in\">At ten</text><rect width=\"20mm\" height=\"1cm\" stroke-width=\"1pt\"/>");
+    row("empty values", "<rect id=\"\" class=\"\" width=\"9\" height=\"9\"/>");
+    const QByteArray prologue =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- Licence: CC BY 4.0, by someone -->\n"
+        "<?xml-stylesheet href=\"a.css\" type=\"text/css\"?>\n"
+        "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" width=\"100%\"><circle r=\"4\"/></svg>\n"
+        "<!-- trailing note -->\n";
+    QTest::newRow("prologue, version, size") << prologue << prologue;
+    const QByteArray root = "<svg xmlns=\"http://www.w3.org/2000/svg\"><title>Caf\xc3\xa9</title><rect width=\"9\" height=\"9\"/></svg>";
+    QTest::newRow("svgz") << Gzipped(root) << root;
+    const QByteArray utf16 = QByteArray("\xff\xfe") + Encoded("UTF-16LE", QString::fromUtf8(root));
+    QTest::newRow("UTF-16") << utf16 << utf16;
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><svg xmlns=\"http://www.w3.org/2000/svg\">"
+                              "<title>Caf\xe9</title></svg>";
+    QTest::newRow("ISO-8859-1") << latin1 << latin1;
+}
+
+void tst_SvgDocument::filesFromOtherProgramsComeBack()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, plain);
+    CheckRoundTrip(bytes, plain);
+}
+
+void tst_SvgDocument::inheritedTextSizeAndViewBoxSize()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<svg viewBox=\"0 0 320 240\"><g font-size=\"40\"><text>Big</text></g></svg>");
+    QCOMPARE(QSize(doc.GetDocumentWidth(), doc.GetDocumentHeight()), QSize(320, 240));
+    auto *text = static_cast<CSVGElementShape *>(doc.GetRoot()->ChildAt(0)->ChildAt(0));
+    auto *run = static_cast<CSVGElementShape *>(text->ChildAt(0));
+    text->BuildPath();
+    QCOMPARE(Q(run->GetComputedValue(L"font-size")), QStringLiteral("40"));
+    const QString saved = Saved(doc);
+    QVERIFY(saved.contains("<text>Big</text>"));
+    QVERIFY(!saved.contains("width") && !saved.contains("height") && !saved.contains("pixPmm"));
+}
+
+void tst_SvgDocument::fixtureFolderRendersTheSame_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir folder(QStringLiteral(FENLOW_SVG_FIXTURES "/roundtrip"));
+    const QStringList files = folder.entryList({"*.svg"}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() >= 4);
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << folder.filePath(file);
+}
+
+void tst_SvgDocument::fixtureFolderRendersTheSame()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray original = file.readAll();
+    CheckRoundTrip(original, original);
+    CheckRoundTrip(Gzipped(original), original);
+    CSVGDocument doc;
+    QVERIFY(doc.LoadFromBytes(original));
+    const QByteArray saved = Q(doc.SaveToBuffWithHeader()).toUtf8();
+    const QImage before = Render(original);
+    const QImage after = Render(saved);
+    QVERIFY(DifferentPixels(Render("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1 1\"/>"), before) > 500);
+    QVERIFY2(DifferentPixels(before, after) < 20, saved.constData());
 }
 
 void tst_SvgDocument::newDocument()
