@@ -93,11 +93,8 @@ bool CSVGDocument::LoadFromFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot open %1: %2")
                           .arg(path, file.errorString()));
-    if (file.size() > SVGLimits::MaxTextBytes)
-        return Refuse(QCoreApplication::translate("CSVGDocument", "%1 is larger than %2 MB.")
-                          .arg(path)
-                          .arg(SVGLimits::MaxTextBytes / 1000000));
-    QByteArray bytes = file.read(SVGLimits::MaxTextBytes);
+    // A file beyond the limit is read only so far: the decoding refuses it.
+    QByteArray bytes = file.read(qint64(SVGLimits::MaxTextBytes) + 1);
     if (file.error() != QFileDevice::NoError)
         return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot read %1: %2")
                           .arg(path, file.errorString()));
@@ -122,11 +119,20 @@ bool CSVGDocument::LoadFromBytes(QByteArray bytes)
 
 bool CSVGDocument::SaveToFile(const QString &path)
 {
+    std::wstring text = std::wstring(XmlDeclaration) + L"\n";
+    WriteDrawing(text);
+    // What is saved is text the reader accepts, checked by reading it
+    // without building a second document.
+    if (!ReadsBack(text))
+        return Refuse(QCoreApplication::translate("CSVGDocument",
+                                                  "The drawing cannot be written as a file the program reads "
+                                                  "back; %1 was not changed.")
+                          .arg(path));
+    QByteArray bytes = QString::fromStdWString(text).toUtf8();
+    text = std::wstring();
     // The old file is replaced only once the new one is written whole.
     QSaveFile file(path);
-    const std::wstring text = std::wstring(XmlDeclaration) + L"\n" + SaveToBuff();
-    if (!file.open(QIODevice::WriteOnly) || file.write(QString::fromStdWString(text).toUtf8()) < 0
-        || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
         return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot write %1: %2")
                           .arg(path, file.errorString()));
     SetModified(false);
@@ -185,12 +191,14 @@ void CSVGDocument::RegisterId(CSVGElement *element, const std::wstring &id)
     }
     m_idMap[id] = element;
     m_usedIds.insert(id);
+    StructureChanged();
 }
 
 void CSVGDocument::UnregisterId(CSVGElement *element)
 {
     if (element)
         m_idMap.erase(element->GetId());
+    StructureChanged();
 }
 
 CSVGElement *CSVGDocument::GetElementById(const std::wstring &id) const
@@ -277,6 +285,7 @@ void CSVGDocument::ForgetElement(CSVGElement *element)
     const auto it = m_idMap.find(element->GetId());
     if (it != m_idMap.end() && it->second == element)
         m_idMap.erase(it);
+    StructureChanged();
 }
 
 void CSVGDocument::ForgetShape(CSVGElementShape *shape)

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,7 @@ class CSVGCssRule;
 class CSVGElementSVG;
 class CSVGElementShape;
 class CSVGElementStyle;
+class CSVGElementUse;
 class CSelectionMarkList;
 
 // The SVG document: the top of the element tree, its id map, its style sheets,
@@ -49,6 +51,8 @@ public:
     // Reading
     bool LoadFromBuff(const std::wstring &text);
     bool ParseXml(const std::wstring &text, CSVGElement *start);
+    // Whether the reader accepts a text, read without building anything.
+    bool ReadsBack(const std::wstring &text);
     // Reads the bytes of a file: gzip-compressed or plain text in the encoding
     // its byte-order mark or XML declaration names. A refused file leaves the
     // document as it was.
@@ -66,6 +70,8 @@ public:
     // The root with the comments, processing instructions and document type
     // around it.
     void WriteTopLevel(std::wstring &out);
+    // The whole saved text but the XML declaration.
+    void WriteDrawing(std::wstring &out);
     void CollectReferences();
     bool IsReferenced(const std::wstring &id) const { return m_references.count(id) != 0; }
     void CollectDescendants(std::vector<CSVGElement *> &elements);
@@ -121,6 +127,16 @@ public:
     void SetModified(bool modified) { m_modified = modified; }
     bool IsModified() const { return m_modified; }
 
+    // Use elements. The tree, an id or a reference changed: which uses show
+    // their target is worked out again when next asked.
+    void StructureChanged() { m_usePlanValid = false; }
+    bool UseExpands(const CSVGElementUse *use);
+    // Elements drawn once every use shows its target (up to the limit + 1).
+    int64_t ShownElementCount();
+    // Why the uses would show more, or nest deeper, than the limits allow;
+    // empty when they stay within them.
+    QString UsesBeyondLimits();
+
     // Called by every element, and by every shape for its marks, as it is
     // destroyed, so that nothing of the document keeps pointing at it.
     void ForgetElement(CSVGElement *element);
@@ -129,6 +145,7 @@ public:
 private:
     bool Refuse(const QString &reason);
     CSVGElementSVG *MakeRoot();
+    bool ParseText(std::wstring_view text, CSVGElement *start);
     static bool IsKeptBesideRoot(CSVGElement *node);
     static bool HasElement(const CSVGElement &parent);
     void AdoptContent(CSVGDocument &staging);
@@ -138,11 +155,16 @@ private:
     void MarkShape(CSVGElement *element, const QColor &colour);
 
     void IndexClassRules();
+    void PlanUses();
 
     std::vector<CSVGElementStyle *> m_styleSheets;
     // Class rules by class name, built when first asked for after a change.
     std::unordered_map<std::wstring, std::vector<CSVGCssRule *>> m_cssIndex;
     bool m_cssIndexValid = false;
+    bool m_usePlanValid = false;
+    bool m_usesTooDeep = false;
+    bool m_usesTooMany = false;
+    int64_t m_shownElements = 0;
     std::map<std::wstring, CSVGElement *> m_idMap;
     std::set<std::wstring> m_usedIds;
     std::set<std::wstring> m_references;

@@ -12,6 +12,12 @@ namespace SVGFileText {
 namespace {
 
 
+QString TooLarge()
+{
+    return QCoreApplication::translate("CSVGDocument", "The drawing's text is larger than %1 MB.")
+        .arg(SVGLimits::MaxTextBytes / 1000000);
+}
+
 bool StartsWith(const QByteArray &bytes, std::initializer_list<unsigned char> prefix)
 {
     if (bytes.size() < int(prefix.size()))
@@ -42,9 +48,7 @@ bool Inflate(const QByteArray &compressed, QByteArray &inflated, QString &error)
         status = inflate(&stream, Z_NO_FLUSH);
         inflated.append(chunk, int(sizeof chunk - stream.avail_out));
         if (inflated.size() > SVGLimits::MaxTextBytes) {
-            error = QCoreApplication::translate("CSVGDocument",
-                                                "The compressed file unpacks to more than %1 MB.")
-                        .arg(SVGLimits::MaxTextBytes / 1000000);
+            error = TooLarge();
             break;
         }
         // A file may hold several gzip members one after the other.
@@ -86,15 +90,17 @@ QByteArray DeclaredEncoding(const QByteArray &bytes)
     return close < 0 ? QByteArray() : declaration.mid(pos + 1, close - pos - 1).trimmed();
 }
 
-void Append(std::wstring &text, uint32_t code)
+// Puts a character at "out" and gives the place after it.
+size_t Append(std::wstring &text, size_t out, uint32_t code)
 {
     if (sizeof(wchar_t) == 2 && code > 0xFFFF) {
         code -= 0x10000;
-        text += wchar_t(0xD800 + (code >> 10));
-        text += wchar_t(0xDC00 + (code & 0x3FF));
+        text[out++] = wchar_t(0xD800 + (code >> 10));
+        text[out++] = wchar_t(0xDC00 + (code & 0x3FF));
     } else {
-        text += wchar_t(code);
+        text[out++] = wchar_t(code);
     }
+    return out;
 }
 
 // Decodes straight into the reader's wide text: a large file is held once.
@@ -102,13 +108,15 @@ bool DecodeUtf8(const QByteArray &bytes, int from, std::wstring &text, QString &
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const int n = bytes.size();
-    text.reserve(size_t(n - from));
+    // Written in place: a character never takes more room than its bytes.
+    text.resize(size_t(n - from));
+    size_t out = 0;
     for (int i = from; i < n;) {
         const unsigned char lead = p[i];
         int length = 0;
         uint32_t code = 0, least = 0;
         if (lead < 0x80) {
-            text += wchar_t(lead);
+            text[out++] = wchar_t(lead);
             ++i;
             continue;
         } else if ((lead & 0xE0) == 0xC0) {
@@ -129,9 +137,10 @@ bool DecodeUtf8(const QByteArray &bytes, int from, std::wstring &text, QString &
                         .arg(i);
             return false;
         }
-        Append(text, code);
+        out = Append(text, out, code);
         i += length;
     }
+    text.resize(out);
     return true;
 }
 
@@ -219,6 +228,10 @@ bool Decode(const QByteArray &bytes, std::wstring &text, QString &error)
     const QByteArray &plain = compressed ? inflated : bytes;
     if (plain.isEmpty()) {
         error = QCoreApplication::translate("CSVGDocument", "The file is empty.");
+        return false;
+    }
+    if (plain.size() > SVGLimits::MaxTextBytes) {
+        error = TooLarge();
         return false;
     }
     if (!DecodeText(plain, text, error))

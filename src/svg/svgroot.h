@@ -27,19 +27,20 @@ public:
     // element itself nor one of its ancestors.
     CSVGElementShape *Referenced() const;
 
-    // The number of elements a tree shows once every use element shows its
-    // target (counted up to a little beyond the limit).
-    static int64_t CountShownElements(CSVGElement *root, int64_t limit);
+    // Whether the use shows its target: the document decides for all uses at
+    // once, so that no cycle and no explosion of shapes is ever expanded.
+    bool Expands() const { return m_expands; }
+    void SetExpands(bool expands) { m_expands = expands; }
 
 protected:
     void PaintReferenced(QPainter *painter, const CSVGMatrix &view) override;
 
 private:
-    // The target while this use element may expand it: not while it is
-    // already expanding (a cycle through other uses), nor too deep in a chain.
+    // The target while this use element may expand it.
     CSVGElementShape *Expandable() const;
 
     float m_x = 0, m_y = 0;
     std::wstring m_reference;
+    bool m_expands = false;
     mutable bool m_expanding = false;
 };

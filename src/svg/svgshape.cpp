@@ -9,6 +9,22 @@
 
 namespace {
 
+// Ids of the properties every shape is asked for when painted or boxed.
+struct PaintIds
+{
+    int qvvisibility = CSVGDictionary::AttrId(L"qvvisibility");
+    int visibility = CSVGDictionary::AttrId(L"visibility");
+    int display = CSVGDictionary::AttrId(L"display");
+    int clipPath = CSVGDictionary::AttrId(L"clip-path");
+    int strokeWidth = CSVGDictionary::AttrId(L"stroke-width");
+};
+
+const PaintIds &Ids()
+{
+    static const PaintIds ids;
+    return ids;
+}
+
 QTransform ToQTransform(const CSVGMatrix &m)
 {
     return QTransform(m.a, m.b, m.c, m.d, m.e, m.f);
@@ -74,8 +90,8 @@ void CSVGElementShape::Paint(QPainter *painter, const CSVGMatrix &view)
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     SetNeedsUpdate(false);
-    if (GetComputedValue(L"qvvisibility") != L"visible"
-        && (GetComputedValue(L"visibility") == L"hidden" || GetComputedValue(L"display") == L"none"))
+    if (ComputedValue(Ids().qvvisibility) != L"visible"
+        && (ComputedValue(Ids().visibility) == L"hidden" || ComputedValue(Ids().display) == L"none"))
         return;
     if (PaintsChildrenOnly()) {
         for (CSVGElement *child : Children()) {
@@ -85,7 +101,7 @@ void CSVGElementShape::Paint(QPainter *painter, const CSVGMatrix &view)
         return;
     }
     PaintReferenced(painter, view);
-    if (!GetComputedValue(L"clip-path").empty())
+    if (!ComputedValue(Ids().clipPath).empty())
         ApplyClipPath(painter, view);
     painter->setWorldTransform(ToQTransform(ViewTimesCtm(view, GetCTM())));
     if (HasPlainFill())
@@ -101,7 +117,11 @@ void CSVGElementShape::StrokeOutline(QPainter *painter, const CSVGMatrix &)
     pen.setWidth(2);
     pen.setCosmetic(true);
     BuildPath();
-    painter->strokePath(QPainterPath(m_outline), pen);
+    // Stroked from a copy of its own: the painter caches a converted form in
+    // the path it is given, a few kilobytes that every shape would keep.
+    QPainterPath copy;
+    copy.addPath(m_outline);
+    painter->strokePath(copy, pen);
 }
 
 void CSVGElementShape::PaintWithPaintServer(QPainter *painter, const CSVGMatrix &view)
@@ -203,7 +223,7 @@ void CSVGElementShape::UpdateBBox()
 CSVGRect CSVGElementShape::GetStrokeBBox()
 {
     BuildPath();
-    const float width = ComputedLength(L"stroke-width");
+    const float width = StrokeWidth();
     const CSVGRect grown = m_bbox.Inflated(width, width);
     return IsFiniteRect(grown) ? grown : m_bbox;
 }
@@ -233,12 +253,17 @@ float CSVGElementShape::ComputedLength(const wchar_t *name)
     return CSVGDictionary::ToLength(GetComputedValue(name));
 }
 
+float CSVGElementShape::StrokeWidth()
+{
+    return CSVGDictionary::ToLength(ComputedValue(Ids().strokeWidth));
+}
+
 bool CSVGElementShape::HitBox(float x, float y, std::wstring &id)
 {
     CSVGPoint p;
     if (!ToLocal(x, y, p))
         return false;
-    const float w = ComputedLength(L"stroke-width");
+    const float w = StrokeWidth();
     return m_bbox.Inflated(w, w).Contains(p) && Hit(id);
 }
 

@@ -52,6 +52,7 @@ protected:
     bool ToLocal(float x, float y, CSVGPoint &local) const;
     float ComputedFloat(const wchar_t *name);
     float ComputedLength(const wchar_t *name);
+    float StrokeWidth();
     // Reports a hit: the element's id goes to id.
     bool Hit(std::wstring &id);
     // The hit test of the elements that are hit anywhere in their box, grown

@@ -28,6 +28,9 @@ public:
     const CSVGStyleMap &GetComputedStyle();
     const CSVGStyleMap &GetOwnStyle();
     std::wstring GetComputedValue(const std::wstring &name);
+    // The same by the dictionary's id, without copying: for the painter and
+    // the boxes, which ask for every shape.
+    const std::wstring &ComputedValue(int id);
     bool HasPlainFill() const { return m_plainFill; }
     bool IsStyleDirty() const { return m_styleDirty; }
     void SetStyleDirty(bool dirty);
@@ -40,6 +43,10 @@ public:
 
     static void ParseStyleText(const std::wstring &text, CSVGStyleMap &map);
     static std::wstring StyleMapToString(const CSVGStyleMap &map);
+    // The style text with the property's value replaced; empty when the text
+    // does not set the property.
+    static std::wstring ReplaceStyleValue(const std::wstring &text, const std::wstring &name,
+                                          const std::wstring &value);
 
 private:
     void InheritFrom(CSVGElementStyleable *parent);

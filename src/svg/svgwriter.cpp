@@ -29,35 +29,59 @@ std::wstring NamespaceOf(const std::wstring &prefix)
     return it == known.end() ? kForeignNamespace : it->second;
 }
 
-void AddUrlIds(const std::wstring &value, std::set<std::wstring> &ids)
+// Every "url(…)" of a text names an element.
+void AddUrlIds(const std::wstring &text, std::vector<std::wstring> &ids)
 {
-    if (value.find(L"url(") != std::wstring::npos)
-        ids.insert(CSVGDictionary::UrlId(value));
+    for (size_t url = text.find(L"url("); url != std::wstring::npos; url = text.find(L"url(", url + 4)) {
+        const size_t close = text.find(L')', url);
+        ids.push_back(CSVGDictionary::UrlId(text.substr(url, close == std::wstring::npos ? close : close - url + 1)));
+    }
+}
+
+bool IsPaintServer(const CSVGElement *element)
+{
+    const int tag = element->GetTagId();
+    return tag == SVGTag::LinearGradient || tag == SVGTag::RadialGradient || tag == SVGTag::Pattern;
+}
+
+// What the elements of a subtree name, paint servers inside it left out:
+// those count only once something names them.
+void AddReferencesWithin(CSVGElement *top, std::vector<std::wstring> &ids)
+{
+    std::vector<CSVGElement *> work{top};
+    while (!work.empty()) {
+        CSVGElement *element = work.back();
+        work.pop_back();
+        if (element != top && IsPaintServer(element))
+            continue;
+        for (const auto &attribute : element->Attributes())
+            AddUrlIds(attribute.second, ids);
+        for (const auto &attribute : element->OtherAttributes())
+            AddUrlIds(attribute.second, ids);
+        const std::wstring href = element->GetHref();
+        if (!href.empty() && href.compare(0, 5, L"data:") != 0)
+            ids.push_back(CSVGDictionary::UrlId(href));
+        work.insert(work.end(), element->Children().begin(), element->Children().end());
+    }
 }
 
 } // namespace
 
 std::wstring CSVGDocument::SaveToBuff()
 {
+    std::wstring output;
+    WriteDrawing(output);
+    return output;
+}
+
+void CSVGDocument::WriteDrawing(std::wstring &out)
+{
     CollectReferences();
     WriteNamespaces();
     m_idRegistration = false;
-    std::wstring output;
-    if (m_root) {
-        // What is saved is always text that the reader has just accepted.
-        std::wstring first;
-        WriteTopLevel(first);
-        CSVGDocument reread;
-        if (reread.LoadFromBuff(first) && reread.m_root) {
-            reread.CollectReferences();
-            reread.WriteNamespaces();
-            reread.WriteTopLevel(output);
-        } else {
-            output = first;
-        }
-    }
+    if (m_root)
+        WriteTopLevel(out);
     m_idRegistration = true;
-    return output;
 }
 
 void CSVGDocument::WriteTopLevel(std::wstring &out)
@@ -123,25 +147,23 @@ void CSVGDocument::CollectDescendants(std::vector<CSVGElement *> &elements)
 
 void CSVGDocument::CollectReferences()
 {
+    // A paint server is written when something written names it: a value of
+    // an element outside every paint server, a style sheet (written as it
+    // stands, whatever rule holds the name), or a paint server so named.
     m_references.clear();
-    std::vector<CSVGElement *> elements;
-    CollectDescendants(elements);
-    for (CSVGElement *element : elements) {
-        if (element->IsShape()) {
-            auto *shape = static_cast<CSVGElementShape *>(element);
-            AddUrlIds(shape->GetComputedValue(L"fill"), m_references);
-            AddUrlIds(shape->GetComputedValue(L"stroke"), m_references);
-        }
-        const std::wstring href = element->GetHref();
-        if (!href.empty() && href.compare(0, 5, L"data:") != 0)
-            m_references.insert(CSVGDictionary::UrlId(href));
-    }
-    // Every reference in a style sheet counts, whatever rule holds it: the
-    // sheet is written as it stands.
-    for (const CSVGElementStyle *sheet : m_styleSheets) {
-        const std::wstring css = sheet->CurrentCss();
-        for (size_t url = css.find(L"url("); url != std::wstring::npos; url = css.find(L"url(", url + 4))
-            m_references.insert(CSVGDictionary::UrlId(css.substr(url, css.find(L')', url) - url + 1)));
+    std::vector<std::wstring> named;
+    if (m_root)
+        AddReferencesWithin(m_root, named);
+    for (const CSVGElementStyle *sheet : m_styleSheets)
+        AddUrlIds(sheet->CurrentCss(), named);
+    while (!named.empty()) {
+        const std::wstring id = named.back();
+        named.pop_back();
+        if (!m_references.insert(id).second)
+            continue;
+        CSVGElement *element = GetElementById(id);
+        if (element && IsPaintServer(element))
+            AddReferencesWithin(element, named);
     }
 }
 
@@ -160,6 +182,9 @@ std::wstring CSVGDocument::CopySelection()
 void CSVGDocument::WriteCss(CSVGElement *element, std::wstring &out)
 {
     CollectReferences();
+    // The fill a class rule gives counts as the element's own.
+    if (element->IsStyleable())
+        static_cast<CSVGElementStyleable *>(element)->GetOwnStyle();
     if (CSVGElement *server = GetElementById(CSVGDictionary::UrlId(element->GetAttribute(L"fill"))))
         server->WriteXml(out, 0);
     const std::wstring className = element->GetAttribute(L"class");

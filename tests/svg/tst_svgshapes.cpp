@@ -44,6 +44,9 @@ private slots:
     void hostileGeometryStaysFinite_data();
     void hostileGeometryStaysFinite();
     void longGarbagePathEnds();
+    void segmentsCountedAsRead_data();
+    void segmentsCountedAsRead();
+    void sampleCloudIsProportional();
 };
 
 namespace {
@@ -468,6 +471,42 @@ void tst_SvgShapes::longGarbagePathEnds()
     QVERIFY(path->GetSegmentCount() > 0);
     path->GetStrokeBBox();
     QVERIFY(timer.elapsed() < 10000);
+}
+
+void tst_SvgShapes::segmentsCountedAsRead_data()
+{
+    QTest::addColumn<QString>("d");
+    QTest::newRow("two subpaths") << "M 0 0 L 10 0 M 20 0 L 30 0";
+    QTest::newRow("closed twice") << "M 0 0 L 10 0 Z M 20 0 L 30 0";
+    QTest::newRow("implicit lines") << "m 10 10 20 0 0 20 z";
+    QTest::newRow("incomplete group") << "C 1 2 3 4 5 6 7";
+    QTest::newRow("arcs with run-in flags") << "M0 0 A10 10 0 1150 50 a5 5 0 0 0 1 1 2 2 0 1 0 3 3";
+    QTest::newRow("six-number arc") << "A 10 10 0 1 50 50";
+    QTest::newRow("every command") << "M1 2H3V4h5v6C1 2 3 4 5 6S1 2 3 4Q1 2 3 4T5 6c1 2 3 4 5 6s1 2 3 4q1 2 3 4t5 6l1 1z";
+    QTest::newRow("letters that are no command") << "M 0 0 X 1 2 L 3 4 & 5";
+    QTest::newRow("empty") << "";
+}
+
+void tst_SvgShapes::segmentsCountedAsRead()
+{
+    // The reader refuses a file by this count before it makes a segment, so it
+    // must be the count that reading makes.
+    QFETCH(QString, d);
+    CSVGDocument doc;
+    auto *path = Make<CSVGElementPath>(doc, L"path", {{L"d", W(d).c_str()}});
+    QCOMPARE(CSVGElementPath::CountSegments(W(d), 1000), size_t(path->GetSegmentCount()));
+}
+
+void tst_SvgShapes::sampleCloudIsProportional()
+{
+    std::wstring d = L"M0 0";
+    for (int i = 1; i <= 1000; ++i)
+        d += L" L" + std::to_wstring(i) + L" " + std::to_wstring(i % 7);
+    CSVGDocument doc;
+    auto *path = Make<CSVGElementPath>(doc, L"path", {{L"d", d.c_str()}});
+    path->BuildPath();
+    QCOMPARE(int(path->GetOutlinePoints().size()), 1001);
+    QCOMPARE(path->GetBBox().width, 1000.0f);
 }
 
 SVG_TEST_SUITE(tst_SvgShapes)

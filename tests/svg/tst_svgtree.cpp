@@ -339,11 +339,14 @@ void tst_SvgTree::computedStyle()
 void tst_SvgTree::editGoesIntoTheStyleText()
 {
     CSVGDocument doc;
-    CSVGElementStyleable *rect = Styled(doc, &doc, L"rect", {{L"style", L"stroke:#000000;fill:red"}});
+    // Only the property's value changes; the text keeps its order and what
+    // the model does not know of it.
+    CSVGElementStyleable *rect = Styled(doc, &doc, L"rect",
+                                        {{L"style", L"stroke:#000000;fill:red;-inkscape-x:1 2"}});
     rect->GetComputedStyle();
     rect->SetAttribute(L"fill", L"#00FF00", true);
     QCOMPARE(Q(rect->CSVGElement::GetAttribute(L"style")),
-             QStringLiteral("fill:#00FF00;stroke:#000000;"));
+             QStringLiteral("stroke:#000000;fill:#00FF00;-inkscape-x:1 2"));
     QVERIFY(rect->GetAttribute(L"fill").empty());
     QCOMPARE(Q(rect->GetComputedValue(L"fill")), QStringLiteral("#00FF00"));
 
@@ -386,10 +389,8 @@ void tst_SvgTree::styleTextParsing()
                                              + L":1",
                                          map);
     QCOMPARE(Q(map[CSVGDictionary::AttrId(L"fill")]), QStringLiteral("red"));
-    QVERIFY(map.count(CSVGDictionary::AttrId(L"foo")));
-    QVERIFY(map[CSVGDictionary::AttrId(L"foo")].empty());
     QCOMPARE(Q(map[CSVGDictionary::AttrId(L"stroke")]), QStringLiteral("#000"));
-    QCOMPARE(Q(map[CSVGDictionary::AttrId(std::wstring(40, L'n'))]), QStringLiteral("1"));
+    QCOMPARE(int(map.size()), 2);   // properties the model does not know stay in the text only
     CSVGStyleMap pair;
     pair[CSVGDictionary::AttrId(L"stroke")] = L"#000000";
     pair[CSVGDictionary::AttrId(L"fill")] = L"#FF0000";

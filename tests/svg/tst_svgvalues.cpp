@@ -13,7 +13,7 @@ class tst_SvgValues : public QObject
     Q_OBJECT
 
 private slots:
-    void unknownAttributeIsInternedOnce();
+    void unknownAttributeNamesHaveNoId();
     void tagAndAttributeIds_data();
     void tagAndAttributeIds();
     void styleProperties();
@@ -40,15 +40,13 @@ private slots:
     void hugeInputsStayBounded();
 };
 
-void tst_SvgValues::unknownAttributeIsInternedOnce()
+void tst_SvgValues::unknownAttributeNamesHaveNoId()
 {
-    // Runs first: no unknown name has been met yet in this process.
-    const int before = CSVGDictionary::AttrCount();
-    QCOMPARE(before, 69);
-    QCOMPARE(CSVGDictionary::AttrId(L"inkscape:label"), 69);
-    QCOMPARE(CSVGDictionary::AttrId(L"inkscape:label"), 69);
-    QCOMPARE(Q(CSVGDictionary::AttrName(69)), QStringLiteral("inkscape:label"));
-    QCOMPARE(CSVGDictionary::AttrCount(), 70);
+    // Names outside the table stay with their elements: the table never grows.
+    QCOMPARE(CSVGDictionary::AttrCount(), 69);
+    QCOMPARE(CSVGDictionary::AttrId(L"inkscape:label"), -1);
+    QVERIFY(CSVGDictionary::AttrName(69).empty());
+    QCOMPARE(CSVGDictionary::AttrCount(), 69);
 }
 
 void tst_SvgValues::tagAndAttributeIds_data()
