@@ -24,16 +24,8 @@
         <translation>Le dessin afficherait plus de %1 formes par ses éléments use.</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 MB.</source>
-        <translation>%1 dépasse %2 Mo.</translation>
-    </message>
-    <message>
         <source>The compressed file cannot be unpacked.</source>
         <translation>Le fichier compressé ne peut pas être décompressé.</translation>
-    </message>
-    <message>
-        <source>The compressed file unpacks to more than %1 MB.</source>
-        <translation>Le fichier compressé dépasse %1 Mo une fois décompressé.</translation>
     </message>
     <message>
         <source>The compressed file is damaged or cut off.</source>
@@ -74,6 +66,26 @@
     <message>
         <source>The file holds no drawing: it has no root element.</source>
         <translation>Le fichier ne contient aucun dessin : il n&apos;a pas d&apos;élément racine.</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>Le dessin ne peut pas être écrit dans un fichier que le programme sait relire ; %1 n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>Le texte du dessin dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>Un tracé du dessin compte plus de %1 segments.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>Les tracés du dessin comptent plus de %1 segments.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>Par ses éléments use, le dessin imbrique ses éléments sur plus de %1 niveaux.</translation>
     </message>
 </context>
 <context>

@@ -24,16 +24,8 @@
         <translation>この図面は use 要素により %1 個を超える図形を表示することになります。</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 MB.</source>
-        <translation>%1 は %2 MB を超えています。</translation>
-    </message>
-    <message>
         <source>The compressed file cannot be unpacked.</source>
         <translation>圧縮ファイルを展開できません。</translation>
-    </message>
-    <message>
-        <source>The compressed file unpacks to more than %1 MB.</source>
-        <translation>圧縮ファイルを展開すると %1 MB を超えます。</translation>
     </message>
     <message>
         <source>The compressed file is damaged or cut off.</source>
@@ -74,6 +66,26 @@
     <message>
         <source>The file holds no drawing: it has no root element.</source>
         <translation>ファイルに図形がありません。ルート要素がありません。</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>図形をこのプログラムで読み戻せるファイルとして書き出せません。%1 は変更されていません。</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>図形のテキストが %1 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>図形のパスの 1 つが %1 セグメントを超えています。</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>図形のパスのセグメントが合計 %1 を超えています。</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>図形の要素が use 要素を通じて %1 階層を超えて入れ子になっています。</translation>
     </message>
 </context>
 <context>

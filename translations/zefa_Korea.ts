@@ -24,16 +24,8 @@
         <translation>이 도면은 use 요소 때문에 도형이 %1개를 넘게 됩니다.</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 MB.</source>
-        <translation>%1의 크기가 %2 MB를 넘습니다.</translation>
-    </message>
-    <message>
         <source>The compressed file cannot be unpacked.</source>
         <translation>압축 파일을 풀 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The compressed file unpacks to more than %1 MB.</source>
-        <translation>압축 파일을 풀면 %1 MB를 넘습니다.</translation>
     </message>
     <message>
         <source>The compressed file is damaged or cut off.</source>
@@ -74,6 +66,26 @@
     <message>
         <source>The file holds no drawing: it has no root element.</source>
         <translation>파일에 도면이 없습니다. 루트 요소가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>도면을 이 프로그램이 다시 읽을 수 있는 파일로 쓸 수 없습니다. %1은(는) 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>도면의 텍스트가 %1 MB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>도면의 경로 하나가 %1개 세그먼트를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>도면의 경로 세그먼트가 모두 합쳐 %1개를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>도면의 요소가 use 요소를 거쳐 %1단계보다 깊이 중첩됩니다.</translation>
     </message>
 </context>
 <context>

@@ -24,16 +24,8 @@
         <translation>Через элементы use рисунок показал бы более %1 фигур.</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 MB.</source>
-        <translation>Файл %1 больше %2 МБ.</translation>
-    </message>
-    <message>
         <source>The compressed file cannot be unpacked.</source>
         <translation>Не удаётся распаковать сжатый файл.</translation>
-    </message>
-    <message>
-        <source>The compressed file unpacks to more than %1 MB.</source>
-        <translation>Сжатый файл после распаковки больше %1 МБ.</translation>
     </message>
     <message>
         <source>The compressed file is damaged or cut off.</source>
@@ -74,6 +66,26 @@
     <message>
         <source>The file holds no drawing: it has no root element.</source>
         <translation>В файле нет рисунка: отсутствует корневой элемент.</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>Рисунок нельзя записать в файл, который программа сможет прочитать снова; %1 не изменён.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>Текст рисунка больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>Один из контуров рисунка содержит больше %1 сегментов.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>Контуры рисунка содержат больше %1 сегментов.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>Через элементы use вложенность элементов рисунка глубже %1 уровней.</translation>
     </message>
 </context>
 <context>

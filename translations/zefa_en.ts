@@ -24,16 +24,8 @@
         <translation>The drawing would show more than %1 shapes through its use elements.</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 MB.</source>
-        <translation>%1 is larger than %2 MB.</translation>
-    </message>
-    <message>
         <source>The compressed file cannot be unpacked.</source>
         <translation>The compressed file cannot be unpacked.</translation>
-    </message>
-    <message>
-        <source>The compressed file unpacks to more than %1 MB.</source>
-        <translation>The compressed file unpacks to more than %1 MB.</translation>
     </message>
     <message>
         <source>The compressed file is damaged or cut off.</source>
@@ -74,6 +66,26 @@
     <message>
         <source>The file holds no drawing: it has no root element.</source>
         <translation>The file holds no drawing: it has no root element.</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>The drawing cannot be written as a file the program reads back; %1 was not changed.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>The drawing&apos;s text is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>A path of the drawing has more than %1 segments.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>The drawing&apos;s paths have more than %1 segments.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>The drawing nests its elements deeper than %1 levels through its use elements.</translation>
     </message>
 </context>
 <context>

@@ -24,16 +24,8 @@
         <translation>El dibujo mostraría más de %1 formas a través de sus elementos use.</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 MB.</source>
-        <translation>%1 supera los %2 MB.</translation>
-    </message>
-    <message>
         <source>The compressed file cannot be unpacked.</source>
         <translation>No se puede descomprimir el archivo comprimido.</translation>
-    </message>
-    <message>
-        <source>The compressed file unpacks to more than %1 MB.</source>
-        <translation>El archivo comprimido ocupa más de %1 MB al descomprimirlo.</translation>
     </message>
     <message>
         <source>The compressed file is damaged or cut off.</source>
@@ -74,6 +66,26 @@
     <message>
         <source>The file holds no drawing: it has no root element.</source>
         <translation>El archivo no contiene ningún dibujo: no tiene elemento raíz.</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>El dibujo no se puede escribir como un archivo que el programa pueda volver a leer; %1 no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>El texto del dibujo supera los %1 MB.</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>Un trazado del dibujo tiene más de %1 segmentos.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>Los trazados del dibujo tienen más de %1 segmentos.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>A través de sus elementos use, el dibujo anida sus elementos en más de %1 niveles.</translation>
     </message>
 </context>
 <context>

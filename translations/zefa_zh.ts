@@ -24,16 +24,8 @@
         <translation>该图形通过 use 元素将显示超过 %1 个图形。</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 MB.</source>
-        <translation>%1 大于 %2 MB。</translation>
-    </message>
-    <message>
         <source>The compressed file cannot be unpacked.</source>
         <translation>无法解压该压缩文件。</translation>
-    </message>
-    <message>
-        <source>The compressed file unpacks to more than %1 MB.</source>
-        <translation>该压缩文件解压后超过 %1 MB。</translation>
     </message>
     <message>
         <source>The compressed file is damaged or cut off.</source>
@@ -74,6 +66,26 @@
     <message>
         <source>The file holds no drawing: it has no root element.</source>
         <translation>文件中没有图形：缺少根元素。</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>无法将图形写成本程序可重新读取的文件；%1 未被更改。</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>该图形的文本大于 %1 MB。</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>该图形中有一条路径超过 %1 段。</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>该图形的路径总共超过 %1 段。</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>该图形通过 use 元素使元素嵌套超过 %1 层。</translation>
     </message>
 </context>
 <context>

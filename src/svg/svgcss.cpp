@@ -3,9 +3,9 @@
 #include "svgdictionary.h"
 #include "svgdocument.h"
 
-#include <QString>
-
 #include <algorithm>
+#include <cwctype>
+#include <string_view>
 
 namespace {
 
@@ -19,9 +19,26 @@ bool IsBlank(wchar_t c)
     return CSVGDictionary::IsSpace(c);
 }
 
-std::wstring Trimmed(const std::wstring &text)
+std::wstring Trimmed(std::wstring_view text)
 {
-    return QString::fromStdWString(text).trimmed().toStdWString();
+    size_t begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return std::wstring(text.substr(begin, end - begin));
+}
+
+// The value without a trailing "!important" (in any case): the model keeps
+// to the order of the rules.
+std::wstring WithoutImportant(const std::wstring &value)
+{
+    const size_t bang = value.rfind(L'!');
+    if (bang == std::wstring::npos)
+        return value;
+    std::wstring word = Trimmed(std::wstring_view(value).substr(bang + 1));
+    std::transform(word.begin(), word.end(), word.begin(), [](wchar_t c) { return wchar_t(std::towlower(wint_t(c))); });
+    return word == L"important" ? Trimmed(std::wstring_view(value).substr(0, bang)) : value;
 }
 
 // The end of the comment or string that starts at pos, or pos when none does.
@@ -304,12 +321,8 @@ void CSVGCssRule::ParseText(const std::wstring &body)
         const size_t colon = declaration.find(L':');
         if (colon == std::wstring::npos)
             continue;
-        const std::wstring name = Trimmed(declaration.substr(0, colon));
-        std::wstring value = Trimmed(declaration.substr(colon + 1));
-        const int important = QString::fromStdWString(value).lastIndexOf(QLatin1String("!important"), -1,
-                                                                          Qt::CaseInsensitive);
-        if (important >= 0 && Trimmed(value.substr(size_t(important) + 10)).empty())
-            value = Trimmed(value.substr(0, size_t(important)));
+        const std::wstring name = Trimmed(std::wstring_view(declaration).substr(0, colon));
+        const std::wstring value = WithoutImportant(Trimmed(std::wstring_view(declaration).substr(colon + 1)));
         if (!name.empty())
             m_properties[name] = value;
     }

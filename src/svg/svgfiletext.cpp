@@ -90,17 +90,15 @@ QByteArray DeclaredEncoding(const QByteArray &bytes)
     return close < 0 ? QByteArray() : declaration.mid(pos + 1, close - pos - 1).trimmed();
 }
 
-// Puts a character at "out" and gives the place after it.
-size_t Append(std::wstring &text, size_t out, uint32_t code)
+void Append(std::wstring &text, uint32_t code)
 {
     if (sizeof(wchar_t) == 2 && code > 0xFFFF) {
         code -= 0x10000;
-        text[out++] = wchar_t(0xD800 + (code >> 10));
-        text[out++] = wchar_t(0xDC00 + (code & 0x3FF));
+        text.push_back(wchar_t(0xD800 + (code >> 10)));
+        text.push_back(wchar_t(0xDC00 + (code & 0x3FF)));
     } else {
-        text[out++] = wchar_t(code);
+        text.push_back(wchar_t(code));
     }
-    return out;
 }
 
 // Decodes straight into the reader's wide text: a large file is held once.
@@ -108,15 +106,13 @@ bool DecodeUtf8(const QByteArray &bytes, int from, std::wstring &text, QString &
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const int n = bytes.size();
-    // Written in place: a character never takes more room than its bytes.
-    text.resize(size_t(n - from));
-    size_t out = 0;
+    text.reserve(size_t(n - from));
     for (int i = from; i < n;) {
         const unsigned char lead = p[i];
         int length = 0;
         uint32_t code = 0, least = 0;
         if (lead < 0x80) {
-            text[out++] = wchar_t(lead);
+            text.push_back(wchar_t(lead));
             ++i;
             continue;
         } else if ((lead & 0xE0) == 0xC0) {
@@ -137,10 +133,9 @@ bool DecodeUtf8(const QByteArray &bytes, int from, std::wstring &text, QString &
                         .arg(i);
             return false;
         }
-        out = Append(text, out, code);
+        Append(text, code);
         i += length;
     }
-    text.resize(out);
     return true;
 }
 

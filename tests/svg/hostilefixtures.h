@@ -87,11 +87,11 @@ inline QByteArray HugePictures()
     return Svg(image.repeated(3));
 }
 
-// Path data of about "megabytes" MB: in one path, or in paths of a kilobyte.
-inline QByteArray PathData(int megabytes, bool onePath)
+// Path data of about "kilobytes" kB: in one path, or in paths of a kilobyte.
+inline QByteArray PathData(int kilobytes, bool onePath)
 {
     const QByteArray segment = "L12.5 34.25 ";
-    const int segments = megabytes * 1000000 / segment.size();
+    const int segments = kilobytes * 1000 / segment.size();
     if (onePath)
         return Svg("<path d=\"M0 0 " + segment.repeated(segments) + "\"/>");
     const QByteArray path = "<path d=\"M0 0 " + segment.repeated(80) + "\"/>";
@@ -110,23 +110,31 @@ inline QByteArray UnknownAttributeNames(int names)
     return Svg(body);
 }
 
-// Name and bytes of every file above, at the sizes the issue reports.
-inline std::vector<std::pair<QString, QByteArray>> All()
+// Name and bytes of every file above, at the sizes the issue reports, or a
+// "share" of them (the fuzzer's seeds are a hundredth: its sanitizers make
+// every input many times slower, and its limit of 2 s is there to catch
+// hangs; the tests read the full sizes).
+inline std::vector<std::pair<QString, QByteArray>> All(int share = 1)
 {
     std::vector<std::pair<QString, QByteArray>> files;
+    const auto add = [&files, share](const QString &name, const QByteArray &bytes) {
+        files.emplace_back(share == 1 ? name : QString("%1 (1 in %2)").arg(name).arg(share), bytes);
+    };
     for (int uses : {4, 6, 10})
-        files.emplace_back(QString("mutual uses %1").arg(uses), UseCycle(2, uses));
-    files.emplace_back("cycle of five groups", UseCycle(5, 4));
-    files.emplace_back("deep use chain", DeepUseChain(33, 249));
-    files.emplace_back("1 MB of ampersands", Ampersands(500000));
-    files.emplace_back("100,000 text runs", TextRuns(100000));
-    files.emplace_back("116,000 class rules", ClassRules(116000));
-    files.emplace_back("16000 x 16000 pictures", HugePictures());
-    files.emplace_back("50 MB of path data in one path", PathData(50, true));
-    files.emplace_back("50 MB of path data in many paths", PathData(50, false));
-    files.emplace_back("8 MB of path data in one path", PathData(8, true));
-    files.emplace_back("16 MB of path data in many paths", PathData(16, false));
-    files.emplace_back("70,000 attribute names", UnknownAttributeNames(70000));
+        add(QString("mutual uses %1").arg(uses), UseCycle(2, uses));
+    add("cycle of five groups", UseCycle(5, 4));
+    add("deep use chain", DeepUseChain(33, 249));
+    add("use chain as deep as allowed", DeepUseChain(2, 250));
+    add("nesting as deep as allowed", Svg(QByteArray("<g>").repeated(255) + "<rect/>" + QByteArray("</g>").repeated(255)));
+    add("1 MB of ampersands", Ampersands(500000 / share));
+    add("100,000 text runs", TextRuns(100000 / share));
+    add("116,000 class rules", ClassRules(116000 / share));
+    add("16000 x 16000 pictures", HugePictures());
+    add("50 MB of path data in one path", PathData(50000 / share, true));
+    add("50 MB of path data in many paths", PathData(50000 / share, false));
+    add("8 MB of path data in one path", PathData(8000 / share, true));
+    add("16 MB of path data in many paths", PathData(16000 / share, false));
+    add("70,000 attribute names", UnknownAttributeNames(70000 / share));
     return files;
 }
 

@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the parsers of the SVG model. The first byte picks
 // the parser, the rest is the text as UTF-8, or for the file road the bytes
 // of a file as they are (gzip, UTF-16, declared encodings). Build with clang
-// (-DFENLOW_FUZZ=ON) and run for example as
-//   LSAN_OPTIONS=suppressions=tests/svg/fuzz/lsan.supp fuzz_svg -max_total_time=300 corpus/
+// (-DFENLOW_FUZZ=ON), write the seeds and run for example as
+//   svg_fuzz_seeds seeds/
+//   LSAN_OPTIONS=suppressions=tests/svg/fuzz/lsan.supp \
+//     fuzz_svg -max_total_time=600 -timeout=2 -rss_limit_mb=1024 corpus/ seeds/
 #include "svgbasicshapes.h"
 #include "svgcss.h"
 #include "svgdictionary.h"
