@@ -37,7 +37,8 @@ std::wstring WithoutImportant(const std::wstring &value)
     if (bang == std::wstring::npos)
         return value;
     std::wstring word = Trimmed(std::wstring_view(value).substr(bang + 1));
-    std::transform(word.begin(), word.end(), word.begin(), [](wchar_t c) { return wchar_t(std::towlower(wint_t(c))); });
+    std::transform(word.begin(), word.end(), word.begin(),
+                   [](wchar_t c) { return wchar_t(std::towlower(wint_t(c))); });
     return word == L"important" ? Trimmed(std::wstring_view(value).substr(0, bang)) : value;
 }
 
@@ -300,7 +301,8 @@ void CSVGCssRule::SetName(const std::wstring &name)
     if (dot == std::wstring::npos)
         SetSelector(L"." + name);
     else
-        SetSelector(m_selectorText.substr(0, dot + 1) + name + m_selectorText.substr(dot + 1 + m_name.size()));
+        SetSelector(m_selectorText.substr(0, dot + 1) + name
+                    + m_selectorText.substr(dot + 1 + m_name.size()));
     m_name = name;
     Edited();
 }
@@ -322,7 +324,8 @@ void CSVGCssRule::ParseText(const std::wstring &body)
         if (colon == std::wstring::npos)
             continue;
         const std::wstring name = Trimmed(std::wstring_view(declaration).substr(0, colon));
-        const std::wstring value = WithoutImportant(Trimmed(std::wstring_view(declaration).substr(colon + 1)));
+        const std::wstring value =
+            WithoutImportant(Trimmed(std::wstring_view(declaration).substr(colon + 1)));
         if (!name.empty())
             m_properties[name] = value;
     }

@@ -14,8 +14,8 @@ class CSVGDocument;
 // Tag ids of the dictionary that the model's code tests by number.
 namespace SVGTag {
 enum : int {
-    TextNode = 2, DataSection = 3, Comment = 7, Document = 8, Doctype = 9, A = 12, Circle = 20, ClipPath = 21,
-    Defs = 25, Ellipse = 27, G = 60, Image = 64, Line = 65, LinearGradient = 66, Path = 72,
+    TextNode = 2, DataSection = 3, Comment = 7, Document = 8, Doctype = 9, A = 12, Circle = 20,
+    ClipPath = 21, Defs = 25, Ellipse = 27, G = 60, Image = 64, Line = 65, LinearGradient = 66, Path = 72,
     Pattern = 73, Polygon = 74, Polyline = 75, RadialGradient = 76, Rect = 77, Script = 78,
     Stop = 80, Style = 81, Svg = 82, Switch = 83, Symbol = 84, Text = 85, Tspan = 89, Use = 90,
     TextContent = 94

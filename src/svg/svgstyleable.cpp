@@ -236,7 +236,8 @@ void CSVGElementStyleable::ApplyDefaults()
             strokeOpacity =
                 CSVGDictionary::FloatToString(CSVGDictionary::ToFloat(strokeOpacity) * width);
     }
-    for (const auto &value : {std::make_pair(Ids().fill, &fill), std::make_pair(Ids().fillOpacity, &fillOpacity),
+    for (const auto &value : {std::make_pair(Ids().fill, &fill),
+                              std::make_pair(Ids().fillOpacity, &fillOpacity),
                               std::make_pair(Ids().strokeOpacity, &strokeOpacity)}) {
         if (!value.second->empty())
             m[value.first] = *value.second;

@@ -241,8 +241,8 @@ QString CSVGDocument::UsesBeyondLimits()
                                            "through its use elements.")
             .arg(SVGLimits::MaxExpandedDepth);
     if (m_usesTooMany || m_shownElements > SVGLimits::MaxDrawnElements)
-        return QCoreApplication::translate("CSVGDocument",
-                                           "The drawing would show more than %1 shapes through its use elements.")
+        return QCoreApplication::translate(
+                   "CSVGDocument", "The drawing would show more than %1 shapes through its use elements.")
             .arg(SVGLimits::MaxDrawnElements);
     return QString();
 }

@@ -34,7 +34,8 @@ void AddUrlIds(const std::wstring &text, std::vector<std::wstring> &ids)
 {
     for (size_t url = text.find(L"url("); url != std::wstring::npos; url = text.find(L"url(", url + 4)) {
         const size_t close = text.find(L')', url);
-        ids.push_back(CSVGDictionary::UrlId(text.substr(url, close == std::wstring::npos ? close : close - url + 1)));
+        const size_t length = close == std::wstring::npos ? close : close - url + 1;
+        ids.push_back(CSVGDictionary::UrlId(text.substr(url, length)));
     }
 }
 
