@@ -7,6 +7,7 @@
 //    memory of the loaded document.
 //
 //   bench_svg [paths]
+#include "benchdrawing.h"
 #include "svgdocument.h"
 
 #include <QElapsedTimer>
@@ -37,20 +38,6 @@ QString Svg(const QString &body)
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 600 600\">\n"
            + body + "</svg>\n";
-}
-
-QString Paths(int paths)
-{
-    QRandomGenerator random(2024);
-    QString body;
-    body.reserve(paths * 110);
-    for (int i = 0; i < paths; ++i) {
-        body += "<path fill=\"none\" stroke=\"#000000\" d=\"M" + Coordinate(random) + " " + Coordinate(random)
-                + " C" + Coordinate(random) + " " + Coordinate(random) + " " + Coordinate(random) + " "
-                + Coordinate(random) + " " + Coordinate(random) + " " + Coordinate(random) + " L"
-                + Coordinate(random) + " " + Coordinate(random) + " Z\"/>\n";
-    }
-    return Svg(body);
 }
 
 // Shapes each with a style of their own: as a class rule, or as attributes.
@@ -131,7 +118,7 @@ double ReadAndWrite(const QString &text)
 
 void PathsCase(int paths)
 {
-    const QString text = Paths(paths);
+    const QString text = MakeBenchDrawing(paths);
     const std::wstring wide = text.toStdWString();
     Out() << "drawing: " << paths << " paths, " << text.toUtf8().size() / 1e6 << " MB\n";
     QElapsedTimer timer;
@@ -185,9 +172,7 @@ void CirclesCase(int circles)
 
 int main(int argc, char **argv)
 {
-    // Nothing is shown: the benchmark runs the same with or without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenDisplay();
     QGuiApplication app(argc, argv);
     PathsCase(argc > 1 ? QString(argv[1]).toInt() : 100000);
     ClassesCase(20000);

@@ -10,6 +10,7 @@ packages=(
   libopencv-dev
   libcurl4-openssl-dev libpotrace-dev libdxflib-dev libqrencode-dev
   zlib1g-dev
+  potrace
   fonts-wqy-microhei
   xvfb xauth python3 python3-pyftpdlib
 )

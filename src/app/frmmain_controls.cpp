@@ -64,7 +64,6 @@ void frmMain::initControls()
 
     connect(m_layerWindow, &layerMainWindow::preViewBtnEnable, this, &frmMain::applyPreviewButtonRule);
     connect(m_layerWindow, &layerMainWindow::updateStatusBar, m_statusMessageLabel, &QLabel::setText);
-    connect(m_layerWindow, &layerMainWindow::sendCmd, this, &frmMain::sendCommandByLink);
 
     qApp->installEventFilter(this);
 }

@@ -8,7 +8,6 @@
 
 #include "frmsettings.h"
 #include "globalerrortips.h"
-#include "ncgraphicsitem.h"
 #include "settingsfile.h"
 #include "switchmodetips.h"
 
@@ -43,11 +42,8 @@ void frmMain::switchWorkMode(int mode)
     const WorkMode::Controls controls = WorkMode::controls(mode);
     if (controls.known)
         applyWorkModeControls(controls);
-    if (!controls.keepProgram) {
-        replaceProgram({});
-        m_ncItem->clearFeedMap();
-        m_ncItem->update();
-    }
+    if (!controls.keepProgram)
+        clearJob();
     ui->tabWidget->setCurrentIndex(controls.tabPage);
     ui->graphicsView->viewport()->update();
 }

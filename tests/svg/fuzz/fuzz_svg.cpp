@@ -105,11 +105,16 @@ void FuzzDocument(const std::wstring &text)
         SaveAndReread(doc);
 }
 
+// A file is boxed and saved, and the saved text is checked as a file save
+// checks it: read without building a second document.
 void FuzzFile(const uint8_t *data, size_t size)
 {
     CSVGDocument doc;
-    if (doc.LoadFromBytes(QByteArray(reinterpret_cast<const char *>(data), int(size))))
-        SaveAndReread(doc);
+    if (!doc.LoadFromBytes(QByteArray(reinterpret_cast<const char *>(data), int(size))))
+        return;
+    doc.GetRoot()->GetStrokeBBox();
+    if (!doc.ReadsBack(doc.SaveToBuff()))
+        __builtin_trap();
 }
 
 } // namespace
