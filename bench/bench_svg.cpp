@@ -8,10 +8,10 @@
 //
 //   bench_svg [paths]
 #include "benchdrawing.h"
+#include "processmemory.h"
 #include "svgdocument.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QSvgRenderer>
@@ -81,26 +81,6 @@ double Seconds(QElapsedTimer &timer)
     return seconds;
 }
 
-// Megabytes of the process's memory now ("VmRSS") or at its peak ("VmHWM").
-double MemoryMb(const char *field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return 0;
-}
-
-void ResetPeakMemory()
-{
-    QFile clear("/proc/self/clear_refs");
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 // Seconds to read and write the text with the model; negative when refused.
 double ReadAndWrite(const QString &text)
 {
@@ -148,20 +128,20 @@ void ClassesCase(int shapes)
 void CirclesCase(int circles)
 {
     const std::wstring text = Circles(circles).toStdWString();
-    const double start = MemoryMb("VmRSS:");
+    const double start = ProcessMemoryBytes("VmRSS:") / 1e6;
     CSVGDocument document;
     if (!document.LoadFromBuff(text)) {
         Out() << "refused: " << document.GetLastError() << "\n";
         return;
     }
-    const double loaded = MemoryMb("VmRSS:") - start;
+    const double loaded = ProcessMemoryBytes("VmRSS:") / 1e6 - start;
     ResetPeakMemory();
     QTemporaryDir folder;
     QElapsedTimer timer;
     timer.start();
     const bool saved = document.SaveToFile(folder.filePath("circles.svg"));
     const double seconds = Seconds(timer);
-    const double peak = MemoryMb("VmHWM:") - start;
+    const double peak = ProcessMemoryBytes("VmHWM:") / 1e6 - start;
     Out() << "drawing: " << circles << " circles\n"
           << "  loaded document:     " << loaded << " MB\n"
           << "  save" << (saved ? "" : " (failed)") << ":                " << seconds << " s, peak "

@@ -9,20 +9,9 @@
 
 namespace {
 
-// Ids of the properties every shape is asked for when painted or boxed.
-struct PaintIds
+const CSVGStyleIds &Ids()
 {
-    int qvvisibility = CSVGDictionary::AttrId(L"qvvisibility");
-    int visibility = CSVGDictionary::AttrId(L"visibility");
-    int display = CSVGDictionary::AttrId(L"display");
-    int clipPath = CSVGDictionary::AttrId(L"clip-path");
-    int strokeWidth = CSVGDictionary::AttrId(L"stroke-width");
-};
-
-const PaintIds &Ids()
-{
-    static const PaintIds ids;
-    return ids;
+    return CSVGStyleIds::Get();
 }
 
 QTransform ToQTransform(const CSVGMatrix &m)
@@ -249,11 +238,6 @@ bool CSVGElementShape::ToLocal(float x, float y, CSVGPoint &local) const
 float CSVGElementShape::ComputedFloat(const wchar_t *name)
 {
     return CSVGDictionary::ToFloat(GetComputedValue(name));
-}
-
-float CSVGElementShape::ComputedLength(const wchar_t *name)
-{
-    return CSVGDictionary::ToLength(GetComputedValue(name));
 }
 
 float CSVGElementShape::StrokeWidth()

@@ -6,27 +6,17 @@
 
 #include <algorithm>
 
+const CSVGStyleIds &CSVGStyleIds::Get()
+{
+    static const CSVGStyleIds ids;
+    return ids;
+}
+
 namespace {
 
-struct StyleIds
+const CSVGStyleIds &Ids()
 {
-    int fill = CSVGDictionary::AttrId(L"fill");
-    int fillOpacity = CSVGDictionary::AttrId(L"fill-opacity");
-    int stroke = CSVGDictionary::AttrId(L"stroke");
-    int strokeOpacity = CSVGDictionary::AttrId(L"stroke-opacity");
-    int strokeWidth = CSVGDictionary::AttrId(L"stroke-width");
-    int opacity = CSVGDictionary::AttrId(L"opacity");
-    int style = CSVGDictionary::AttrId(L"style");
-    int cssClass = CSVGDictionary::AttrId(L"class");
-    int display = CSVGDictionary::AttrId(L"display");
-    int visibility = CSVGDictionary::AttrId(L"visibility");
-    int fontSize = CSVGDictionary::AttrId(L"font-size");
-};
-
-const StyleIds &Ids()
-{
-    static const StyleIds ids;
-    return ids;
+    return CSVGStyleIds::Get();
 }
 
 bool IsBlank(wchar_t c)

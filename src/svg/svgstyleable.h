@@ -1,10 +1,32 @@
 #pragma once
 
+#include "svgdictionary.h"
 #include "svgelement.h"
 
 #include <functional>
 #include <map>
 #include <string>
+
+// The dictionary's ids of the properties that styles, boxes and painting
+// read for every element.
+struct CSVGStyleIds
+{
+    static const CSVGStyleIds &Get();
+
+    int fill = CSVGDictionary::AttrId(L"fill");
+    int fillOpacity = CSVGDictionary::AttrId(L"fill-opacity");
+    int stroke = CSVGDictionary::AttrId(L"stroke");
+    int strokeOpacity = CSVGDictionary::AttrId(L"stroke-opacity");
+    int strokeWidth = CSVGDictionary::AttrId(L"stroke-width");
+    int opacity = CSVGDictionary::AttrId(L"opacity");
+    int style = CSVGDictionary::AttrId(L"style");
+    int cssClass = CSVGDictionary::AttrId(L"class");
+    int display = CSVGDictionary::AttrId(L"display");
+    int visibility = CSVGDictionary::AttrId(L"visibility");
+    int qvvisibility = CSVGDictionary::AttrId(L"qvvisibility");
+    int clipPath = CSVGDictionary::AttrId(L"clip-path");
+    int fontSize = CSVGDictionary::AttrId(L"font-size");
+};
 
 // Style map keyed by the dictionary's attribute ids, so that every walk over
 // it follows the order of the attribute table.

@@ -1,10 +1,10 @@
 #include "hostilefixtures.h"
+#include "processmemory.h"
 #include "svgdocument.h"
 #include "svgroot.h"
 #include "svgtestsuites.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QThread>
@@ -27,27 +27,6 @@ private slots:
 };
 
 namespace {
-
-// Kilobytes of the process's memory now ("VmRSS") or at its peak ("VmHWM").
-qint64 MemoryKb(const char *field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
-// Starts counting the peak afresh from the memory in use now.
-void ResetPeak()
-{
-    QFile clear("/proc/self/clear_refs");
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 // Runs work on a thread of its own with a stack of one megabyte.
 class SmallStack : public QThread
@@ -112,8 +91,8 @@ void tst_SvgHostile::boundedTimeMemoryAndStack_data()
 void tst_SvgHostile::boundedTimeMemoryAndStack()
 {
     QFETCH(QByteArray, bytes);
-    const qint64 before = MemoryKb("VmRSS:");
-    ResetPeak();
+    const qint64 before = ProcessMemoryBytes("VmRSS:");
+    ResetPeakMemory();
     Outcome outcome;
     QElapsedTimer timer;
     timer.start();
@@ -121,7 +100,7 @@ void tst_SvgHostile::boundedTimeMemoryAndStack()
     thread.start();
     QVERIFY(thread.wait(60000));
     const qint64 ms = timer.elapsed();
-    const qint64 peakMb = (MemoryKb("VmHWM:") - before) / 1024;
+    const qint64 peakMb = (ProcessMemoryBytes("VmHWM:") - before) / 1000000;
     qInfo() << (outcome.loaded ? "read" : "refused:") << outcome.error << outcome.cpuMs << "ms of work,"
             << ms << "ms in all, peak" << peakMb << "MB";
     // The work's own time: a machine busy with other things does not fail it.
