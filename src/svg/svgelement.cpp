@@ -506,7 +506,9 @@ std::wstring CSVGElement::GetHref()
 
 float CSVGElement::GetAttributeFloat(const std::wstring &name)
 {
-    return CSVGDictionary::ToFloat(GetAttribute(name));
+    // Geometry is asked for this way (the selection marks): a length with a
+    // unit counts as the shape itself counts it.
+    return CSVGDictionary::ToLength(GetAttribute(name));
 }
 
 void CSVGElement::SetAttributeFloat(const std::wstring &name, float value, bool notify)

@@ -367,6 +367,7 @@ void tst_SvgShapes::lengthsWithUnitsPlaceShapes()
     QCOMPARE(box.x, 10.0f - 4.0f / 3);
     QCOMPARE(box.y, 96.0f - 4.0f / 3);
     QCOMPARE(box.width, 48.0f + 8.0f / 3);
+    QCOMPARE(rect->GetAttributeFloat(L"y"), 96.0f);   // as the selection marks read it
     auto *image = Make<CSVGElementImage>(doc, L"image", {{L"width", L"48px"}, {L"height", L"48px"}});
     image->BuildPath();
     QCOMPARE(image->GetBBox().width, 48.0f);
