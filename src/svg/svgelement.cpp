@@ -519,8 +519,9 @@ void CSVGElement::SetAttributeFloat(const std::wstring &name, float value, bool 
 
 CSVGMatrix CSVGElement::GetTransformMatrix()
 {
+    static const int transformId = CSVGDictionary::AttrId(L"transform");
     CSVGMatrix matrix;
-    const auto it = m_attributes.find(uint16_t(CSVGDictionary::AttrId(L"transform")));
+    const auto it = m_attributes.find(uint16_t(transformId));
     if (it != m_attributes.end())
         matrix.Parse(it->second);
     return matrix;

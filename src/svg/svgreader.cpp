@@ -26,7 +26,7 @@ bool StartsAt(std::wstring_view text, size_t pos, std::wstring_view prefix)
 
 // The name before an "=": blanks around it are no part of it, and words
 // before the last one are attributes without a value, which are passed over.
-std::wstring AttributeName(std::wstring_view text)
+std::wstring_view AttributeName(std::wstring_view text)
 {
     size_t end = text.size();
     while (end > 0 && CSVGDictionary::IsSpace(text[end - 1]))
@@ -34,8 +34,11 @@ std::wstring AttributeName(std::wstring_view text)
     size_t start = end;
     while (start > 0 && !CSVGDictionary::IsSpace(text[start - 1]))
         --start;
-    return std::wstring(text.substr(start, end - start));
+    return text.substr(start, end - start);
 }
+
+const std::wstring kTextContent = L"textcontent";
+const std::wstring kTextNode = L"text_node";
 
 // The lenient tokenizer of the model: it reads any text, keeps comments,
 // processing instructions and declarations as raw text, and builds one
@@ -100,6 +103,8 @@ private:
     int64_t m_expansionBudget = SVGLimits::MaxEntityExpansion;
     int64_t m_elements = 0;
     int64_t m_segments = 0;
+    std::wstring m_name;
+    std::wstring m_value;
     QString m_error;
 };
 
@@ -259,7 +264,8 @@ SVGTextReader::Step SVGTextReader::ReadElement()
                               .arg(SVGLimits::MaxElements));
         if (m_build) {
             // Added at once, so that an id set below is entered in the document.
-            element = m_document.CreateElement(std::wstring(m_text.substr(nameStart, nameEnd - nameStart)));
+            m_name.assign(m_text.substr(nameStart, nameEnd - nameStart));
+            element = m_document.CreateElement(m_name);
             m_current->AddChild(element, false, false);
         }
         ContentAdded(false);
@@ -297,7 +303,9 @@ SVGTextReader::Step SVGTextReader::ReadAttributes(CSVGElement *element, bool ope
                 return Step::Continue;
             continue;
         }
-        const std::wstring name = AttributeName(m_text.substr(m_pos, equals - m_pos));
+        // Names and values are read into buffers kept for the whole text.
+        m_name.assign(AttributeName(m_text.substr(m_pos, equals - m_pos)));
+        const std::wstring &name = m_name;
         m_pos = equals + 1;
         SkipBlanks();
         if (m_pos < m_text.size() && m_text[m_pos] != L'"' && m_text[m_pos] != L'\'') {
@@ -315,7 +323,7 @@ SVGTextReader::Step SVGTextReader::ReadAttributes(CSVGElement *element, bool ope
         const std::wstring_view raw = m_text.substr(open + 1, close - open - 1);
         if (element && !CountGeometry(element, name, raw))
             return Step::Refuse;
-        std::wstring value;
+        std::wstring &value = m_value;
         if (!Decode(raw, value, true))
             return Step::Refuse;
         if (name == L"xml:space")
@@ -355,20 +363,20 @@ SVGTextReader::Step SVGTextReader::AddRun(size_t from, size_t end)
     // Characters outside every element are no part of the drawing.
     if (m_current == &m_document)
         return Step::Continue;
-    std::wstring text;
+    std::wstring &text = m_value;
     if (!Decode(m_text.substr(from, end - from), text, false))
         return Step::Refuse;
     if (InText()) {
         // Each run of a text becomes a run of its own, so that characters
         // around a tspan are all kept.
-        CSVGElement *run = m_document.CreateElement(L"textcontent");
+        CSVGElement *run = m_document.CreateElement(kTextContent);
         m_current->AddChild(run, false, false);
         run->SetText(text, false);
     } else if (!HasContent()) {
         m_current->SetText(text, false);
     } else {
         // Characters between child elements keep their place among them.
-        CSVGElement *run = m_document.CreateElement(L"text_node");
+        CSVGElement *run = m_document.CreateElement(kTextNode);
         m_current->AddChild(run, false, false);
         run->SetText(text, false);
     }

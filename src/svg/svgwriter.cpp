@@ -78,11 +78,18 @@ std::wstring CSVGDocument::SaveToBuff()
 void CSVGDocument::WriteDrawing(std::wstring &out)
 {
     CollectReferences();
-    WriteNamespaces();
+    if (!m_root)
+        return;
+    // The declarations a prefix needs go into the text only: saving leaves
+    // the drawing, and what undo gives back, as they were.
+    const auto declarations = MissingNamespaces();
+    for (const auto &declaration : declarations)
+        m_root->SetAttribute(declaration.first, declaration.second, false);
     m_idRegistration = false;
-    if (m_root)
-        WriteTopLevel(out);
+    WriteTopLevel(out);
     m_idRegistration = true;
+    for (const auto &declaration : declarations)
+        m_root->RemoveAttribute(declaration.first);
 }
 
 void CSVGDocument::WriteTopLevel(std::wstring &out)
@@ -118,10 +125,17 @@ std::wstring CSVGDocument::SaveToBuffWithHeader()
 
 void CSVGDocument::WriteNamespaces()
 {
+    for (const auto &declaration : MissingNamespaces())
+        m_root->SetAttribute(declaration.first, declaration.second, true);
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> CSVGDocument::MissingNamespaces()
+{
     // The root keeps what the file had; only a prefix that its names use
     // without a declaration gets one.
+    std::vector<std::pair<std::wstring, std::wstring>> missing;
     if (!m_root)
-        return;
+        return missing;
     std::set<std::wstring> names;
     m_root->CollectNames(names);
     std::set<std::wstring> prefixes;
@@ -136,8 +150,9 @@ void CSVGDocument::WriteNamespaces()
             continue;
         const std::wstring name = NamespaceOf(prefix);
         if (!name.empty())
-            m_root->SetAttribute(declaration, name, true);
+            missing.emplace_back(declaration, name);
     }
+    return missing;
 }
 
 void CSVGDocument::CollectDescendants(std::vector<CSVGElement *> &elements)
