@@ -76,11 +76,15 @@ struct LookPair
     QImage disabled;
 };
 
+void enableWithGroups(QWidget *control)
+{
+    for (QWidget *widget = control; widget; widget = widget->parentWidget())
+        widget->setEnabled(true);
+}
+
 LookPair lookOf(QWidget *control, const std::function<QImage()> &take)
 {
-    for (QWidget *group = control->parentWidget(); group; group = group->parentWidget())
-        group->setEnabled(true);
-    control->setEnabled(true);
+    enableWithGroups(control);
     const QImage enabled = take();
     control->setEnabled(false);
     const QImage disabled = take();
@@ -333,8 +337,7 @@ void tst_Appearance::progressTextReadsOverTheBar()
 void tst_Appearance::laserButtonShowsItsState()
 {
     auto *laser = child<StyledToolButton>(*m_rig.window(), "cmdSpindle");
-    for (QWidget *group = laser; group; group = group->parentWidget())
-        group->setEnabled(true);
+    enableWithGroups(laser);
     laser->setChecked(false);
     const QImage off = shot(laser);
     laser->setChecked(true);
