@@ -1935,6 +1935,34 @@ Durée : %1</translation>
         <translation>Déplacer</translation>
     </message>
     <message>
+        <source>Generate file...</source>
+        <translation>Génération du fichier...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrompre</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Des calques dépassent du canevas</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>Générer quand même ?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>La puissance minimale ne peut pas dépasser la puissance maximale ; réglez à nouveau la puissance minimale</translation>
+    </message>
+    <message>
         <source>撤销</source>
         <translation>Annuler</translation>
     </message>

@@ -1935,6 +1935,34 @@ Time elapsed: %1</source>
         <translation>移動</translation>
     </message>
     <message>
+        <source>Generate file...</source>
+        <translation>ファイルを生成中...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>キャンバスからはみ出したレイヤーがあります</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>このまま生成しますか?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>最低出力は最高出力より高くできません。設定で最低出力を設定し直してください</translation>
+    </message>
+    <message>
         <source>撤销</source>
         <translation>元に戻す</translation>
     </message>

@@ -1935,6 +1935,34 @@ Time elapsed: %1</source>
         <translation>Переместить</translation>
     </message>
     <message>
+        <source>Generate file...</source>
+        <translation>Создание файла...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Некоторые слои выходят за пределы холста</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>Всё равно создать?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>Минимальная мощность не может быть выше максимальной; задайте минимальную мощность заново в настройках</translation>
+    </message>
+    <message>
         <source>撤销</source>
         <translation>Отменить</translation>
     </message>

@@ -1935,6 +1935,34 @@ Time elapsed: %1</translation>
         <translation>Move</translation>
     </message>
     <message>
+        <source>Generate file...</source>
+        <translation>Generating file...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Some layers reach beyond the canvas</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>Generate anyway?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>The lowest power cannot be above the highest power; set the lowest power again in the settings</translation>
+    </message>
+    <message>
         <source>撤销</source>
         <translation>Undo</translation>
     </message>

@@ -1935,6 +1935,34 @@ Tiempo transcurrido: %1</translation>
         <translation>Mover</translation>
     </message>
     <message>
+        <source>Generate file...</source>
+        <translation>Generando archivo...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Hay capas fuera del lienzo</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>¿Generar de todos modos?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>La potencia mínima no puede superar la máxima; vuelva a ajustar la potencia mínima</translation>
+    </message>
+    <message>
         <source>撤销</source>
         <translation>Deshacer</translation>
     </message>

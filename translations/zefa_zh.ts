@@ -1935,6 +1935,34 @@ Time elapsed: %1</source>
         <translation>移动</translation>
     </message>
     <message>
+        <source>Generate file...</source>
+        <translation>正在生成文件...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>有图层超出画布面积</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>确定还要继续生成?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>最低功率不能比最高功率高,请在设置里重新设置最低功率</translation>
+    </message>
+    <message>
         <source>撤销</source>
         <translation>撤销</translation>
     </message>

@@ -271,13 +271,9 @@ void CSVGDocument::PasteTextAt(const std::wstring &text, const QPoint &point)
     CActionComposite *action = PasteText(text);
     if (!action)
         return;
+    const std::vector<CSVGElementShape *> shapes = SelectedShapes();
     float left = 1e13f, top = 1e13f, right = -1e12f, bottom = -1e12f;
-    std::vector<CSVGElementShape *> shapes;
-    for (CSVGElement *element : m_selection) {
-        if (!element->IsShape())
-            continue;
-        auto *shape = static_cast<CSVGElementShape *>(element);
-        shapes.push_back(shape);
+    for (CSVGElementShape *shape : shapes) {
         const CSVGRect box = shape->GetDocumentBBox();
         right = std::max(right, box.x + box.width);
         bottom = std::max(bottom, box.y + box.height);
@@ -290,14 +286,8 @@ void CSVGDocument::PasteTextAt(const std::wstring &text, const QPoint &point)
     if (shapes.empty())
         return;
     BeginTransformAction(action);
-    const float dx = at.x - (right + left) / 2, dy = at.y - (bottom + top) / 2;
-    for (CSVGElementShape *shape : shapes) {
-        CSVGMatrix transform = shape->GetTransformMatrix();
-        transform.PreTranslate(dx, dy);
-        shape->SetAttribute(L"transform", transform.ToString(), true);
-        shape->UpdateCTM(nullptr);
-        m_marks->update(shape, Qt::green);
-    }
+    for (CSVGElementShape *shape : shapes)
+        MoveElement(shape, at.x - (right + left) / 2, at.y - (bottom + top) / 2);
     CommitPendingAction();
 }
 

@@ -195,12 +195,3 @@ void CSVGDocument::SetRulerShown(bool shown)
     m_showRuler = shown;
     m_overlayDirty = true;
 }
-
-void CSVGDocument::SetCaretIndex(int index)
-{
-    m_caretIndex = std::max(index, -1);
-    CSVGElement *text = m_caretIndex >= 0 ? SingleSelectedText() : nullptr;
-    if (text)
-        m_marks->updateWithCaret(static_cast<CSVGElementShape *>(text), m_caretIndex);
-    m_overlayDirty = true;
-}
