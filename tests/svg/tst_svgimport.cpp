@@ -8,7 +8,10 @@
 #include "svgtext.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 // SVG text from outside entering an open drawing: inserted files, pasted
 // text, paint servers chosen as fill, and dropped drawings put in one group.
@@ -20,6 +23,7 @@ private slots:
     void importTwiceKeepsTheSetsApart();
     void importedClassesAreRenamed();
     void importedReferencesFollowTheirTargets();
+    void converterOutputRoad();
     void refusedImportsChangeNothing_data();
     void refusedImportsChangeNothing();
     void pasteIntoTextAtTheCaret();
@@ -154,6 +158,38 @@ void tst_SvgImport::importedReferencesFollowTheirTargets()
              QStringLiteral("url(#%1)").arg(Q(g->GetId())));
     QCOMPARE(use->Referenced(), static_cast<CSVGElementShape *>(shape));
     QCOMPARE(doc.GetElementById(L"shape")->GetParent(), static_cast<CSVGElement *>(doc.GetRoot()));
+}
+
+void tst_SvgImport::converterOutputRoad()
+{
+    // What the editor's view does with a DXF drawing turned into SVG text.
+    CSVGDocument doc;
+    Load(doc, L"<svg><rect id=\"own\" width=\"5\" height=\"5\"/></svg>");
+    const std::wstring before = doc.SaveToBuff();
+    QVERIFY(doc.ImportFromBuff(
+        L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\" viewBox=\"0 0 100 50\">"
+        L"<line x1=\"0\" y1=\"0\" x2=\"100\" y2=\"0\" stroke=\"#000000\" stroke-width=\"0\"/>"
+        L"<ellipse cx=\"50\" cy=\"25\" rx=\"20\" ry=\"10\" transform=\"rotate(90 50 25)\" "
+        L"stroke=\"#000000\" stroke-width=\"0\" fill=\"none\"/></svg>"));
+    QCOMPARE(int(doc.GetSelection().size()), 2);
+    const CSVGRect ellipse = static_cast<CSVGElementShape *>(doc.GetSelection()[1])->GetDocumentBBox();
+    QVERIFY(std::fabs(ellipse.x - 40) < 1e-3f && std::fabs(ellipse.width - 20) < 1e-3f);
+    QVERIFY(std::fabs(ellipse.y - 5) < 1e-3f && std::fabs(ellipse.height - 40) < 1e-3f);
+    doc.MirrorVertical();
+    doc.UngroupSelection();
+    doc.GroupSelection();
+    QCOMPARE(int(doc.GetSelection().size()), 1);
+    CSVGElement *group = doc.GetSelection().front();
+    QCOMPARE(Q(group->GetTagName()), QStringLiteral("g"));
+    QCOMPARE(group->ChildCount(), 2);
+    QCOMPARE(doc.GetRoot()->ChildCount(), 2);
+    const std::wstring after = doc.SaveToBuff();
+    while (doc.GetHistory().cursor() > 0)
+        doc.Undo();
+    QCOMPARE(Q(doc.SaveToBuff()), Q(before));
+    while (doc.GetHistory().cursor() < doc.GetHistory().count())
+        doc.Redo();
+    QCOMPARE(Q(doc.SaveToBuff()), Q(after));
 }
 
 void tst_SvgImport::refusedImportsChangeNothing_data()
