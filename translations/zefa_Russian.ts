@@ -111,6 +111,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -152,10 +161,8 @@ Log out and in again afterwards.</source>
         <translation>Не удалось прочитать файл DXF: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Не удаётся прочитать файл %1:
-%2.</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>Файл DXF содержит двоичные данные; читаются только текстовые файлы DXF.</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Cannot read file %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -152,10 +161,8 @@ Log out and in again afterwards.</translation>
         <translation>The DXF file could not be read: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Cannot read file %1:
-%2.</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>The DXF file holds binary data; only text DXF files can be read.</translation>
     </message>
 </context>
 <context>

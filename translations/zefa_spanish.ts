@@ -111,6 +111,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -152,10 +161,8 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
         <translation>No se pudo leer el archivo DXF: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>No se puede leer el archivo %1:
-%2.</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>El archivo DXF contiene datos binarios; solo se pueden leer archivos DXF de texto.</translation>
     </message>
 </context>
 <context>
