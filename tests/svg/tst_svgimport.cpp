@@ -87,7 +87,7 @@ void tst_SvgImport::importTwiceKeepsTheSetsApart()
     CSVGDocument doc;
     QVERIFY(doc.ImportFromFile(path));
     const std::vector<CSVGElement *> first = doc.GetSelection();
-    QVERIFY(doc.ImportFromBuff(kGradientDrawing));
+    QVERIFY(doc.ImportFromFile(path));
     const std::vector<CSVGElement *> second = doc.GetSelection();
 
     QCOMPARE(doc.GetRoot()->ChildCount(), 4);
