@@ -60,12 +60,15 @@ std::vector<std::wstring> UrlIds(const std::wstring &value)
     return ids;
 }
 
-// The value as the element holds it in its own attributes: for style
-// properties not what a style text or class rule made of it.
-std::wstring StoredValue(const CSVGElement *element, const wchar_t *name)
+// The value as written on the element: for a style property the attribute
+// itself, not what a style text or class rule made of it.
+std::wstring WrittenValue(CSVGElement *element, const wchar_t *name)
 {
+    const int id = CSVGDictionary::AttrId(name);
+    if (!CSVGDictionary::IsStyleProperty(id))
+        return element->GetAttribute(name);
     const auto &attributes = element->Attributes();
-    const auto it = attributes.find(uint16_t(CSVGDictionary::AttrId(name)));
+    const auto it = attributes.find(uint16_t(id));
     return it == attributes.end() ? std::wstring() : it->second;
 }
 
@@ -174,7 +177,7 @@ void CSVGDocument::RewriteReferences(const std::vector<CSVGElement *> &elements,
         // Set without notification: for a style property that the style text
         // also holds, a notified edit would go into that text instead.
         for (const wchar_t *name : kUrlAttributes) {
-            const std::wstring value = StoredValue(element, name);
+            const std::wstring value = WrittenValue(element, name);
             if (value.find(L"url(") == std::wstring::npos)
                 continue;
             const std::wstring renamed = RenameUrlRefs(value, renames);
@@ -184,7 +187,7 @@ void CSVGDocument::RewriteReferences(const std::vector<CSVGElement *> &elements,
             }
         }
         for (const wchar_t *name : kHrefAttributes) {
-            const std::wstring value = StoredValue(element, name);
+            const std::wstring value = WrittenValue(element, name);
             if (value.empty() || value[0] != L'#')
                 continue;
             if (const std::wstring *newId = Renamed(renames, value.substr(1))) {

@@ -143,9 +143,9 @@ void tst_SvgImport::importedReferencesFollowTheirTargets()
         L"<svg><defs><linearGradient id=\"g\"/><linearGradient id=\"h\" xlink:href=\"#g\"/>"
         L"<rect id=\"shape\" width=\"4\" height=\"4\"/></defs>"
         L"<rect id=\"r\" stroke=\"url(#h)\" style=\"fill:url(#g)\" width=\"1\" height=\"1\"/>"
-        L"<use id=\"u\" xlink:href=\"#shape\"/></svg>"));
+        L"<use id=\"u\" xlink:href=\"#shape\"/><use href=\"#shape\"/></svg>"));
     const std::vector<CSVGElement *> added = doc.GetSelection();
-    QCOMPARE(int(added.size()), 3);
+    QCOMPARE(int(added.size()), 4);
     CSVGElement *defs = added[0];
     CSVGElement *g = defs->ChildAt(0), *h = defs->ChildAt(1), *shape = defs->ChildAt(2);
     CSVGElement *rect = added[1];
@@ -157,6 +157,7 @@ void tst_SvgImport::importedReferencesFollowTheirTargets()
     QCOMPARE(Q(static_cast<CSVGElementStyleable *>(rect)->GetComputedValue(L"fill")),
              QStringLiteral("url(#%1)").arg(Q(g->GetId())));
     QCOMPARE(use->Referenced(), static_cast<CSVGElementShape *>(shape));
+    QCOMPARE(Attr(added[3], L"href"), QStringLiteral("#%1").arg(Q(shape->GetId())));
     QCOMPARE(doc.GetElementById(L"shape")->GetParent(), static_cast<CSVGElement *>(doc.GetRoot()));
 }
 
