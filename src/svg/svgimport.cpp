@@ -202,21 +202,27 @@ void CSVGDocument::RewriteReferences(const std::vector<CSVGElement *> &elements,
 
 void CSVGDocument::RenameClasses(CSVGDocument &temporary, const Renames &renames)
 {
-    Renames classes;
+    std::vector<CSVGCssRule *> rules;
     for (CSVGElementStyle *sheet : temporary.StyleSheets()) {
-        for (CSVGCssRule *rule : sheet->GetRules()) {
-            // Rules of one class keep applying together under one new name.
-            if (const std::wstring *newName = Renamed(classes, rule->GetName()))
-                rule->SetName(*newName);
-            else if (!rule->GetName().empty())
-                rule->RenameWithStamp(classes);
-            // A rule may name paint servers, in its fill and elsewhere.
-            for (const std::wstring &id : UrlIds(rule->GetText())) {
-                if (const std::wstring *newId = Renamed(renames, id))
-                    rule->ReplaceUrlRef(id, *newId);
-            }
+        const std::vector<CSVGCssRule *> own = sheet->GetRules();
+        rules.insert(rules.end(), own.begin(), own.end());
+    }
+    Renames classes;
+    for (CSVGCssRule *rule : rules) {
+        // Rules of one class keep applying together under one new name.
+        if (const std::wstring *newName = Renamed(classes, rule->GetName()))
+            rule->SetName(*newName);
+        else if (!rule->GetName().empty())
+            rule->RenameWithStamp(classes);
+        // A rule may name paint servers, in its fill and elsewhere.
+        for (const std::wstring &id : UrlIds(rule->GetText())) {
+            if (const std::wstring *newId = Renamed(renames, id))
+                rule->ReplaceUrlRef(id, *newId);
         }
     }
+    // The ancestors a selector names are renamed with their elements too.
+    for (CSVGCssRule *rule : rules)
+        rule->RenameSelectorNames(classes, renames);
     if (classes.empty())
         return;
     std::vector<CSVGElement *> elements;

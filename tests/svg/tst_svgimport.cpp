@@ -22,6 +22,7 @@ class tst_SvgImport : public QObject
 private slots:
     void importTwiceKeepsTheSetsApart();
     void importedClassesAreRenamed();
+    void importedSelectorsKeepMatching();
     void importedReferencesFollowTheirTargets();
     void converterOutputRoad();
     void refusedImportsChangeNothing_data();
@@ -131,6 +132,34 @@ void tst_SvgImport::importedClassesAreRenamed()
         names << name;
     }
     QVERIFY(names[0] != names[1]);
+}
+
+void tst_SvgImport::importedSelectorsKeepMatching()
+{
+    // Rules that name an ancestor by class or id still reach their elements
+    // once classes and ids are renamed; the drawing's own rules stay its own.
+    CSVGDocument doc;
+    Load(doc, L"<svg><style>.x .a{stroke:#000000}</style>"
+              L"<g id=\"layer\" class=\"x\"><rect id=\"own\" class=\"a\"/></g></svg>");
+    QVERIFY(doc.ImportFromBuff(
+        L"<svg><style>.x{opacity:0.5} .x .a{stroke:#00FF00} #layer > .b{stroke:#0000FF}</style>"
+        L"<g id=\"layer\" class=\"x\"><rect class=\"a\"/><rect class=\"b\"/></g></svg>"));
+    const std::vector<CSVGElement *> added = doc.GetSelection();
+    QCOMPARE(int(added.size()), 2);
+    const auto rules = static_cast<CSVGElementStyle *>(added[0])->GetRules();
+    QCOMPARE(int(rules.size()), 3);
+    CSVGElement *group = added[1];
+    QCOMPARE(Q(rules[1]->GetSelector()),
+             QStringLiteral(".%1 .%2").arg(Q(rules[0]->GetName()), Q(rules[1]->GetName())));
+    QCOMPARE(Q(rules[2]->GetSelector()),
+             QStringLiteral("#%1 > .%2").arg(Q(group->GetId()), Q(rules[2]->GetName())));
+    const auto computed = [](CSVGElement *element, const wchar_t *name) {
+        return Q(static_cast<CSVGElementStyleable *>(element)->GetComputedValue(name));
+    };
+    QCOMPARE(computed(group->ChildAt(0), L"stroke"), QStringLiteral("#00FF00"));
+    QCOMPARE(computed(group->ChildAt(1), L"stroke"), QStringLiteral("#0000FF"));
+    QCOMPARE(computed(doc.GetElementById(L"own"), L"stroke"), QStringLiteral("#000000"));
+    QVERIFY(doc.SaveToBuff().find(L"#" + group->GetId() + L" > .") != std::wstring::npos);
 }
 
 void tst_SvgImport::importedReferencesFollowTheirTargets()
