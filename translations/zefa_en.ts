@@ -538,6 +538,13 @@ Log out and in again afterwards.</translation>
     </message>
 </context>
 <context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>SvgMain</name>
     <message>
         <source>Ruv2UZuru</source>
@@ -1945,6 +1952,13 @@ Time elapsed: %1</translation>
     <message>
         <source>选择</source>
         <translation>Select</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>Offset</translation>
     </message>
 </context>
 <context>

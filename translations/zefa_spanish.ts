@@ -538,6 +538,13 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>SvgMain</name>
     <message>
         <source>Ruv2UZuru</source>
@@ -1945,6 +1952,13 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>选择</source>
         <translation>Seleccionar</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>Desfase</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,12 @@ int main(int argc, char **argv)
         {"images/zefa/laser.png", "\u26a1", QColor(244, 94, 0), QColor(252, 241, 234), 400},
         {"images/UI/folder.png", "\u25ac", QColor(232, 176, 56), Qt::transparent, 32},
         {"images/UI/document.png", "\u25af", QColor(110, 110, 110), Qt::transparent, 32},
+        {"images/zefa/folder.png", "\u25ac", QColor(232, 176, 56), Qt::transparent, 32},
+        {"images/fit_1.png", "\u2725", dark, clear, 32},
+        {"images/100up.png", "\u25B2", dark, clear, 64},
+        {"images/102down.png", "\u25BC", dark, clear, 64},
+        {"images/103left.png", "\u25C0", dark, clear, 64},
+        {"images/101right.png", "\u25B6", dark, clear, 64},
         {"images/zefa/TopLeft.png", "\u21F1", dark, clear, 50},
         // Layout item handles: the "_hover" pictures show while the mouse is elsewhere.
         {"images/zefa/remove_hover.png", "\u2715", dark, clear, 64},
