@@ -111,6 +111,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -156,6 +165,10 @@ Log out and in again afterwards.</source>
 %2.</source>
         <translation>Не удаётся прочитать файл %1:
 %2.</translation>
+    </message>
+    <message>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>Файл DXF содержит двоичные данные; читаются только текстовые файлы DXF.</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1965,34 @@ Time elapsed: %1</source>
     <message>
         <source>选择</source>
         <translation>Выбор</translation>
+    </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>Создание файла...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Некоторые слои выходят за пределы холста</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>Всё равно создать?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>Минимальная мощность не может быть выше максимальной; задайте минимальную мощность заново в настройках</translation>
     </message>
 </context>
 <context>

@@ -100,11 +100,6 @@ bool layerMainWindow::hasSelectedItem() const
     return !m_scene->selectedItems().isEmpty();
 }
 
-QList<QString> layerMainWindow::savePicToGcode()
-{
-    return {};
-}
-
 bool layerMainWindow::execPreview()
 {
     return false;
@@ -164,12 +159,6 @@ void layerMainWindow::changePosition(bool checked)
     m_scene->setPositionMode(checked);
     m_scene->setTargetMarkerPos(m_laserMarker->pos());
     m_scene->update();
-}
-
-void layerMainWindow::scalePic(layerGraphicsItemPic *item)
-{
-    // The picture as imported, until the picture modes are built.
-    item->setDisplayImage(item->getSourceImage());
 }
 
 void layerMainWindow::addPicItem(const QString &path)

@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <QUndoStack>
+#include <QVector>
 
 #include "layoutwindowinterface.h"
+#include "togcodeimage.h"
 #include "utils.h"
 
 class DistortionCalibrationWidget;
@@ -14,6 +16,10 @@ class QAbstractButton;
 class QGraphicsEllipseItem;
 class QLabel;
 class QPushButton;
+class layerGraphicsItemCircular;
+class layerGraphicsItemPic;
+class layerGraphicsItemRect;
+class layerGraphicsItemTriangle;
 class layerGraphicsScene;
 class layerGraphicsView;
 
@@ -102,6 +108,19 @@ public:
     void setCameraMatrixText(const QString &text) { m_cameraMatrixText = text; }
     void setDistCoeffsText(const QString &text) { m_distCoeffsText = text; }
     void setHomographyText(const QString &text) { m_homographyText = text; }
+
+    // Layout job: the raster entries of the last generation, and the
+    // generator run with its progress dialog and canvas question.
+    QVector<ToGcodeImage> toGcodeImageList;
+    bool simulationOpen = false;
+    QList<QString> saveGcode(QVector<ToGcodeImage> entries);
+    QImage toGcodePic(layerGraphicsItemCircular *item);
+    QImage toGcodePic(layerGraphicsItemRect *item);
+    QImage toGcodePic(layerGraphicsItemTriangle *item);
+    QImage toGcodePic(layerGraphicsItemPic *item);
+
+public slots:
+    QImage addMask(QImage sourceImage, int accuracy);
 
 signals:
     void sendCmd(QString command);
