@@ -161,12 +161,6 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
         <translation>Impossible de lire le fichier DXF : %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Impossible de lire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>Le fichier DXF contient des données binaires ; seuls les fichiers DXF texte peuvent être lus.</translation>
     </message>

@@ -161,12 +161,6 @@ Log out and in again afterwards.</source>
         <translation>DXF ファイルを読み込めませんでした: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>ファイル %1 を読み込めません:
-%2。</translation>
-    </message>
-    <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>DXF ファイルにバイナリデータが含まれています。読み込めるのはテキスト形式の DXF ファイルだけです。</translation>
     </message>

@@ -161,12 +161,6 @@ Log out and in again afterwards.</source>
         <translation>DXF 파일을 읽을 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>파일 %1을(를) 읽을 수 없습니다:
-%2.</translation>
-    </message>
-    <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>DXF 파일에 바이너리 데이터가 있습니다. 텍스트 DXF 파일만 읽을 수 있습니다.</translation>
     </message>

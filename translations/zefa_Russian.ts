@@ -161,12 +161,6 @@ Log out and in again afterwards.</source>
         <translation>Не удалось прочитать файл DXF: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Не удаётся прочитать файл %1:
-%2.</translation>
-    </message>
-    <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>Файл DXF содержит двоичные данные; читаются только текстовые файлы DXF.</translation>
     </message>

@@ -161,12 +161,6 @@ Log out and in again afterwards.</translation>
         <translation>The DXF file could not be read: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Cannot read file %1:
-%2.</translation>
-    </message>
-    <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>The DXF file holds binary data; only text DXF files can be read.</translation>
     </message>

@@ -161,12 +161,6 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
         <translation>No se pudo leer el archivo DXF: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>No se puede leer el archivo %1:
-%2.</translation>
-    </message>
-    <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>El archivo DXF contiene datos binarios; solo se pueden leer archivos DXF de texto.</translation>
     </message>

@@ -161,12 +161,6 @@ Log out and in again afterwards.</source>
         <translation>无法读取 DXF 文件：%1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>无法读取文件 %1：
-%2。</translation>
-    </message>
-    <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>DXF 文件含有二进制数据；只能读取文本格式的 DXF 文件。</translation>
     </message>
