@@ -80,6 +80,8 @@ void frmMain::initWorkAreaViews()
     myGraphicsView *view = ui->graphicsView;
     view->setScene(m_scene);
     view->setSceneRect(widened(m_scene->sceneRect(), kStartMargin));
+    // Keeping the aspect ratio keeps millimetres square: a stretched bed
+    // would show circles of the job as ellipses until the bed size arrives.
     view->fitInView(view->sceneRect(), Qt::KeepAspectRatio);
     view->setImportPanel(new SvgEditWindow);
     connect(view, &myGraphicsView::viewMousePress, this, &frmMain::thePopUpWindowDisappears);

@@ -113,6 +113,53 @@ QImage drawOriginIcon(const OriginIcon &icon)
     return image;
 }
 
+// The work area's open button: a folder, its tab on the back sheet.
+QImage drawFolderIcon()
+{
+    const int size = 32;
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(176, 124, 20), 1.5));
+    QPainterPath back;
+    back.moveTo(3, 8);
+    back.lineTo(12, 8);
+    back.lineTo(15, 11);
+    back.lineTo(29, 11);
+    back.lineTo(29, 26);
+    back.lineTo(3, 26);
+    back.closeSubpath();
+    painter.setBrush(QColor(214, 158, 44));
+    painter.drawPath(back);
+    painter.setBrush(QColor(244, 196, 88));
+    painter.drawRect(QRectF(3, 14, 26, 12));
+    return image;
+}
+
+// The offset toggle: four arrows out of a centre, the job moving any way.
+QImage drawMoveIcon()
+{
+    const int size = 32;
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(size / 2.0, size / 2.0);
+    const QColor ink(70, 70, 70);
+    painter.setPen(QPen(ink, 2.5));
+    painter.drawLine(QPointF(-11, 0), QPointF(11, 0));
+    painter.drawLine(QPointF(0, -11), QPointF(0, 11));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    const QPolygonF head({QPointF(0, -15), QPointF(-6, -8), QPointF(6, -8)});
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        painter.drawPolygon(head);
+        painter.rotate(90);
+    }
+    return image;
+}
+
 bool save(const QImage &image, const QString &root, const QString &path)
 {
     const QString target = QDir(root).filePath(path);
@@ -175,8 +222,6 @@ int main(int argc, char **argv)
         {"images/zefa/laser.png", "\u26a1", QColor(244, 94, 0), QColor(252, 241, 234), 400},
         {"images/UI/folder.png", "\u25ac", QColor(232, 176, 56), Qt::transparent, 32},
         {"images/UI/document.png", "\u25af", QColor(110, 110, 110), Qt::transparent, 32},
-        {"images/zefa/folder.png", "\u25ac", QColor(232, 176, 56), Qt::transparent, 32},
-        {"images/fit_1.png", "\u2725", dark, clear, 32},
         {"images/100up.png", "\u25B2", dark, clear, 64},
         {"images/102down.png", "\u25BC", dark, clear, 64},
         {"images/103left.png", "\u25C0", dark, clear, 64},
@@ -205,6 +250,8 @@ int main(int argc, char **argv)
     };
     bool ok = save(drawSplash(), root, QStringLiteral("images/zefa/init.jpg"));
     ok = save(drawNoSignal(), root, QStringLiteral("layer/images/noSignal.jpg")) && ok;
+    ok = save(drawFolderIcon(), root, QStringLiteral("images/zefa/folder.png")) && ok;
+    ok = save(drawMoveIcon(), root, QStringLiteral("images/fit_1.png")) && ok;
     for (const Icon &icon : icons)
         ok = save(drawIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
     for (const OriginIcon &icon : origins)
