@@ -113,38 +113,32 @@ QImage drawOriginIcon(const OriginIcon &icon)
     return image;
 }
 
-// The work area's open button: a folder, its tab on the back sheet.
-QImage drawFolderIcon()
+// A 32-pixel picture drawn by hand on a clear ground, antialiased.
+QImage drawSmallIcon(void (*draw)(QPainter &painter, int size))
 {
     const int size = 32;
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(176, 124, 20), 1.5));
-    QPainterPath back;
-    back.moveTo(3, 8);
-    back.lineTo(12, 8);
-    back.lineTo(15, 11);
-    back.lineTo(29, 11);
-    back.lineTo(29, 26);
-    back.lineTo(3, 26);
-    back.closeSubpath();
-    painter.setBrush(QColor(214, 158, 44));
-    painter.drawPath(back);
-    painter.setBrush(QColor(244, 196, 88));
-    painter.drawRect(QRectF(3, 14, 26, 12));
+    draw(painter, size);
     return image;
 }
 
-// The offset toggle: four arrows out of a centre, the job moving any way.
-QImage drawMoveIcon()
+// The work area's open button: a folder, its tab on the back sheet.
+void drawFolder(QPainter &painter, int)
 {
-    const int size = 32;
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(176, 124, 20), 1.5));
+    painter.setBrush(QColor(214, 158, 44));
+    painter.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(12, 8), QPointF(15, 11), QPointF(29, 11),
+                                   QPointF(29, 26), QPointF(3, 26)}));
+    painter.setBrush(QColor(244, 196, 88));
+    painter.drawRect(QRectF(3, 14, 26, 12));
+}
+
+// The offset toggle: four arrows out of a centre, the job moving any way.
+void drawMoveArrows(QPainter &painter, int size)
+{
     painter.translate(size / 2.0, size / 2.0);
     const QColor ink(70, 70, 70);
     painter.setPen(QPen(ink, 2.5));
@@ -157,7 +151,6 @@ QImage drawMoveIcon()
         painter.drawPolygon(head);
         painter.rotate(90);
     }
-    return image;
 }
 
 bool save(const QImage &image, const QString &root, const QString &path)
@@ -250,8 +243,8 @@ int main(int argc, char **argv)
     };
     bool ok = save(drawSplash(), root, QStringLiteral("images/zefa/init.jpg"));
     ok = save(drawNoSignal(), root, QStringLiteral("layer/images/noSignal.jpg")) && ok;
-    ok = save(drawFolderIcon(), root, QStringLiteral("images/zefa/folder.png")) && ok;
-    ok = save(drawMoveIcon(), root, QStringLiteral("images/fit_1.png")) && ok;
+    ok = save(drawSmallIcon(drawFolder), root, QStringLiteral("images/zefa/folder.png")) && ok;
+    ok = save(drawSmallIcon(drawMoveArrows), root, QStringLiteral("images/fit_1.png")) && ok;
     for (const Icon &icon : icons)
         ok = save(drawIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
     for (const OriginIcon &icon : origins)
