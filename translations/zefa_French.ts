@@ -609,6 +609,13 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
 </context>
 <context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>SvgMain</name>
     <message>
         <source>Ruv2UZuru</source>
@@ -2006,6 +2013,18 @@ Durée : %1</translation>
         <translation>Déplacer</translation>
     </message>
     <message>
+        <source>撤销</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
         <source>Generate file...</source>
         <translation>Génération du fichier...</translation>
     </message>
@@ -2034,20 +2053,15 @@ Durée : %1</translation>
         <translation>La puissance minimale ne peut pas dépasser la puissance maximale ; réglez à nouveau la puissance minimale</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>Sélection</translation>
-    </message>
-    <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Le tracé du contour a échoué ; ce calque est ignoré</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>Décalage</translation>
     </message>
 </context>
 <context>

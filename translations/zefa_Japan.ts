@@ -609,6 +609,13 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>SvgMain</name>
     <message>
         <source>Ruv2UZuru</source>
@@ -2006,6 +2013,18 @@ Time elapsed: %1</source>
         <translation>移動</translation>
     </message>
     <message>
+        <source>撤销</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>選択</translation>
+    </message>
+    <message>
         <source>Generate file...</source>
         <translation>ファイルを生成中...</translation>
     </message>
@@ -2034,20 +2053,15 @@ Time elapsed: %1</source>
         <translation>最低出力は最高出力より高くできません。設定で最低出力を設定し直してください</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>元に戻す</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>やり直し</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>選択</translation>
-    </message>
-    <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>輪郭のトレースに失敗したため、このレイヤーは生成されませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>オフセット</translation>
     </message>
 </context>
 <context>

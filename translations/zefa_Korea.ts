@@ -609,6 +609,13 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>SvgMain</name>
     <message>
         <source>Ruv2UZuru</source>
@@ -2006,6 +2013,18 @@ Time elapsed: %1</source>
         <translation>이동</translation>
     </message>
     <message>
+        <source>撤销</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>선택</translation>
+    </message>
+    <message>
         <source>Generate file...</source>
         <translation>파일 생성 중...</translation>
     </message>
@@ -2034,20 +2053,15 @@ Time elapsed: %1</source>
         <translation>최저 출력은 최고 출력보다 높을 수 없습니다. 설정에서 최저 출력을 다시 설정하십시오</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>실행 취소</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>다시 실행</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>선택</translation>
-    </message>
-    <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>윤곽선 추적에 실패하여 이 레이어는 생성되지 않았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>오프셋</translation>
     </message>
 </context>
 <context>

@@ -609,6 +609,13 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>SvgMain</name>
     <message>
         <source>Ruv2UZuru</source>
@@ -2006,6 +2013,18 @@ Time elapsed: %1</source>
         <translation>Переместить</translation>
     </message>
     <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Выбор</translation>
+    </message>
+    <message>
         <source>Generate file...</source>
         <translation>Создание файла...</translation>
     </message>
@@ -2034,20 +2053,15 @@ Time elapsed: %1</source>
         <translation>Минимальная мощность не может быть выше максимальной; задайте минимальную мощность заново в настройках</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>Выбор</translation>
-    </message>
-    <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Не удалось обвести контур; этот слой пропущен</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>Смещение</translation>
     </message>
 </context>
 <context>

@@ -609,6 +609,13 @@ Log out and in again afterwards.</translation>
     </message>
 </context>
 <context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>SvgMain</name>
     <message>
         <source>Ruv2UZuru</source>
@@ -2006,6 +2013,18 @@ Time elapsed: %1</translation>
         <translation>Move</translation>
     </message>
     <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Select</translation>
+    </message>
+    <message>
         <source>Generate file...</source>
         <translation>Generating file...</translation>
     </message>
@@ -2034,20 +2053,15 @@ Time elapsed: %1</translation>
         <translation>The lowest power cannot be above the highest power; set the lowest power again in the settings</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>Select</translation>
-    </message>
-    <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Tracing the outline failed; this layer was left out</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>Offset</translation>
     </message>
 </context>
 <context>

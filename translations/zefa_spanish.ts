@@ -609,6 +609,13 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>SvgMain</name>
     <message>
         <source>Ruv2UZuru</source>
@@ -2006,6 +2013,18 @@ Tiempo transcurrido: %1</translation>
         <translation>Mover</translation>
     </message>
     <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
         <source>Generate file...</source>
         <translation>Generando archivo...</translation>
     </message>
@@ -2034,20 +2053,15 @@ Tiempo transcurrido: %1</translation>
         <translation>La potencia mínima no puede superar la máxima; vuelva a ajustar la potencia mínima</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>Seleccionar</translation>
-    </message>
-    <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Falló el trazado del contorno; esta capa se omitió</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>Desfase</translation>
     </message>
 </context>
 <context>
