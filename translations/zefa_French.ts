@@ -245,6 +245,13 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
 </context>
 <context>
+    <name>InitWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenlow</translation>
+    </message>
+</context>
+<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>
@@ -599,6 +606,13 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source>Title:</source>
         <translation>Titre :</translation>
+    </message>
+</context>
+<context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -2041,6 +2055,13 @@ Durée : %1</translation>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Le tracé du contour a échoué ; ce calque est ignoré</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>Décalage</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,13 @@ Log out and in again afterwards.</translation>
     </message>
 </context>
 <context>
+    <name>InitWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenlow</translation>
+    </message>
+</context>
+<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>
@@ -599,6 +606,13 @@ Log out and in again afterwards.</translation>
     <message>
         <source>Title:</source>
         <translation>Title:</translation>
+    </message>
+</context>
+<context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2041,6 +2055,13 @@ Time elapsed: %1</translation>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Tracing the outline failed; this layer was left out</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>Offset</translation>
     </message>
 </context>
 <context>

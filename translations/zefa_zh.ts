@@ -245,6 +245,13 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>InitWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenlow</translation>
+    </message>
+</context>
+<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>
@@ -599,6 +606,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>Title:</source>
         <translation>标题:</translation>
+    </message>
+</context>
+<context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2041,6 +2055,13 @@ Time elapsed: %1</source>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>轮廓描摹失败,该图层未生成</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>偏移</translation>
     </message>
 </context>
 <context>
