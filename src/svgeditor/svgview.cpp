@@ -106,8 +106,10 @@ void CSVGView::ImportConvertedText(const std::wstring &svgText, const QString &e
         QMessageBox::warning(this, tr("警告"), m_document.GetLastError());
         return;
     }
-    // One mirror of the whole drawing: mirroring each layer's group about
-    // its own centre would swap the layers' places.
+    // Gathered first and mirrored once about the whole drawing's centre:
+    // mirroring each layer's group about its own centre would swap the
+    // layers' places.
+    m_document.GroupSelection();
     m_document.MirrorVertical();
     m_document.UngroupSelection();
     m_document.GroupSelection();

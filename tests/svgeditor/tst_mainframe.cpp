@@ -89,8 +89,8 @@ CSVGRect documentBox(CSVGElement *shape)
     return static_cast<CSVGElementShape *>(shape)->GetDocumentBBox();
 }
 
-// A drawing of two layers: "Top" holds a dashed line at y 10, "Bottom" a
-// solid one at y 0, further right.
+// A drawing of two layers: "Top" holds a dashed line rising from y 10 to 12,
+// "Bottom" a solid one from y 0 to 2, further right.
 QByteArray twoLayerDxf()
 {
     return dxfPairs({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LTYPE"}, {0, "LTYPE"}, {2, "CONTINUOUS"},
@@ -98,8 +98,8 @@ QByteArray twoLayerDxf()
                      {49, "-0.25"}, {0, "ENDTAB"}, {0, "TABLE"}, {2, "LAYER"}, {0, "LAYER"}, {2, "Top"},
                      {70, "0"}, {0, "LAYER"}, {2, "Bottom"}, {70, "0"},
                      {0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "Top"}, {6, "DASHED"},
-                     {10, "0"}, {20, "10"}, {11, "10"}, {21, "10"}, {0, "LINE"}, {8, "Bottom"}, {10, "20"},
-                     {20, "0"}, {11, "30"}, {21, "0"}, {0, "ENDSEC"}, {0, "EOF"}});
+                     {10, "0"}, {20, "10"}, {11, "10"}, {21, "12"}, {0, "LINE"}, {8, "Bottom"}, {10, "20"},
+                     {20, "0"}, {11, "30"}, {21, "2"}, {0, "ENDSEC"}, {0, "EOF"}});
 }
 
 QByteArray pictureBytes(int width, int height)
@@ -402,7 +402,9 @@ void tst_MainFrame::dxfLayersKeepTheirPlaces()
     CSVGElement *top = lines.at(0)->GetAttribute(L"x1") == L"0" ? lines.at(0) : lines.at(1);
     CSVGElement *bottom = top == lines.at(0) ? lines.at(1) : lines.at(0);
     // y grows downwards in the document: what lies above has the smaller y.
-    QVERIFY2(documentBox(top).y + 5 < documentBox(bottom).y,
+    // The drawing turns over about its own middle, so it keeps its box.
+    const float tolerance = 1.0f;
+    QVERIFY2(qAbs(documentBox(top).y - 0) < tolerance && qAbs(documentBox(bottom).y - 10) < tolerance,
              qPrintable(QStringLiteral("%1 %2").arg(documentBox(top).y).arg(documentBox(bottom).y)));
     QVERIFY(documentBox(top).x < documentBox(bottom).x);
     // Negative gaps come as the drawing has them, and the canvas still paints.
