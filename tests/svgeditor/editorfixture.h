@@ -1,8 +1,10 @@
 #pragma once
 
+#include "appdirs.h"
 #include "testenv.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QPair>
@@ -14,6 +16,9 @@
 class EditorFixture
 {
 public:
+    // The working folder exists as the program's start makes it.
+    EditorFixture() { QDir().mkpath(AppDirs::workingDir()); }
+
     QString write(const QString &name, const QByteArray &bytes)
     {
         const QString path = m_dir.filePath(name);
