@@ -42,6 +42,12 @@ void compareBox(const CSVGRect &box, const CSVGRect &expected)
              qPrintable(QStringLiteral("(%1, %2, %3, %4)").arg(box.x).arg(box.y).arg(box.width).arg(box.height)));
 }
 
+// A drawing of one 40 x 20 bar at the origin.
+QString barAtOrigin(EditorFixture &files)
+{
+    return files.svg("bar.svg", "<rect x=\"0\" y=\"0\" width=\"40\" height=\"20\" fill=\"none\" stroke=\"none\"/>");
+}
+
 } // namespace
 
 class tst_Conversion : public QObject
@@ -251,8 +257,7 @@ void tst_Conversion::editingTheWidthKeepsOneTurn()
 {
     EditorFixture files;
     SVG2NCMainWindow window;
-    chooseInNextFileDialog(files.svg("bar.svg", "<rect x=\"0\" y=\"0\" width=\"40\" height=\"20\" fill=\"none\" "
-                                                "stroke=\"none\"/>"));
+    chooseInNextFileDialog(barAtOrigin(files));
     QMetaObject::invokeMethod(&window, "on_pushButton_Import_clicked");
     compareBox(selectionBox(*window.frame()), CSVGRect(0, 0, 500, 500));
     window.findChild<QSpinBox *>("spinBox_Angle")->setValue(90);
@@ -269,9 +274,7 @@ void tst_Conversion::rotationMenuTurnsTheView()
 {
     EditorFixture files;
     CMainFrame frame;
-    frame.fileOpenWithParameter(files.svg("bar.svg", "<rect x=\"0\" y=\"0\" width=\"40\" height=\"20\" "
-                                                     "fill=\"none\" stroke=\"none\"/>"),
-                                40, 20, 0, true, false, false);
+    frame.fileOpenWithParameter(barAtOrigin(files), 40, 20, 0, true, false, false);
     {
         CMenuRotate menu(frame.currentView());
         menu.slider()->findChild<QSpinBox *>("spinBox")->setValue(45);
