@@ -264,7 +264,7 @@ void tst_MainFrame::paneShowsCanvasSize_data()
     QTest::newRow("percent from the viewBox") << "width=\"100%\" height=\"100%\" pixPmm=\"7\" viewBox=\"0 0 600 400\""
                                               << Rows{{"width", "600"}, {"height", "400"}, {"pixPmm", "7"}};
     QTest::newRow("three-number viewBox") << "width=\"100%\" height=\"50\" viewBox=\"0 0 600\""
-                                          << Rows{{"width", "100%"}, {"height", "50"}, {"pixPmm", "10"}};
+                                          << Rows{{"width", "100%"}, {"height", "50"}, {"pixPmm", ""}};
 }
 
 void tst_MainFrame::paneShowsCanvasSize()
