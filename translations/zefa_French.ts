@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CDlgInputName</name>
+    <message>
+        <source>名称</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>RuZOZOvediv</source>
+        <translation>RuZOZOvediv</translation>
+    </message>
+    <message>
+        <source>属性视图</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>Nouveau fichier</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>文件已经修改,是否保存?</source>
+        <translation> a été modifié. L’enregistrer ?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CMenuColor</name>
+    <message>
+        <source>transparent</source>
+        <translation>transparent</translation>
+    </message>
+    <message>
+        <source>更多颜色</source>
+        <translation>Autres couleurs…</translation>
+    </message>
+    <message>
+        <source>渐变色填充</source>
+        <translation>Remplissage dégradé</translation>
+    </message>
+    <message>
+        <source>网纹填充</source>
+        <translation>Remplissage motif</translation>
+    </message>
+</context>
+<context>
     <name>CSVGDocument</name>
     <message>
         <source>No file was given.</source>
@@ -86,6 +159,29 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>Par ses éléments use, le dessin imbrique ses éléments sur plus de %1 niveaux.</translation>
+    </message>
+</context>
+<context>
+    <name>CSVGView</name>
+    <message>
+        <source>画布大小</source>
+        <translation>Taille du canevas</translation>
+    </message>
+    <message>
+        <source>图形属性</source>
+        <translation>Propriétés de la forme</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>/newfile.svg</source>
+        <translation>/nouveau.svg</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Enregistrer sous</translation>
     </message>
 </context>
 <context>
@@ -242,6 +338,13 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source>高:</source>
         <translation>Hauteur :</translation>
+    </message>
+</context>
+<context>
+    <name>InitWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenlow</translation>
     </message>
 </context>
 <context>
@@ -595,6 +698,53 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
 </context>
 <context>
+    <name>SVG2NCMainWindow</name>
+    <message>
+        <source>工作范围:</source>
+        <translation>Zone de travail :</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>每mm像素个数</source>
+        <translation>Pixels par mm</translation>
+    </message>
+    <message>
+        <source>载入旋转角度:</source>
+        <translation>Rotation au chargement :</translation>
+    </message>
+    <message>
+        <source>打开SVG</source>
+        <translation>Ouvrir un SVG</translation>
+    </message>
+    <message>
+        <source>坐标偏离</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>激光功率:</source>
+        <translation>Puissance laser :</translation>
+    </message>
+    <message>
+        <source>加工速度:</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>生成NC</source>
+        <translation>Générer le G-code</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Ouvrir un fichier...</translation>
+    </message>
+</context>
+<context>
     <name>SliderBox</name>
     <message>
         <source>Title:</source>
@@ -631,6 +781,13 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source>readSecond failed</source>
         <translation>Ce fichier n&apos;est pas un dessin SVG</translation>
+    </message>
+</context>
+<context>
+    <name>UIRotateSlider</name>
+    <message>
+        <source>旋转滑动块</source>
+        <translation>Curseur de rotation</translation>
     </message>
 </context>
 <context>

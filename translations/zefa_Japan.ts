@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>CDlgInputName</name>
+    <message>
+        <source>名称</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>RuZOZOvediv</source>
+        <translation>RuZOZOvediv</translation>
+    </message>
+    <message>
+        <source>属性视图</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>新規ファイル</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>文件已经修改,是否保存?</source>
+        <translation> は変更されています。保存しますか?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CMenuColor</name>
+    <message>
+        <source>transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>更多颜色</source>
+        <translation>その他の色…</translation>
+    </message>
+    <message>
+        <source>渐变色填充</source>
+        <translation>グラデーション塗り</translation>
+    </message>
+    <message>
+        <source>网纹填充</source>
+        <translation>パターン塗り</translation>
+    </message>
+</context>
+<context>
     <name>CSVGDocument</name>
     <message>
         <source>No file was given.</source>
@@ -86,6 +159,29 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>図形の要素が use 要素を通じて %1 階層を超えて入れ子になっています。</translation>
+    </message>
+</context>
+<context>
+    <name>CSVGView</name>
+    <message>
+        <source>画布大小</source>
+        <translation>キャンバスサイズ</translation>
+    </message>
+    <message>
+        <source>图形属性</source>
+        <translation>図形のプロパティ</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>/newfile.svg</source>
+        <translation>/新規ファイル.svg</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>名前を付けて保存</translation>
     </message>
 </context>
 <context>
@@ -242,6 +338,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>高:</source>
         <translation>高さ:</translation>
+    </message>
+</context>
+<context>
+    <name>InitWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenlow</translation>
     </message>
 </context>
 <context>
@@ -595,6 +698,53 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SVG2NCMainWindow</name>
+    <message>
+        <source>工作范围:</source>
+        <translation>作業範囲:</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <source>每mm像素个数</source>
+        <translation>1 mmあたりのピクセル数</translation>
+    </message>
+    <message>
+        <source>载入旋转角度:</source>
+        <translation>読み込み時の回転角度:</translation>
+    </message>
+    <message>
+        <source>打开SVG</source>
+        <translation>SVGを開く</translation>
+    </message>
+    <message>
+        <source>坐标偏离</source>
+        <translation>座標オフセット</translation>
+    </message>
+    <message>
+        <source>激光功率:</source>
+        <translation>レーザー出力:</translation>
+    </message>
+    <message>
+        <source>加工速度:</source>
+        <translation>加工速度:</translation>
+    </message>
+    <message>
+        <source>生成NC</source>
+        <translation>Gコード生成</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>ファイルを開く...</translation>
+    </message>
+</context>
+<context>
     <name>SliderBox</name>
     <message>
         <source>Title:</source>
@@ -631,6 +781,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>readSecond failed</source>
         <translation>このファイルは SVG 図形ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>UIRotateSlider</name>
+    <message>
+        <source>旋转滑动块</source>
+        <translation>回転スライダー</translation>
     </message>
 </context>
 <context>

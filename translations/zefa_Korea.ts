@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>CDlgInputName</name>
+    <message>
+        <source>名称</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>RuZOZOvediv</source>
+        <translation>RuZOZOvediv</translation>
+    </message>
+    <message>
+        <source>属性视图</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>새 파일</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>文件已经修改,是否保存?</source>
+        <translation> 파일이 수정되었습니다. 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>저장 안 함</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CMenuColor</name>
+    <message>
+        <source>transparent</source>
+        <translation>투명</translation>
+    </message>
+    <message>
+        <source>更多颜色</source>
+        <translation>다른 색…</translation>
+    </message>
+    <message>
+        <source>渐变色填充</source>
+        <translation>그라데이션 채우기</translation>
+    </message>
+    <message>
+        <source>网纹填充</source>
+        <translation>패턴 채우기</translation>
+    </message>
+</context>
+<context>
     <name>CSVGDocument</name>
     <message>
         <source>No file was given.</source>
@@ -86,6 +159,29 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>도면의 요소가 use 요소를 거쳐 %1단계보다 깊이 중첩됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CSVGView</name>
+    <message>
+        <source>画布大小</source>
+        <translation>캔버스 크기</translation>
+    </message>
+    <message>
+        <source>图形属性</source>
+        <translation>도형 속성</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>/newfile.svg</source>
+        <translation>/새파일.svg</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>다른 이름으로 저장</translation>
     </message>
 </context>
 <context>
@@ -242,6 +338,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>高:</source>
         <translation>높이:</translation>
+    </message>
+</context>
+<context>
+    <name>InitWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenlow</translation>
     </message>
 </context>
 <context>
@@ -595,6 +698,53 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SVG2NCMainWindow</name>
+    <message>
+        <source>工作范围:</source>
+        <translation>작업 범위:</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>너비:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>높이:</translation>
+    </message>
+    <message>
+        <source>每mm像素个数</source>
+        <translation>mm당 픽셀 수</translation>
+    </message>
+    <message>
+        <source>载入旋转角度:</source>
+        <translation>불러올 때 회전 각도:</translation>
+    </message>
+    <message>
+        <source>打开SVG</source>
+        <translation>SVG 열기</translation>
+    </message>
+    <message>
+        <source>坐标偏离</source>
+        <translation>좌표 오프셋</translation>
+    </message>
+    <message>
+        <source>激光功率:</source>
+        <translation>레이저 출력:</translation>
+    </message>
+    <message>
+        <source>加工速度:</source>
+        <translation>가공 속도:</translation>
+    </message>
+    <message>
+        <source>生成NC</source>
+        <translation>G코드 생성</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>파일 열기...</translation>
+    </message>
+</context>
+<context>
     <name>SliderBox</name>
     <message>
         <source>Title:</source>
@@ -631,6 +781,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>readSecond failed</source>
         <translation>이 파일은 SVG 도형이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>UIRotateSlider</name>
+    <message>
+        <source>旋转滑动块</source>
+        <translation>회전 슬라이더</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CDlgInputName</name>
+    <message>
+        <source>名称</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>RuZOZOvediv</source>
+        <translation>RuZOZOvediv</translation>
+    </message>
+    <message>
+        <source>属性视图</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>Новый файл</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>文件已经修改,是否保存?</source>
+        <translation> изменён. Сохранить?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CMenuColor</name>
+    <message>
+        <source>transparent</source>
+        <translation>прозрачный</translation>
+    </message>
+    <message>
+        <source>更多颜色</source>
+        <translation>Другие цвета…</translation>
+    </message>
+    <message>
+        <source>渐变色填充</source>
+        <translation>Градиентная заливка</translation>
+    </message>
+    <message>
+        <source>网纹填充</source>
+        <translation>Заливка узором</translation>
+    </message>
+</context>
+<context>
     <name>CSVGDocument</name>
     <message>
         <source>No file was given.</source>
@@ -86,6 +159,29 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>Через элементы use вложенность элементов рисунка глубже %1 уровней.</translation>
+    </message>
+</context>
+<context>
+    <name>CSVGView</name>
+    <message>
+        <source>画布大小</source>
+        <translation>Размер холста</translation>
+    </message>
+    <message>
+        <source>图形属性</source>
+        <translation>Свойства фигуры</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>/newfile.svg</source>
+        <translation>/новый.svg</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Сохранить как</translation>
     </message>
 </context>
 <context>
@@ -242,6 +338,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>高:</source>
         <translation>Высота:</translation>
+    </message>
+</context>
+<context>
+    <name>InitWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenlow</translation>
     </message>
 </context>
 <context>
@@ -595,6 +698,53 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SVG2NCMainWindow</name>
+    <message>
+        <source>工作范围:</source>
+        <translation>Рабочая область:</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Высота:</translation>
+    </message>
+    <message>
+        <source>每mm像素个数</source>
+        <translation>Пикселей на мм</translation>
+    </message>
+    <message>
+        <source>载入旋转角度:</source>
+        <translation>Поворот при загрузке:</translation>
+    </message>
+    <message>
+        <source>打开SVG</source>
+        <translation>Открыть SVG</translation>
+    </message>
+    <message>
+        <source>坐标偏离</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>激光功率:</source>
+        <translation>Мощность лазера:</translation>
+    </message>
+    <message>
+        <source>加工速度:</source>
+        <translation>Скорость:</translation>
+    </message>
+    <message>
+        <source>生成NC</source>
+        <translation>Создать G-код</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Открыть файл...</translation>
+    </message>
+</context>
+<context>
     <name>SliderBox</name>
     <message>
         <source>Title:</source>
@@ -631,6 +781,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>readSecond failed</source>
         <translation>Файл не является рисунком SVG</translation>
+    </message>
+</context>
+<context>
+    <name>UIRotateSlider</name>
+    <message>
+        <source>旋转滑动块</source>
+        <translation>Ползунок поворота</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CDlgInputName</name>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>RuZOZOvediv</source>
+        <translation>RuZOZOvediv</translation>
+    </message>
+    <message>
+        <source>属性视图</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>New file</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>文件已经修改,是否保存?</source>
+        <translation> has been modified. Save it?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don’t save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CMenuColor</name>
+    <message>
+        <source>transparent</source>
+        <translation>transparent</translation>
+    </message>
+    <message>
+        <source>更多颜色</source>
+        <translation>More colours…</translation>
+    </message>
+    <message>
+        <source>渐变色填充</source>
+        <translation>Gradient fill</translation>
+    </message>
+    <message>
+        <source>网纹填充</source>
+        <translation>Pattern fill</translation>
+    </message>
+</context>
+<context>
     <name>CSVGDocument</name>
     <message>
         <source>No file was given.</source>
@@ -86,6 +159,29 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>The drawing nests its elements deeper than %1 levels through its use elements.</translation>
+    </message>
+</context>
+<context>
+    <name>CSVGView</name>
+    <message>
+        <source>画布大小</source>
+        <translation>Canvas size</translation>
+    </message>
+    <message>
+        <source>图形属性</source>
+        <translation>Shape properties</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>/newfile.svg</source>
+        <translation>/newfile.svg</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
     </message>
 </context>
 <context>
@@ -242,6 +338,13 @@ Log out and in again afterwards.</translation>
     <message>
         <source>高:</source>
         <translation>Height:</translation>
+    </message>
+</context>
+<context>
+    <name>InitWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenlow</translation>
     </message>
 </context>
 <context>
@@ -595,6 +698,53 @@ Log out and in again afterwards.</translation>
     </message>
 </context>
 <context>
+    <name>SVG2NCMainWindow</name>
+    <message>
+        <source>工作范围:</source>
+        <translation>Work area:</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>每mm像素个数</source>
+        <translation>Pixels per mm</translation>
+    </message>
+    <message>
+        <source>载入旋转角度:</source>
+        <translation>Rotation on loading:</translation>
+    </message>
+    <message>
+        <source>打开SVG</source>
+        <translation>Open SVG</translation>
+    </message>
+    <message>
+        <source>坐标偏离</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>激光功率:</source>
+        <translation>Laser power:</translation>
+    </message>
+    <message>
+        <source>加工速度:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>生成NC</source>
+        <translation>Make G-code</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Open file...</translation>
+    </message>
+</context>
+<context>
     <name>SliderBox</name>
     <message>
         <source>Title:</source>
@@ -631,6 +781,13 @@ Log out and in again afterwards.</translation>
     <message>
         <source>readSecond failed</source>
         <translation>The file is not an SVG drawing</translation>
+    </message>
+</context>
+<context>
+    <name>UIRotateSlider</name>
+    <message>
+        <source>旋转滑动块</source>
+        <translation>Rotation slider</translation>
     </message>
 </context>
 <context>

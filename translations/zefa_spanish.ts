@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CDlgInputName</name>
+    <message>
+        <source>名称</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>RuZOZOvediv</source>
+        <translation>RuZOZOvediv</translation>
+    </message>
+    <message>
+        <source>属性视图</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>Archivo nuevo</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>文件已经修改,是否保存?</source>
+        <translation> se ha modificado. ¿Guardarlo?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CMenuColor</name>
+    <message>
+        <source>transparent</source>
+        <translation>transparente</translation>
+    </message>
+    <message>
+        <source>更多颜色</source>
+        <translation>Más colores…</translation>
+    </message>
+    <message>
+        <source>渐变色填充</source>
+        <translation>Relleno degradado</translation>
+    </message>
+    <message>
+        <source>网纹填充</source>
+        <translation>Relleno de trama</translation>
+    </message>
+</context>
+<context>
     <name>CSVGDocument</name>
     <message>
         <source>No file was given.</source>
@@ -86,6 +159,29 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>A través de sus elementos use, el dibujo anida sus elementos en más de %1 niveles.</translation>
+    </message>
+</context>
+<context>
+    <name>CSVGView</name>
+    <message>
+        <source>画布大小</source>
+        <translation>Tamaño del lienzo</translation>
+    </message>
+    <message>
+        <source>图形属性</source>
+        <translation>Propiedades de la forma</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>/newfile.svg</source>
+        <translation>/nuevo.svg</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
     </message>
 </context>
 <context>
@@ -242,6 +338,13 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     <message>
         <source>高:</source>
         <translation>Alto:</translation>
+    </message>
+</context>
+<context>
+    <name>InitWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenlow</translation>
     </message>
 </context>
 <context>
@@ -595,6 +698,53 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
+    <name>SVG2NCMainWindow</name>
+    <message>
+        <source>工作范围:</source>
+        <translation>Área de trabajo:</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source>每mm像素个数</source>
+        <translation>Píxeles por mm</translation>
+    </message>
+    <message>
+        <source>载入旋转角度:</source>
+        <translation>Giro al cargar:</translation>
+    </message>
+    <message>
+        <source>打开SVG</source>
+        <translation>Abrir SVG</translation>
+    </message>
+    <message>
+        <source>坐标偏离</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>激光功率:</source>
+        <translation>Potencia del láser:</translation>
+    </message>
+    <message>
+        <source>加工速度:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>生成NC</source>
+        <translation>Generar G-code</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Abrir archivo...</translation>
+    </message>
+</context>
+<context>
     <name>SliderBox</name>
     <message>
         <source>Title:</source>
@@ -631,6 +781,13 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     <message>
         <source>readSecond failed</source>
         <translation>El archivo no es un dibujo SVG</translation>
+    </message>
+</context>
+<context>
+    <name>UIRotateSlider</name>
+    <message>
+        <source>旋转滑动块</source>
+        <translation>Control de giro</translation>
     </message>
 </context>
 <context>

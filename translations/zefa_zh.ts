@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CDlgInputName</name>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>名称:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>RuZOZOvediv</source>
+        <translation>RuZOZOvediv</translation>
+    </message>
+    <message>
+        <source>属性视图</source>
+        <translation>属性视图</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>新建文件</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>文件已经修改,是否保存?</source>
+        <translation>文件已经修改,是否保存?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>不保存</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CMenuColor</name>
+    <message>
+        <source>transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>更多颜色</source>
+        <translation>更多颜色</translation>
+    </message>
+    <message>
+        <source>渐变色填充</source>
+        <translation>渐变色填充</translation>
+    </message>
+    <message>
+        <source>网纹填充</source>
+        <translation>网纹填充</translation>
+    </message>
+</context>
+<context>
     <name>CSVGDocument</name>
     <message>
         <source>No file was given.</source>
@@ -86,6 +159,29 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>该图形通过 use 元素使元素嵌套超过 %1 层。</translation>
+    </message>
+</context>
+<context>
+    <name>CSVGView</name>
+    <message>
+        <source>画布大小</source>
+        <translation>画布大小</translation>
+    </message>
+    <message>
+        <source>图形属性</source>
+        <translation>图形属性</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>/newfile.svg</source>
+        <translation>/新建文件.svg</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存为</translation>
     </message>
 </context>
 <context>
@@ -242,6 +338,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>高:</source>
         <translation>高:</translation>
+    </message>
+</context>
+<context>
+    <name>InitWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenlow</translation>
     </message>
 </context>
 <context>
@@ -595,6 +698,53 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SVG2NCMainWindow</name>
+    <message>
+        <source>工作范围:</source>
+        <translation>工作范围:</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>宽:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>高:</translation>
+    </message>
+    <message>
+        <source>每mm像素个数</source>
+        <translation>每mm像素个数</translation>
+    </message>
+    <message>
+        <source>载入旋转角度:</source>
+        <translation>载入旋转角度:</translation>
+    </message>
+    <message>
+        <source>打开SVG</source>
+        <translation>打开SVG</translation>
+    </message>
+    <message>
+        <source>坐标偏离</source>
+        <translation>坐标偏离</translation>
+    </message>
+    <message>
+        <source>激光功率:</source>
+        <translation>激光功率:</translation>
+    </message>
+    <message>
+        <source>加工速度:</source>
+        <translation>加工速度:</translation>
+    </message>
+    <message>
+        <source>生成NC</source>
+        <translation>生成NC</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>打开文件...</translation>
+    </message>
+</context>
+<context>
     <name>SliderBox</name>
     <message>
         <source>Title:</source>
@@ -631,6 +781,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>readSecond failed</source>
         <translation>该文件不是 SVG 图形</translation>
+    </message>
+</context>
+<context>
+    <name>UIRotateSlider</name>
+    <message>
+        <source>旋转滑动块</source>
+        <translation>旋转滑动块</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,81 @@ QImage drawOriginIcon(const OriginIcon &icon)
     return image;
 }
 
+// A colour tool of the SVG editor: its letter above a free strip of 4 rows,
+// where the button paints the current colour.
+QImage drawColorTool(const char *glyph, bool outlined)
+{
+    QImage image(32, 24, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    painter.setFont(font);
+    const QRectF area(0, 0, 20, 20);
+    if (outlined) {
+        painter.setPen(QPen(QColor(70, 70, 70), 1.5));
+        painter.drawRect(area.adjusted(3, 3, -3, -3));
+    } else {
+        painter.setPen(QColor(70, 70, 70));
+        painter.drawText(area, Qt::AlignCenter, QString::fromUtf8(glyph));
+    }
+    return image;
+}
+
+// The line samples of the SVG editor's width and type buttons: one band of
+// 100 x 20 per entry, from the top.
+QImage drawLineBands(int count, const std::function<void(QPainter &, int, QRectF)> &drawBand)
+{
+    QImage image(100, 20 * count, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    for (int i = 0; i < count; ++i)
+        drawBand(painter, i, QRectF(0, 20 * i, 100, 20));
+    return image;
+}
+
+QImage drawLineWidths()
+{
+    return drawLineBands(11, [](QPainter &painter, int width, const QRectF &band) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(10);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(band.left() + 2, band.top(), 22, band.height()), Qt::AlignVCenter,
+                         QString::number(width));
+        if (width == 0)
+            return;
+        // Odd widths sit on whole pixels from the middle of a pixel row.
+        const qreal y = band.center().y() + (width % 2 ? 0.5 : 0);
+        painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(26, y), QPointF(96, y));
+    });
+}
+
+QImage drawLineTypes()
+{
+    // Dash and gap lengths of the editor's line types 1 to 14; type 0 is solid.
+    static const QVector<qreal> dashes[] = {
+        {}, {18, 8, 10, 10}, {4, 4}, {12, 5, 5, 5, 8, 8}, {12, 5, 5, 5, 5, 5, 8, 8}, {18, 28},
+        {18, 10, 10, 10}, {18, 6, 14, 14}, {12, 12, 8, 8}, {14, 8, 14, 8}, {10, 12}, {10, 8},
+        {4, 2}, {2, 3}, {1, 2}};
+    return drawLineBands(15, [](QPainter &painter, int type, const QRectF &band) {
+        QPen pen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap);
+        if (!dashes[type].isEmpty()) {
+            // Qt counts dashes in pen widths.
+            QVector<qreal> pattern;
+            for (qreal length : dashes[type])
+                pattern << length / 2;
+            pen.setDashPattern(pattern);
+        }
+        painter.setPen(pen);
+        painter.drawLine(QPointF(4, band.center().y()), QPointF(96, band.center().y()));
+    });
+}
+
 // A 32-pixel picture drawn by hand on a clear ground, antialiased.
 QImage drawSmallIcon(const std::function<void(QPainter &painter, int size)> &draw)
 {
@@ -277,6 +352,11 @@ int main(int argc, char **argv)
     ok = save(drawSmallIcon(drawMoveArrows), root, QStringLiteral("images/fit_1.png")) && ok;
     for (const Icon &icon : icons)
         ok = save(drawIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
+    ok = save(drawColorTool("A", false), root, QStringLiteral("images/textcolor.png")) && ok;
+    ok = save(drawColorTool("\u2571", false), root, QStringLiteral("images/linecolor.png")) && ok;
+    ok = save(drawColorTool("", true), root, QStringLiteral("images/fillcolor.png")) && ok;
+    ok = save(drawLineWidths(), root, QStringLiteral("images/linewidth.png")) && ok;
+    ok = save(drawLineTypes(), root, QStringLiteral("images/linetype.png")) && ok;
     for (const OriginIcon &icon : origins)
         ok = save(drawOriginIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
     for (const ArrowIcon &icon : arrows)
