@@ -18,6 +18,7 @@
 #include "httpclient.h"
 #include "languages.h"
 #include "laserfollow.h"
+#include "layouthost.h"
 #include "machinetype.h"
 #include "sdcardhost.h"
 #include "taskbarprogress.h"
@@ -58,7 +59,7 @@ class parameterSettings;
 // The main window: the hub that owns the link to the machine, the loaded
 // program, the dialogs, the work area and the layout editor for the life of
 // the process. Its implementation is split into files by concern.
-class frmMain : public QMainWindow, private CommandQueueHost, private SdCardHost
+class frmMain : public QMainWindow, public LayoutHost, private CommandQueueHost, private SdCardHost
 {
     Q_OBJECT
 
@@ -124,11 +125,14 @@ public:
     QString checkedLanguageCode() const;
 
     // Machine model and work mode
-    MachineType getMachineType() const { return m_machineType; }
+    MachineType getMachineType() const override { return m_machineType; }
     int getWorkMode() const { return m_workMode; }
     void changeCameraParameter(MachineType type);
     void switchWorkMode(int mode);
     void confirmWorkModeSwitch(int mode, QStandardItem *page);
+
+    // The layout editor's cursor position, shown in the status bar.
+    void updateMousePos(const QPointF &scenePos) override;
 
     // Settings
     void applyStoredOptions();

@@ -68,6 +68,11 @@ void frmMain::fitViewToItems()
     ui->graphicsView->fitInView(extended.adjusted(-40, -40, 40, 40), Qt::KeepAspectRatio);
 }
 
+void frmMain::updateMousePos(const QPointF &scenePos)
+{
+    m_mousePosLabel->setText(QStringLiteral("(%1,%2)").arg(scenePos.x(), 0, 'f', 2).arg(-scenePos.y(), 0, 'f', 2));
+}
+
 void frmMain::copyDataToOtherGraphicsView()
 {
 }

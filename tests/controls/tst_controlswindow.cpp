@@ -308,7 +308,7 @@ void tst_ControlsWindow::layoutClickMovesTheHeadOnce()
     QVERIFY(connectSerial(machine));
     auto *position = m_window->m_layerWindow->findChild<QAbstractButton *>("toolButton_position");
     QTRY_VERIFY(position->isEnabled());
-    position->setChecked(true);
+    position->click();
     machine.clearRecord();
     // Work position (10, 50), 51 mm from the head at the work origin.
     layerGraphicsScene *canvas = m_window->m_layerWindow->getScene();
