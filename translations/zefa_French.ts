@@ -111,6 +111,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -152,10 +161,8 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
         <translation>Impossible de lire le fichier DXF : %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Impossible de lire le fichier %1 :
-%2.</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>Le fichier DXF contient des données binaires ; seuls les fichiers DXF texte peuvent être lus.</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2355,34 @@ Durée : %1</translation>
     <message>
         <source>校准失败</source>
         <translation>Échec de l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>Génération du fichier...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrompre</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Des calques dépassent du canevas</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>Générer quand même ?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>La puissance minimale ne peut pas dépasser la puissance maximale ; réglez à nouveau la puissance minimale</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>ファイル %1 を読み込めません:
+%2。</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -152,10 +161,8 @@ Log out and in again afterwards.</source>
         <translation>DXF ファイルを読み込めませんでした: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>ファイル %1 を読み込めません:
-%2。</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>DXF ファイルにバイナリデータが含まれています。読み込めるのはテキスト形式の DXF ファイルだけです。</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2355,34 @@ Time elapsed: %1</source>
     <message>
         <source>校准失败</source>
         <translation>キャリブレーションに失敗しました</translation>
+    </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>ファイルを生成中...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>キャンバスからはみ出したレイヤーがあります</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>このまま生成しますか?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>最低出力は最高出力より高くできません。設定で最低出力を設定し直してください</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>파일 %1을(를) 읽을 수 없습니다:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -152,10 +161,8 @@ Log out and in again afterwards.</source>
         <translation>DXF 파일을 읽을 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>파일 %1을(를) 읽을 수 없습니다:
-%2.</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>DXF 파일에 바이너리 데이터가 있습니다. 텍스트 DXF 파일만 읽을 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2355,34 @@ Time elapsed: %1</source>
     <message>
         <source>校准失败</source>
         <translation>보정 실패</translation>
+    </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>파일 생성 중...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>중단</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>캔버스를 벗어난 레이어가 있습니다</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>그래도 생성하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>최저 출력은 최고 출력보다 높을 수 없습니다. 설정에서 최저 출력을 다시 설정하십시오</translation>
     </message>
 </context>
 <context>

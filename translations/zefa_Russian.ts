@@ -111,6 +111,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -152,10 +161,8 @@ Log out and in again afterwards.</source>
         <translation>Не удалось прочитать файл DXF: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Не удаётся прочитать файл %1:
-%2.</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>Файл DXF содержит двоичные данные; читаются только текстовые файлы DXF.</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2355,34 @@ Time elapsed: %1</source>
     <message>
         <source>校准失败</source>
         <translation>Калибровка не удалась</translation>
+    </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>Создание файла...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Некоторые слои выходят за пределы холста</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>Всё равно создать?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>Минимальная мощность не может быть выше максимальной; задайте минимальную мощность заново в настройках</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Cannot read file %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -152,10 +161,8 @@ Log out and in again afterwards.</translation>
         <translation>The DXF file could not be read: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Cannot read file %1:
-%2.</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>The DXF file holds binary data; only text DXF files can be read.</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2355,34 @@ Time elapsed: %1</translation>
     <message>
         <source>校准失败</source>
         <translation>Calibration failed</translation>
+    </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>Generating file...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Some layers reach beyond the canvas</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>Generate anyway?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>The lowest power cannot be above the highest power; set the lowest power again in the settings</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -152,10 +161,8 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
         <translation>No se pudo leer el archivo DXF: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>No se puede leer el archivo %1:
-%2.</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>El archivo DXF contiene datos binarios; solo se pueden leer archivos DXF de texto.</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2355,34 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>校准失败</source>
         <translation>La calibración a fallado</translation>
+    </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>Generando archivo...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Hay capas fuera del lienzo</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>¿Generar de todos modos?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>La potencia mínima no puede superar la máxima; vuelva a ajustar la potencia mínima</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>无法读取文件 %1：
+%2。</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -152,10 +161,8 @@ Log out and in again afterwards.</source>
         <translation>无法读取 DXF 文件：%1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>无法读取文件 %1：
-%2。</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>DXF 文件含有二进制数据；只能读取文本格式的 DXF 文件。</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2355,34 @@ Time elapsed: %1</source>
     <message>
         <source>校准失败</source>
         <translation>校准失败</translation>
+    </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>正在生成文件...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>有图层超出画布面积</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>确定还要继续生成?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>最低功率不能比最高功率高,请在设置里重新设置最低功率</translation>
     </message>
 </context>
 <context>

@@ -374,11 +374,6 @@ bool layerMainWindow::hasSelectedItem() const
     return !scene->selectedItems().isEmpty();
 }
 
-QList<QString> layerMainWindow::savePicToGcode()
-{
-    return {};
-}
-
 bool layerMainWindow::execPreview()
 {
     return false;

@@ -3,6 +3,7 @@
 #include "camerabackground.h"
 #include "cameralister.h"
 #include "layoutwindowinterface.h"
+#include "togcodeimage.h"
 #include "utils.h"
 
 #include <QButtonGroup>
@@ -23,6 +24,10 @@ class LineSegmentOKWidget;
 class QGraphicsEllipseItem;
 class QLabel;
 class QThread;
+class layerGraphicsItemCircular;
+class layerGraphicsItemPic;
+class layerGraphicsItemRect;
+class layerGraphicsItemTriangle;
 class layerGraphicsScene;
 class layerGraphicsView;
 
@@ -123,12 +128,23 @@ public:
     // The cameras the camera list offers; tests list their own.
     void setCameraLister(const CameraLister &lister) { cameraLister = lister; }
 
+    // Layout job: the raster entries of the last generation, and the
+    // generator run with its progress dialog and canvas question.
+    QVector<ToGcodeImage> toGcodeImageList;
+    bool simulationOpen = false;
+    QList<QString> saveGcode(QVector<ToGcodeImage> entries);
+    QImage toGcodePic(layerGraphicsItemCircular *item);
+    QImage toGcodePic(layerGraphicsItemRect *item);
+    QImage toGcodePic(layerGraphicsItemTriangle *item);
+    QImage toGcodePic(layerGraphicsItemPic *item);
+
 public slots:
     void changeCanvasW();
     void changeCanvasH();
     void updateAttribute(layerGraphicsItem *item = nullptr) override;
     void handleUndo();
     void handleRedo();
+    QImage addMask(QImage sourceImage, int accuracy);
 
     // Picture adjustments of the property panel, run when a slider is let go.
     void changeBrightness();

@@ -213,12 +213,6 @@ void layerMainWindow::changeAccuracy()
     }
 }
 
-void layerMainWindow::scalePic(layerGraphicsItemPic *item)
-{
-    // The picture as imported, until the picture modes are built.
-    item->setDisplayImage(item->getSourceImage());
-}
-
 void layerMainWindow::addPicItem(const QString &path)
 {
     QImageReader reader(path);

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <map>
 #include <set>
@@ -163,6 +164,45 @@ public:
     static bool LessByTop(CSVGElementShape *a, CSVGElementShape *b);
     static QImage RenderToImage(const std::wstring &svgText, const std::wstring &format);
 
+    // Moving, turning, scaling and lining up the selection by rewriting the
+    // "transform" of each element (svgtransformops.cpp)
+    void MoveSelectionBy(int dx, int dy);
+    void MoveSelectionTo(int x, int y);
+    void RotateSelection(double degrees, bool finish);
+    void ResizeSelection(double width, double height, bool finish);
+    void MirrorVertical();
+    void MirrorHorizontal();
+    void TurnLeft();
+    void TurnRight();
+    void AlignLeft();
+    void AlignRight();
+    void AlignTop();
+    void AlignBottom();
+    void AlignHorLine();
+    void AlignVerLine();
+    void AlignHorSpace();
+    void AlignVerSpace();
+    void AlignSameWidth();
+    void AlignSameHeight();
+    void AlignSameSize();
+
+    // Grouping, ungrouping, deleting, drawing order, pictures and locks
+    // (svgstructureops.cpp)
+    void GroupSelection();
+    void UngroupSelection();
+    bool DeleteSelection();
+    void LayerBottom();
+    void LayerDown();
+    void LayerUp();
+    void LayerTop();
+    std::wstring FindLowerOverlapId(CSVGElement *element);
+    std::wstring FindUpperOverlapId(CSVGElement *element);
+    void InsertImage(const std::wstring &base64);
+    void LockSelection();
+    void UnlockAll();
+    // Places the caret of the text being edited before a character; -1 for none.
+    void SetCaretIndex(int index) { m_caretIndex = index; }
+
 private:
     bool Refuse(const QString &reason);
     void AdoptContent(CSVGDocument &staging);
@@ -178,6 +218,39 @@ private:
     void PaintMarks(QPainter &painter);
     void PaintTiles(QPainter *painter);
     void DropGrid();
+
+    // Helpers of the transform operations (svgtransformops.cpp)
+    struct ShapeMove
+    {
+        CSVGElementShape *shape;
+        float dx, dy;
+        static ShapeMove Along(CSVGElementShape *shape, bool vertical, float offset)
+        {
+            return vertical ? ShapeMove{shape, 0, offset} : ShapeMove{shape, offset, 0};
+        }
+    };
+    // Forms a shape's new own transform; false leaves the shape as it is.
+    using TransformForm = std::function<bool(CSVGElementShape *, CSVGMatrix &)>;
+    bool ApplyTransform(CSVGElement *element, const CSVGMatrix &transform);
+    std::vector<CSVGElementShape *> SelectedShapes() const;
+    void MoveElement(CSVGElement *element, float dx, float dy);
+    void MoveShapesBy(const std::vector<ShapeMove> &moves);
+    void TransformSelection(const TransformForm &form, bool finish);
+    void RecordedTransformSelection(const CSVGMatrix &change);
+    void AlignEdges(int edge);
+    void AlignCentres(bool vertical);
+    void DistributeSelection(bool vertical);
+    void ScaleToFirst(bool width, bool height);
+
+    // Helpers of the structure operations (svgstructureops.cpp)
+    void SortInDocumentOrder(std::vector<CSVGElement *> &elements) const;
+    void Dissolve(CSVGElement *group, CActionComposite *record);
+    void InheritGroupPaint(CActionComposite *record, CSVGElement *group, CSVGElement *child);
+    bool DeleteCharacter();
+    CSVGElement *SingleRootChildSelected() const;
+    void MoveLayer(const std::function<void(CSVGElement *)> &move);
+    CSVGElement *LowerOverlapSibling(CSVGElement *element);
+    CSVGElement *UpperOverlapSibling(CSVGElement *element);
 
     std::vector<CSVGElementStyle *> m_styleSheets;
     std::map<std::wstring, CSVGElement *> m_idMap;
