@@ -23,6 +23,70 @@
         <source>The drawing would show more than %1 shapes through its use elements.</source>
         <translation>Через элементы use рисунок показал бы более %1 фигур.</translation>
     </message>
+    <message>
+        <source>The compressed file cannot be unpacked.</source>
+        <translation>Не удаётся распаковать сжатый файл.</translation>
+    </message>
+    <message>
+        <source>The compressed file is damaged or cut off.</source>
+        <translation>Сжатый файл повреждён или обрезан.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text (at byte %1).</source>
+        <translation>Файл не является корректным текстом UTF-8 (байт %1).</translation>
+    </message>
+    <message>
+        <source>The file&apos;s text encoding &quot;%1&quot; is not known.</source>
+        <translation>Кодировка текста файла «%1» неизвестна.</translation>
+    </message>
+    <message>
+        <source>The file is not valid %1 text.</source>
+        <translation>Файл не является корректным текстом %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of the drawing; it may be cut off.</source>
+        <translation>Файл обрывается посреди рисунка; возможно, он обрезан.</translation>
+    </message>
+    <message>
+        <source>The drawing holds more than %1 elements.</source>
+        <translation>Рисунок содержит больше %1 элементов.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels.</source>
+        <translation>Вложенность элементов рисунка глубже %1 уровней.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s entities expand beyond %1 characters or nest too deep.</source>
+        <translation>Сущности рисунка разворачиваются больше чем в %1 символов или вложены слишком глубоко.</translation>
+    </message>
+    <message>
+        <source>The file holds no drawing: it has no root element.</source>
+        <translation>В файле нет рисунка: отсутствует корневой элемент.</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>Рисунок нельзя записать в файл, который программа сможет прочитать снова; %1 не изменён.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>Текст рисунка больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>Один из контуров рисунка содержит больше %1 сегментов.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>Контуры рисунка содержат больше %1 сегментов.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>Через элементы use вложенность элементов рисунка глубже %1 уровней.</translation>
+    </message>
 </context>
 <context>
     <name>CameraThread</name>
@@ -2383,6 +2447,18 @@ Time elapsed: %1</source>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>Минимальная мощность не может быть выше максимальной; задайте минимальную мощность заново в настройках</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>

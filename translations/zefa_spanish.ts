@@ -23,6 +23,70 @@
         <source>The drawing would show more than %1 shapes through its use elements.</source>
         <translation>El dibujo mostraría más de %1 formas a través de sus elementos use.</translation>
     </message>
+    <message>
+        <source>The compressed file cannot be unpacked.</source>
+        <translation>No se puede descomprimir el archivo comprimido.</translation>
+    </message>
+    <message>
+        <source>The compressed file is damaged or cut off.</source>
+        <translation>El archivo comprimido está dañado o incompleto.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text (at byte %1).</source>
+        <translation>El archivo no es un texto UTF-8 válido (byte %1).</translation>
+    </message>
+    <message>
+        <source>The file&apos;s text encoding &quot;%1&quot; is not known.</source>
+        <translation>La codificación de texto «%1» del archivo es desconocida.</translation>
+    </message>
+    <message>
+        <source>The file is not valid %1 text.</source>
+        <translation>El archivo no es un texto %1 válido.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of the drawing; it may be cut off.</source>
+        <translation>El archivo termina a mitad del dibujo; puede estar incompleto.</translation>
+    </message>
+    <message>
+        <source>The drawing holds more than %1 elements.</source>
+        <translation>El dibujo contiene más de %1 elementos.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels.</source>
+        <translation>El dibujo anida sus elementos en más de %1 niveles.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s entities expand beyond %1 characters or nest too deep.</source>
+        <translation>Las entidades del dibujo superan los %1 caracteres o están demasiado anidadas.</translation>
+    </message>
+    <message>
+        <source>The file holds no drawing: it has no root element.</source>
+        <translation>El archivo no contiene ningún dibujo: no tiene elemento raíz.</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>El dibujo no se puede escribir como un archivo que el programa pueda volver a leer; %1 no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>El texto del dibujo supera los %1 MB.</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>Un trazado del dibujo tiene más de %1 segmentos.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>Los trazados del dibujo tienen más de %1 segmentos.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>A través de sus elementos use, el dibujo anida sus elementos en más de %1 niveles.</translation>
+    </message>
 </context>
 <context>
     <name>CameraThread</name>
@@ -2383,6 +2447,18 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>La potencia mínima no puede superar la máxima; vuelva a ajustar la potencia mínima</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
     </message>
 </context>
 <context>

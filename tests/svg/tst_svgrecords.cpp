@@ -172,7 +172,7 @@ void tst_SvgRecords::attributeAndTextRecords()
     doc.GetHistory().Undo();
     doc.GetHistory().Undo();
     QCOMPARE(Written(doc), before);
-    QVERIFY(rect->Attributes().count(uint16_t(CSVGDictionary::AttrId(L"transform"))));   // present, empty
+    QVERIFY(!rect->Attributes().count(uint16_t(CSVGDictionary::AttrId(L"transform"))));   // gone again
     doc.GetHistory().Redo();
     doc.GetHistory().Redo();
     QCOMPARE(Written(doc), after);
