@@ -2448,18 +2448,6 @@ Durée : %1</translation>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>La puissance minimale ne peut pas dépasser la puissance maximale ; réglez à nouveau la puissance minimale</translation>
     </message>
-    <message>
-        <source>移动</source>
-        <translation>Déplacer</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Rétablir</translation>
-    </message>
 </context>
 <context>
     <name>myProgress</name>

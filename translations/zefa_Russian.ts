@@ -2448,18 +2448,6 @@ Time elapsed: %1</source>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>Минимальная мощность не может быть выше максимальной; задайте минимальную мощность заново в настройках</translation>
     </message>
-    <message>
-        <source>移动</source>
-        <translation>Переместить</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Повторить</translation>
-    </message>
 </context>
 <context>
     <name>myProgress</name>

@@ -2448,18 +2448,6 @@ Tiempo transcurrido: %1</translation>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>La potencia mínima no puede superar la máxima; vuelva a ajustar la potencia mínima</translation>
     </message>
-    <message>
-        <source>移动</source>
-        <translation>Mover</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Rehacer</translation>
-    </message>
 </context>
 <context>
     <name>myProgress</name>

@@ -88,6 +88,8 @@ layerMainWindow::layerMainWindow(QWidget *parent)
     fillFontList();
     lineSegmentOKWidget = new LineSegmentOKWidget(this);
     lineSegmentOKWidget->hide();
+    connect(lineSegmentOKWidget, &LineSegmentOKWidget::btn_ok_clicked, this, &layerMainWindow::finishLineSegment,
+            Qt::DirectConnection);
     setUpComboBoxes();
     connectPropertyPanel();
     updateUndoRedoButtons();

@@ -80,6 +80,8 @@ public:
     void addPicItem(const QString &path) override;
     void addSvgItem(const QString &path, int kind) override;
     void emitSendCmd(const QString &command) override { emit sendCmd(command); }
+    // Switches the tools that would leave a pen drawing unfinished.
+    void setToolButtonsEnabled(bool enabled);
 
     // Canvas geometry: the machine's travel and work offset, as the link
     // reports them, make the canvas; a travel of 0 or below is ignored.
@@ -166,6 +168,9 @@ public slots:
     void setHeightSpinBoxRange(const QString &text);
     void showCalibrationFailed();
     void handle_distortionCalibration();
+
+    // The pen drawing's OK button: the strokes become one polyline item.
+    void finishLineSegment();
 
 signals:
     void fileSaveAs();

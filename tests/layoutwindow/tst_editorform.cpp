@@ -2,15 +2,18 @@
 // the save shortcut, the picture sliders and their number boxes, the panels
 // over the canvas, the status texts and a change of language.
 #include "dynamicscrollarea.h"
+#include "layergraphicsitemlinesegment.h"
 #include "layergraphicsitempic.h"
 #include "layergraphicsscene.h"
 #include "layergraphicsview.h"
+#include "linesegmentokwidget.h"
 #include "testenv.h"
 #include "ui_layermainwindow.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -47,6 +50,25 @@ layerGraphicsItemPic *addSelectedPicture(layerMainWindow &window)
     return picture;
 }
 
+// A mouse event on the canvas, at a screen point that follows the scene point.
+void sendToScene(QGraphicsScene *scene, QEvent::Type type, const QPointF &at)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(at);
+    event.setScreenPos((at * 4).toPoint());
+    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+    event.setButtons(Qt::LeftButton);
+    QApplication::sendEvent(scene, &event);
+}
+
+// The pen tool as the tool column starts it.
+void startPen(layerMainWindow &window)
+{
+    window.setToolButtonsEnabled(false);
+    window.setToolState(ToolPen);
+    window.getScene()->startPenTool();
+}
+
 void drag(QSlider *slider, const QList<int> &positions)
 {
     slider->setSliderDown(true);
@@ -75,6 +97,9 @@ private slots:
     void shapeButtonRestartsTheLastShape();
     void statusTextsOverTheCanvas();
     void cursorPositionReachesTheMainWindow();
+    void penDrawingBecomesOnePolyline();
+    void penDrawingWithoutStrokesEndsTheTool();
+    void screenshot();
 };
 
 void tst_EditorForm::startValues_data()
@@ -295,6 +320,69 @@ void tst_EditorForm::cursorPositionReachesTheMainWindow()
     auto *window = new layerMainWindow(&main);
     emit window->getScene()->updateMousePos(QPointF(12.5, -4));
     QCOMPARE(main.mousePositions, QList<QPointF>{QPointF(12.5, -4)});
+}
+
+void tst_EditorForm::penDrawingBecomesOnePolyline()
+{
+    layerMainWindow window;
+    startPen(window);
+    layerGraphicsScene *scene = window.getScene();
+    sendToScene(scene, QEvent::GraphicsSceneMousePress, {10, -60});
+    // The first move only takes hold of the pointer; the second places the pen.
+    sendToScene(scene, QEvent::GraphicsSceneMouseMove, {15, -50});
+    sendToScene(scene, QEvent::GraphicsSceneMouseMove, {40.5, -20});
+    sendToScene(scene, QEvent::GraphicsSceneMousePress, {40.5, -20});
+    QCOMPARE(scene->getStrokes().size(), 1);
+
+    auto *okPanel = window.findChild<LineSegmentOKWidget *>();
+    emit okPanel->btn_ok_clicked();
+    QVERIFY(!scene->isPenToolActive());
+    QVERIFY(scene->getStrokes().isEmpty());
+    QCOMPARE(window.getToolState(), int(ToolSelect));
+    QVERIFY(control<QToolButton>(&window, "toolButtonCursor")->isChecked());
+    QVERIFY(control<QToolButton>(&window, "toolButton_clear")->isEnabled());
+
+    QList<LayerGraphicsItemLineSegment *> lines;
+    for (QGraphicsItem *item : scene->items())
+        if (auto *line = dynamic_cast<LayerGraphicsItemLineSegment *>(item))
+            lines << line;
+    QCOMPARE(lines.size(), 1);
+    // The frame is the drawing's extent cut to whole mm, centred on it.
+    QCOMPARE(lines.first()->pos(), QPointF(25.25, -40));
+    QCOMPARE(lines.first()->getSize(), QSizeF(30, 40));
+    QVERIFY(control<QToolButton>(&window, "toolButton_undo")->isEnabled());
+}
+
+void tst_EditorForm::penDrawingWithoutStrokesEndsTheTool()
+{
+    layerMainWindow window;
+    startPen(window);
+    const int itemsBefore = window.getScene()->items().size();
+    emit window.findChild<LineSegmentOKWidget *>()->btn_ok_clicked();
+    QVERIFY(!window.getScene()->isPenToolActive());
+    QCOMPARE(window.getScene()->items().size(), itemsBefore);
+    QVERIFY(control<QToolButton>(&window, "toolButtonLineSegment")->isEnabled());
+    QVERIFY(!control<QToolButton>(&window, "toolButton_undo")->isEnabled());
+}
+
+// A look at the editor as its user sees it, for whoever changes its form.
+void tst_EditorForm::screenshot()
+{
+    const QString folder = qEnvironmentVariable("FENLOW_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("FENLOW_SCREENSHOT_DIR is not set");
+    QDir().mkpath(folder);
+    layerMainWindow window;
+    window.resize(1366, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    addSelectedPicture(window);
+    window.updateAttribute(nullptr);
+    QTest::qWait(400);
+    QVERIFY(window.grab().save(folder + QStringLiteral("/layout-editor.png")));
+    control<QToolButton>(&window, "toolButton_camera")->click();
+    QTest::qWait(400);
+    QVERIFY(window.grab().save(folder + QStringLiteral("/layout-editor-camera.png")));
 }
 
 int runEditorFormTests(int argc, char **argv)
