@@ -48,6 +48,7 @@ void frmMain::initWorkAreaViews()
     connect(m_layerWindow, &layerMainWindow::sendCmd, this, &frmMain::sendCommandByLink);
     connect(m_layerWindow, &layerMainWindow::sendMoreQStringBackToSafePos, this,
             &frmMain::runCmdCommandsBackToSafePos);
+    connect(m_layerWindow, &layerMainWindow::fileSaveAs, ui->actFileSaveAs, &QAction::trigger);
 }
 
 // The whole bed in view, with a margin, at the view's own aspect ratio.

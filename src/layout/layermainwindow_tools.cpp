@@ -9,6 +9,8 @@
 #include "layergraphicsview.h"
 #include "linesegmentokwidget.h"
 
+#include <QKeyEvent>
+
 // The pen tool keeps the user on the canvas until the drawing is finished:
 // every tool that would start something else is switched off meanwhile.
 void layerMainWindow::setToolButtonsEnabled(bool enabled)
@@ -41,4 +43,13 @@ void layerMainWindow::finishLineSegment()
     item->setPos(item->center);
     toolState = ToolSelect;
     updateAttribute(item);
+}
+
+// Ctrl+Z takes back the pen's last point; layout changes are undone with the
+// undo button. Keys stop at the editor: the main window's own keys do not
+// act while the user works on the canvas.
+void layerMainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Z && event->modifiers() == Qt::ControlModifier)
+        scene->removeLastPenPoint();
 }

@@ -469,6 +469,9 @@ void tst_ControlsWindow::keysOfTheWindow()
     m_window->ui->actFileSaveAs->setEnabled(true);
     QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saveAs.count(), 1);
+    // In the layout editor too, once.
+    QTest::keyClick(m_window->m_layerWindow, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saveAs.count(), 2);
 }
 
 void tst_ControlsWindow::timedStatusTextClears()

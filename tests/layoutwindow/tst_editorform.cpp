@@ -99,6 +99,7 @@ private slots:
     void cursorPositionReachesTheMainWindow();
     void penDrawingBecomesOnePolyline();
     void penDrawingWithoutStrokesEndsTheTool();
+    void ctrlZTakesBackThePensLastPoint();
     void screenshot();
 };
 
@@ -363,6 +364,25 @@ void tst_EditorForm::penDrawingWithoutStrokesEndsTheTool()
     QCOMPARE(window.getScene()->items().size(), itemsBefore);
     QVERIFY(control<QToolButton>(&window, "toolButtonLineSegment")->isEnabled());
     QVERIFY(!control<QToolButton>(&window, "toolButton_undo")->isEnabled());
+}
+
+void tst_EditorForm::ctrlZTakesBackThePensLastPoint()
+{
+    layerMainWindow window;
+    startPen(window);
+    layerGraphicsScene *scene = window.getScene();
+    sendToScene(scene, QEvent::GraphicsSceneMousePress, {10, -60});
+    sendToScene(scene, QEvent::GraphicsSceneMouseMove, {15, -50});
+    sendToScene(scene, QEvent::GraphicsSceneMouseMove, {40, -20});
+    sendToScene(scene, QEvent::GraphicsSceneMousePress, {40, -20});
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(scene->getStrokes().first().size(), 2);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(scene->getStrokes().first(), QVector<QPointF>{QPointF(10, -60)});
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(scene->getStrokes().isEmpty());
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(scene->getStrokes().isEmpty());
 }
 
 // A look at the editor as its user sees it, for whoever changes its form.
