@@ -10,8 +10,6 @@
 #include <QSlider>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(ECoordinateSystem)
-
 class tst_CanvasGeometry : public QObject
 {
     Q_OBJECT
