@@ -2459,6 +2459,18 @@ Durée : %1</translation>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Le tracé du contour a échoué ; ce calque est ignoré</translation>
     </message>
+    <message>
+        <source>移动</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rétablir</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2459,6 +2459,18 @@ Time elapsed: %1</source>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Не удалось обвести контур; этот слой пропущен</translation>
     </message>
+    <message>
+        <source>移动</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Повторить</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2459,6 +2459,18 @@ Time elapsed: %1</translation>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Tracing the outline failed; this layer was left out</translation>
     </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

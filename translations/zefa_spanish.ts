@@ -2459,6 +2459,18 @@ Tiempo transcurrido: %1</translation>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Falló el trazado del contorno; esta capa se omitió</translation>
     </message>
+    <message>
+        <source>移动</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2459,6 +2459,18 @@ Time elapsed: %1</source>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>轮廓描摹失败,该图层未生成</translation>
     </message>
+    <message>
+        <source>移动</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>
