@@ -245,13 +245,6 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
 </context>
 <context>
-    <name>InitWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Fenlow</translation>
-    </message>
-</context>
-<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>
@@ -2458,18 +2451,6 @@ Durée : %1</translation>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Le tracé du contour a échoué ; ce calque est ignoré</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>Déplacer</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Rétablir</translation>
     </message>
 </context>
 <context>

@@ -245,13 +245,6 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
-    <name>InitWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Fenlow</translation>
-    </message>
-</context>
-<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>
@@ -2458,18 +2451,6 @@ Time elapsed: %1</source>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>輪郭のトレースに失敗したため、このレイヤーは生成されませんでした</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>移動</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>元に戻す</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>やり直し</translation>
     </message>
 </context>
 <context>

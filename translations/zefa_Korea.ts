@@ -245,13 +245,6 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
-    <name>InitWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Fenlow</translation>
-    </message>
-</context>
-<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>
@@ -2458,18 +2451,6 @@ Time elapsed: %1</source>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>윤곽선 추적에 실패하여 이 레이어는 생성되지 않았습니다</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>이동</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>실행 취소</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>다시 실행</translation>
     </message>
 </context>
 <context>

@@ -245,13 +245,6 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
-    <name>InitWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Fenlow</translation>
-    </message>
-</context>
-<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>
@@ -2458,18 +2451,6 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Falló el trazado del contorno; esta capa se omitió</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>Mover</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Rehacer</translation>
     </message>
 </context>
 <context>

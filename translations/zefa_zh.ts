@@ -245,13 +245,6 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
-    <name>InitWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Fenlow</translation>
-    </message>
-</context>
-<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>
@@ -2458,18 +2451,6 @@ Time elapsed: %1</source>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>轮廓描摹失败,该图层未生成</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>移动</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>撤销</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>重做</translation>
     </message>
 </context>
 <context>
