@@ -2539,10 +2539,6 @@ Durée : %1</translation>
 <context>
     <name>layerMainWindow</name>
     <message>
-        <source>移动</source>
-        <translation>Déplacer</translation>
-    </message>
-    <message>
         <source>Generate file...</source>
         <translation>Génération du fichier...</translation>
     </message>
@@ -2569,14 +2565,6 @@ Durée : %1</translation>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>La puissance minimale ne peut pas dépasser la puissance maximale ; réglez à nouveau la puissance minimale</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Rétablir</translation>
     </message>
     <message>
         <source>选择</source>

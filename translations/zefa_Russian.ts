@@ -2539,10 +2539,6 @@ Time elapsed: %1</source>
 <context>
     <name>layerMainWindow</name>
     <message>
-        <source>移动</source>
-        <translation>Переместить</translation>
-    </message>
-    <message>
         <source>Generate file...</source>
         <translation>Создание файла...</translation>
     </message>
@@ -2569,14 +2565,6 @@ Time elapsed: %1</source>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>Минимальная мощность не может быть выше максимальной; задайте минимальную мощность заново в настройках</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Повторить</translation>
     </message>
     <message>
         <source>选择</source>

@@ -2539,10 +2539,6 @@ Time elapsed: %1</translation>
 <context>
     <name>layerMainWindow</name>
     <message>
-        <source>移动</source>
-        <translation>Move</translation>
-    </message>
-    <message>
         <source>Generate file...</source>
         <translation>Generating file...</translation>
     </message>
@@ -2569,14 +2565,6 @@ Time elapsed: %1</translation>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>The lowest power cannot be above the highest power; set the lowest power again in the settings</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Redo</translation>
     </message>
     <message>
         <source>选择</source>

@@ -2539,10 +2539,6 @@ Tiempo transcurrido: %1</translation>
 <context>
     <name>layerMainWindow</name>
     <message>
-        <source>移动</source>
-        <translation>Mover</translation>
-    </message>
-    <message>
         <source>Generate file...</source>
         <translation>Generando archivo...</translation>
     </message>
@@ -2569,14 +2565,6 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>La potencia mínima no puede superar la máxima; vuelva a ajustar la potencia mínima</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Rehacer</translation>
     </message>
     <message>
         <source>选择</source>
