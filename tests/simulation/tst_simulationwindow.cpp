@@ -358,6 +358,19 @@ void tst_SimulationWindow::clampsProgressToThePoints()
     window->scene()->render(&painter);
     QCOMPARE(window->scene()->progress, 2.0);
     delete window;
+
+    // A scene that no view shows draws its lines at scale 1.
+    simulationScene alone;
+    alone.setSceneRect(0, -10, 10, 10);
+    alone.appendPoint({0, 0, 0, 0, 1000, ncSegment::StraightMove});
+    alone.appendPoint({10, -10, 0, 0, 1000, ncSegment::StraightMove});
+    alone.progress = 2;
+    QImage picture(10, 10, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter scenePainter(&picture);
+    alone.render(&scenePainter);
+    scenePainter.end();
+    QCOMPARE(picture.pixelColor(5, 4).red(), 0);
 }
 
 void tst_SimulationWindow::showsTheRightButtonPosition()
