@@ -13,6 +13,7 @@ packages=(
   potrace
   fonts-wqy-microhei
   xvfb xauth python3 python3-pyftpdlib
+  zbar-tools
 )
 
 missing=()

@@ -2045,6 +2045,10 @@ Durée : %1</translation>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>La puissance minimale ne peut pas dépasser la puissance maximale ; réglez à nouveau la puissance minimale</translation>
     </message>
+    <message>
+        <source>轮廓描摹失败,该图层未生成</source>
+        <translation>Le tracé du contour a échoué ; ce calque est ignoré</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

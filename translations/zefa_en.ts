@@ -2045,6 +2045,10 @@ Time elapsed: %1</translation>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>The lowest power cannot be above the highest power; set the lowest power again in the settings</translation>
     </message>
+    <message>
+        <source>轮廓描摹失败,该图层未生成</source>
+        <translation>Tracing the outline failed; this layer was left out</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

@@ -2045,6 +2045,10 @@ Tiempo transcurrido: %1</translation>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>La potencia mínima no puede superar la máxima; vuelva a ajustar la potencia mínima</translation>
     </message>
+    <message>
+        <source>轮廓描摹失败,该图层未生成</source>
+        <translation>Falló el trazado del contorno; esta capa se omitió</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

@@ -2045,6 +2045,10 @@ Time elapsed: %1</source>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>最低功率不能比最高功率高,请在设置里重新设置最低功率</translation>
     </message>
+    <message>
+        <source>轮廓描摹失败,该图层未生成</source>
+        <translation>轮廓描摹失败,该图层未生成</translation>
+    </message>
 </context>
 <context>
     <name>myProgress</name>

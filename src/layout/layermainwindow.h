@@ -109,6 +109,13 @@ public:
     QImage toGcodePic(layerGraphicsItemTriangle *item);
     QImage toGcodePic(layerGraphicsItemPic *item);
 
+    // Code items: the QR code and Code 128 pictures of a text (null when the
+    // text cannot be encoded), and the QR code's SVG file, written whole or
+    // not at all.
+    static QImage createQRCodeImage(const QString &text);
+    static bool saveQRCodeSvg(const QString &text, const QString &path);
+    static QImage createCode128Image(const QString &text);
+
 public slots:
     QImage addMask(QImage sourceImage, int accuracy);
 
