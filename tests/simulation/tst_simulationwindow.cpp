@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -45,22 +46,19 @@ QString statusText(QMainWindow *window)
     return window->statusBar()->currentMessage();
 }
 
-// Counts the job-load progress dialogs that show.
-class DialogWatcher : public QObject
+// Whether the job-load progress dialog shows while `load` runs: a zero-delay
+// timer finds it only when the load lets events through.
+bool loadShowsDialog(QWidget *window, const std::function<void()> &load)
 {
-public:
-    DialogWatcher() { qApp->installEventFilter(this); }
-    ~DialogWatcher() override { qApp->removeEventFilter(this); }
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("loadDataProgress"))
-            ++shown;
-        return false;
-    }
-};
+    bool shown = false;
+    QTimer::singleShot(0, window, [window, &shown] {
+        auto *dialog = window->findChild<QProgressDialog *>(QStringLiteral("loadDataProgress"));
+        shown = dialog && dialog->isVisible();
+    });
+    load();
+    QCoreApplication::processEvents();
+    return shown;
+}
 
 // Draws the path layer of `points` onto a transparent picture at 10 pixels a
 // millimetre, 2 mm wide lines, the scene's (0, 0) at (50, 100).
@@ -274,18 +272,16 @@ void tst_SimulationWindow::closingStopsPlaybackAndDeletesTheWindow()
 void tst_SimulationWindow::showsTheDialogForLongJobs_data()
 {
     QTest::addColumn<int>("lines");
-    QTest::addColumn<int>("shown");
-    QTest::newRow("2000 lines") << 2000 << 0;
-    QTest::newRow("2001 lines") << 2001 << 1;
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("2000 lines") << 2000 << false;
+    QTest::newRow("2001 lines") << 2001 << true;
 }
 
 void tst_SimulationWindow::showsTheDialogForLongJobs()
 {
     QFETCH(int, lines);
     simulation *window = openWindow(m_mainWindow.get());
-    DialogWatcher watcher;
-    window->setGcode(straightJob(lines));
-    QTEST(watcher.shown, "shown");
+    QTEST(loadShowsDialog(window, [&] { window->setGcode(straightJob(lines)); }), "shown");
     QCOMPARE(window->scene()->pointCount(), lines);
     delete window;
 }
