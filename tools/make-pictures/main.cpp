@@ -177,8 +177,8 @@ int main(int argc, char **argv)
         {"images/UI/document.png", "\u25af", QColor(110, 110, 110), Qt::transparent, 32},
         {"images/zefa/TopLeft.png", "\u21F1", dark, clear, 50},
         // Simulation window: open an enciphered job, open a plain one.
-        {"image/encrypted-data.png", "\u26BF", dark, clear, 32},
-        {"image/file.png", "\u25AF", dark, clear, 32},
+        {"image/encrypted-data.png", "\u2592", dark, clear, 32},
+        {"image/file.png", "\u2261", dark, clear, 32},
         // Layout item handles: the "_hover" pictures show while the mouse is elsewhere.
         {"images/zefa/remove_hover.png", "\u2715", dark, clear, 64},
         {"images/zefa/remove.png", "\u2715", Qt::white, blue, 64},
