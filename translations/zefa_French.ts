@@ -609,6 +609,13 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
 </context>
 <context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>SvgMain</name>
     <message>
         <source>Ruv2UZuru</source>
@@ -2048,6 +2055,13 @@ Durée : %1</translation>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Le tracé du contour a échoué ; ce calque est ignoré</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>Décalage</translation>
     </message>
 </context>
 <context>

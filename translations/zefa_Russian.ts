@@ -609,6 +609,13 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>SvgMain</name>
     <message>
         <source>Ruv2UZuru</source>
@@ -2048,6 +2055,13 @@ Time elapsed: %1</source>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Не удалось обвести контур; этот слой пропущен</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>Смещение</translation>
     </message>
 </context>
 <context>
