@@ -1,13 +1,13 @@
 #include "simulation.h"
 #include "ui_simulation.h"
 
-#include "appdirs.h"
 #include "caisa.h"
 #include "grblsettingsmirror.h"
 #include "regularfile.h"
 #include "settingsfile.h"
 #include "simulationjob.h"
 #include "simulationoptimizer.h"
+#include "workareahost.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -347,10 +347,8 @@ void simulation::saveFramedGcodeTo(const QString &path)
 // The main window's settings file; none for a window outside it.
 QString simulation::settingsPath() const
 {
-    for (const QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget())
-        if (ancestor->objectName().contains(QLatin1String("frmMain")))
-            return AppDirs::settingsFile();
-    return QString();
+    const WorkAreaHost *host = WorkAreaHost::find(this);
+    return host ? host->getSettingsFilePath() : QString();
 }
 
 void simulation::loadViewOptions()

@@ -1,12 +1,12 @@
-#include "appdirs.h"
 #include "caisa.h"
+#include "frmmain.h"
 #include "mainwindowrig.h"
 #include "modalanswer.h"
 #include "simulation.h"
 #include "simulationjob.h"
 #include "simulationpathlayer.h"
 #include "simulationview.h"
-#include "testenv.h"
+#include "workareahost.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -45,6 +45,25 @@ QString statusText(QMainWindow *window)
 {
     return window->statusBar()->currentMessage();
 }
+
+// The main window as the simulation sees it: the ancestor that holds the
+// settings file, here a temporary one.
+class SettingsHost : public QWidget, public WorkAreaHost
+{
+public:
+    SettingsHost() { setObjectName(QStringLiteral("frmMain")); }
+
+    QString getSettingsFilePath() const override { return m_folder.filePath(QStringLiteral("settings.ini")); }
+    void applyJobOffset() override {}
+    bool loadRefusedWhileSending() override { return false; }
+    const QList<QString> &programLines() const override { return m_lines; }
+    int getWorkMode() const override { return -1; }
+    void placeGraphicsViewTexts() override {}
+
+private:
+    QTemporaryDir m_folder;
+    QList<QString> m_lines;
+};
 
 // Whether the job-load progress dialog shows while `load` runs: a zero-delay
 // timer finds it only when the load lets events through.
@@ -91,6 +110,7 @@ private slots:
     void opensWithItsDefaults();
     void keepsShowOptionsInTheSettingsFile();
     void keepsNoOptionsOutsideTheMainWindow();
+    void keepsOptionsInTheMainWindowsFile();
     void loadsAJob();
     void playsAtTheChosenSpeed();
     void closingStopsPlaybackAndDeletesTheWindow();
@@ -109,22 +129,18 @@ private slots:
 private:
     simulation *openWindow(QWidget *parent);
 
-    std::unique_ptr<TestDataDir> m_data;
-    std::unique_ptr<QWidget> m_mainWindow;
+    std::unique_ptr<SettingsHost> m_mainWindow;
 };
 
 void tst_SimulationWindow::init()
 {
-    m_data = std::make_unique<TestDataDir>();
-    m_mainWindow = std::make_unique<QWidget>();
-    m_mainWindow->setObjectName(QStringLiteral("frmMain"));
+    m_mainWindow = std::make_unique<SettingsHost>();
     SimulationPlayback::playbackRunning = false;
 }
 
 void tst_SimulationWindow::cleanup()
 {
     m_mainWindow.reset();
-    m_data.reset();
 }
 
 simulation *tst_SimulationWindow::openWindow(QWidget *parent)
@@ -162,7 +178,7 @@ void tst_SimulationWindow::keepsShowOptionsInTheSettingsFile()
     QVERIFY(first->scene()->showGrid);
     first->close();
 
-    QSettings file(AppDirs::settingsFile(), QSettings::IniFormat);
+    QSettings file(m_mainWindow->getSettingsFilePath(), QSettings::IniFormat);
     QCOMPARE(file.value(QStringLiteral("simulationScene_showGrid")).toString(), QStringLiteral("true"));
     QCOMPARE(file.value(QStringLiteral("simulationScene_showCoordinate")).toString(), QStringLiteral("false"));
 
@@ -179,7 +195,18 @@ void tst_SimulationWindow::keepsNoOptionsOutsideTheMainWindow()
     simulation *window = openWindow(&editor);
     child<QAction>(window, "actiongrid")->trigger();
     window->close();
-    QVERIFY(!QFile::exists(AppDirs::settingsFile()));
+    QVERIFY(!QFile::exists(m_mainWindow->getSettingsFilePath()));
+}
+
+void tst_SimulationWindow::keepsOptionsInTheMainWindowsFile()
+{
+    MainWindowRig rig;
+    frmMain &main = rig.open();
+    simulation *window = openWindow(&main);
+    child<QAction>(window, "actioncoordinate")->trigger();
+    window->close();
+    QSettings file(rig.settingsPath(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("simulationScene_showCoordinate")).toString(), QStringLiteral("true"));
 }
 
 void tst_SimulationWindow::loadsAJob()
