@@ -2641,6 +2641,105 @@ Durée : %1</translation>
     </message>
 </context>
 <context>
+    <name>simulation</name>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>ciphertextNC</source>
+        <translation>NC chiffré</translation>
+    </message>
+    <message>
+        <source>PlaintextNc</source>
+        <translation>NC en clair</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source>corner point</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>coordinate number</source>
+        <translation>Graduations</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</source>
+        <translation>Astuce : zone affichée (-200,-200,400,400) | clic droit pour lire les coordonnées</translation>
+    </message>
+    <message>
+        <source>NC Monitor</source>
+        <translation>Moniteur NC</translation>
+    </message>
+    <message>
+        <source>src</source>
+        <translation>Orig.</translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation>Opt.</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrompre</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>open file failed.</source>
+        <translation>Impossible d&apos;ouvrir le fichier.</translation>
+    </message>
+    <message>
+        <source>success.</source>
+        <translation>Terminé.</translation>
+    </message>
+</context>
+<context>
     <name>svgInputInfo</name>
     <message>
         <source>Dialog</source>

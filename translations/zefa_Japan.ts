@@ -2641,6 +2641,105 @@ Time elapsed: %1</source>
     </message>
 </context>
 <context>
+    <name>simulation</name>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>低速</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>ciphertextNC</source>
+        <translation>暗号化 NC</translation>
+    </message>
+    <message>
+        <source>PlaintextNc</source>
+        <translation>平文 NC</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>座標軸</translation>
+    </message>
+    <message>
+        <source>corner point</source>
+        <translation>コーナー点</translation>
+    </message>
+    <message>
+        <source>coordinate number</source>
+        <translation>目盛り数値</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</source>
+        <translation>ヒント：表示範囲 (-200,-200,400,400) | 右クリックで座標を取得</translation>
+    </message>
+    <message>
+        <source>NC Monitor</source>
+        <translation>NC モニター</translation>
+    </message>
+    <message>
+        <source>src</source>
+        <translation>元</translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation>最適化</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>open file failed.</source>
+        <translation>ファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>success.</source>
+        <translation>成功しました。</translation>
+    </message>
+</context>
+<context>
     <name>svgInputInfo</name>
     <message>
         <source>Dialog</source>

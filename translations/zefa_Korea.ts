@@ -2641,6 +2641,105 @@ Time elapsed: %1</source>
     </message>
 </context>
 <context>
+    <name>simulation</name>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>진행</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>ciphertextNC</source>
+        <translation>암호화 NC</translation>
+    </message>
+    <message>
+        <source>PlaintextNc</source>
+        <translation>일반 NC</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>좌표축</translation>
+    </message>
+    <message>
+        <source>corner point</source>
+        <translation>모서리 점</translation>
+    </message>
+    <message>
+        <source>coordinate number</source>
+        <translation>좌표 숫자</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>격자</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</source>
+        <translation>팁: 표시 제한 영역 (-200,-200,400,400) | 오른쪽 클릭으로 좌표 확인</translation>
+    </message>
+    <message>
+        <source>NC Monitor</source>
+        <translation>NC 모니터</translation>
+    </message>
+    <message>
+        <source>src</source>
+        <translation>원본</translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation>최적화</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>중단</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>open file failed.</source>
+        <translation>파일을 열지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>success.</source>
+        <translation>성공했습니다.</translation>
+    </message>
+</context>
+<context>
     <name>svgInputInfo</name>
     <message>
         <source>Dialog</source>

@@ -2641,6 +2641,105 @@ Time elapsed: %1</source>
     </message>
 </context>
 <context>
+    <name>simulation</name>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычно</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Прогресс</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>ciphertextNC</source>
+        <translation>Зашифрованный NC</translation>
+    </message>
+    <message>
+        <source>PlaintextNc</source>
+        <translation>Открытый NC</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>Оси</translation>
+    </message>
+    <message>
+        <source>corner point</source>
+        <translation>Углы</translation>
+    </message>
+    <message>
+        <source>coordinate number</source>
+        <translation>Деления осей</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</source>
+        <translation>Подсказка: область показа (-200,-200,400,400) | правый щелчок — координаты</translation>
+    </message>
+    <message>
+        <source>NC Monitor</source>
+        <translation>Монитор NC</translation>
+    </message>
+    <message>
+        <source>src</source>
+        <translation>Исх.</translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation>Опт.</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>open file failed.</source>
+        <translation>Не удалось открыть файл.</translation>
+    </message>
+    <message>
+        <source>success.</source>
+        <translation>Готово.</translation>
+    </message>
+</context>
+<context>
     <name>svgInputInfo</name>
     <message>
         <source>Dialog</source>

@@ -2641,6 +2641,105 @@ Time elapsed: %1</translation>
     </message>
 </context>
 <context>
+    <name>simulation</name>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>ciphertextNC</source>
+        <translation>ciphertextNC</translation>
+    </message>
+    <message>
+        <source>PlaintextNc</source>
+        <translation>PlaintextNc</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>coordinate</translation>
+    </message>
+    <message>
+        <source>corner point</source>
+        <translation>corner point</translation>
+    </message>
+    <message>
+        <source>coordinate number</source>
+        <translation>coordinate number</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>grid</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</source>
+        <translation>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</translation>
+    </message>
+    <message>
+        <source>NC Monitor</source>
+        <translation>NC Monitor</translation>
+    </message>
+    <message>
+        <source>src</source>
+        <translation>src</translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation>Opt.</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>loading...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>open file failed.</source>
+        <translation>open file failed.</translation>
+    </message>
+    <message>
+        <source>success.</source>
+        <translation>success.</translation>
+    </message>
+</context>
+<context>
     <name>svgInputInfo</name>
     <message>
         <source>Dialog</source>

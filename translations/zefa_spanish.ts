@@ -2641,6 +2641,105 @@ Tiempo transcurrido: %1</translation>
     </message>
 </context>
 <context>
+    <name>simulation</name>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>ciphertextNC</source>
+        <translation>NC cifrado</translation>
+    </message>
+    <message>
+        <source>PlaintextNc</source>
+        <translation>NC sin cifrar</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>Ejes</translation>
+    </message>
+    <message>
+        <source>corner point</source>
+        <translation>Esquinas</translation>
+    </message>
+    <message>
+        <source>coordinate number</source>
+        <translation>Números de ejes</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</source>
+        <translation>Consejo: área mostrada (-200,-200,400,400) | clic derecho para obtener las coordenadas</translation>
+    </message>
+    <message>
+        <source>NC Monitor</source>
+        <translation>Monitor NC</translation>
+    </message>
+    <message>
+        <source>src</source>
+        <translation>Orig.</translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation>Opt.</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>open file failed.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>success.</source>
+        <translation>Hecho.</translation>
+    </message>
+</context>
+<context>
     <name>svgInputInfo</name>
     <message>
         <source>Dialog</source>

@@ -2641,6 +2641,105 @@ Time elapsed: %1</source>
     </message>
 </context>
 <context>
+    <name>simulation</name>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢速</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>ciphertextNC</source>
+        <translation>加密 NC</translation>
+    </message>
+    <message>
+        <source>PlaintextNc</source>
+        <translation>明文 NC</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>坐标轴</translation>
+    </message>
+    <message>
+        <source>corner point</source>
+        <translation>角点</translation>
+    </message>
+    <message>
+        <source>coordinate number</source>
+        <translation>坐标数字</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</source>
+        <translation>提示：显示限制区域 (-200,-200,400,400) | 右键单击获取坐标</translation>
+    </message>
+    <message>
+        <source>NC Monitor</source>
+        <translation>NC 模拟</translation>
+    </message>
+    <message>
+        <source>src</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation>优化</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>加载中...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>open file failed.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>success.</source>
+        <translation>成功。</translation>
+    </message>
+</context>
+<context>
     <name>svgInputInfo</name>
     <message>
         <source>Dialog</source>

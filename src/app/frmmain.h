@@ -74,7 +74,7 @@ public:
     static bool clearTempSvgDir(const QString &path);
     static bool hasGcodeSuffix(const QString &path);
 
-    QString getSettingsFilePath() const { return m_settingsPath; }
+    QString getSettingsFilePath() const override { return m_settingsPath; }
 
     // The job: the program lines, the loads that replace them and the preview
     // they draw (frmmain_jobs.cpp, frmmain_jobpreview.cpp). While a job is

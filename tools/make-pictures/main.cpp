@@ -319,6 +319,9 @@ int main(int argc, char **argv)
         {"images/103left.png", "\u25C0", dark, clear, 64},
         {"images/101right.png", "\u25B6", dark, clear, 64},
         {"images/zefa/TopLeft.png", "\u21F1", dark, clear, 50},
+        // Simulation window: open an enciphered job, open a plain one.
+        {"image/encrypted-data.png", "\u2592", dark, clear, 32},
+        {"image/file.png", "\u2261", dark, clear, 32},
         // Layout item handles: the "_hover" pictures show while the mouse is elsewhere.
         {"images/zefa/remove_hover.png", "\u2715", dark, clear, 64},
         {"images/zefa/remove.png", "\u2715", Qt::white, blue, 64},
