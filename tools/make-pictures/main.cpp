@@ -252,24 +252,6 @@ QImage drawArrow(const ArrowIcon &icon)
     });
 }
 
-// The import panel's ratio lock: a padlock, its shackle closed or swung open.
-void drawPadlock(QPainter &painter, bool closed)
-{
-    const QColor ink(70, 70, 70);
-    painter.setPen(QPen(ink, 3));
-    painter.setBrush(Qt::NoBrush);
-    const qreal lift = closed ? 0 : 5;
-    painter.drawArc(QRectF(9, 3 - lift, 14, 16), 0, 180 * 16);
-    painter.drawLine(QPointF(9, 11 - lift), QPointF(9, 15));
-    if (closed)
-        painter.drawLine(QPointF(23, 11), QPointF(23, 15));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ink);
-    painter.drawRoundedRect(QRectF(6, 14, 20, 15), 3, 3);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QPointF(16, 21), 2.5, 2.5);
-}
-
 // A measure line with arrow heads at both ends and its name beside it.
 void drawMeasure(QPainter &painter, QLineF line, const QString &name, QPointF namePlace)
 {
@@ -392,6 +374,9 @@ int main(int argc, char **argv)
         {"images/103left.png", "\u25C0", dark, clear, 64},
         {"images/101right.png", "\u25B6", dark, clear, 64},
         {"images/zefa/TopLeft.png", "\u21F1", dark, clear, 50},
+        // Simulation window: open an enciphered job, open a plain one.
+        {"image/encrypted-data.png", "\u2592", dark, clear, 32},
+        {"image/file.png", "\u2261", dark, clear, 32},
         // Layout item handles: the "_hover" pictures show while the mouse is elsewhere.
         {"images/zefa/remove_hover.png", "\u2715", dark, clear, 64},
         {"images/zefa/remove.png", "\u2715", Qt::white, blue, 64},
@@ -404,6 +389,55 @@ int main(int argc, char **argv)
         {"layer/images/cursor/pen_press.png", "\u270E", blue, clear, 24},
         {"layer/images/cursor/pen_end.png", "\u25CE", blue, clear, 24},
         {"layer/images/left-arrow.png", "\u25C0", QColor(150, 150, 150), clear, 40},
+        // Layout editor: tool column, action bar and fly-outs.
+        {"images/KeRuUI2/toolSelect.png", "\u2196", dark, clear, 50},
+        {"images/KeRuUI2/toolPic.png", "\u25A3", dark, clear, 48},
+        {"images/KeRuUI2/toolShape.png", "\u25B3", dark, clear, 52},
+        {"images/KeRuUI2/toolText.png", "T", dark, clear, 48},
+        {"images/KeRuUI2/toolPen.png", "\u270E", dark, clear, 50},
+        {"images/KeRuUI2/toolPen2.png", "\u2712", dark, clear, 50},
+        {"images/KeRuUI2/toolBarcode.png", "\u2503\u2502\u2503", dark, clear, 48},
+        {"images/KeRuUI2/toolClear.png", "\u2716", dark, clear, 50},
+        {"images/KeRuUI2/toolLocal.png", "\u2295", dark, clear, 50},
+        {"images/KeRuUI2/toolLocal_checked.png", "\u2295", blue, clear, 50},
+        {"images/KeRuUI2/menuUndo.png", "\u21B6", dark, clear, 28},
+        {"images/KeRuUI2/menuRedo.png", "\u21B7", dark, clear, 28},
+        {"images/KeRuUI2/menuCenter.png", "\u25CE", dark, clear, 38},
+        {"images/KeRuUI2/originPoint.png", "\u2299", dark, clear, 38},
+        {"images/KeRuUI2/menuFilp1.png", "\u21C4", dark, clear, 44},
+        {"images/KeRuUI2/menuReverse.png", "\u25D1", dark, clear, 36},
+        {"images/KeRuUI2/simulation.png", "\u25B6", dark, clear, 44},
+        {"images/KeRuUI2/menuCamera.png", "\u25D9", dark, clear, 44},
+        {"images/KeRuUI2/bottom-arrow1.png", "\u25BE", dark, clear, 24},
+        {"images/UI/rectangle.png", "\u25AD", dark, clear, 40},
+        {"images/UI/triangle.png", "\u25B3", dark, clear, 40},
+        {"images/UI/circle.png", "\u25EF", dark, clear, 40},
+        {"images/UI/leftRightFlip.png", "\u21D4", dark, clear, 36},
+        {"images/UI/upDownFlip.png", "\u21D5", dark, clear, 36},
+        {"images/UI/unlock.png", "\u25A1", dark, clear, 24},
+        {"images/UI/lock.png", "\u25A0", blue, clear, 24},
+        {"layer/images/gradient.png", "\u2593", dark, clear, 40},
+        {"layer/images/camera_close.png", "\u25CB", dark, clear, 56},
+        {"layer/images/camera_open.png", "\u25CF", green, clear, 56},
+        {"Qss/QSS_IMG/object-select-symbolic.symbolic.png", "\u2714", Qt::white, clear, 60},
+        {"images/1401562699_icon-arrow-up-b.png", "\u25B2", dark, clear, 12},
+        {"images/1401562699_icon-arrow-down-b.png", "\u25BC", dark, clear, 12},
+        {"images/KeRuUI/slider_handle_disabled.png", "\u25c9", QColor(170, 170, 170), Qt::transparent, 44},
+        // Picture modes and scan orders: the plate turns blue while chosen.
+        {"images/KeRuUI2/modeBW.png", "\u25D0", dark, QColor(236, 236, 236), 120},
+        {"images/KeRuUI2/modeBW_checked.png", "\u25D0", Qt::white, blue, 120},
+        {"images/KeRuUI2/modeGray.png", "\u2592", dark, QColor(236, 236, 236), 120},
+        {"images/KeRuUI2/modeGray_checked.png", "\u2592", Qt::white, blue, 120},
+        {"images/KeRuUI2/modeCut.png", "\u25EF", dark, QColor(236, 236, 236), 120},
+        {"images/KeRuUI2/modeCut_checked.png", "\u25EF", Qt::white, blue, 120},
+        {"images/KeRuUI2/modeOriginalGray.png", "\u2593", dark, QColor(236, 236, 236), 120},
+        {"images/KeRuUI2/modeOriginalGray_checked.png", "\u2593", Qt::white, blue, 120},
+        {"images/zefa/L2L.png", "\u2630", dark, QColor(236, 236, 236), 112},
+        {"images/zefa/L2L_1.png", "\u2630", Qt::white, blue, 112},
+        {"images/zefa/I2O.png", "\u21BB", dark, QColor(236, 236, 236), 112},
+        {"images/zefa/I2O_1.png", "\u21BB", Qt::white, blue, 112},
+        {"images/zefa/O2I.png", "\u21BA", dark, QColor(236, 236, 236), 112},
+        {"images/zefa/O2I_1.png", "\u21BA", Qt::white, blue, 112},
     };
     const OriginIcon origins[] = {
         {"layer/images/coordinate_center.png", QPointF(0.5, 0.5)},
@@ -434,10 +468,6 @@ int main(int argc, char **argv)
         ok = save(drawOriginIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
     for (const ArrowIcon &icon : arrows)
         ok = save(drawArrow(icon), root, QString::fromLatin1(icon.path)) && ok;
-    ok = save(drawSmallIcon([](QPainter &painter, int) { drawPadlock(painter, true); }), root,
-              QStringLiteral("images/UI/lock.png")) && ok;
-    ok = save(drawSmallIcon([](QPainter &painter, int) { drawPadlock(painter, false); }), root,
-              QStringLiteral("images/UI/unlock.png")) && ok;
     ok = save(drawSizeDiagram(), root, QStringLiteral("images/zefa/WH.png")) && ok;
     ok = save(drawGapDiagram(), root, QStringLiteral("images/zefa/gap.png")) && ok;
     return ok ? 0 : 1;
