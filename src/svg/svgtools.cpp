@@ -292,9 +292,15 @@ void CSVGDocument::AddPolyPoint(const CSVGPoint &point, bool alt)
         return;
     auto *poly = static_cast<CSVGElementPolyline *>(element);
     std::vector<CSVGPoint> points = poly->GetPoints();
-    points.push_back(local);
-    if (alt)
+    if (alt && !points.empty()) {
+        // The rubber point has followed the pointer to the click: it is the
+        // new corner. Regular with it, the polygon takes a new rubber point on
+        // its last corner, so that three clicks make a triangle, not a square.
         points = MakeRegularPolygon(points);
+        points.push_back(points.back());
+    } else {
+        points.push_back(local);
+    }
     poly->SetAttribute(L"points", CSVGElementPolyline::PointsToString(points), true);
     ClearSelection();
     SelectElement(poly, kSelected);

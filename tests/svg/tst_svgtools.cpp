@@ -318,6 +318,27 @@ void tst_SvgTools::polygonDrawnWithAlt()
     doc.Undo();
     QCOMPARE(PointsOf(polygon).size(), size_t(1));
 
+    // Three clicks with Alt: a regular triangle on the first edge, on the
+    // side of the third click, whether Alt was held while moving or not.
+    for (const bool altWhileMoving : {true, false}) {
+        CSVGDocument clicked;
+        Show(clicked, QString());
+        clicked.SetTool(ToolPolygon);
+        Click(clicked, 0, 0, true);
+        Move(clicked, 20, 0, false, altWhileMoving);
+        Click(clicked, 20, 0, true);
+        Move(clicked, 10, 15, false, altWhileMoving);
+        Click(clicked, 10, 15, true);
+        clicked.SetTool(ToolArrow);
+        const std::vector<CSVGPoint> triangle = PointsOf(TopLevel(clicked).front());
+        QCOMPARE(triangle.size(), size_t(3));
+        QVERIFY(Near(triangle[0], CSVGPoint(0, 0)));
+        QVERIFY(Near(triangle[1], CSVGPoint(20, 0), 0.05f) || Near(triangle[2], CSVGPoint(20, 0), 0.05f));
+        for (size_t i = 0; i < 3; ++i)
+            QVERIFY(std::fabs(Distance(triangle[i], triangle[(i + 1) % 3]) - 20) < 0.05f);
+        QVERIFY(triangle[1].y > 0 || triangle[2].y > 0);
+    }
+
     // Alt while moving already makes the rubber polygon regular, on the
     // pointer's side of the first edge.
     CSVGDocument drawn;
