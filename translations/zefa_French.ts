@@ -245,13 +245,6 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
 </context>
 <context>
-    <name>InitWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Fenlow</translation>
-    </message>
-</context>
-<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>
@@ -2013,18 +2006,6 @@ Durée : %1</translation>
         <translation>Déplacer</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>Sélection</translation>
-    </message>
-    <message>
         <source>Generate file...</source>
         <translation>Génération du fichier...</translation>
     </message>
@@ -2051,6 +2032,18 @@ Durée : %1</translation>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>La puissance minimale ne peut pas dépasser la puissance maximale ; réglez à nouveau la puissance minimale</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>

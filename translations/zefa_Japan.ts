@@ -245,13 +245,6 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
-    <name>InitWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Fenlow</translation>
-    </message>
-</context>
-<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>
@@ -2013,18 +2006,6 @@ Time elapsed: %1</source>
         <translation>移動</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>元に戻す</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>やり直し</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>選択</translation>
-    </message>
-    <message>
         <source>Generate file...</source>
         <translation>ファイルを生成中...</translation>
     </message>
@@ -2051,6 +2032,18 @@ Time elapsed: %1</source>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>最低出力は最高出力より高くできません。設定で最低出力を設定し直してください</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>選択</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>

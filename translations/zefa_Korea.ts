@@ -245,13 +245,6 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
-    <name>InitWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Fenlow</translation>
-    </message>
-</context>
-<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>
@@ -2013,18 +2006,6 @@ Time elapsed: %1</source>
         <translation>이동</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>실행 취소</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>다시 실행</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>선택</translation>
-    </message>
-    <message>
         <source>Generate file...</source>
         <translation>파일 생성 중...</translation>
     </message>
@@ -2051,6 +2032,18 @@ Time elapsed: %1</source>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>최저 출력은 최고 출력보다 높을 수 없습니다. 설정에서 최저 출력을 다시 설정하십시오</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>선택</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>

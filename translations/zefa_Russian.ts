@@ -245,13 +245,6 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
-    <name>InitWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Fenlow</translation>
-    </message>
-</context>
-<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>
@@ -2013,18 +2006,6 @@ Time elapsed: %1</source>
         <translation>Переместить</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>Выбор</translation>
-    </message>
-    <message>
         <source>Generate file...</source>
         <translation>Создание файла...</translation>
     </message>
@@ -2051,6 +2032,18 @@ Time elapsed: %1</source>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>Минимальная мощность не может быть выше максимальной; задайте минимальную мощность заново в настройках</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Выбор</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>

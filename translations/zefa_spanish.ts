@@ -245,13 +245,6 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
-    <name>InitWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Fenlow</translation>
-    </message>
-</context>
-<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>
@@ -2013,18 +2006,6 @@ Tiempo transcurrido: %1</translation>
         <translation>Mover</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>Seleccionar</translation>
-    </message>
-    <message>
         <source>Generate file...</source>
         <translation>Generando archivo...</translation>
     </message>
@@ -2051,6 +2032,18 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>La potencia mínima no puede superar la máxima; vuelva a ajustar la potencia mínima</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>

@@ -322,6 +322,8 @@ private:
     void startFramePreview();
     void startCommandListMode();
     void retitleSpindleGroup();
+    // The laser button shows whether the laser burns: vivid when on, pale when off.
+    void showSpindleState(bool on);
     HomingPlan::GrblLimits grblLimits() const;
     HomingPlan::HomingAxes homingAxes() const;
 

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <functional>
+
 namespace {
 
 struct Icon
@@ -114,7 +116,7 @@ QImage drawOriginIcon(const OriginIcon &icon)
 }
 
 // A 32-pixel picture drawn by hand on a clear ground, antialiased.
-QImage drawSmallIcon(void (*draw)(QPainter &painter, int size))
+QImage drawSmallIcon(const std::function<void(QPainter &painter, int size)> &draw)
 {
     const int size = 32;
     QImage image(size, size, QImage::Format_ARGB32);
@@ -151,6 +153,28 @@ void drawMoveArrows(QPainter &painter, int size)
         painter.drawPolygon(head);
         painter.rotate(90);
     }
+}
+
+// The small arrows of spin boxes and combo boxes, drawn as a chevron so that
+// they stay sharp at the 8 to 10 pixels the style sheet shows them at.
+struct ArrowIcon
+{
+    const char *path;
+    bool up;
+    QColor ink;
+};
+
+QImage drawArrow(const ArrowIcon &icon)
+{
+    return drawSmallIcon([&icon](QPainter &painter, int) {
+        QPen pen(icon.ink, 5);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        const qreal tip = icon.up ? 9 : 23;
+        const qreal base = icon.up ? 21 : 11;
+        painter.drawPolyline(QPolygonF({QPointF(5, base), QPointF(16, tip), QPointF(27, base)}));
+    });
 }
 
 bool save(const QImage &image, const QString &root, const QString &path)
@@ -241,6 +265,12 @@ int main(int argc, char **argv)
         {"layer/images/coordinate_rightTop.png", QPointF(1, 0)},
         {"layer/images/coordinate_CenterTop.png", QPointF(0.5, 0)},
     };
+    const ArrowIcon arrows[] = {
+        {"Qss/QSS_IMG/arrow-up.png", true, dark},
+        {"Qss/QSS_IMG/arrow-down.png", false, dark},
+        {"Qss/QSS_IMG/arrow-up-disabled.png", true, QColor(190, 190, 190)},
+        {"Qss/QSS_IMG/arrow-down-disabled.png", false, QColor(190, 190, 190)},
+    };
     bool ok = save(drawSplash(), root, QStringLiteral("images/zefa/init.jpg"));
     ok = save(drawNoSignal(), root, QStringLiteral("layer/images/noSignal.jpg")) && ok;
     ok = save(drawSmallIcon(drawFolder), root, QStringLiteral("images/zefa/folder.png")) && ok;
@@ -249,5 +279,7 @@ int main(int argc, char **argv)
         ok = save(drawIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
     for (const OriginIcon &icon : origins)
         ok = save(drawOriginIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
+    for (const ArrowIcon &icon : arrows)
+        ok = save(drawArrow(icon), root, QString::fromLatin1(icon.path)) && ok;
     return ok ? 0 : 1;
 }
