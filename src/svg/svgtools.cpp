@@ -126,6 +126,15 @@ void AppendSegmentTo(CSVGElementPath *path, const CSVGPoint &point)
     }
 }
 
+// The geometry a new basic shape starts with: attributes at the press
+// point's x or y, or 0.
+enum StartValue { AtX, AtY, Zero };
+const std::map<int, std::vector<std::pair<const wchar_t *, StartValue>>> kStartGeometry = {
+    {ToolLine, {{L"x1", AtX}, {L"x2", AtX}, {L"y1", AtY}, {L"y2", AtY}}},
+    {ToolRect, {{L"x", AtX}, {L"y", AtY}, {L"width", Zero}, {L"height", Zero}}},
+    {ToolCircle, {{L"cx", AtX}, {L"cy", AtY}, {L"r", Zero}}},
+    {ToolEllipse, {{L"cx", AtX}, {L"cy", AtY}, {L"rx", Zero}, {L"ry", Zero}}}};
+
 } // namespace
 
 CSVGPoint CSVGDocument::ToDocument(const QPoint &point) const
@@ -213,34 +222,16 @@ void CSVGDocument::CreateDrawnShape(const CSVGPoint &point)
     const auto set = [element](const wchar_t *name, const std::wstring &value) {
         element->SetAttribute(name, value, true);
     };
+    const auto geometry = kStartGeometry.find(m_tool);
+    if (geometry != kStartGeometry.end()) {
+        if (m_tool == ToolLine)
+            SetStrokeAttributes(element);
+        else
+            SetFillAttributes(element);
+        for (const auto &[name, start] : geometry->second)
+            set(name, start == AtX ? x : start == AtY ? y : L"0");
+    }
     switch (m_tool) {
-    case ToolLine:
-        SetStrokeAttributes(element);
-        set(L"x1", x);
-        set(L"x2", x);
-        set(L"y1", y);
-        set(L"y2", y);
-        break;
-    case ToolRect:
-        SetFillAttributes(element);
-        set(L"x", x);
-        set(L"y", y);
-        set(L"width", L"0");
-        set(L"height", L"0");
-        break;
-    case ToolCircle:
-        SetFillAttributes(element);
-        set(L"cx", x);
-        set(L"cy", y);
-        set(L"r", L"0");
-        break;
-    case ToolEllipse:
-        SetFillAttributes(element);
-        set(L"cx", x);
-        set(L"cy", y);
-        set(L"rx", L"0");
-        set(L"ry", L"0");
-        break;
     case ToolPolyline:
     case ToolPolygon:
         // The point twice: the second follows the pointer until the next click.
@@ -257,7 +248,8 @@ void CSVGDocument::CreateDrawnShape(const CSVGPoint &point)
         m_tool = ToolPathDrawing;
         break;
     }
-    default:
+    case ToolText:
+    case ToolTextPlaceholder:
         set(L"stroke-opacity", L"0");
         set(L"fill", m_textFill);
         set(L"fill-opacity", L"1");
@@ -266,6 +258,8 @@ void CSVGDocument::CreateDrawnShape(const CSVGPoint &point)
         set(L"x", x);
         set(L"y", y);
         element->SetText(std::wstring(), true);
+        break;
+    default:
         break;
     }
     m_root->AddChild(element, true, true);
