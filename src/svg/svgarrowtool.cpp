@@ -2,8 +2,6 @@
 
 #include "actionhistory.h"
 #include "selectionmarks.h"
-#include "svgdictionary.h"
-#include "svgroot.h"
 #include "svgtext.h"
 
 #include <algorithm>
