@@ -1607,6 +1607,10 @@ Durée : %1</translation>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>La machine a redémarré pendant la tâche, à la ligne %1 sur %2. La tâche a été arrêtée.</translation>
     </message>
+    <message>
+        <source>nc file(*.nc *.NC)</source>
+        <translation>Fichier NC (*.nc *.NC)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

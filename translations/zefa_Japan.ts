@@ -1607,6 +1607,10 @@ Time elapsed: %1</source>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>加工中にマシンが再起動しました(%2 行中 %1 行目)。加工を停止しました。</translation>
     </message>
+    <message>
+        <source>nc file(*.nc *.NC)</source>
+        <translation>NCファイル (*.nc *.NC)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

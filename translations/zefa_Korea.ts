@@ -1607,6 +1607,10 @@ Time elapsed: %1</source>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>작업 중 기기가 다시 시작되었습니다(%2줄 중 %1번째 줄). 작업을 중지했습니다.</translation>
     </message>
+    <message>
+        <source>nc file(*.nc *.NC)</source>
+        <translation>NC 파일 (*.nc *.NC)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -1607,6 +1607,10 @@ Time elapsed: %1</source>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>Станок перезапустился во время задания, на строке %1 из %2. Задание остановлено.</translation>
     </message>
+    <message>
+        <source>nc file(*.nc *.NC)</source>
+        <translation>Файл NC (*.nc *.NC)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -1607,6 +1607,10 @@ Time elapsed: %1</translation>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>The machine restarted during the job, at line %1 of %2. The job was stopped.</translation>
     </message>
+    <message>
+        <source>nc file(*.nc *.NC)</source>
+        <translation>NC file (*.nc *.NC)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -1607,6 +1607,10 @@ Tiempo transcurrido: %1</translation>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>La máquina se reinició durante el trabajo, en la línea %1 de %2. El trabajo se detuvo.</translation>
     </message>
+    <message>
+        <source>nc file(*.nc *.NC)</source>
+        <translation>Archivo NC (*.nc *.NC)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

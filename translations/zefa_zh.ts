@@ -1607,6 +1607,10 @@ Time elapsed: %1</source>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>加工过程中机器重新启动，位于第 %1 行(共 %2 行)。加工已停止。</translation>
     </message>
+    <message>
+        <source>nc file(*.nc *.NC)</source>
+        <translation>NC 文件(*.nc *.NC)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
