@@ -6,4 +6,5 @@ void initFenlowResources()
 {
     Q_INIT_RESOURCE(fenlow);
     Q_INIT_RESOURCE(font);
+    Q_INIT_RESOURCE(library);
 }

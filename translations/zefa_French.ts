@@ -2173,6 +2173,10 @@ Durée : %1</translation>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>La machine a redémarré pendant la tâche, à la ligne %1 sur %2. La tâche a été arrêtée.</translation>
     </message>
+    <message>
+        <source>nc file(*.nc *.NC)</source>
+        <translation>Fichier NC (*.nc *.NC)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -2575,6 +2579,10 @@ Durée : %1</translation>
 <context>
     <name>layerMainWindow</name>
     <message>
+        <source>选择</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
         <source>Generate file...</source>
         <translation>Génération du fichier...</translation>
     </message>
@@ -2601,10 +2609,6 @@ Durée : %1</translation>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>La puissance minimale ne peut pas dépasser la puissance maximale ; réglez à nouveau la puissance minimale</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>Sélection</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>

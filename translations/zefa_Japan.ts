@@ -2173,6 +2173,10 @@ Time elapsed: %1</source>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>加工中にマシンが再起動しました(%2 行中 %1 行目)。加工を停止しました。</translation>
     </message>
+    <message>
+        <source>nc file(*.nc *.NC)</source>
+        <translation>NCファイル (*.nc *.NC)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -2575,6 +2579,10 @@ Time elapsed: %1</source>
 <context>
     <name>layerMainWindow</name>
     <message>
+        <source>选择</source>
+        <translation>選択</translation>
+    </message>
+    <message>
         <source>Generate file...</source>
         <translation>ファイルを生成中...</translation>
     </message>
@@ -2601,10 +2609,6 @@ Time elapsed: %1</source>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>最低出力は最高出力より高くできません。設定で最低出力を設定し直してください</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>選択</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>

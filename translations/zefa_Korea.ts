@@ -2173,6 +2173,10 @@ Time elapsed: %1</source>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>작업 중 기기가 다시 시작되었습니다(%2줄 중 %1번째 줄). 작업을 중지했습니다.</translation>
     </message>
+    <message>
+        <source>nc file(*.nc *.NC)</source>
+        <translation>NC 파일 (*.nc *.NC)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -2575,6 +2579,10 @@ Time elapsed: %1</source>
 <context>
     <name>layerMainWindow</name>
     <message>
+        <source>选择</source>
+        <translation>선택</translation>
+    </message>
+    <message>
         <source>Generate file...</source>
         <translation>파일 생성 중...</translation>
     </message>
@@ -2601,10 +2609,6 @@ Time elapsed: %1</source>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>최저 출력은 최고 출력보다 높을 수 없습니다. 설정에서 최저 출력을 다시 설정하십시오</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>선택</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>

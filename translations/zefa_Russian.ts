@@ -2173,6 +2173,10 @@ Time elapsed: %1</source>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>Станок перезапустился во время задания, на строке %1 из %2. Задание остановлено.</translation>
     </message>
+    <message>
+        <source>nc file(*.nc *.NC)</source>
+        <translation>Файл NC (*.nc *.NC)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -2575,6 +2579,10 @@ Time elapsed: %1</source>
 <context>
     <name>layerMainWindow</name>
     <message>
+        <source>选择</source>
+        <translation>Выбор</translation>
+    </message>
+    <message>
         <source>Generate file...</source>
         <translation>Создание файла...</translation>
     </message>
@@ -2601,10 +2609,6 @@ Time elapsed: %1</source>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>Минимальная мощность не может быть выше максимальной; задайте минимальную мощность заново в настройках</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>Выбор</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>

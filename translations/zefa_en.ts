@@ -2173,6 +2173,10 @@ Time elapsed: %1</translation>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>The machine restarted during the job, at line %1 of %2. The job was stopped.</translation>
     </message>
+    <message>
+        <source>nc file(*.nc *.NC)</source>
+        <translation>NC file (*.nc *.NC)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -2575,6 +2579,10 @@ Time elapsed: %1</translation>
 <context>
     <name>layerMainWindow</name>
     <message>
+        <source>选择</source>
+        <translation>Select</translation>
+    </message>
+    <message>
         <source>Generate file...</source>
         <translation>Generating file...</translation>
     </message>
@@ -2601,10 +2609,6 @@ Time elapsed: %1</translation>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>The lowest power cannot be above the highest power; set the lowest power again in the settings</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>Select</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>

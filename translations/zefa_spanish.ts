@@ -2173,6 +2173,10 @@ Tiempo transcurrido: %1</translation>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>La máquina se reinició durante el trabajo, en la línea %1 de %2. El trabajo se detuvo.</translation>
     </message>
+    <message>
+        <source>nc file(*.nc *.NC)</source>
+        <translation>Archivo NC (*.nc *.NC)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -2575,6 +2579,10 @@ Tiempo transcurrido: %1</translation>
 <context>
     <name>layerMainWindow</name>
     <message>
+        <source>选择</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
         <source>Generate file...</source>
         <translation>Generando archivo...</translation>
     </message>
@@ -2601,10 +2609,6 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>La potencia mínima no puede superar la máxima; vuelva a ajustar la potencia mínima</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>

@@ -2173,6 +2173,10 @@ Time elapsed: %1</source>
         <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
         <translation>加工过程中机器重新启动，位于第 %1 行(共 %2 行)。加工已停止。</translation>
     </message>
+    <message>
+        <source>nc file(*.nc *.NC)</source>
+        <translation>NC 文件(*.nc *.NC)</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -2575,6 +2579,10 @@ Time elapsed: %1</source>
 <context>
     <name>layerMainWindow</name>
     <message>
+        <source>选择</source>
+        <translation>选择</translation>
+    </message>
+    <message>
         <source>Generate file...</source>
         <translation>正在生成文件...</translation>
     </message>
@@ -2601,10 +2609,6 @@ Time elapsed: %1</source>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>最低功率不能比最高功率高,请在设置里重新设置最低功率</translation>
-    </message>
-    <message>
-        <source>选择</source>
-        <translation>选择</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>

@@ -113,15 +113,7 @@ frmMain::frmMain(QWidget *parent)
     readSettings();
 
     reportProgress(90);
-    FileItemRecord rootRecord;
-    rootRecord.name = QStringLiteral(":/ResourceMode");
-    rootRecord.path = QStringLiteral(":/ResourceMode");
-    rootRecord.isFolder = true;
-    auto *root = new fileStandardItem(rootRecord);
-    root->listResourceFiles(resourceIndex, root, QStringLiteral(":/ResourceMode"));
-    resourceModel.appendRow(root);
-    initResourceMode();
-    refreshControlStates();
+    buildResourceTree();
 
     reportProgress(100);
 }

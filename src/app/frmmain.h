@@ -49,6 +49,7 @@ class layerMainWindow;
 class myGraphicsScene;
 class ncGraphicsItem;
 class preViewThread;
+struct HeadPosition;
 class frmAbout;
 class frmMachineSettings;
 class frmSettings;
@@ -399,6 +400,21 @@ private:
     // A job stopped by the machine restarting or the link going: said, never silent.
     void reportJobStopped(const QString &text);
 
+    // The job library (frmmain_library.cpp): the tree at start-up, opening a
+    // library job or an enciphered file, placing film jobs and imported art.
+public slots:
+    void soltDoubleClickFile(const QString &path);
+
+private slots:
+    void on_actionCrop_Encryption_triggered();
+
+private:
+    void buildResourceTree();
+    // The modal part of "Crop Encryption": the chosen path, empty when cancelled.
+    QString askCipheredJobPath();
+    HeadPosition headPosition() const;
+    void placeImportedGcode(const QStringList &lines);
+
     Ui::frmMain *ui = nullptr;
 
     // Link state
@@ -522,4 +538,5 @@ private:
     friend class tst_SdCardWindow;
     friend class tst_JobsWindow;
     friend class tst_WorkAreaWindow;
+    friend class tst_LibraryWindow;
 };

@@ -84,6 +84,7 @@ void frmMain::initWorkAreaViews()
     view->fitInView(view->sceneRect(), Qt::KeepAspectRatio);
     view->setImportPanel(new SvgEditWindow(view));
     connect(view, &myGraphicsView::viewMousePress, this, &frmMain::thePopUpWindowDisappears);
+    connect(view, &myGraphicsView::loadGcode, this, &frmMain::placeImportedGcode);
 
     ui->cmdFileOpenPicture->hide();
     ui->cmdFileOpen->hide();
@@ -194,12 +195,4 @@ void frmMain::updateMousePos(const QPointF &scenePos)
     // Adding 0 turns a negative zero into 0: no "-0.00".
     m_mousePosLabel->setText(
         QStringLiteral("(%1,%2)").arg(scenePos.x() + 0.0, 0, 'f', 2).arg(0.0 - scenePos.y(), 0, 'f', 2));
-}
-
-// The view has already refused offsets while a job is being sent; shifting
-// the loaded film job comes with the library placement.
-void frmMain::applyJobOffset()
-{
-    if (loadRefusedWhileSending())
-        return;
 }

@@ -8,35 +8,43 @@
 #include <QStandardItem>
 #include <QString>
 
-// What a node of the job library stands for.
-struct FileItemRecord
+// What a node of the job library stands for: a folder of the library or a
+// file in it, and the picture its tile shows.
+struct resourceItemData
 {
-    QString name;
-    QString path;
-    bool isFolder = false;
-    QIcon icon;
-    QPixmap picture;
-    double scale = 1.0;
+    QString name;    // a folder's name, or a file's name up to its first "."
+    QString path;    // full resource path
+    bool isFile = false;
+    QIcon icon;      // empty in the library
+    QPixmap pixmap;  // the file itself as a picture; a folder's mode, part or brand picture; may be null
+    double scale = 1.0;  // drawing scale of the picture in its tile
 };
 
+// Full path of every node below the root -> (row, column) under its parent.
 using ResourcePathIndex = QMap<QString, QPair<int, int>>;
 
-// A node of the job library tree: a folder of the resource tree or a job file.
+// A node of the job library tree.
 class fileStandardItem : public QObject, public QStandardItem
 {
     Q_OBJECT
 
 public:
-    explicit fileStandardItem(const FileItemRecord &record);
+    explicit fileStandardItem(const resourceItemData &data);
+    ~fileStandardItem() override;
 
-    const FileItemRecord &record() const { return m_record; }
+    const QString &name() const { return m_data.name; }
+    const QString &path() const { return m_data.path; }
+    bool isFile() const { return m_data.isFile; }
+    QPixmap &pixmap() { return m_data.pixmap; }
+    double scale() const { return m_data.scale; }
     void setName(const QString &name);
-    void setPath(const QString &path) { m_record.path = path; }
+    void setPath(const QString &path) { m_data.path = path; }
 
-    void listResourceFiles(ResourcePathIndex &index, fileStandardItem *parent, const QString &folder);
+    // Appends the nodes of everything in `dir` under `parent`, files before
+    // folders, each in name order regardless of case, recursively, and
+    // records each node in `index`.
+    static void listResourceFiles(ResourcePathIndex &index, fileStandardItem *parent, const QString &dir);
 
 private:
-    static QIcon folderIcon(const QString &folderName);
-
-    FileItemRecord m_record;
+    resourceItemData m_data;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QMetaType>
 #include <QPointF>
 #include <QRectF>
@@ -66,6 +67,17 @@ public:
     QImage potraceHandle(const QImage &image) const;
     QString potraceBmpPath() const;
     QString potraceSvgPath() const;
+
+    // Job placement. relocateGcode takes spaces out of every line, upper-cases
+    // it, moves its X and Y words so the job lands at (x, y) of the bed (X by
+    // x + 10, the top of the job 5 mm below -y), sets every non-zero Z to
+    // `depth`, appends a final knife lift and puts a commented outline of the
+    // job in front (no outline when the job has no X or no Y words).
+    void relocateGcode(QList<QString> &lines, double x, double y, double depth) const;
+    // Moves X and Y words by (to - from) and every non-zero Z word by
+    // (from - to); case, spaces and the number of lines stay as they were.
+    void shiftGcode(QList<QString> &lines, double fromX, double fromY, double fromZ, double toX, double toY,
+                    double toZ) const;
 
 private:
     Utils() = default;

@@ -1,0 +1,149 @@
+// The job library: its tree at start-up, the page and work mode it opens
+// with, opening a library job or an enciphered file, and placing film jobs
+// and imported art on the bed.
+#include "frmmain.h"
+
+#include "ui_frmmain.h"
+
+#include "caisa.h"
+#include "globalerrortips.h"
+#include "grblsettingsmirror.h"
+#include "jobplacement.h"
+#include "layermainwindow.h"
+#include "librarystart.h"
+#include "mygraphicsview.h"
+#include "ncgraphicsitem.h"
+#include "utils.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTabBar>
+
+namespace {
+
+const QString kLibraryRoot = QStringLiteral(":/ResourceMode");
+
+QString number6(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+void frmMain::buildResourceTree()
+{
+    resourceItemData rootData;
+    rootData.name = kLibraryRoot;
+    rootData.path = kLibraryRoot;
+    auto *root = new fileStandardItem(rootData);
+    fileStandardItem::listResourceFiles(resourceIndex, root, kLibraryRoot);
+    resourceModel.appendRow(root);
+    initResourceMode();
+    refreshControlStates();
+}
+
+void frmMain::initResourceMode()
+{
+    ui->lineEdit_findName->setAlignment(Qt::AlignCenter);
+    ui->widget_2->setMinimumHeight(200);
+    ui->tabWidget_2->setStyleSheet(QStringLiteral("QTabWidget:pane{border:none}") + ui->tabWidget_2->styleSheet());
+    ui->tabWidget_2->tabBar()->hide();
+    ui->btn_MainOptionPopUp->setCheckable(true);
+    if (resourceModel.rowCount() == 0)
+        return;
+    auto *root = dynamic_cast<fileStandardItem *>(resourceModel.item(0, 0));
+    root->setName(QStringLiteral("ResourceMode"));
+    root->setPath(kLibraryRoot);
+    const LibraryStart start = libraryStart(root, getWorkMode());
+    showResourcePage(start.page);
+    if (start.mode)
+        switchWorkMode(*start.mode);
+}
+
+QString frmMain::askCipheredJobPath()
+{
+    return QFileDialog::getOpenFileName(this, tr("Open file"), lastFolder(), tr("nc file(*.nc *.NC)"));
+}
+
+void frmMain::on_actionCrop_Encryption_triggered()
+{
+    soltDoubleClickFile(askCipheredJobPath());
+}
+
+HeadPosition frmMain::headPosition() const
+{
+    return {ui->txtWPosX->value(), ui->txtWPosY->value(), ui->txtMPosX->value(), ui->txtMPosY->value()};
+}
+
+void frmMain::soltDoubleClickFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    myGraphicsView *view = ui->graphicsView;
+    view->setIncrementMode(myGraphicsView::PhoneSet);
+    const IncrementSet phone = view->phoneSet();
+    if (QFileInfo(path).isDir())
+        return;
+    if (ui->btn_MainOptionPopUp->isChecked())
+        ui->btn_MainOptionPopUp->click();
+
+    QImageReader picture(path);
+    picture.setDecideFormatFromContent(true);
+    if (picture.canRead()) {
+        ui->tabWidget->setCurrentIndex(1);
+        m_layerWindow->addPicItem(path);
+        return;
+    }
+    ui->tabWidget->setCurrentIndex(0);
+    // Checked before reading: a refused load would leave the size of the
+    // running job beside this one's name.
+    if (loadRefusedWhileSending())
+        return;
+    QList<QString> lines;
+    CaiSa::instance()->caesarDecryptFile(path, lines, 5);
+    if (lines.isEmpty())
+        return;
+    if (m_workMode == WorkMode::FilmCutting) {
+        const PlacementTarget target =
+            JobPlacement::libraryJob(headPosition(), GrblSettingsMirror::instance().travelY(), phone);
+        Utils::getInstance()->relocateGcode(lines, target.x, target.y, target.depth);
+    }
+    loadData(lines);
+    if (!programLines().isEmpty())
+        ui->label_11->setText(ui->label_11->text() + JobPlacement::sizeCaption(m_ncItem->extents()));
+}
+
+void frmMain::applyJobOffset()
+{
+    if (loadRefusedWhileSending() || m_workMode != WorkMode::FilmCutting)
+        return;
+    myGraphicsView *view = ui->graphicsView;
+    const int mode = view->incrementMode();
+    if (mode != myGraphicsView::PhoneSet && mode != myGraphicsView::PaperSet)
+        return;
+    const IncrementSet set = mode == myGraphicsView::PhoneSet ? view->phoneSet() : view->paperSet();
+    QList<QString> lines = programLines();
+    Utils::getInstance()->shiftGcode(lines, set.hisX, set.hisY, set.hisZ, set.curX, set.curY, set.curZ);
+    if (mode == myGraphicsView::PhoneSet) {
+        view->setXIncrementHisPhone(set.curX);
+        view->setYIncrementHisPhone(set.curY);
+        view->setZIncrementHisPhone(set.curZ);
+    } else {
+        view->setXIncrementHisPaper(set.curX);
+        view->setYIncrementHisPaper(set.curY);
+        view->setZIncrementHisPaper(set.curZ);
+    }
+    loadData(lines);
+    GlobalErrorTips::instance(this)->showTips(
+        QStringLiteral("[ %1 , %2 , %3 ]").arg(number6(set.curX), number6(set.curY), number6(set.curZ)));
+}
+
+void frmMain::placeImportedGcode(const QStringList &lines)
+{
+    QList<QString> placed = lines;
+    const PlacementTarget target = JobPlacement::importedJob(
+        headPosition(), GrblSettingsMirror::instance().travelY(), ui->graphicsView->paperSet());
+    Utils::getInstance()->relocateGcode(placed, target.x, target.y, target.depth);
+    loadGcodeLines(placed);
+}

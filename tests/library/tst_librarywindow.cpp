@@ -1,0 +1,298 @@
+#include "caisa.h"
+#include "frmmain.h"
+#include "layergraphicsitem.h"
+#include "layergraphicsscene.h"
+#include "layermainwindow.h"
+#include "mainwindowrig.h"
+#include "modalanswer.h"
+#include "mygraphicsview.h"
+#include "ui_frmmain.h"
+#include "utils.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList kJob = {"G0 X20 Y0", "G1 X25 Y0 Z-1", "G1 X25 Y20"};
+// The job placed with the head at the machine origin, no offsets and a
+// travel of 200 mm.
+const QStringList kPlacedJob = {";G90",      ";F1000",     ";G1X30Y195",     ";G1X35Y195", ";G1X35Y175",
+                                ";G1X30Y175", ";G1X30Y195", ";M5",            "G0X30Y175",  "G1X35Y175Z-3.5",
+                                "G1X35Y195", "G1Z0"};
+
+QString writeCipheredJob(const QTemporaryDir &dir, const QStringList &lines)
+{
+    QByteArray bytes;
+    CaiSa::instance()->caesarEncryptLines(lines, bytes, 5);
+    const QString path = dir.filePath(QStringLiteral("user job.nc"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+QStringList plainTwin(const QString &libraryPath)
+{
+    QFile file(QStringLiteral(FENLOW_LIBRARY_DIR "/plain") + libraryPath.mid(1));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    lines.removeLast();
+    return lines;
+}
+
+int layoutItems(layerMainWindow *editor)
+{
+    int count = 0;
+    for (QGraphicsItem *item : editor->getScene()->items())
+        count += dynamic_cast<layerGraphicsItem *>(item) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class tst_LibraryWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void storedModeAppliedAtStart_data();
+    void storedModeAppliedAtStart();
+    void filmJobLandsOnTheBed();
+    void otherModesLoadTheJobAsItIs();
+    void libraryJobAsItsPlainTwin();
+    void sampleGoesToTheLayout();
+    void foldersAndNothingDoNothing();
+    void cropEncryptionOpensTheChosenFile();
+    void offsetsShiftTheFilmJob();
+    void offsetsKeptWhileSending();
+    void importedArtIsPlaced();
+
+private:
+    void openWindow(int storedMode);
+    myGraphicsView *view() const { return m_window->ui->graphicsView; }
+    QString label() const { return m_window->ui->label_11->text(); }
+
+    QTemporaryDir m_files;
+    QString m_userJob;
+    std::unique_ptr<MainWindowRig> m_rig;
+    frmMain *m_window = nullptr;
+};
+
+void tst_LibraryWindow::initTestCase()
+{
+    m_userJob = writeCipheredJob(m_files, kJob);
+    QVERIFY(!m_userJob.isEmpty());
+}
+
+void tst_LibraryWindow::init()
+{
+    m_rig = std::make_unique<MainWindowRig>();
+}
+
+void tst_LibraryWindow::cleanup()
+{
+    m_rig.reset();
+    m_window = nullptr;
+}
+
+void tst_LibraryWindow::openWindow(int storedMode)
+{
+    {
+        QSettings settings(m_rig->settingsPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("MainPageMode"), storedMode);
+    }
+    m_window = &m_rig->open();
+}
+
+void tst_LibraryWindow::storedModeAppliedAtStart_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("glue removal") << 1 << 1 << 0;
+    QTest::newRow("engraving") << 2 << 2 << 1;
+    QTest::newRow("choose") << -1 << -1 << 0;
+    QTest::newRow("no such mode") << 9 << -1 << 0;
+}
+
+void tst_LibraryWindow::storedModeAppliedAtStart()
+{
+    QFETCH(int, stored);
+    openWindow(stored);
+    QTEST(m_window->getWorkMode(), "mode");
+    QTEST(m_window->ui->tabWidget->currentIndex(), "tab");
+    auto *root = dynamic_cast<fileStandardItem *>(m_window->resourceModel.item(0, 0));
+    QCOMPARE(root->name(), QStringLiteral("ResourceMode"));
+    QCOMPARE(root->path(), QStringLiteral(":/ResourceMode"));
+    QCOMPARE(root->rowCount(), 3);
+    QVERIFY(m_window->ui->tabWidget_2->tabBar()->isHidden());
+    QVERIFY(m_window->ui->btn_MainOptionPopUp->isCheckable());
+}
+
+void tst_LibraryWindow::filmJobLandsOnTheBed()
+{
+    openWindow(0);
+    m_window->ui->label_11->setText(QStringLiteral("jobs"));
+    m_window->soltDoubleClickFile(m_userJob);
+    QCOMPARE(QStringList(m_window->programLines()), kPlacedJob);
+    QCOMPARE(m_window->ui->tabWidget->currentIndex(), 0);
+    QCOMPARE(label(), QStringLiteral("jobs [<span style=\"color:red;\">5.00,20.00</span>] "));
+    // The placement leaves the offsets already applied as they were.
+    QCOMPARE(view()->incrementMode(), int(myGraphicsView::PhoneSet));
+    QCOMPARE(view()->zIncrementHisPhone(), 0.0);
+}
+
+void tst_LibraryWindow::otherModesLoadTheJobAsItIs()
+{
+    openWindow(1);
+    m_window->soltDoubleClickFile(m_userJob);
+    QCOMPARE(QStringList(m_window->programLines()), kJob);
+
+    // A job of one circle has no straight moves and so no size.
+    const QStringList circle = {"M3 S300", "G2 X10 Y0 I-5 J0 S300", "M5"};
+    QTemporaryDir dir;
+    const QString path = writeCipheredJob(dir, circle);
+    m_window->ui->label_11->setText(QStringLiteral("jobs"));
+    m_window->soltDoubleClickFile(path);
+    QCOMPARE(QStringList(m_window->programLines()), circle);
+    QCOMPARE(label(), QStringLiteral("jobs"));
+}
+
+void tst_LibraryWindow::libraryJobAsItsPlainTwin()
+{
+    openWindow(0);
+    const QString job = QStringLiteral(":/ResourceMode/cuttingMembrane/星河/前膜（screen）/星河 S2.nc");
+    QList<QString> expected = plainTwin(job);
+    QVERIFY(expected.size() > 10);
+    Utils::getInstance()->relocateGcode(expected, 0, -200, -3.5);
+    m_window->soltDoubleClickFile(job);
+    QCOMPARE(m_window->programLines(), expected);
+    QVERIFY(label().contains(QLatin1String("<span style=\"color:red;\">")));
+
+    // A job over 2000 lines loads behind its progress dialog.
+    const QString hatch = QStringLiteral(":/ResourceMode/removeGlue/backCover/X12Promax/X12Promax back.nc");
+    m_window->switchWorkMode(1);
+    m_window->soltDoubleClickFile(hatch);
+    QCOMPARE(QStringList(m_window->programLines()), plainTwin(hatch));
+}
+
+void tst_LibraryWindow::sampleGoesToTheLayout()
+{
+    openWindow(2);
+    m_window->switchWorkMode(0);
+    m_window->loadGcodeLines(kJob);
+    const int items = layoutItems(m_window->m_layerWindow);
+    m_window->ui->btn_MainOptionPopUp->setChecked(true);
+    m_window->soltDoubleClickFile(QStringLiteral(":/ResourceMode/sculpture/3.jpg"));
+    QCOMPARE(m_window->ui->tabWidget->currentIndex(), 1);
+    QCOMPARE(layoutItems(m_window->m_layerWindow), items + 1);
+    QVERIFY(!m_window->ui->btn_MainOptionPopUp->isChecked());
+    QCOMPARE(QStringList(m_window->programLines()), kJob);
+}
+
+void tst_LibraryWindow::foldersAndNothingDoNothing()
+{
+    openWindow(0);
+    m_window->loadGcodeLines(kJob);
+    m_window->ui->tabWidget->setCurrentIndex(1);
+    for (const QString &path : {QStringLiteral(":/ResourceMode/removeGlue/backCover"), QString(),
+                                m_files.filePath(QStringLiteral("missing.nc"))}) {
+        m_window->soltDoubleClickFile(path);
+        QCOMPARE(QStringList(m_window->programLines()), kJob);
+    }
+    QCOMPARE(layoutItems(m_window->m_layerWindow), 0);
+}
+
+void tst_LibraryWindow::cropEncryptionOpensTheChosenFile()
+{
+    openWindow(0);
+    const QString folderBefore = m_window->lastFolder();
+    QString caption;
+    answerNextModal<QFileDialog>([this, &caption](QFileDialog *dialog) {
+        caption = dialog->windowTitle();
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(m_userJob);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    m_window->ui->actionCrop_Encryption->trigger();
+    QCOMPARE(caption, QStringLiteral("Open file"));
+    QCOMPARE(QStringList(m_window->programLines()), kPlacedJob);
+    QCOMPARE(m_window->lastFolder(), folderBefore);
+
+    answerNextModal<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+    m_window->ui->actionCrop_Encryption->trigger();
+    QCOMPARE(QStringList(m_window->programLines()), kPlacedJob);
+}
+
+// "Z +0.1" raises the asked Z offset: the knife cuts 0.1 mm deeper.
+void tst_LibraryWindow::offsetsShiftTheFilmJob()
+{
+    openWindow(0);
+    m_window->soltDoubleClickFile(m_userJob);
+    view()->handleBtnZReduUM();
+    view()->handleBtnRightMM();
+    QStringList expected = kPlacedJob;
+    expected.replaceInStrings(QStringLiteral("Z-3.5"), QStringLiteral("Z-3.6"));
+    expected.replaceInStrings(QStringLiteral("G0X30"), QStringLiteral("G0X31"));
+    expected.replaceInStrings(QStringLiteral("X35"), QStringLiteral("X36"));
+    expected.replaceInStrings(QStringLiteral(";G1X30"), QStringLiteral(";G1X31"));
+    QCOMPARE(QStringList(m_window->programLines()), expected);
+    QCOMPARE(view()->zIncrementHisPhone(), 0.1);
+    QCOMPARE(view()->xIncrementHisPhone(), 1.0);
+    QVERIFY(toastTexts().contains(QStringLiteral("[ 0 , 0 , 0.1 ]")));
+    QVERIFY(toastTexts().contains(QStringLiteral("[ 1 , 0 , 0.1 ]")));
+
+    // Glue-removal jobs are not shifted.
+    m_window->switchWorkMode(1);
+    m_window->soltDoubleClickFile(m_userJob);
+    view()->handleBtnZReduUM();
+    QCOMPARE(QStringList(m_window->programLines()), kJob);
+}
+
+void tst_LibraryWindow::offsetsKeptWhileSending()
+{
+    openWindow(0);
+    m_window->soltDoubleClickFile(m_userJob);
+    QVERIFY(m_window->m_commandQueue.startSending());
+    view()->setZIncrementCurPhone(0.5);
+    m_window->applyJobOffset();
+    QCOMPARE(QStringList(m_window->programLines()), kPlacedJob);
+    QCOMPARE(view()->zIncrementHisPhone(), 0.0);
+    QCOMPARE(view()->zIncrementCurPhone(), 0.5);
+    QVERIFY(toastTexts().contains(
+        QStringLiteral("A job is being sent: no other job can be loaded until it ends.")));
+}
+
+// Art from the import panel lands like a film job, cut at -3.1 mm less the
+// paper set's Z offset, in every work mode.
+void tst_LibraryWindow::importedArtIsPlaced()
+{
+    openWindow(1);
+    view()->setZIncrementCurPaper(0.2);
+    emit view()->loadGcode({QStringLiteral("G1 X0 Y0 Z-1"), QStringLiteral("G1 X4 Y3")});
+    QCOMPARE(QStringList(m_window->programLines()),
+             QStringList({";G90", ";F1000", ";G1X10Y195", ";G1X14Y195", ";G1X14Y192", ";G1X10Y192",
+                          ";G1X10Y195", ";M5", "G1X10Y192Z-3.3", "G1X14Y195", "G1Z0"}));
+}
+
+int runLibraryWindowTests(int argc, char **argv)
+{
+    tst_LibraryWindow tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_librarywindow.moc"
