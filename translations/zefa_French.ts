@@ -1328,6 +1328,14 @@ Durée : %1</translation>
         <source> (%1)</source>
         <translation> (%1)</translation>
     </message>
+    <message>
+        <source>Time:%1s</source>
+        <translation>Durée:%1s</translation>
+    </message>
+    <message>
+        <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
+        <translation>La machine est en mode vérification : la tâche est arrêtée et la tête n'a pas été ramenée.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -1328,6 +1328,14 @@ Time elapsed: %1</source>
         <source> (%1)</source>
         <translation> (%1)</translation>
     </message>
+    <message>
+        <source>Time:%1s</source>
+        <translation>用时:%1s</translation>
+    </message>
+    <message>
+        <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
+        <translation>机器处于检查模式：任务已结束，未将机头移回。</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -63,6 +63,16 @@ void myProgress::setValue(int percent)
     m_bar->resize(int(width), m_bar->height());
 }
 
+void myProgress::setLeftText(const QString &text)
+{
+    m_leftText->setText(text);
+}
+
+QString myProgress::leftText() const
+{
+    return m_leftText->text();
+}
+
 int myProgress::barWidth() const
 {
     return m_bar->width();

@@ -253,9 +253,9 @@ void tst_ControlsWindow::continuousJogRunsToTheEdge()
 
 void tst_ControlsWindow::jogAtTheEdgeSendsNothing()
 {
-    GrblStandIn machine;
+    GrblStandIn machine;   // reports the head at X 0
     QVERIFY(connectSerial(machine));
-    m_window->ui->txtMPosX->setValue(0);
+    QTRY_COMPARE(m_window->m_commandQueue.machineState(), int(StateIdle));
     m_window->m_parameterSettings->setMoveDistance(0);
     machine.clearRecord();
 
@@ -299,8 +299,9 @@ void tst_ControlsWindow::padHomeRunsAutomaticHoming()
 void tst_ControlsWindow::filmHandBackEndsInAbsoluteMode()
 {
     GrblStandIn machine;
+    machine.setStatusReport("<Idle|MPos:0.000,50.000,0.000|FS:0,0>");
     QVERIFY(connectSerial(machine));
-    m_window->ui->txtMPosY->setValue(50);
+    QTRY_COMPARE(m_window->ui->txtMPosY->value(), 50.0);
     machine.clearRecord();
     m_window->handleMembraneRecturn();
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 3; }));

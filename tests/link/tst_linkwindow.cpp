@@ -239,9 +239,15 @@ void tst_LinkWindow::errorReplyShowsTheErrorBox()
     machine.setReply("G1 X2", "error:20");
     QVERIFY(connectSerial(machine));
     m_window->loadGcodeLines({QStringLiteral("G1 X1"), QStringLiteral("G1 X2"), QStringLiteral("G1 X3")});
+    machine.setStatusReport("<Run|MPos:0.000,0.000,0.000|FS:3000,0>");
+    QVERIFY(machine.waitFor([&] { return m_window->m_commandQueue.machineState() == StateRun; }));
     BoxAnswerer answerer(QMessageBox::Ignore);
+    // The box's feed hold holds the machine; the resume follows the hold.
+    answerer.onBox = [&machine](QMessageBox *) { machine.setStatusReport("<Hold:0|MPos:0.000,0.000,0.000|FS:0,0>"); };
     QSignalSpy done(&m_window->m_commandQueue, &CommandQueue::jobDone);
     m_window->on_cmdFileSend_clicked();
+    QVERIFY(machine.waitFor([&] { return machine.realtimeCount('~') == 1; }));
+    machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0>");
     QVERIFY(done.wait(5000));
     QCOMPARE(answerer.texts.first(), QStringLiteral("Error message(s) received:\n2: G1 X2 < error:20\n"));
     QCOMPARE(machine.realtimeCount('!'), 1);

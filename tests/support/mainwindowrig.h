@@ -2,9 +2,13 @@
 
 #include "testenv.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class GrblStandIn;
@@ -37,6 +41,35 @@ QStringList toastTexts();
 
 // Answers the next modal message box with the button and keeps its text.
 void answerNextMessageBox(QMessageBox::StandardButton button, QString *text = nullptr);
+
+// Hands every message box that opens while it exists to the handler, once;
+// the handler answers it (answer()) or keeps it to answer later.
+class MessageBoxWatch
+{
+public:
+    explicit MessageBoxWatch(std::function<void(QMessageBox *)> handler);
+    static void answer(QMessageBox *box, QMessageBox::StandardButton button);
+
+private:
+    std::function<void(QMessageBox *)> m_handler;
+    QList<QPointer<QMessageBox>> m_seen;
+    QTimer m_poll;
+};
+
+// The longest the GUI thread went without turning its event loop (in a
+// modal box's loop too) while it exists.
+class StallWatch
+{
+public:
+    StallWatch();
+    qint64 longestGapMs() const { return m_longest; }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+    QTimer m_tick;
+};
 
 // Collects the program's log lines while it exists.
 class LogCapture
