@@ -80,7 +80,7 @@ private slots:
     void requestErrorTextIsCleared();
 
 private:
-    bool connect(GrblStandIn &machine) { return m_rig->connectSerial(machine); }
+    bool connectMachine(GrblStandIn &machine) { return m_rig->connectSerial(machine); }
     bool identify(GrblStandIn &machine);
     void startJob(GrblStandIn &machine, int lines, const QByteArray &state);
     bool waitForState(GrblStandIn &machine, int state)
@@ -120,7 +120,7 @@ void tst_OnlyAskedWindow::cleanup()
 bool tst_OnlyAskedWindow::identify(GrblStandIn &machine)
 {
     machine.setBanner({QByteArray(), kW2MaxBanner});
-    if (!connect(machine))
+    if (!connectMachine(machine))
         return false;
     return machine.waitFor([&] { return machine.receivedLines().contains("$27=11.5"); })
            && machine.waitFor([&] {
@@ -177,7 +177,7 @@ void tst_OnlyAskedWindow::abortInCheckModeEndsTheJobOnce()
 void tst_OnlyAskedWindow::abortNeverStallsTheWindow()
 {
     GrblStandIn machine;
-    QVERIFY(connect(machine));
+    QVERIFY(connectMachine(machine));
     machine.holdAcknowledgements(true);
     startJob(machine, 200, report("Run"));
     machine.setReading(false);
@@ -208,7 +208,7 @@ void tst_OnlyAskedWindow::defaultMachineKeepsItsSettings()
     GrblStandIn machine;
     machine.setBanner({QByteArray(), banner});
     machine.setReplyDelay(10);
-    QVERIFY(connect(machine));
+    QVERIFY(connectMachine(machine));
     QVERIFY(m_window->m_settings->autoMachineChangeArgs());
     QVERIFY(machine.waitFor([&] {
         return m_window->commandQueue().pendingBufferBytes() == 0 && m_window->commandQueue().cmdCommands()->isEmpty();
@@ -272,7 +272,7 @@ void tst_OnlyAskedWindow::lateYesAfterTheJobSendsNothing()
 void tst_OnlyAskedWindow::cancelResumesTheHeldJob()
 {
     GrblStandIn machine;
-    QVERIFY(connect(machine));
+    QVERIFY(connectMachine(machine));
     machine.holdAcknowledgements(true);
     startJob(machine, 200, report("Run"));
     MessageBoxWatch boxes([&](QMessageBox *box) {
@@ -291,7 +291,7 @@ void tst_OnlyAskedWindow::cancelResumesTheHeldJob()
 void tst_OnlyAskedWindow::returnMoveFollowsTheReset()
 {
     GrblStandIn machine;
-    QVERIFY(connect(machine));
+    QVERIFY(connectMachine(machine));
     machine.setReplyDelay(20);
     machine.clearRecord();
     startJob(machine, 200, report("Run", "MPos:-150.500,20.000,0.000|FS:3000,300|WCO:-300.000,0.000,0.000"));
@@ -316,7 +316,7 @@ void tst_OnlyAskedWindow::ignoreResumesOnceTheHoldIsComplete()
 {
     GrblStandIn machine;
     machine.setReply("G1 X2", "error:20");
-    QVERIFY(connect(machine));
+    QVERIFY(connectMachine(machine));
     machine.setStatusReport(report("Run"));
     QVERIFY(waitForState(machine, StateRun));
     MessageBoxWatch boxes([&](QMessageBox *box) {
@@ -348,7 +348,7 @@ void tst_OnlyAskedWindow::closingSettingsDialogDoesNotHome()
     GrblStandIn machine;   // a banner that names no model: nothing identified
     machine.setSettingsList({"$130=400.000", "$131=300.000"});
     m_window->m_settings->setAutoHome(true);
-    QVERIFY(connect(machine));
+    QVERIFY(connectMachine(machine));
     m_window->on_actionMachineSeeting_triggered();
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().count("$$") == 1 && machine.unacknowledged() == 0; }));
     m_window->m_machineSettings->close();
@@ -378,7 +378,7 @@ void tst_OnlyAskedWindow::movesArePlannedFromReportedPositions()
 {
     GrblStandIn machine;
     machine.setStatusReport(report("Idle", "MPos:-150.500,20.000,0.000|FS:0,0|WCO:-300.000,0.000,0.000"));
-    QVERIFY(connect(machine));
+    QVERIFY(connectMachine(machine));
     QVERIFY(machine.waitFor([&] { return child<QDoubleSpinBox>("txtMPosX")->value() == -150.5; }));
     QCOMPARE(child<QDoubleSpinBox>("txtWPosX")->value(), 149.5);
     machine.clearRecord();
@@ -403,7 +403,7 @@ void tst_OnlyAskedWindow::positionThatIsNoNumberKeepsTheLastOne()
 {
     GrblStandIn machine;
     machine.setStatusReport(report("Idle", "MPos:10.000,20.000,0.000|FS:0,0|WCO:0.000,0.000,0.000"));
-    QVERIFY(connect(machine));
+    QVERIFY(connectMachine(machine));
     QVERIFY(machine.waitFor([&] { return child<QDoubleSpinBox>("txtMPosX")->value() == 10; }));
     for (const char *position : {"MPos:nan,inf,-inf|FS:0,0", "MPos:nan,5.000,0.000|FS:0,0|WCO:inf,0,0"}) {
         machine.setStatusReport(report("Idle", position));
@@ -436,7 +436,7 @@ void tst_OnlyAskedWindow::clearedProgramClearsTheTitle()
 void tst_OnlyAskedWindow::sliderTakesTheWheelOnlyWhenFocused()
 {
     GrblStandIn machine;
-    QVERIFY(connect(machine));
+    QVERIFY(connectMachine(machine));
     auto *slider = child<QWidget>("slbSpindle")->findChild<QAbstractSlider *>();
     QVERIFY(slider);
     QScrollBar *columnBar = child<QScrollArea>("scrollArea_2")->verticalScrollBar();
@@ -466,7 +466,7 @@ void tst_OnlyAskedWindow::sliderTakesTheWheelOnlyWhenFocused()
 void tst_OnlyAskedWindow::layoutCommandIsRelayedOnce()
 {
     GrblStandIn machine;
-    QVERIFY(connect(machine));
+    QVERIFY(connectMachine(machine));
     emit m_window->m_layerWindow->sendCmd(QStringLiteral("G0 X7"));
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("G0 X7"); }));
     QVERIFY(waitForReports(machine, 5));
@@ -476,7 +476,7 @@ void tst_OnlyAskedWindow::layoutCommandIsRelayedOnce()
 void tst_OnlyAskedWindow::jobTimeIsShown()
 {
     GrblStandIn machine;
-    QVERIFY(connect(machine));
+    QVERIFY(connectMachine(machine));
     machine.holdAcknowledgements(true);
     startJob(machine, 200, report("Run"));
     const QRegularExpression shown(QStringLiteral("^Time:00:00:0\\ds$"));
