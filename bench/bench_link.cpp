@@ -3,6 +3,7 @@
 // program's own cost per line), then with the machine taking bytes at the
 // pace of 115200 baud (how close the program comes to the line's limit).
 //   bench_link [lines answered at once] [lines at 115200 baud]
+#include "benchclock.h"
 #include "commandqueue.h"
 #include "dialogconnectcomlist.h"
 #include "fenlowresources.h"
@@ -18,18 +19,10 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
 constexpr int kBaudBytesPerSecond = 11520;   // 115200 baud, 10 bits a byte
-
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 // Rows of a picture scanned left to right and back, power per pixel run.
 QStringList rasterJob(int lines)
@@ -97,13 +90,7 @@ Run streamJob(int lines, int bytesPerSecond)
     run.lines = job.size();
     run.bytes = programBytes(job);
     QElapsedTimer clock;
-    QElapsedTimer tickClock;
-    QTimer ticker;
-    ticker.setInterval(10);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        run.longestStallMs = qMax(run.longestStallMs, tickClock.nsecsElapsed() / 1e6 - 10);
-        tickClock.restart();
-    });
+    StallWatch stalls;
 
     QEventLoop loop;
     QObject::connect(&queue, &CommandQueue::bufferChanged, &loop, [&](int booked) {
@@ -116,10 +103,10 @@ Run streamJob(int lines, int bytesPerSecond)
 
     run.cpuSeconds = threadCpuSeconds();
     clock.start();
-    tickClock.start();
-    ticker.start();
+    stalls.start();
     QMetaObject::invokeMethod(&window, "on_cmdFileSend_clicked");
     loop.exec();
+    run.longestStallMs = stalls.longestMs();
     return run;
 }
 

@@ -2,34 +2,17 @@
 // loads the same text with Qt SVG's renderer for comparison.
 //
 //   bench_svg [paths]
+#include "benchdrawing.h"
 #include "svgdocument.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QRandomGenerator>
 #include <QSvgRenderer>
 #include <QTextStream>
 
 #include <cstdio>
 
 namespace {
-
-QString MakeDrawing(int paths)
-{
-    QRandomGenerator random(2024);
-    const auto coordinate = [&random]() { return QString::number(random.bounded(60000) / 100.0, 'f', 2); };
-    QString svg;
-    svg.reserve(paths * 110);
-    svg += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 600 600\">\n";
-    for (int i = 0; i < paths; ++i) {
-        svg += "<path fill=\"none\" stroke=\"#000000\" d=\"M" + coordinate() + " " + coordinate() + " C"
-               + coordinate() + " " + coordinate() + " " + coordinate() + " " + coordinate() + " "
-               + coordinate() + " " + coordinate() + " L" + coordinate() + " " + coordinate() + " Z\"/>\n";
-    }
-    svg += "</svg>\n";
-    return svg;
-}
 
 double Seconds(QElapsedTimer &timer)
 {
@@ -42,12 +25,10 @@ double Seconds(QElapsedTimer &timer)
 
 int main(int argc, char **argv)
 {
-    // Nothing is shown: the benchmark runs the same with or without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenDisplay();
     QGuiApplication app(argc, argv);
     const int paths = argc > 1 ? QString(argv[1]).toInt() : 100000;
-    const QString text = MakeDrawing(paths);
+    const QString text = MakeBenchDrawing(paths);
     const std::wstring wide = text.toStdWString();
     QTextStream out(stdout);
     out << "drawing: " << paths << " paths, " << text.toUtf8().size() / 1e6 << " MB\n";

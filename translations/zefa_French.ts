@@ -40,6 +40,18 @@
         <translation>Message(s) d&apos;erreur reçu(s) :
 </translation>
     </message>
+    <message>
+        <source>The machine cannot take the character %1; the command was not sent: %2</source>
+        <translation>La machine ne peut pas recevoir le caractère %1 ; la commande n&apos;a pas été envoyée : %2</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
+        <translation>La ligne %1 contient le caractère %2, que la machine ne peut pas recevoir ; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>La machine ne peut pas recevoir un caractère de la commande ; elle n&apos;a pas été envoyée : %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>
@@ -111,10 +123,50 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
 </context>
 <context>
+    <name>DxfInput</name>
+    <message>
+        <source>The DXF file is larger than %1 MB.</source>
+        <translation>Le fichier DXF dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The DXF file has a line longer than %1 characters.</source>
+        <translation>Le fichier DXF contient une ligne de plus de %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Pair %1 of the DXF file states %2 items, more than the file holds.</source>
+        <translation>La paire %1 du fichier DXF annonce %2 éléments, plus que le fichier n&apos;en contient.</translation>
+    </message>
+    <message>
+        <source>The DXF file could not be read: %1</source>
+        <translation>Impossible de lire le fichier DXF : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
         <translation>Fenlow</translation>
+    </message>
+</context>
+<context>
+    <name>LineSegmentOKWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -274,6 +326,10 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
         <source>Writing the downloaded data failed: %1</source>
         <translation>Échec de l&apos;écriture des données téléchargées : %1</translation>
     </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes</source>
+        <translation>Le téléchargement s&apos;est arrêté après %1 octets sur %2</translation>
+    </message>
 </context>
 <context>
     <name>QFtpDemo</name>
@@ -412,6 +468,10 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
         <source>Connection timed out to host %1</source>
         <translation>Délai de connexion dépassé pour l&apos;hôte %1</translation>
     </message>
+    <message>
+        <source>The server sent an overlong reply; the connection was closed</source>
+        <translation>Le serveur a envoyé une réponse trop longue ; la connexion a été fermée</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -423,6 +483,26 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
         <source>An instance of the application is already running.</source>
         <translation>Une instance de l&apos;application est déjà en cours d&apos;exécution.</translation>
     </message>
+    <message>
+        <source>The lock file %1 belongs to no running copy of the program, but it cannot be taken over (%2). Remove that file and start the program again.</source>
+        <translation>Le fichier de verrou %1 n&apos;appartient à aucune copie du programme en cours d&apos;exécution, mais il ne peut pas être repris (%2). Supprimez ce fichier et relancez le programme.</translation>
+    </message>
+    <message>
+        <source>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</source>
+        <translation>Le programme ne peut pas écrire dans son dossier de données %1 (%2). Il y garde ses réglages et ses fichiers de travail : rendez ce dossier accessible en écriture et relancez le programme.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
+        <translation>La police du programme ne peut pas être chargée : l&apos;installation est endommagée.</translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</source>
+        <translation>Le dossier de travail %1 ne peut pas être créé. Vérifiez que le dossier de données est accessible en écriture et relancez le programme.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
+        <translation>La feuille de style du programme ne peut pas être chargée : l&apos;installation est endommagée.</translation>
+    </message>
 </context>
 <context>
     <name>SliderBox</name>
@@ -432,10 +512,54 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
 </context>
 <context>
+    <name>SvgMain</name>
+    <message>
+        <source>Ruv2UZuru</source>
+        <translation>Ruv2UZuru</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>No drawing to convert in %1.</source>
+        <translation>Aucun dessin à convertir dans %1.</translation>
+    </message>
+    <message>
+        <source>Not a valid SVG file</source>
+        <translation>Fichier SVG non valide</translation>
+    </message>
+    <message>
+        <source>readSecond failed</source>
+        <translation>Ce fichier n&apos;est pas un dessin SVG</translation>
+    </message>
+</context>
+<context>
     <name>curlThread</name>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
         <translation>cmd=&quot;reportstatus&quot; erreur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>dxfParmeter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Travail DXF</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>vitesse</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>puissance</translation>
     </message>
 </context>
 <context>
@@ -1334,7 +1458,51 @@ Durée : %1</translation>
     </message>
     <message>
         <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
-        <translation>La machine est en mode vérification : la tâche est arrêtée et la tête n'a pas été ramenée.</translation>
+        <translation>La machine est en mode vérification : la tâche est arrêtée et la tête n&apos;a pas été ramenée.</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrompre</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>« %1 » n&apos;est pas un fichier G-code : il contient des données binaires.</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>Un travail est en cours d&apos;envoi : aucun autre ne peut être chargé avant sa fin.</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>Ouvrir un fichier de travail</translation>
+    </message>
+    <message>
+        <source>Connection to the machine lost: %1</source>
+        <translation>Connexion à la machine perdue : %1</translation>
+    </message>
+    <message>
+        <source>The connection to the machine was lost during the job, at line %1 of %2 (%3). The job was stopped.</source>
+        <translation>La connexion à la machine a été perdue pendant la tâche, à la ligne %1 sur %2 (%3). La tâche a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
+        <translation>La machine a redémarré pendant la tâche, à la ligne %1 sur %2. La tâche a été arrêtée.</translation>
     </message>
 </context>
 <context>
@@ -1759,6 +1927,41 @@ Durée : %1</translation>
     <message>
         <source>移动距离(mm)</source>
         <translation>Distance de déplacement (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>svgInputInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Taille du SVG</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>largeur</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>横纵比</source>
+        <translation>garder les proportions</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>hauteur</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>vitesse</translation>
+    </message>
+    <message>
+        <source>mm/min</source>
+        <translation> mm/min</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>puissance laser</translation>
     </message>
 </context>
 <context>

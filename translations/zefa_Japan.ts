@@ -40,6 +40,18 @@
         <translation>エラーメッセージを受信しました:
 </translation>
     </message>
+    <message>
+        <source>The machine cannot take the character %1; the command was not sent: %2</source>
+        <translation>マシンは文字 %1 を受け付けられません。コマンドは送信されませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
+        <translation>%1 行目にマシンが受け付けられない文字 %2 があります。何も送信されませんでした。</translation>
+    </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>マシンはこのコマンドの文字を受け付けられません。送信されませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>
@@ -111,10 +123,50 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>DxfInput</name>
+    <message>
+        <source>The DXF file is larger than %1 MB.</source>
+        <translation>DXF ファイルが %1 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>The DXF file has a line longer than %1 characters.</source>
+        <translation>DXF ファイルに %1 文字を超える行があります。</translation>
+    </message>
+    <message>
+        <source>Pair %1 of the DXF file states %2 items, more than the file holds.</source>
+        <translation>DXF ファイルの %1 番目の組が %2 個の項目を示していますが、ファイルの内容より多すぎます。</translation>
+    </message>
+    <message>
+        <source>The DXF file could not be read: %1</source>
+        <translation>DXF ファイルを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>ファイル %1 を読み込めません:
+%2。</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
         <translation>Fenlow</translation>
+    </message>
+</context>
+<context>
+    <name>LineSegmentOKWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>線分</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -274,6 +326,10 @@ Log out and in again afterwards.</source>
         <source>Writing the downloaded data failed: %1</source>
         <translation>ダウンロードしたデータの書き込みに失敗しました: %1</translation>
     </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes</source>
+        <translation>ダウンロードは %2 バイト中 %1 バイトで途切れました</translation>
+    </message>
 </context>
 <context>
     <name>QFtpDemo</name>
@@ -412,6 +468,10 @@ Log out and in again afterwards.</source>
         <source>Connection timed out to host %1</source>
         <translation>ホスト %1 への接続がタイムアウトしました</translation>
     </message>
+    <message>
+        <source>The server sent an overlong reply; the connection was closed</source>
+        <translation>サーバーの応答が長すぎるため、接続を閉じました</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -423,6 +483,26 @@ Log out and in again afterwards.</source>
         <source>An instance of the application is already running.</source>
         <translation>アプリケーションはすでに実行中です。</translation>
     </message>
+    <message>
+        <source>The lock file %1 belongs to no running copy of the program, but it cannot be taken over (%2). Remove that file and start the program again.</source>
+        <translation>ロックファイル %1 は実行中のプログラムのものではありませんが、引き継げません(%2)。このファイルを削除してから、プログラムを起動し直してください。</translation>
+    </message>
+    <message>
+        <source>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</source>
+        <translation>プログラムはデータフォルダー %1 に書き込めません(%2)。設定と作業ファイルはそこに保存されます。フォルダーを書き込み可能にしてから、プログラムを起動し直してください。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
+        <translation>プログラムのフォントを読み込めません。インストールが破損しています。</translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</source>
+        <translation>作業フォルダー %1 を作成できません。データフォルダーに書き込めるか確認してから、プログラムを起動し直してください。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
+        <translation>プログラムのスタイルシートを読み込めません。インストールが破損しています。</translation>
+    </message>
 </context>
 <context>
     <name>SliderBox</name>
@@ -432,10 +512,54 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SvgMain</name>
+    <message>
+        <source>Ruv2UZuru</source>
+        <translation>Ruv2UZuru</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>ファイル %1 を読み込めません:
+%2。</translation>
+    </message>
+    <message>
+        <source>No drawing to convert in %1.</source>
+        <translation>%1 には変換できる図形がありません。</translation>
+    </message>
+    <message>
+        <source>Not a valid SVG file</source>
+        <translation>有効な SVG ファイルではありません</translation>
+    </message>
+    <message>
+        <source>readSecond failed</source>
+        <translation>このファイルは SVG 図形ではありません</translation>
+    </message>
+</context>
+<context>
     <name>curlThread</name>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
         <translation>cmd=&quot;reportstatus&quot; エラー: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dxfParmeter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>DXFジョブ</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>出力</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1460,50 @@ Time elapsed: %1</source>
         <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
         <translation>マシンはチェックモードです：ジョブを終了しました。ヘッドは戻していません。</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>「%1」を開けません: ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>「%1」を開けません: 通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>「%1」を開けません: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>「%1」は Gコードのファイルではありません: バイナリデータを含んでいます。</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>ジョブを送信中です。終わるまで他のジョブは読み込めません。</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>ジョブファイルを開く</translation>
+    </message>
+    <message>
+        <source>Connection to the machine lost: %1</source>
+        <translation>マシンとの接続が切れました: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the machine was lost during the job, at line %1 of %2 (%3). The job was stopped.</source>
+        <translation>加工中にマシンとの接続が切れました(%2 行中 %1 行目、%3)。加工を停止しました。</translation>
+    </message>
+    <message>
+        <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
+        <translation>加工中にマシンが再起動しました(%2 行中 %1 行目)。加工を停止しました。</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -1759,6 +1927,41 @@ Time elapsed: %1</source>
     <message>
         <source>移动距离(mm)</source>
         <translation>移動距離 (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>svgInputInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>SVGサイズ</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>横纵比</source>
+        <translation>縦横比を保持</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>mm/min</source>
+        <translation> mm/min</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>レーザー出力</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,18 @@
         <translation>오류 메시지를 받았습니다:
 </translation>
     </message>
+    <message>
+        <source>The machine cannot take the character %1; the command was not sent: %2</source>
+        <translation>기기가 문자 %1을(를) 받을 수 없습니다. 명령을 보내지 않았습니다: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
+        <translation>%1번째 줄에 기기가 받을 수 없는 문자 %2이(가) 있습니다. 아무것도 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>기기가 이 명령의 문자를 받을 수 없습니다. 보내지 않았습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>
@@ -111,10 +123,50 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>DxfInput</name>
+    <message>
+        <source>The DXF file is larger than %1 MB.</source>
+        <translation>DXF 파일이 %1MB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>The DXF file has a line longer than %1 characters.</source>
+        <translation>DXF 파일에 %1자보다 긴 줄이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Pair %1 of the DXF file states %2 items, more than the file holds.</source>
+        <translation>DXF 파일의 %1번째 쌍이 %2개 항목을 명시하지만 파일에 담긴 것보다 많습니다.</translation>
+    </message>
+    <message>
+        <source>The DXF file could not be read: %1</source>
+        <translation>DXF 파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>파일 %1을(를) 읽을 수 없습니다:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
         <translation>Fenlow</translation>
+    </message>
+</context>
+<context>
+    <name>LineSegmentOKWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>선분</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -274,6 +326,10 @@ Log out and in again afterwards.</source>
         <source>Writing the downloaded data failed: %1</source>
         <translation>다운로드한 데이터를 쓰지 못했습니다: %1</translation>
     </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes</source>
+        <translation>다운로드가 %2바이트 중 %1바이트에서 끊겼습니다</translation>
+    </message>
 </context>
 <context>
     <name>QFtpDemo</name>
@@ -412,6 +468,10 @@ Log out and in again afterwards.</source>
         <source>Connection timed out to host %1</source>
         <translation>호스트 %1 연결 시간 초과</translation>
     </message>
+    <message>
+        <source>The server sent an overlong reply; the connection was closed</source>
+        <translation>서버 응답이 너무 길어 연결을 닫았습니다</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -423,6 +483,26 @@ Log out and in again afterwards.</source>
         <source>An instance of the application is already running.</source>
         <translation>프로그램이 이미 실행 중입니다.</translation>
     </message>
+    <message>
+        <source>The lock file %1 belongs to no running copy of the program, but it cannot be taken over (%2). Remove that file and start the program again.</source>
+        <translation>잠금 파일 %1은(는) 실행 중인 프로그램의 것이 아니지만 넘겨받을 수 없습니다(%2). 이 파일을 삭제한 뒤 프로그램을 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</source>
+        <translation>프로그램이 데이터 폴더 %1에 쓸 수 없습니다(%2). 설정과 작업 파일이 그곳에 저장됩니다. 폴더를 쓰기 가능하게 한 뒤 프로그램을 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
+        <translation>프로그램 글꼴을 불러올 수 없습니다. 설치가 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</source>
+        <translation>작업 폴더 %1을(를) 만들 수 없습니다. 데이터 폴더에 쓸 수 있는지 확인한 뒤 프로그램을 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
+        <translation>프로그램 스타일 시트를 불러올 수 없습니다. 설치가 손상되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SliderBox</name>
@@ -432,10 +512,54 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SvgMain</name>
+    <message>
+        <source>Ruv2UZuru</source>
+        <translation>Ruv2UZuru</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>파일 %1을(를) 읽을 수 없습니다:
+%2.</translation>
+    </message>
+    <message>
+        <source>No drawing to convert in %1.</source>
+        <translation>%1에 변환할 도형이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not a valid SVG file</source>
+        <translation>올바른 SVG 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>readSecond failed</source>
+        <translation>이 파일은 SVG 도형이 아닙니다</translation>
+    </message>
+</context>
+<context>
     <name>curlThread</name>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
         <translation>cmd=&quot;reportstatus&quot; 오류: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dxfParmeter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>DXF 작업</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>출력</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1460,50 @@ Time elapsed: %1</source>
         <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
         <translation>기기가 검사 모드입니다: 작업을 종료했으며 헤드는 되돌리지 않았습니다.</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>중단</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다: 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다: 일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>&quot;%1&quot;은(는) G-code 파일이 아닙니다: 바이너리 데이터가 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>작업을 보내는 중입니다. 끝날 때까지 다른 작업을 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>작업 파일 열기</translation>
+    </message>
+    <message>
+        <source>Connection to the machine lost: %1</source>
+        <translation>기기와의 연결이 끊겼습니다: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the machine was lost during the job, at line %1 of %2 (%3). The job was stopped.</source>
+        <translation>작업 중 기기와의 연결이 끊겼습니다(%2줄 중 %1번째 줄, %3). 작업을 중지했습니다.</translation>
+    </message>
+    <message>
+        <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
+        <translation>작업 중 기기가 다시 시작되었습니다(%2줄 중 %1번째 줄). 작업을 중지했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -1759,6 +1927,41 @@ Time elapsed: %1</source>
     <message>
         <source>移动距离(mm)</source>
         <translation>이동 거리(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>svgInputInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>SVG 크기</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>横纵比</source>
+        <translation>비율 유지</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>mm/min</source>
+        <translation> mm/min</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>레이저 출력</translation>
     </message>
 </context>
 <context>

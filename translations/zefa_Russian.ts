@@ -40,6 +40,18 @@
         <translation>Получены сообщения об ошибках:
 </translation>
     </message>
+    <message>
+        <source>The machine cannot take the character %1; the command was not sent: %2</source>
+        <translation>Станок не принимает символ %1; команда не отправлена: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
+        <translation>Строка %1 содержит символ %2, который станок не принимает; ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>Станок не принимает один из символов команды; она не отправлена: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>
@@ -111,10 +123,50 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>DxfInput</name>
+    <message>
+        <source>The DXF file is larger than %1 MB.</source>
+        <translation>Файл DXF больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>The DXF file has a line longer than %1 characters.</source>
+        <translation>В файле DXF есть строка длиннее %1 символов.</translation>
+    </message>
+    <message>
+        <source>Pair %1 of the DXF file states %2 items, more than the file holds.</source>
+        <translation>Пара %1 файла DXF указывает %2 элементов — больше, чем содержит файл.</translation>
+    </message>
+    <message>
+        <source>The DXF file could not be read: %1</source>
+        <translation>Не удалось прочитать файл DXF: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
         <translation>Fenlow</translation>
+    </message>
+</context>
+<context>
+    <name>LineSegmentOKWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -274,6 +326,10 @@ Log out and in again afterwards.</source>
         <source>Writing the downloaded data failed: %1</source>
         <translation>Не удалось записать скачанные данные: %1</translation>
     </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes</source>
+        <translation>Скачивание прервалось после %1 из %2 байт</translation>
+    </message>
 </context>
 <context>
     <name>QFtpDemo</name>
@@ -412,6 +468,10 @@ Log out and in again afterwards.</source>
         <source>Connection timed out to host %1</source>
         <translation>Истекло время ожидания соединения с узлом %1</translation>
     </message>
+    <message>
+        <source>The server sent an overlong reply; the connection was closed</source>
+        <translation>Сервер прислал слишком длинный ответ; соединение закрыто</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -423,6 +483,26 @@ Log out and in again afterwards.</source>
         <source>An instance of the application is already running.</source>
         <translation>Программа уже запущена.</translation>
     </message>
+    <message>
+        <source>The lock file %1 belongs to no running copy of the program, but it cannot be taken over (%2). Remove that file and start the program again.</source>
+        <translation>Файл блокировки %1 не принадлежит ни одной запущенной копии программы, но его не удаётся перехватить (%2). Удалите этот файл и запустите программу снова.</translation>
+    </message>
+    <message>
+        <source>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</source>
+        <translation>Программа не может записывать в свою папку данных %1 (%2). В ней хранятся настройки и рабочие файлы: разрешите запись в папку и запустите программу снова.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
+        <translation>Не удаётся загрузить шрифт программы: установка повреждена.</translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</source>
+        <translation>Не удаётся создать рабочую папку %1. Проверьте, что в папку данных можно записывать, и запустите программу снова.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
+        <translation>Не удаётся загрузить таблицу стилей программы: установка повреждена.</translation>
+    </message>
 </context>
 <context>
     <name>SliderBox</name>
@@ -432,10 +512,54 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SvgMain</name>
+    <message>
+        <source>Ruv2UZuru</source>
+        <translation>Ruv2UZuru</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>No drawing to convert in %1.</source>
+        <translation>В %1 нет рисунка для преобразования.</translation>
+    </message>
+    <message>
+        <source>Not a valid SVG file</source>
+        <translation>Недопустимый файл SVG</translation>
+    </message>
+    <message>
+        <source>readSecond failed</source>
+        <translation>Файл не является рисунком SVG</translation>
+    </message>
+</context>
+<context>
     <name>curlThread</name>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
         <translation>cmd=&quot;reportstatus&quot; ошибка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dxfParmeter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Задание DXF</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>скорость</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>мощность</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1460,50 @@ Time elapsed: %1</source>
         <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
         <translation>Станок в режиме проверки: задание завершено, головка не возвращена.</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>Не удаётся открыть «%1»: такого файла нет.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Не удаётся открыть «%1»: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Не удаётся открыть «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>«%1» — не файл G-кода: в нём двоичные данные.</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>Идёт отправка задания: другое можно загрузить только после её окончания.</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>Открыть файл задания</translation>
+    </message>
+    <message>
+        <source>Connection to the machine lost: %1</source>
+        <translation>Связь со станком потеряна: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the machine was lost during the job, at line %1 of %2 (%3). The job was stopped.</source>
+        <translation>Связь со станком потеряна во время задания, на строке %1 из %2 (%3). Задание остановлено.</translation>
+    </message>
+    <message>
+        <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
+        <translation>Станок перезапустился во время задания, на строке %1 из %2. Задание остановлено.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -1759,6 +1927,41 @@ Time elapsed: %1</source>
     <message>
         <source>移动距离(mm)</source>
         <translation>Расстояние перемещения (мм)</translation>
+    </message>
+</context>
+<context>
+    <name>svgInputInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Размер SVG</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>ширина</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>横纵比</source>
+        <translation>сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>высота</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>скорость</translation>
+    </message>
+    <message>
+        <source>mm/min</source>
+        <translation> мм/мин</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>мощность лазера</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,18 @@
         <translation>Error message(s) received:
 </translation>
     </message>
+    <message>
+        <source>The machine cannot take the character %1; the command was not sent: %2</source>
+        <translation>The machine cannot take the character %1; the command was not sent: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
+        <translation>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>The machine cannot take a character of the command; it was not sent: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>
@@ -111,10 +123,50 @@ Log out and in again afterwards.</translation>
     </message>
 </context>
 <context>
+    <name>DxfInput</name>
+    <message>
+        <source>The DXF file is larger than %1 MB.</source>
+        <translation>The DXF file is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>The DXF file has a line longer than %1 characters.</source>
+        <translation>The DXF file has a line longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Pair %1 of the DXF file states %2 items, more than the file holds.</source>
+        <translation>Pair %1 of the DXF file states %2 items, more than the file holds.</translation>
+    </message>
+    <message>
+        <source>The DXF file could not be read: %1</source>
+        <translation>The DXF file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Cannot read file %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
         <translation>Fenlow</translation>
+    </message>
+</context>
+<context>
+    <name>LineSegmentOKWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -274,6 +326,10 @@ Log out and in again afterwards.</translation>
         <source>Writing the downloaded data failed: %1</source>
         <translation>Writing the downloaded data failed: %1</translation>
     </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes</source>
+        <translation>The download ended after %1 of %2 bytes</translation>
+    </message>
 </context>
 <context>
     <name>QFtpDemo</name>
@@ -412,6 +468,10 @@ Log out and in again afterwards.</translation>
         <source>Connection timed out to host %1</source>
         <translation>Connection timed out to host %1</translation>
     </message>
+    <message>
+        <source>The server sent an overlong reply; the connection was closed</source>
+        <translation>The server sent an overlong reply; the connection was closed</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -423,6 +483,26 @@ Log out and in again afterwards.</translation>
         <source>An instance of the application is already running.</source>
         <translation>An instance of the application is already running.</translation>
     </message>
+    <message>
+        <source>The lock file %1 belongs to no running copy of the program, but it cannot be taken over (%2). Remove that file and start the program again.</source>
+        <translation>The lock file %1 belongs to no running copy of the program, but it cannot be taken over (%2). Remove that file and start the program again.</translation>
+    </message>
+    <message>
+        <source>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</source>
+        <translation>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
+        <translation>The program&apos;s font cannot be loaded: the installation is damaged.</translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</source>
+        <translation>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
+        <translation>The program&apos;s style sheet cannot be loaded: the installation is damaged.</translation>
+    </message>
 </context>
 <context>
     <name>SliderBox</name>
@@ -432,10 +512,54 @@ Log out and in again afterwards.</translation>
     </message>
 </context>
 <context>
+    <name>SvgMain</name>
+    <message>
+        <source>Ruv2UZuru</source>
+        <translation>Ruv2UZuru</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Cannot read file %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>No drawing to convert in %1.</source>
+        <translation>No drawing to convert in %1.</translation>
+    </message>
+    <message>
+        <source>Not a valid SVG file</source>
+        <translation>Not a valid SVG file</translation>
+    </message>
+    <message>
+        <source>readSecond failed</source>
+        <translation>The file is not an SVG drawing</translation>
+    </message>
+</context>
+<context>
     <name>curlThread</name>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
         <translation>cmd=&quot;reportstatus&quot; error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dxfParmeter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>DXF job</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>power</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1460,50 @@ Time elapsed: %1</translation>
         <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
         <translation>The machine is in check mode: the job was ended and the head was not moved back.</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>Cannot open &quot;%1&quot;: there is no such file.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Cannot open &quot;%1&quot;: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Cannot open &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>&quot;%1&quot; is not a G-code file: it holds binary data.</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>A job is being sent: no other job can be loaded until it ends.</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>Open job file</translation>
+    </message>
+    <message>
+        <source>Connection to the machine lost: %1</source>
+        <translation>Connection to the machine lost: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the machine was lost during the job, at line %1 of %2 (%3). The job was stopped.</source>
+        <translation>The connection to the machine was lost during the job, at line %1 of %2 (%3). The job was stopped.</translation>
+    </message>
+    <message>
+        <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
+        <translation>The machine restarted during the job, at line %1 of %2. The job was stopped.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -1759,6 +1927,41 @@ Time elapsed: %1</translation>
     <message>
         <source>移动距离(mm)</source>
         <translation>Jog distance (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>svgInputInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>SVG size</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>横纵比</source>
+        <translation>keep ratio</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>mm/min</source>
+        <translation> mm/min</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>laser power</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,18 @@
         <translation>Mensaje(s) de error recibido(s):
 </translation>
     </message>
+    <message>
+        <source>The machine cannot take the character %1; the command was not sent: %2</source>
+        <translation>La máquina no admite el carácter %1; el comando no se envió: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
+        <translation>La línea %1 contiene el carácter %2, que la máquina no admite; no se envió nada.</translation>
+    </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>La máquina no admite un carácter del comando; no se envió: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>
@@ -111,10 +123,50 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
+    <name>DxfInput</name>
+    <message>
+        <source>The DXF file is larger than %1 MB.</source>
+        <translation>El archivo DXF supera los %1 MB.</translation>
+    </message>
+    <message>
+        <source>The DXF file has a line longer than %1 characters.</source>
+        <translation>El archivo DXF tiene una línea de más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Pair %1 of the DXF file states %2 items, more than the file holds.</source>
+        <translation>El par %1 del archivo DXF indica %2 elementos, más de los que contiene el archivo.</translation>
+    </message>
+    <message>
+        <source>The DXF file could not be read: %1</source>
+        <translation>No se pudo leer el archivo DXF: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
         <translation>Fenlow</translation>
+    </message>
+</context>
+<context>
+    <name>LineSegmentOKWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -274,6 +326,10 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
         <source>Writing the downloaded data failed: %1</source>
         <translation>Error al escribir los datos descargados: %1</translation>
     </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes</source>
+        <translation>La descarga terminó tras %1 de %2 bytes</translation>
+    </message>
 </context>
 <context>
     <name>QFtpDemo</name>
@@ -412,6 +468,10 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
         <source>Connection timed out to host %1</source>
         <translation>Se agotó el tiempo de conexión con el host %1</translation>
     </message>
+    <message>
+        <source>The server sent an overlong reply; the connection was closed</source>
+        <translation>El servidor envió una respuesta demasiado larga; se cerró la conexión</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -423,6 +483,26 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
         <source>An instance of the application is already running.</source>
         <translation>Ya hay una instancia de la aplicación en ejecución.</translation>
     </message>
+    <message>
+        <source>The lock file %1 belongs to no running copy of the program, but it cannot be taken over (%2). Remove that file and start the program again.</source>
+        <translation>El archivo de bloqueo %1 no pertenece a ninguna copia del programa en ejecución, pero no se puede tomar (%2). Elimine ese archivo e inicie de nuevo el programa.</translation>
+    </message>
+    <message>
+        <source>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</source>
+        <translation>El programa no puede escribir en su carpeta de datos %1 (%2). Allí guarda sus ajustes y archivos de trabajo: permita escribir en la carpeta e inicie de nuevo el programa.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
+        <translation>No se puede cargar la fuente del programa: la instalación está dañada.</translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</source>
+        <translation>No se puede crear la carpeta de trabajo %1. Compruebe que se puede escribir en la carpeta de datos e inicie de nuevo el programa.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
+        <translation>No se puede cargar la hoja de estilo del programa: la instalación está dañada.</translation>
+    </message>
 </context>
 <context>
     <name>SliderBox</name>
@@ -432,10 +512,54 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
+    <name>SvgMain</name>
+    <message>
+        <source>Ruv2UZuru</source>
+        <translation>Ruv2UZuru</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>No drawing to convert in %1.</source>
+        <translation>No hay ningún dibujo que convertir en %1.</translation>
+    </message>
+    <message>
+        <source>Not a valid SVG file</source>
+        <translation>No es un archivo SVG válido</translation>
+    </message>
+    <message>
+        <source>readSecond failed</source>
+        <translation>El archivo no es un dibujo SVG</translation>
+    </message>
+</context>
+<context>
     <name>curlThread</name>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
         <translation>cmd=&quot;reportstatus&quot; error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dxfParmeter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Trabajo DXF</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>velocidad</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>potencia</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1460,50 @@ Tiempo transcurrido: %1</translation>
         <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
         <translation>La máquina está en modo comprobación: el trabajo se ha terminado y el cabezal no se ha devuelto.</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>No se puede abrir «%1»: el archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>No se puede abrir «%1»: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>«%1» no es un archivo G-code: contiene datos binarios.</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>Se está enviando un trabajo: no se puede cargar otro hasta que termine.</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>Abrir archivo de trabajo</translation>
+    </message>
+    <message>
+        <source>Connection to the machine lost: %1</source>
+        <translation>Se perdió la conexión con la máquina: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the machine was lost during the job, at line %1 of %2 (%3). The job was stopped.</source>
+        <translation>Se perdió la conexión con la máquina durante el trabajo, en la línea %1 de %2 (%3). El trabajo se detuvo.</translation>
+    </message>
+    <message>
+        <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
+        <translation>La máquina se reinició durante el trabajo, en la línea %1 de %2. El trabajo se detuvo.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -1759,6 +1927,41 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>移动距离(mm)</source>
         <translation>Distancia de desplazamiento (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>svgInputInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Tamaño del SVG</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>ancho</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>横纵比</source>
+        <translation>mantener proporción</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>velocidad</translation>
+    </message>
+    <message>
+        <source>mm/min</source>
+        <translation> mm/min</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>potencia del láser</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,18 @@
         <translation>收到错误信息:
 </translation>
     </message>
+    <message>
+        <source>The machine cannot take the character %1; the command was not sent: %2</source>
+        <translation>机器无法接受字符 %1，命令未发送: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which the machine cannot take; nothing was sent.</source>
+        <translation>第 %1 行含有机器无法接受的字符 %2，未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>The machine cannot take a character of the command; it was not sent: %1</source>
+        <translation>机器无法接受该命令中的某个字符，命令未发送: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogConnectComList</name>
@@ -111,10 +123,50 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>DxfInput</name>
+    <message>
+        <source>The DXF file is larger than %1 MB.</source>
+        <translation>DXF 文件大于 %1 MB。</translation>
+    </message>
+    <message>
+        <source>The DXF file has a line longer than %1 characters.</source>
+        <translation>DXF 文件中有一行超过 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>Pair %1 of the DXF file states %2 items, more than the file holds.</source>
+        <translation>DXF 文件的第 %1 组数据声明了 %2 项，超过了文件所含的内容。</translation>
+    </message>
+    <message>
+        <source>The DXF file could not be read: %1</source>
+        <translation>无法读取 DXF 文件：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>无法读取文件 %1：
+%2。</translation>
+    </message>
+</context>
+<context>
     <name>InitWindow</name>
     <message>
         <source>MainWindow</source>
         <translation>Fenlow</translation>
+    </message>
+</context>
+<context>
+    <name>LineSegmentOKWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>线段</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -274,6 +326,10 @@ Log out and in again afterwards.</source>
         <source>Writing the downloaded data failed: %1</source>
         <translation>写入下载的数据失败: %1</translation>
     </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes</source>
+        <translation>下载在 %2 字节中的第 %1 字节处中断</translation>
+    </message>
 </context>
 <context>
     <name>QFtpDemo</name>
@@ -412,6 +468,10 @@ Log out and in again afterwards.</source>
         <source>Connection timed out to host %1</source>
         <translation>连接主机 %1 超时</translation>
     </message>
+    <message>
+        <source>The server sent an overlong reply; the connection was closed</source>
+        <translation>服务器发送的应答过长，连接已关闭</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -423,6 +483,26 @@ Log out and in again afterwards.</source>
         <source>An instance of the application is already running.</source>
         <translation>程序已在运行。</translation>
     </message>
+    <message>
+        <source>The lock file %1 belongs to no running copy of the program, but it cannot be taken over (%2). Remove that file and start the program again.</source>
+        <translation>锁文件 %1 不属于任何正在运行的程序，但无法接管(%2)。请删除该文件后重新启动程序。</translation>
+    </message>
+    <message>
+        <source>The program cannot write in its data folder %1 (%2). It keeps its settings and working files there: make the folder writable and start the program again.</source>
+        <translation>程序无法写入其数据文件夹 %1(%2)。程序的设置和工作文件都保存在那里：请使该文件夹可写，然后重新启动程序。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s font cannot be loaded: the installation is damaged.</source>
+        <translation>无法加载程序字体：安装已损坏。</translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be created. Check that the data folder can be written and start the program again.</source>
+        <translation>无法创建工作文件夹 %1。请检查数据文件夹是否可写，然后重新启动程序。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s style sheet cannot be loaded: the installation is damaged.</source>
+        <translation>无法加载程序样式表：安装已损坏。</translation>
+    </message>
 </context>
 <context>
     <name>SliderBox</name>
@@ -432,10 +512,54 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SvgMain</name>
+    <message>
+        <source>Ruv2UZuru</source>
+        <translation>Ruv2UZuru</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>无法读取文件 %1：
+%2。</translation>
+    </message>
+    <message>
+        <source>No drawing to convert in %1.</source>
+        <translation>%1 中没有可转换的图形。</translation>
+    </message>
+    <message>
+        <source>Not a valid SVG file</source>
+        <translation>不是有效的 SVG 文件</translation>
+    </message>
+    <message>
+        <source>readSecond failed</source>
+        <translation>该文件不是 SVG 图形</translation>
+    </message>
+</context>
+<context>
     <name>curlThread</name>
     <message>
         <source>cmd=&quot;reportstatus&quot; 错误信息:%1</source>
         <translation>cmd=&quot;reportstatus&quot; 错误信息:%1</translation>
+    </message>
+</context>
+<context>
+    <name>dxfParmeter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>DXF 任务</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>功率</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1460,50 @@ Time elapsed: %1</source>
         <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
         <translation>机器处于检查模式：任务已结束，未将机头移回。</translation>
     </message>
+    <message>
+        <source>loading...</source>
+        <translation>加载中...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>无法打开“%1”：文件不存在。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>无法打开“%1”：它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>无法打开“%1”：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a G-code file: it holds binary data.</source>
+        <translation>“%1”不是 G 代码文件：它包含二进制数据。</translation>
+    </message>
+    <message>
+        <source>A job is being sent: no other job can be loaded until it ends.</source>
+        <translation>正在发送任务，发送结束前不能载入其他任务。</translation>
+    </message>
+    <message>
+        <source>Open job file</source>
+        <translation>打开任务文件</translation>
+    </message>
+    <message>
+        <source>Connection to the machine lost: %1</source>
+        <translation>与机器的连接已断开: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the machine was lost during the job, at line %1 of %2 (%3). The job was stopped.</source>
+        <translation>加工过程中与机器的连接已断开，位于第 %1 行(共 %2 行)(%3)。加工已停止。</translation>
+    </message>
+    <message>
+        <source>The machine restarted during the job, at line %1 of %2. The job was stopped.</source>
+        <translation>加工过程中机器重新启动，位于第 %1 行(共 %2 行)。加工已停止。</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -1759,6 +1927,41 @@ Time elapsed: %1</source>
     <message>
         <source>移动距离(mm)</source>
         <translation>移动距离(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>svgInputInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>SVG 尺寸</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>横纵比</source>
+        <translation>横纵比</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>mm/min</source>
+        <translation> mm/min</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>激光功率</translation>
     </message>
 </context>
 <context>

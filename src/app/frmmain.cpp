@@ -84,10 +84,11 @@ frmMain::frmMain(QWidget *parent)
     m_previewModeGroup->addAction(ui->actionType_A);
     m_previewModeGroup->addAction(ui->actionType_B);
     initWorkAreaViews();
-    // The command-line job needs the work area, so it is opened once that exists.
+    // The command-line job needs the work area; it opens once the window
+    // shows, so neither a large file nor a failure holds up the start.
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() >= 2 && hasGcodeSuffix(arguments.last()))
-        openGcodeFile(arguments.last());
+        QTimer::singleShot(0, this, [this, path = arguments.last()] { openGcodeFile(path); });
 
     reportProgress(60);
     initThreads();
@@ -248,7 +249,7 @@ void frmMain::initStatusBar()
 
 void frmMain::initSettingsObjects()
 {
-    m_settingsPath = AppDirs::dataDir() + QStringLiteral("/settings.ini");
+    m_settingsPath = AppDirs::settingsFile();
     QSettings settings(m_settingsPath, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();

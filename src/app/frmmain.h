@@ -14,6 +14,7 @@
 #include "controlstates.h"
 #include "homingplan.h"
 #include "filestandarditem.h"
+#include "grbllinereader.h"
 #include "grblreplies.h"
 #include "httpclient.h"
 #include "languages.h"
@@ -71,9 +72,16 @@ public:
     static bool hasGcodeSuffix(const QString &path);
 
     QString getSettingsFilePath() const { return m_settingsPath; }
+
+    // The job: the program lines, the loads that replace them and the preview
+    // they draw (frmmain_jobs.cpp, frmmain_jobpreview.cpp). While a job is
+    // being sent no load replaces it.
     void openGcodeFile(const QString &path);
     void loadGcodeLines(const QList<QString> &lines);
     const QList<QString> &programLines() const { return m_commandQueue.programLines(); }
+    void clearProgramLines();
+    bool gcodeWriteByMyGraphicsItem(const QList<QString> &lines);
+    void fitViewToItems();
 
     qint64 writeSerial(const QByteArray &data) override;
     QSerialPort &serialPort() { return m_serialPort; }
@@ -145,6 +153,10 @@ public:
     int getPreviewSpeed() const;
 
 public slots:
+    void loadData(const QList<QString> &lines);
+    void loadNC(const QString &path);
+    void loadTempNC();
+
     void thePopUpWindowDisappears();
     void horizontalSlider_laser_valueChanged(double value);
     void on_cmdUnlock_clicked();
@@ -269,7 +281,11 @@ private:
     void rebuildRecentMenu();
     void showResourcePage(QStandardItem *page);
 
-    void replaceProgram(const QList<QString> &lines);
+    // Loading a job (frmmain_jobs.cpp)
+    bool loadRefusedWhileSending();
+    void showLoadedJob(bool parsed, int lineCount);
+    void reportUnopenedJob(const QString &message);
+    void clearJob();
 
     // Controls of the form (frmmain_controls.cpp, frmmain_jog.cpp, frmmain_laser.cpp)
     void initControls();
@@ -338,6 +354,7 @@ private:
     // The SD-card drawer
     void uploadEditAreaPattern();
     void uploadToSdCard(const QList<QString> &lines);
+    QByteArray sdCardJobBytes(const QList<QString> &lines) const;
     void closeDialogLambda();
     void writeRawLaserLine(const QString &command);
     void readDialogOptions(const SettingsReader &file);
@@ -372,6 +389,9 @@ private:
     bool motionSettingsAllowed() const;
     void showJobTime(qint64 elapsedMs);
 
+    // A job stopped by the machine restarting or the link going: said, never silent.
+    void reportJobStopped(const QString &text);
+
     Ui::frmMain *ui = nullptr;
 
     // Link state
@@ -389,6 +409,7 @@ private:
     std::unique_ptr<HttpClient> m_curl;
     curlThread *m_curlThread = nullptr;
     QThread *m_curlQThread = nullptr;
+    GrblLineReader m_serialLines;
 
     // The SD-card drawer and the job it started on the card
     QFtpDemo *m_ftpDemo = nullptr;
@@ -496,4 +517,5 @@ private:
     friend class tst_SettingsWindow;
     friend class tst_SdCardWindow;
     friend class tst_OnlyAskedWindow;
+    friend class tst_JobsWindow;
 };

@@ -1,13 +1,41 @@
-// Loading job files into the program.
+// The job: loading a list of lines or a job file as the program, and the
+// slots and accessors around the loads.
 #include "frmmain.h"
 
+#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
+#include "appdirs.h"
+#include "globalerrortips.h"
+#include "jobfile.h"
+#include "myprogress.h"
 #include "ncgraphicsitem.h"
 
-#include <QFile>
+#include <QEventLoop>
 #include <QLabel>
-#include <QTextStream>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// A large file takes a while to read: the window keeps painting and its
+// timers keep running meanwhile, while the user's input waits for the job.
+JobFileText readJobFileResponsively(const QString &path)
+{
+    JobFileText text;
+    const std::unique_ptr<QThread> reader(QThread::create([&text, path] { text = readJobFile(path); }));
+    QEventLoop loop;
+    QObject::connect(reader.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    reader->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    reader->wait();
+    return text;
+}
+
+} // namespace
 
 bool frmMain::hasGcodeSuffix(const QString &path)
 {
@@ -17,32 +45,108 @@ bool frmMain::hasGcodeSuffix(const QString &path)
     return false;
 }
 
-void frmMain::openGcodeFile(const QString &path)
+void frmMain::loadGcodeLines(const QList<QString> &lines)
 {
-    ui->tabWidget->setCurrentIndex(0);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (loadRefusedWhileSending())
         return;
-    m_currentFileName = path;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    QList<QString> lines;
-    while (!stream.atEnd())
-        lines.append(stream.readLine().remove(QLatin1Char(' ')));
-    replaceProgram(lines);
+    clearProgramLines();
+    m_ncItem->clearSegments();
+    const bool parsed = gcodeWriteByMyGraphicsItem(lines);
+    showLoadedJob(parsed, lines.size());
+    // A load the user cancelled sends the card nothing.
+    if (parsed)
+        uploadToSdCard(lines);
     refreshControlStates();
 }
 
-void frmMain::loadGcodeLines(const QList<QString> &lines)
+void frmMain::loadData(const QList<QString> &lines)
 {
-    replaceProgram(lines);
-    uploadToSdCard(lines);
+    loadGcodeLines(lines);
+    m_jobProgress->setValue(0);
 }
 
-void frmMain::replaceProgram(const QList<QString> &lines)
+void frmMain::openGcodeFile(const QString &path)
 {
-    m_commandQueue.setProgramLines(lines);
+    if (loadRefusedWhileSending())
+        return;
+    ui->tabWidget->setCurrentIndex(0);
+    const JobFileText file = readJobFileResponsively(path);
+    switch (file.status) {
+    case JobFileText::Read:
+        break;
+    case JobFileText::Missing:
+        reportUnopenedJob(tr("Cannot open \"%1\": there is no such file.").arg(path));
+        return;
+    case JobFileText::NotAFile:
+        reportUnopenedJob(tr("Cannot open \"%1\": it is not a regular file.").arg(path));
+        return;
+    case JobFileText::Unreadable:
+        reportUnopenedJob(tr("Cannot open \"%1\": %2").arg(path, file.reason));
+        return;
+    case JobFileText::Binary:
+        reportUnopenedJob(tr("\"%1\" is not a G-code file: it holds binary data.").arg(path));
+        return;
+    }
+    m_currentFileName = path;
+    clearProgramLines();
     m_ncItem->clearSegments();
-    m_ncItem->drawLines(lines);
-    m_rowsLabel->setText(tr("rows %1").arg(lines.size()));
+    showLoadedJob(gcodeWriteByMyGraphicsItem(file.lines), file.lines.size());
+    refreshControlStates();
+}
+
+void frmMain::loadNC(const QString &path)
+{
+    openGcodeFile(path);
+    m_jobProgress->setValue(0);
+}
+
+void frmMain::loadTempNC()
+{
+    loadNC(AppDirs::tempJobPath());
+}
+
+void frmMain::clearProgramLines()
+{
+    m_commandQueue.setProgramLines(QStringList());
+}
+
+// The loads replace the program that the link streams and move its next
+// line back to the start: under a running job that would cut it short.
+bool frmMain::loadRefusedWhileSending()
+{
+    if (!m_commandQueue.sending())
+        return false;
+    GlobalErrorTips::instance(this)->showTips(tr("A job is being sent: no other job can be loaded until it ends."));
+    return true;
+}
+
+// The rows label counts what is loaded: a cancelled load leaves nothing.
+void frmMain::showLoadedJob(bool parsed, int lineCount)
+{
+    if (parsed) {
+        m_ncItem->setDirty(true);
+        m_ncItem->update();
+        fitViewToItems();
+    }
+    m_rowsLabel->setText(tr("rows %1").arg(parsed ? lineCount : 0));
+}
+
+// The program stays as it was. The box waits for the event loop and holds
+// nothing up while it shows.
+void frmMain::reportUnopenedJob(const QString &message)
+{
+    qCWarning(lcFenlow) << message;
+    QTimer::singleShot(0, this, [this, message] {
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Open job file"), message, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+}
+
+void frmMain::clearJob()
+{
+    clearProgramLines();
+    m_ncItem->clearSegments();
+    m_ncItem->update();
+    m_rowsLabel->setText(tr("rows %1").arg(0));
 }

@@ -231,6 +231,7 @@ bool frmMain::openPort()
         return false;
     }
     m_lastSerialError = QSerialPort::NoError;
+    m_serialLines.clear();
     // The machine on this port has yet to say what it is; an abort of an
     // earlier connection does not follow this one's reset.
     m_modelIdentified = false;
@@ -253,8 +254,13 @@ bool frmMain::openPort()
 
 void frmMain::onSerialPortReadyRead()
 {
-    while (m_serialPort.isOpen() && m_serialPort.canReadLine())
-        serialPortReturnedMessagesHandle(QString::fromUtf8(m_serialPort.readLine().trimmed()));
+    if (!m_serialPort.isOpen())
+        return;
+    m_serialLines.append(m_serialPort.readAll());
+    QByteArray line;
+    // A handler may close the port (a disconnect waits for the reset banner).
+    while (m_serialPort.isOpen() && m_serialLines.takeLine(&line))
+        serialPortReturnedMessagesHandle(QString::fromUtf8(line));
 }
 
 void frmMain::onSerialPortError(QSerialPort::SerialPortError error)
@@ -262,20 +268,32 @@ void frmMain::onSerialPortError(QSerialPort::SerialPortError error)
     if (error == QSerialPort::NoError || error == m_lastSerialError)
         return;
     m_lastSerialError = error;
-    qCDebug(lcFenlow).noquote() << "Serial port error " << error << ": " << m_serialPort.errorString();
+    const QString reason = m_serialPort.errorString();
+    qCDebug(lcFenlow).noquote() << "Serial port error " << error << ": " << reason;
     writeSerial(QByteArrayLiteral("M5\r"));
+    const bool wasOpen = m_serialPort.isOpen();
+    const int jobLine = wasOpen ? m_commandQueue.jobLine() : 0;
     m_connectionDialog->setConnectButtonText(tr("连接"));
-    showLinkStatus(m_serialPort.errorString());
+    // The port's own text ("Unknown error") says too little on its own.
+    showLinkStatus(wasOpen ? tr("Connection to the machine lost: %1").arg(reason) : reason);
     m_connectionDialog->setRefreshEnabled(true);
     m_connectionDialog->setConnectButtonEnabled(true);
     m_connectionDialog->setPortListEnabled(true);
-    if (m_serialPort.isOpen()) {
+    if (wasOpen) {
         m_serialPort.close();
+        // Nothing written to the lost link will be answered.
+        m_commandQueue.dropEverything();
         refreshControlStates();
         m_connectionDialog->reflashCom();
     }
     m_connectionTimer.start(1000);
     m_reconnectAttempts = 0;
+    if (jobLine > 0)
+        reportJobStopped(tr("The connection to the machine was lost during the job, at line %1 of %2 (%3). "
+                            "The job was stopped.")
+                             .arg(jobLine)
+                             .arg(programLines().size())
+                             .arg(reason));
 }
 
 void frmMain::onTimerConnection()

@@ -8,7 +8,6 @@
 
 #include "frmsettings.h"
 #include "globalerrortips.h"
-#include "ncgraphicsitem.h"
 #include "settingsfile.h"
 #include "switchmodetips.h"
 
@@ -44,9 +43,7 @@ void frmMain::switchWorkMode(int mode)
     if (controls.known)
         applyWorkModeControls(controls);
     if (!controls.keepProgram) {
-        replaceProgram({});
-        m_ncItem->clearFeedMap();
-        m_ncItem->update();
+        clearJob();
         // The title names the loaded file: with the program gone it names none.
         m_currentFileName.clear();
     }

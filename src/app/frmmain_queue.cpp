@@ -63,6 +63,10 @@ void frmMain::connectCommandQueue()
     });
     connect(&m_commandQueue, &CommandQueue::abortRequested, this, &frmMain::abortAfterError);
     connect(&m_commandQueue, &CommandQueue::resetAnswered, this, &frmMain::followResetAnswer);
+    connect(&m_commandQueue, &CommandQueue::echoedCommandFailed, this,
+            [this](const QString &command, const QString &reply) {
+                appendToConsole(command + QStringLiteral(" < ") + reply);
+            });
 }
 
 CommandQueue::Result frmMain::queueCommand(const QString &command, int tableIndex, bool showInConsole)
@@ -159,6 +163,21 @@ void frmMain::onJobDone()
 
     m_jobProgress->setValue(0);
     m_statusTimer.start(m_settings->queryStateTime());
+}
+
+// The queue has dropped the job already; the window stops following it and
+// says why. The box does not wait for an answer, so replies keep flowing.
+void frmMain::reportJobStopped(const QString &text)
+{
+    qCWarning(lcFenlow).noquote() << text;
+    m_jobTimeShown = false;
+    m_taskbarProgress->setVisible(false);
+    refreshControlStates();
+    auto *box = new QMessageBox(QMessageBox::Warning, QApplication::applicationDisplayName(), text,
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setStyleSheet(QString::fromUtf8(kBoxStyle));
+    box->open();
 }
 
 void frmMain::on_cmdFilePause_clicked(bool)

@@ -286,6 +286,11 @@ void frmMain::takeReplyOrBanner(const QString &line)
         appendToConsole(line);
     } else if (m_commandQueue.isAcknowledgedBy(line)) {
         m_commandQueue.acknowledge(line, banner);
+    } else if (isStartupBanner(line)) {
+        // The machine restarted with commands outstanding: it forgot them,
+        // so they will never be answered.
+        takeHardwareReset();
+        appendToConsole(line);
     }
     if (m_closeAfterReset && banner && m_serialPort.isOpen()) {
         m_serialPort.flush();
@@ -301,6 +306,7 @@ void frmMain::takeHardwareReset()
     // The machine reset itself (power, button or module): every job and list
     // state goes, and homing is offered when the GRBL settings dialog closes.
     qCDebug(lcFenlow) << "hardware reset";
+    const int jobLine = m_commandQueue.jobLine();
     m_networkSetting->setButtonsEnabled(true);
     m_commandQueue.dropEverything();
     m_abortFollowUp.cancel();
@@ -308,6 +314,10 @@ void frmMain::takeHardwareReset()
     m_laserFollow.reset();
     refreshControlStates();
     m_hardwareReset = true;
+    if (jobLine > 0)
+        reportJobStopped(tr("The machine restarted during the job, at line %1 of %2. The job was stopped.")
+                             .arg(jobLine)
+                             .arg(programLines().size()));
 }
 
 void frmMain::followIdentification(const QString &line)

@@ -5,6 +5,7 @@
 
 #include "ui_frmmain.h"
 
+#include "caisa.h"
 #include "globalerrortips.h"
 #include "layermainwindow.h"
 #include "qftpdemo.h"
@@ -53,18 +54,28 @@ void frmMain::setSdCardPanelShown(bool shown)
         m_ftpDemo->connectFun();
 }
 
-// Over Wi-Fi the loaded job also goes to the card, as "temp.nc". The W1 and
-// W2 read their jobs enciphered; until the job cipher is here they get the
-// plain lines like every other model.
+// Over Wi-Fi the loaded job also goes to the card, as "temp.nc".
 void frmMain::uploadToSdCard(const QList<QString> &lines)
 {
     if (!m_wifiConnected || lines.isEmpty())
         return;
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += QString(line).remove(QLatin1Char(' ')).toUtf8() + '\n';
+    const QByteArray bytes = sdCardJobBytes(lines);
     if (m_ftpDemo->checkFtpConnected())
         m_ftpDemo->uploadDataFun(bytes);
+}
+
+// The W1 and W2 read their card jobs enciphered, spaces and all; the other
+// models take plain UTF-8 lines without spaces.
+QByteArray frmMain::sdCardJobBytes(const QList<QString> &lines) const
+{
+    QByteArray bytes;
+    if (m_machineType == MachineType::W1 || m_machineType == MachineType::W2) {
+        CaiSa::instance()->caesarEncryptLines(lines, bytes, 5);
+        return bytes;
+    }
+    for (const QString &line : lines)
+        bytes += QString(line).remove(QLatin1Char(' ')).toUtf8() + '\n';
+    return bytes;
 }
 
 void frmMain::uploadEditAreaPattern()

@@ -5,6 +5,7 @@
 #include "fenlowlog.h"
 #include "ui_frmmain.h"
 
+#include "caisa.h"
 #include "colorpicker.h"
 #include "curlthread.h"
 #include "dialogconnectcomlist.h"
@@ -224,6 +225,24 @@ QVector<SettingKey> ftpLoginKeys()
             K{QStringLiteral("ftpPort"), K::Int, K::UseDefault, int(QFtpDemo::kDefaultFtpPort)}};
 }
 
+// The job cipher's key. Its values stay between the file and the cipher:
+// they are never logged nor shown.
+void readJobCipherKey(const SettingsReader &file)
+{
+    const QStringList names = SettingsKeys::jobCipherKeys();
+    CaiSa::instance()->setKey({file.value(names.at(0)).toInt(), file.value(names.at(1)).toInt(),
+                               file.value(names.at(2)).toInt()});
+}
+
+void saveJobCipherKey(SettingsWriter &file)
+{
+    const QStringList names = SettingsKeys::jobCipherKeys();
+    const JobCipherKey &key = CaiSa::instance()->key();
+    file.setValue(names.at(0), key.start);
+    file.setValue(names.at(1), key.step);
+    file.setValue(names.at(2), key.bound);
+}
+
 QList<QAbstractButton *> userCommandButtons(const QWidget *window)
 {
     return window->findChildren<QAbstractButton *>(QRegularExpression(QStringLiteral("cmdUser\\d")));
@@ -304,6 +323,7 @@ void frmMain::readSettings()
     readBindings(file, fixedKeysOf(panelValues()), panelValues(), *m_parameterSettings);
     readBindings(file, modulePasswordKeys(), modulePasswords(), *m_networkSetting);
     readBindings(file, ftpLoginKeys(), ftpLogin(), *m_ftpDemo);
+    readJobCipherKey(file);
 
     DistortionCalibrationWidget *calibration = m_layerWindow->getDistortionCalibrationWidget();
     const bool distortionShown = file.value(QStringLiteral("distortionIsShow")).toBool();
@@ -375,6 +395,7 @@ void frmMain::saveSettings()
                   SettingsKeys::previewLaserValueToStore(m_parameterSettings->previewLaserPower()));
     saveBindings(file, modulePasswords(), *m_networkSetting);
     saveBindings(file, ftpLogin(), *m_ftpDemo);
+    saveJobCipherKey(file);
 
     QStringList commands;
     for (int i = 0; i < ui->cboCommand->count(); ++i)

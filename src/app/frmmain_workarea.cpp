@@ -50,6 +50,24 @@ void frmMain::initWorkAreaViews()
             &frmMain::runCmdCommandsBackToSafePos);
 }
 
+// The whole bed in view, with a margin, at the view's own aspect ratio.
+void frmMain::fitViewToItems()
+{
+    const QRectF items = m_scene->itemsBoundingRect();
+    const QRect view = ui->graphicsView->rect();
+    if (items.isEmpty() || view.isEmpty())
+        return;
+    QSizeF size = items.size();
+    const double viewRatio = double(view.width()) / view.height();
+    if (size.width() / size.height() < viewRatio)
+        size.setWidth(size.height() * viewRatio);
+    else
+        size.setHeight(size.width() / viewRatio);
+    QRectF extended(QPointF(), size);
+    extended.moveCenter(items.center());
+    ui->graphicsView->fitInView(extended.adjusted(-40, -40, 40, 40), Qt::KeepAspectRatio);
+}
+
 void frmMain::copyDataToOtherGraphicsView()
 {
 }

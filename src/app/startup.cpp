@@ -5,6 +5,7 @@
 #include "fenlowresources.h"
 #include "frmmain.h"
 #include "instanceguard.h"
+#include "settingsfile.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -27,18 +28,30 @@ const char *const kWindowIcon = ":/images/zefa/N8.png";
 const char *const kFontResource = ":/fonts/application.ttc";
 const char *const kStyleSheetResource = ":/Qss/origin.css";
 
+bool refuseStart(const QString &why)
+{
+    // Also on the terminal, for a start without a desktop to show the box on.
+    qCCritical(lcFenlow).noquote() << why;
+    QMessageBox::warning(nullptr, QObject::tr("Error"), why, QMessageBox::Ok);
+    return false;
+}
+
 bool ensureSingleInstance(InstanceGuard &guard)
 {
     switch (guard.acquire()) {
     case InstanceGuard::Result::Acquired:
         return true;
     case InstanceGuard::Result::AlreadyRunning:
-        QMessageBox::warning(nullptr, QObject::tr("Error"),
-                             QObject::tr("An instance of the application is already running."),
-                             QMessageBox::Ok);
-        return false;
-    case InstanceGuard::Result::Failed:
-        break;
+        return refuseStart(QObject::tr("An instance of the application is already running."));
+    case InstanceGuard::Result::LockNotRemovable:
+        return refuseStart(QObject::tr("The lock file %1 belongs to no running copy of the program, but it "
+                                       "cannot be taken over (%2). Remove that file and start the program again.")
+                               .arg(QDir::toNativeSeparators(guard.lockFilePath()), guard.failureDetail()));
+    case InstanceGuard::Result::FolderNotWritable:
+        return refuseStart(QObject::tr("The program cannot write in its data folder %1 (%2). It keeps its "
+                                       "settings and working files there: make the folder writable and start "
+                                       "the program again.")
+                               .arg(QDir::toNativeSeparators(guard.folder()), guard.failureDetail()));
     }
     return false;
 }
@@ -115,8 +128,21 @@ int run(int argc, char **argv)
     auto guard = std::make_unique<InstanceGuard>(QApplication::applicationName(), AppDirs::dataDir());
     if (!ensureSingleInstance(*guard))
         return 1;
-    if (!initializeFont() || !initializeDirectories() || !loadStyleSheet())
+    SettingsWriter::removeStaleDrafts(AppDirs::settingsFile());
+    if (!initializeFont()) {
+        refuseStart(QObject::tr("The program's font cannot be loaded: the installation is damaged."));
         return 1;
+    }
+    if (!initializeDirectories()) {
+        refuseStart(QObject::tr("The working folder %1 cannot be created. Check that the data folder can be "
+                                "written and start the program again.")
+                        .arg(QDir::toNativeSeparators(AppDirs::workingDir())));
+        return 1;
+    }
+    if (!loadStyleSheet()) {
+        refuseStart(QObject::tr("The program's style sheet cannot be loaded: the installation is damaged."));
+        return 1;
+    }
     configureOpenGl();
     initializeTranslation(application);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 class QApplication;
+class QString;
 class InstanceGuard;
 
 // The process-wide set-up that runs before the main window exists.
@@ -11,7 +12,10 @@ extern const char *const kWindowIcon;
 extern const char *const kFontResource;
 extern const char *const kStyleSheetResource;
 
-// Shows the "already running" box when another copy holds the guard.
+// Says why the program cannot start (in a box, and on the terminal); false.
+bool refuseStart(const QString &why);
+// Takes the guard, or says why not: another copy runs, a lock file left
+// behind cannot be taken over, or the data folder cannot be written.
 // False: the start must end with code 1.
 bool ensureSingleInstance(InstanceGuard &guard);
 bool initializeFont();

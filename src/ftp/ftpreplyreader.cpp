@@ -2,7 +2,10 @@
 
 void FtpReplyReader::append(const QByteArray &bytes)
 {
+    if (m_overflowed)
+        return;
     m_buffer += bytes;
+    checkBounds();
 }
 
 void FtpReplyReader::clear()
@@ -10,6 +13,17 @@ void FtpReplyReader::clear()
     m_buffer.clear();
     m_code.clear();
     m_text.clear();
+    m_overflowed = false;
+}
+
+void FtpReplyReader::checkBounds()
+{
+    const int lastLine = m_buffer.size() - (m_buffer.lastIndexOf('\n') + 1);
+    if (lastLine > kMaxLineBytes || m_buffer.size() + m_text.size() > kMaxReplyBytes) {
+        m_overflowed = true;
+        m_buffer.clear();
+        m_text.clear();
+    }
 }
 
 bool FtpReplyReader::startsReply(const QByteArray &line)
@@ -22,6 +36,8 @@ bool FtpReplyReader::startsReply(const QByteArray &line)
 
 bool FtpReplyReader::takeReply(FtpReply *reply)
 {
+    if (m_overflowed)
+        return false;
     int end;
     while ((end = m_buffer.indexOf('\n')) >= 0) {
         const QByteArray line = m_buffer.left(end + 1);

@@ -50,6 +50,7 @@ struct FtpCommand
     QByteArray data;                 // an upload from memory
     QPointer<QIODevice> device;      // download target or upload source, not owned
     bool isByteArray = false;
+    bool binary = false;             // a download whose size the server gives exactly
     bool started = false;
     QString startFailure;            // when set, the command fails as it starts
 };
@@ -149,6 +150,7 @@ int QFtp::get(const QString &file, QIODevice *device, FtpTransferType type)
         FtpCommandKind::Get,
         QStringList{typeLine(type), commandLine("SIZE", file), transferLine(), commandLine("RETR", file)});
     command->device = device;
+    command->binary = type == FtpTransferType::Binary;
     return enqueue(std::move(command), {file});
 }
 
@@ -293,6 +295,7 @@ void QFtp::startNextCommand()
         break;
     case FtpCommandKind::Get:
         dtp->setDevice(command->device);
+        dtp->setSizeIsExact(command->binary);
         break;
     case FtpCommandKind::Close:
         setState(FtpState::Closing);

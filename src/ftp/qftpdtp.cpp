@@ -46,6 +46,7 @@ void QFtpDTP::clearPayload()
     m_device = nullptr;
     m_data.clear();
     m_hasData = false;
+    m_sizeIsExact = false;
     m_writePending = false;
     m_uploadWhenConnected = false;
     m_sourceFinished = false;
@@ -218,6 +219,12 @@ void QFtpDTP::readDownload()
     }
 }
 
+void QFtpDTP::checkDownloadComplete()
+{
+    if (m_device && m_sizeIsExact && m_bytesTotal > 0 && m_bytesDone < m_bytesTotal && !hasError())
+        m_errorText = tr("The download ended after %1 of %2 bytes").arg(m_bytesDone).arg(m_bytesTotal);
+}
+
 void QFtpDTP::onDisconnected()
 {
     if (m_socket->bytesAvailable() > 0)
@@ -229,6 +236,7 @@ void QFtpDTP::onDisconnected()
         parseListingLine(rest);   // a last line without its line end
     else
         m_leftOver = rest;
+    checkDownloadComplete();
     clearPayload();
     emit connectState(CsClosed);
 }

@@ -39,6 +39,9 @@ public:
     void clearPayload();
 
     void setBytesTotal(qint64 total) { m_bytesTotal = total; }
+    // A binary download is as long as the size the server gave for it; one
+    // that ends short of it failed, whatever the server answers.
+    void setSizeIsExact(bool exact) { m_sizeIsExact = exact; }
     qint64 bytesTotal() const { return m_bytesTotal; }
     qint64 bytesDone() const { return m_bytesDone; }
 
@@ -88,6 +91,7 @@ private:
     void readListing();
     void parseListingLine(const QByteArray &line);
     void readDownload();
+    void checkDownloadComplete();
     void writeData();
     void writeNextBlockWhenDrained();
     void endUpload();
@@ -105,6 +109,7 @@ private:
     bool m_sourceFinished = false;
     bool m_socketConnected = false;
     bool m_hasData = false;
+    bool m_sizeIsExact = false;
     QByteArray m_data;
     QPointer<QIODevice> m_device;
     QByteArray m_leftOver;

@@ -35,6 +35,8 @@ QFtpPI::QFtpPI(QObject *parent)
     , m_dtp(new QFtpDTP(this, this))
 {
     m_commandSocket.setObjectName(QStringLiteral("QFtpPI_socket"));
+    // Read in bounded steps, so that a flood is seen and cut off early.
+    m_commandSocket.setReadBufferSize(FtpReplyReader::kMaxReplyBytes);
     connect(&m_commandSocket, &QTcpSocket::hostFound, this, &QFtpPI::onHostFound);
     connect(&m_commandSocket, &QTcpSocket::connected, this, &QFtpPI::onConnected);
     connect(&m_commandSocket, &QTcpSocket::disconnected, this, &QFtpPI::onDisconnected);
@@ -198,6 +200,12 @@ bool QFtpPI::reportError(int code, const QString &text)
 void QFtpPI::onReadyRead()
 {
     m_replyReader.append(m_commandSocket.readAll());
+    // A server that sends no end to its reply would grow the client without
+    // bound and hold the time-out off for ever: the connection goes.
+    if (m_replyReader.overflowed()) {
+        failAndDrop(int(FtpError::UnknownError), tr("The server sent an overlong reply; the connection was closed"));
+        return;
+    }
     readReplies();
 }
 
@@ -407,9 +415,16 @@ void QFtpPI::onDisconnected()
 // and its connection is dropped: a late reply would be taken for the next one.
 void QFtpPI::onTimeout()
 {
+    failAndDrop(int(FtpError::ConnectionRefused), tr("Connection timed out to host %1").arg(m_hostName));
+}
+
+// The running command fails, and the connection goes: what the server sends
+// next could not be told apart from the answer to the next command.
+void QFtpPI::failAndDrop(int code, const QString &text)
+{
     m_currentCmd.clear();
     m_pendingCommands.clear();
-    reportError(int(FtpError::ConnectionRefused), tr("Connection timed out to host %1").arg(m_hostName));
+    reportError(code, text);
     dropConnection();
 }
 

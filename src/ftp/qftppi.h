@@ -79,6 +79,7 @@ private:
     void onReadyRead();
     void onDtpConnectState(int state);
     void onTimeout();
+    void failAndDrop(int code, const QString &text);
     void watchServer();
     bool isAwaitingServer() const;
 

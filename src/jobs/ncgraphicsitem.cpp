@@ -1,58 +1,124 @@
 #include "ncgraphicsitem.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
-#include <QRegularExpression>
 
-ncGraphicsItem::ncGraphicsItem() = default;
+namespace {
 
-QRectF ncGraphicsItem::boundingRect() const
+// How long one slice of drawing may hold the event loop.
+constexpr int kSliceMilliseconds = 15;
+
+} // namespace
+
+myGraphicsItem::myGraphicsItem(QGraphicsItem *parent)
+    : QGraphicsPixmapItem(parent)
 {
-    return m_bounds.adjusted(-1, -1, 1, 1);
+    setFlag(QGraphicsItem::ItemIsMovable, false);
 }
 
-void ncGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+ncGraphicsItem::ncGraphicsItem()
 {
-    painter->setPen(QPen(QColor(58, 122, 251), 0));
-    painter->drawLines(m_segments);
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    setTransformationMode(Qt::SmoothTransformation);
+    m_renderTimer.setSingleShot(true);
+    m_renderTimer.setInterval(0);
+    QObject::connect(&m_renderTimer, &QTimer::timeout, [this] { continueRender(); });
 }
 
-void ncGraphicsItem::drawLines(const QStringList &lines)
+ncGraphicsItem::~ncGraphicsItem() = default;
+
+void ncGraphicsItem::appendSegment(const ncSegment &segment)
 {
-    static const QRegularExpression axisWord(QStringLiteral("([XY])(-?\\d*\\.?\\d+)"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    QPointF position;
-    prepareGeometryChange();
-    for (const QString &line : lines) {
-        const QString code = line.section(QLatin1Char(';'), 0, 0);
-        QPointF next = position;
-        bool moved = false;
-        auto words = axisWord.globalMatch(code);
-        while (words.hasNext()) {
-            const auto word = words.next();
-            const double value = word.captured(2).toDouble();
-            if (word.captured(1).compare(QLatin1String("X"), Qt::CaseInsensitive) == 0)
-                next.setX(value);
-            else
-                next.setY(-value);
-            moved = true;
-        }
-        if (moved && next != position) {
-            m_segments.append(QLineF(position, next));
-            m_bounds = m_bounds.united(QRectF(position, next).normalized());
-        }
-        position = next;
-    }
-    update();
+    stopRender();
+    segments.append(segment);
 }
 
-void ncGraphicsItem::clearFeedMap()
+void ncGraphicsItem::reserveSegments(int count)
 {
-    m_feedMap.clear();
+    segments.reserve(count);
 }
 
 void ncGraphicsItem::clearSegments()
 {
-    prepareGeometryChange();
-    m_segments.clear();
-    m_bounds = QRectF();
+    stopRender();
+    segments.clear();
+}
+
+QRectF ncGraphicsItem::boundingRect() const
+{
+    // A scene without a rectangle of its own asks its items for theirs.
+    static bool asking = false;
+    if (!scene() || asking)
+        return QRectF();
+    asking = true;
+    const QRectF rect = scene()->sceneRect();
+    asking = false;
+    return rect;
+}
+
+void ncGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (segments.isEmpty())
+        return;
+    const QRectF sceneRect = boundingRect();
+    if (sceneRect != m_renderedSceneRect) {
+        dirty = true;
+        m_renderedSceneRect = sceneRect;
+    }
+    if (dirty) {
+        dirty = false;
+        startRender(sceneRect);
+    }
+    if (cache.isNull())
+        return;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, transformationMode() == Qt::SmoothTransformation);
+    const QPixmap &shown = pictureForSize(painter->transform().mapRect(sceneRect).size().toSize());
+    painter->drawPixmap(sceneRect, shown, QRectF(shown.rect()));
+}
+
+// Shrunk as it is drawn, a picture keeps only every few pixels and a thin
+// solid line shows as dashes; shrunk beforehand, its pixels are averaged.
+const QPixmap &ncGraphicsItem::pictureForSize(const QSize &size)
+{
+    if (size.width() * 4 > cache.width() * 3 || size.height() * 4 > cache.height() * 3 || size.isEmpty())
+        return cache;
+    if (m_shrunkCache.size() != size)
+        m_shrunkCache = cache.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return m_shrunkCache;
+}
+
+bool ncGraphicsItem::sceneEventFilter(QGraphicsItem *, QEvent *)
+{
+    return false;
+}
+
+// The picture of a job shows only once complete: a half-drawn or an older
+// job's picture would show what is not loaded.
+void ncGraphicsItem::startRender(const QRectF &sceneRect)
+{
+    cache = QPixmap();
+    m_shrunkCache = QPixmap();
+    const QPointF workOffset(machinePosX - workPosX, machinePosY - workPosY);
+    m_painter.start(segments, {sceneRect, originType, workOffset});
+    continueRender();
+}
+
+void ncGraphicsItem::continueRender()
+{
+    if (!m_painter.paintFor(kSliceMilliseconds)) {
+        m_renderTimer.start();
+        return;
+    }
+    cache = QPixmap::fromImage(m_painter.takePicture());
+    setPixmap(cache);
+}
+
+// Segments that change under a picture being drawn leave it unfinished.
+void ncGraphicsItem::stopRender()
+{
+    if (!m_painter.isRunning())
+        return;
+    m_renderTimer.stop();
+    m_painter.abort();
+    dirty = true;
 }

@@ -1,34 +1,76 @@
 #pragma once
 
-#include <QGraphicsItem>
-#include <QHash>
-#include <QLineF>
-#include <QStringList>
+#include "jobpicture.h"
+#include "ncsegment.h"
+#include "utils.h"
+
+#include <QGraphicsPixmapItem>
+#include <QPixmap>
+#include <QTimer>
 #include <QVector>
 
-// The loaded job drawn into the work area: its moves as line segments.
-class ncGraphicsItem : public QGraphicsItem
+// A picture item that stays where it is put.
+class myGraphicsItem : public QGraphicsPixmapItem
+{
+public:
+    explicit myGraphicsItem(QGraphicsItem *parent = nullptr);
+};
+
+// The loaded job drawn into the work area as one picture that covers the
+// scene rectangle, at 10 pixels a millimetre (fewer on a very large bed). The
+// picture is drawn again only when the item is marked dirty or the scene
+// rectangle changes; ordinary repaints, zooming and scrolling only show it.
+class ncGraphicsItem : public myGraphicsItem
 {
 public:
     ncGraphicsItem();
+    ~ncGraphicsItem() override;
+
+    void appendSegment(const ncSegment &segment);
+    // Room for the segments of a job about to be read.
+    void reserveSegments(int count);
+    void clearSegments();
+    const QVector<ncSegment> &segmentList() const { return segments; }
+
+    // Which corner of the scene rectangle is the job origin (an ECoordinateSystem value).
+    void setOriginType(int type) { originType = type; }
+    // The machine and work positions: their difference shifts the drawing.
+    void setMachinePosX(double value) { machinePosX = value; }
+    void setMachinePosY(double value) { machinePosY = value; }
+    void setWorkPosX(double value) { workPosX = value; }
+    void setWorkPosY(double value) { workPosY = value; }
+    void setDirty(bool value) { dirty = value; }
+    bool isDirty() const { return dirty; }
+    // The extents of the last job's straight moves, in scene coordinates.
+    void setExtents(const VERTEX &extents) { m_extents = extents; }
+    const VERTEX &extents() const { return m_extents; }
+
+    // True while a large job's picture is still being drawn.
+    bool isRendering() const { return m_painter.isRunning(); }
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
-    void setMachinePosX(double value) { m_machinePos.setX(value); }
-    void setMachinePosY(double value) { m_machinePos.setY(value); }
-    void setWorkPosX(double value) { m_workPos.setX(value); }
-    void setWorkPosY(double value) { m_workPos.setY(value); }
-
-    void drawLines(const QStringList &lines);
-    void clearFeedMap();
-    void clearSegments();
-    int segmentCount() const { return m_segments.size(); }
+protected:
+    bool sceneEventFilter(QGraphicsItem *watched, QEvent *event) override;
 
 private:
-    QPointF m_machinePos;
-    QPointF m_workPos;
-    QVector<QLineF> m_segments;
-    QHash<int, double> m_feedMap;
-    QRectF m_bounds;
+    void startRender(const QRectF &sceneRect);
+    void continueRender();
+    void stopRender();
+    const QPixmap &pictureForSize(const QSize &size);
+
+    bool dirty = true;
+    QVector<ncSegment> segments;
+    QPixmap cache;
+    QPixmap m_shrunkCache;
+    int originType = 0;
+    double machinePosX = 0;
+    double machinePosY = 0;
+    double workPosX = 0;
+    double workPosY = 0;
+    VERTEX m_extents;
+    QRectF m_renderedSceneRect;
+    JobPicturePainter m_painter;
+    QTimer m_renderTimer;
 };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QPointF>
+#include <QString>
+
+#include <opencv2/core.hpp>
 
 // Extents of written G-code points: largest X, largest Y, smallest X,
 // smallest Y, in millimetres. Always paired with a caller-held "first point"
@@ -34,6 +38,28 @@ public:
     void updateExtents(VERTEX &extents, bool &first, double x, double y) const;
     void updateExtentsX(VERTEX &extents, bool &first, double x) const;
     double distance(const QPointF &a, const QPointF &b) const;
+
+    // Pictures of the layout editor and the camera. Every operation leaves
+    // its input as it was; a null picture gives a null picture.
+    cv::Mat ChangeToMat(const QImage &image) const;
+    QImage ChangeToQIamge(const cv::Mat &mat) const;
+    QImage invertImage(const QImage &image) const;
+    QImage transparentToWhite(const QImage &image) const;
+    QImage toBlackWhite(const QImage &image) const;
+    QImage cropToContent(const QImage &image) const;
+    QImage ditherImage(const QImage &image) const;
+    QImage adjustBrightnessContrast(const QImage &image, int brightness, int contrast) const;
+    QImage toGrayImage(const QImage &image) const;
+    QImage contourImage(const QImage &image) const;
+    QImage whiteToTransparent(const QImage &image) const;
+
+    // Traces the picture with potrace into potraceSvgPath(), by way of
+    // potraceBmpPath(), and returns it with the traced shapes drawn over it.
+    // The SVG file exists afterwards only when this trace succeeded; on any
+    // failure the picture comes back unchanged.
+    QImage potraceHandle(const QImage &image) const;
+    QString potraceBmpPath() const;
+    QString potraceSvgPath() const;
 
 private:
     Utils() = default;

@@ -1,5 +1,7 @@
 #include "layergraphicsview.h"
 
+#include "layergraphicsitem.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -36,4 +38,16 @@ void layerGraphicsView::clickCoordinateButton(int origin)
     button->setChecked(false);
     emit button->clicked(true);
     button->setChecked(true);
+}
+
+void layerGraphicsView::setViewScale(double scale)
+{
+    viewScale = scale;
+    for (QGraphicsItem *item : items()) {
+        if (auto *layoutItem = dynamic_cast<layerGraphicsItem *>(item)) {
+            layoutItem->setHandleMargin(10 / scale);
+            layoutItem->setHandleSize(20 / scale);
+            layoutItem->setFramePenWidth(1 / scale);
+        }
+    }
 }

@@ -19,10 +19,16 @@ public:
 
     void retranslateUi() {}
 
+    // Screen pixels per millimetre. Setting it resizes the handles and frame
+    // pens of every layout item, so that they keep their size on screen.
+    double getViewScale() const { return viewScale; }
+    void setViewScale(double scale);
+
 signals:
     void coordinateSystemChanged(int origin);
 
 private:
     QList<QAbstractButton *> m_originButtons;
     int m_origin = 0;
+    double viewScale = 1.0;
 };

@@ -1,6 +1,7 @@
 #include "layermainwindow.h"
 
 #include "distortioncalibrationwidget.h"
+#include "itemcommand.h"
 #include "layergraphicsscene.h"
 #include "layergraphicsview.h"
 
@@ -87,6 +88,11 @@ void layerMainWindow::updateAttribute(QGraphicsItem *)
 void layerMainWindow::resetToSelectMode()
 {
     m_view->setCursor(Qt::ArrowCursor);
+}
+
+void layerMainWindow::pushCommand(ItemCommand *command)
+{
+    undoStack.push(command);
 }
 
 void layerMainWindow::changeCanvasW()

@@ -4,6 +4,9 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
+
+#include "layoutwindowinterface.h"
 
 class DistortionCalibrationWidget;
 class QGraphicsEllipseItem;
@@ -14,7 +17,7 @@ class layerGraphicsView;
 
 // The engraving layout editor: a canvas standing for the machine bed, placed
 // in the main window's edit tab.
-class layerMainWindow : public QMainWindow
+class layerMainWindow : public QMainWindow, public LayoutWindowInterface
 {
     Q_OBJECT
 
@@ -33,6 +36,7 @@ public:
     bool execPreview();
     void updateAttribute(QGraphicsItem *item = nullptr);
     void resetToSelectMode();
+    void pushCommand(ItemCommand *command) override;
 
     // Machine position and work area, as the link reports them.
     void setMachinePosX(double value) { m_machinePosX = value; }
@@ -100,4 +104,5 @@ private:
     QString m_cameraMatrixText;
     QString m_distCoeffsText;
     QString m_homographyText;
+    QUndoStack undoStack;
 };

@@ -52,6 +52,8 @@ CommandQueue::Result CommandQueue::queueCommand(const QString &command, int tabl
         refuse(command);
         return Result::Refused;
     }
+    if (refuseUnsendable(command))
+        return Result::Refused;
     // A command waits while it does not fit, and behind every command already
     // waiting, so commands reach the machine in the order they were given.
     if (!m_pendingCommands.isEmpty() || command.size() + 1 + m_bookedBytes > kReceiveBufferBytes) {
@@ -79,7 +81,8 @@ void CommandQueue::book(const QString &command, int tableIndex, bool showInConso
 
 void CommandQueue::writeCommand(const QString &command)
 {
-    QByteArray bytes = command.toLatin1();
+    QByteArray bytes;
+    serialLine(command, &bytes);
     bytes.append('\r');
     m_host->writeSerial(bytes);
 }
@@ -102,6 +105,41 @@ void CommandQueue::refuse(const QString &command)
                             .arg(command.size())
                             .arg(kReceiveBufferBytes - 1)
                             .arg(maskSecrets(command)));
+}
+
+// A command holding what the machine cannot take is refused whole: sent as
+// "?" (its status query) or as a real-time byte it would do something else.
+bool CommandQueue::refuseUnsendable(const QString &command)
+{
+    QByteArray bytes;
+    QChar refused;
+    if (serialLine(command, &bytes, &refused))
+        return false;
+    // A password stays out of the message down to its characters.
+    const QString masked = maskSecrets(command);
+    if (masked == command)
+        emit commandRefused(tr("The machine cannot take the character %1; the command was not sent: %2")
+                                .arg(describeCharacter(refused), masked));
+    else
+        emit commandRefused(tr("The machine cannot take a character of the command; it was not sent: %1")
+                                .arg(masked));
+    return true;
+}
+
+bool CommandQueue::refuseUnsendableProgram(const QStringList &lines)
+{
+    QByteArray bytes;
+    QChar refused;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!serialLine(lines.at(i), &bytes, &refused)) {
+            emit commandRefused(tr("Line %1 holds the character %2, which the machine cannot take; "
+                                   "nothing was sent.")
+                                    .arg(i + 1)
+                                    .arg(describeCharacter(refused)));
+            return true;
+        }
+    }
+    return false;
 }
 
 QString CommandQueue::wifiCommandText(const QString &command)
@@ -140,6 +178,7 @@ void CommandQueue::sendRealtime(const QByteArray &bytes)
 void CommandQueue::setProgramLines(const QStringList &lines)
 {
     m_programLines = lines;
+    m_nextLine = 0;
 }
 
 bool CommandQueue::startSending()
@@ -158,6 +197,8 @@ bool CommandQueue::startSending()
             return false;
         }
     }
+    if (!m_host->isWifiConnected() && refuseUnsendableProgram(m_programLines))
+        return false;
     m_programEndReached = false;
     m_programEndSent = false;
     m_transferDone = false;
@@ -185,6 +226,17 @@ void CommandQueue::streamProgramLines()
     }
 }
 
+int CommandQueue::jobLine() const
+{
+    if (!m_sending && !m_transferDone)
+        return 0;
+    for (const SentCommand &sent : m_sentCommands) {
+        if (sent.tableIndex >= 0)
+            return sent.tableIndex + 1;
+    }
+    return qMax(1, m_nextLine);
+}
+
 int CommandQueue::progressPercent() const
 {
     const int lines = m_programLines.size();
@@ -202,6 +254,8 @@ void CommandQueue::startCmdCommands(const QStringList &commands)
             refuse(command);
             return;
         }
+        if (!m_host->isWifiConnected() && refuseUnsendable(command))
+            return;
     }
     // A list given while another is worked off would drop the entries still
     // to come (the identification's queries, say): it follows them instead.
@@ -332,6 +386,9 @@ void CommandQueue::acknowledge(const QString &reply, bool isFirmwareBanner)
     if (done.command == resetMarker())
         m_resetCompleted = true;
 
+    // Program lines report their errors in the job's error box.
+    if (done.consoleLine >= 0 && done.tableIndex < 0 && isErrorReply(reply))
+        emit echoedCommandFailed(maskSecrets(done.command), reply);
     moveWaitingCommands();
     if (m_sending)
         followStream(done, reply);

@@ -79,6 +79,9 @@ public:
     void streamProgramLines();
     int nextLine() const { return m_nextLine; }
     int progressPercent() const;
+    // The line (from 1) a running job had reached: the oldest line the machine
+    // has not acknowledged, else the last line sent. 0 when no job runs.
+    int jobLine() const;
 
     // Command lists. Over serial a list given while another is worked off
     // waits for it: its entries follow the running list's.
@@ -135,6 +138,8 @@ signals:
     void jobDone();
     void commandListFinished();
     void commandRefused(const QString &message);
+    // A command echoed in the console was answered with an error.
+    void echoedCommandFailed(const QString &command, const QString &reply);
     void waitForIdleAbandoned();
     void abortRequested();
     void resetAnswered();
@@ -150,6 +155,8 @@ private:
     void sendOverWifi(const QString &command, bool showInConsole);
     void writeCommand(const QString &command);
     void refuse(const QString &command);
+    bool refuseUnsendable(const QString &command);
+    bool refuseUnsendableProgram(const QStringList &lines);
     void moveWaitingCommands();
     void followStream(const SentCommand &done, const QString &reply);
     void followCommandList(const SentCommand &done, const QString &reply, bool isFirmwareBanner);

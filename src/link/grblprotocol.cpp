@@ -23,8 +23,12 @@ bool isProgramEnd(const QString &command)
 
 bool isCommandReply(const QString &line)
 {
-    return line == QLatin1String("ok") || line == QLatin1String("error")
-           || line.startsWith(QLatin1String("error:"));
+    return line == QLatin1String("ok") || isErrorReply(line);
+}
+
+bool isErrorReply(const QString &line)
+{
+    return line == QLatin1String("error") || line.startsWith(QLatin1String("error:"));
 }
 
 bool isFirmwareBanner(const QString &line)
@@ -36,6 +40,58 @@ bool isFirmwareBanner(const QString &line)
         if (line.contains(word, Qt::CaseInsensitive))
             return true;
     return false;
+}
+
+bool isStartupBanner(const QString &line)
+{
+    if (line.startsWith(QLatin1String("Grbl"), Qt::CaseInsensitive))
+        return true;
+    const QString upper = line.toUpper();
+    return upper.contains(QLatin1String("KEMBA FW")) || upper.contains(QLatin1String("DORVANTA FW"));
+}
+
+namespace {
+
+bool isMachineCharacter(QChar character)
+{
+    const ushort code = character.unicode();
+    return (code >= 0x20 && code < 0x7F) || code == '\t';
+}
+
+} // namespace
+
+bool serialLine(const QString &command, QByteArray *bytes, QChar *refused)
+{
+    bytes->clear();
+    bytes->reserve(command.size());
+    bool lineComment = false;   // ";" to the end of the line
+    bool parenComment = false;  // "(" to ")"
+    for (const QChar character : command) {
+        if (!lineComment && !parenComment) {
+            lineComment = character == QLatin1Char(';');
+            parenComment = character == QLatin1Char('(');
+        } else if (parenComment && character == QLatin1Char(')')) {
+            parenComment = false;
+            bytes->append(')');
+            continue;
+        }
+        if (isMachineCharacter(character)) {
+            bytes->append(char(character.unicode()));
+        } else if (!lineComment && !parenComment) {
+            if (refused)
+                *refused = character;
+            return false;
+        }
+    }
+    return true;
+}
+
+QString describeCharacter(QChar character)
+{
+    const QString code = QStringLiteral("U+%1").arg(character.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    if (!character.isPrint() || character.isSurrogate())
+        return code;
+    return QStringLiteral("\u201C%1\u201D (%2)").arg(character).arg(code);
 }
 
 bool isStatusReport(const QString &line)

@@ -28,9 +28,26 @@ bool isProgramEnd(const QString &command);
 
 // A line that acknowledges one command: "ok", "error" or "error:N".
 bool isCommandReply(const QString &line);
+bool isErrorReply(const QString &line);        // "error" or "error:N"
 
 // The start-up banner of the firmware (after a reset or a power-up).
 bool isFirmwareBanner(const QString &line);
+
+// The greeting itself, which only a restart of the firmware prints: GRBL's
+// "Grbl <version> ['$' for help]" or the maker's firmware naming its version.
+// Unlike the unlock message that may follow it, it never answers a command.
+bool isStartupBanner(const QString &line);
+
+// The bytes a command line goes to the machine as, without its line end.
+// GRBL takes printable ASCII: every byte from 0x80 up is one of its real-time
+// commands (feed overrides, safety door, coolant), and control characters
+// break or reset the line. In a comment, which the machine ignores, such
+// characters are left out; anywhere else they make the command unsendable:
+// false, with the first of them in *refused.
+bool serialLine(const QString &command, QByteArray *bytes, QChar *refused = nullptr);
+
+// "“x” (U+0078)": a character named for a message, also when it cannot be shown.
+QString describeCharacter(QChar character);
 
 bool isStatusReport(const QString &line);
 

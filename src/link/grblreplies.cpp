@@ -15,9 +15,10 @@ bool isSettingReply(const QString &line)
 
 bool isIpLine(const QString &line)
 {
-    static const QRegularExpression ip(QStringLiteral(
-        "^(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\."
-        "(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)$"));
+    // Anchored to the whole text: "$" alone would also take "127.0.0.1\n".
+    static const QRegularExpression ip(QRegularExpression::anchoredPattern(QStringLiteral(
+        "(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\."
+        "(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)")));
     return ip.match(line).hasMatch();
 }
 

@@ -12,8 +12,9 @@ namespace HttpCommandUrl {
 bool isValidAddress(const QString &address);
 
 // "http://" + address + "/command?commandText=" + command + "&PAGEID=0". The
-// command's Latin-1 bytes are percent-encoded, so real-time bytes come out as
-// "%18", "%21", "%7E", "%85" and line breaks as "%0A". Empty for a bad address.
+// command's UTF-8 bytes are percent-encoded, so real-time bytes come out as
+// "%18", "%21", "%7E", "%85", line breaks as "%0A" and "咖" as "%E5%92%96".
+// Empty for a bad address.
 QString command(const QString &address, const QString &commandText);
 
 // The same request with the values of password commands left out, for logs.

@@ -32,6 +32,16 @@ QString workingDir()
     return dataDir() + QStringLiteral("/svgDir");
 }
 
+QString settingsFile()
+{
+    return dataDir() + QStringLiteral("/settings.ini");
+}
+
+QString tempJobPath()
+{
+    return workingDir() + QStringLiteral("/temp.nc");
+}
+
 QString translationsDir()
 {
     const QString overridden = qEnvironmentVariable("FENLOW_TRANSLATIONS_DIR");

@@ -11,6 +11,8 @@ namespace AppDirs {
 QString applicationDir();
 QString dataDir();
 QString workingDir();          // dataDir() + "/svgDir", the temporary files
+QString settingsFile();        // dataDir() + "/settings.ini"
+QString tempJobPath();         // workingDir() + "/temp.nc", the job the converters and drops hand over
 QString translationsDir();     // beside the executable; FENLOW_TRANSLATIONS_DIR moves it
 
 } // namespace AppDirs

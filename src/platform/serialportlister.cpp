@@ -30,7 +30,7 @@ bool SerialPortLister::isMachineAdapter(const QString &description, bool hasVend
 
 QStringList SerialPortLister::extraPortPaths()
 {
-    QSettings settings(AppDirs::dataDir() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    QSettings settings(AppDirs::settingsFile(), QSettings::IniFormat);
     QStringList paths;
     const QStringList named = settings.value(settingsKey()).toStringList();
     for (const QString &path : named) {

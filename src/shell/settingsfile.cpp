@@ -4,12 +4,17 @@
 #include "matrixtext.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSize>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -37,6 +42,19 @@ bool readBool(const QVariant &stored, QVariant *value)
 bool isList(const QVariant &stored)
 {
     return stored.userType() == QMetaType::QStringList || stored.userType() == QMetaType::QVariantList;
+}
+
+// Every file a save makes (the draft, and the lock and temporary file of its
+// own store) carries this after the settings file's name.
+const char kDraftMark[] = ".draft-";
+constexpr qint64 kStaleDraftMs = 30 * 1000;
+
+// The file the settings go to: a link is followed, so that the draft stands
+// beside the file it replaces (a rename cannot cross file systems).
+QString writeTarget(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.canonicalFilePath() : path;
 }
 
 } // namespace
@@ -150,8 +168,8 @@ bool SettingsReader::convert(const SettingKey &key, const QVariant &stored, QVar
 }
 
 SettingsWriter::SettingsWriter(const QString &path)
-    : m_path(path)
-    , m_draft(std::make_unique<QTemporaryFile>(path + QStringLiteral(".XXXXXX")))
+    : m_path(writeTarget(path))
+    , m_draft(std::make_unique<QTemporaryFile>(m_path + QLatin1String(kDraftMark) + QStringLiteral("XXXXXX")))
 {
     if (!m_draft->open()) {
         qCDebug(lcFenlow) << Q_FUNC_INFO << "cannot create" << m_draft->fileTemplate() << m_draft->errorString();
@@ -162,7 +180,7 @@ SettingsWriter::SettingsWriter(const QString &path)
     useUtf8(*m_settings);
     // The draft starts with every key the old file holds and can be read;
     // lines the store cannot read would otherwise block every later write.
-    QSettings old(path, QSettings::IniFormat);
+    QSettings old(m_path, QSettings::IniFormat);
     useUtf8(old);
     for (const QString &key : old.allKeys())
         m_settings->setValue(key, old.value(key));
@@ -190,18 +208,35 @@ bool SettingsWriter::commit()
 
 bool SettingsWriter::replaceTarget()
 {
-    QFile draft(m_draft->fileName());
-    if (!draft.open(QIODevice::ReadOnly)) {
-        qCDebug(lcFenlow) << Q_FUNC_INFO << "cannot read the settings draft" << draft.fileName();
+    const QFileInfo target(m_path);
+    if (target.exists() && !target.isWritable()) {
+        qCDebug(lcFenlow) << Q_FUNC_INFO << "the settings file is read-only:" << m_path;
         return false;
     }
-    QSaveFile target(m_path);
+    const QString draft = m_draft->fileName();
     // The file holds passwords of the machine's Wi-Fi module and card: owner only.
-    if (!target.open(QIODevice::WriteOnly)
-        || !target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || target.write(draft.readAll()) < 0 || !target.commit()) {
-        qCDebug(lcFenlow) << Q_FUNC_INFO << "cannot replace" << m_path << target.errorString();
+    // The draft, complete and on disk, takes the target's place in one step.
+    if (!QFile::setPermissions(draft, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || std::rename(QFile::encodeName(draft).constData(), QFile::encodeName(m_path).constData()) != 0) {
+        qCDebug(lcFenlow) << Q_FUNC_INFO << "cannot replace" << m_path << std::strerror(errno);
         return false;
     }
     return true;
+}
+
+int SettingsWriter::removeStaleDrafts(const QString &path)
+{
+    const QFileInfo target(writeTarget(path));
+    const QString drafts = target.fileName() + QLatin1String(kDraftMark) + QLatin1Char('*');
+    const QDateTime now = QDateTime::currentDateTime();
+    int removed = 0;
+    for (const QFileInfo &draft : target.dir().entryInfoList({drafts}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (draft.lastModified().msecsTo(now) < kStaleDraftMs)
+            continue;
+        if (QFile::remove(draft.absoluteFilePath()))
+            ++removed;
+        else
+            qCDebug(lcFenlow) << Q_FUNC_INFO << "cannot remove" << draft.absoluteFilePath();
+    }
+    return removed;
 }

@@ -33,9 +33,11 @@ private:
     QSettings m_settings;
 };
 
-// Writes the settings file whole or not at all: the values go into a new file
-// beside the old one (which starts with the old file's keys, so keys not set
-// keep what the file held), and only a complete new file replaces the old one.
+// Writes the settings file whole or not at all: the values go into a draft
+// beside the old file ("settings.ini.draft-XXXXXX", which starts with the old
+// file's keys, so keys not set keep what the file held), and only a complete
+// draft takes the old file's place. A link is followed: the file it points to
+// is replaced. A read-only settings file is left as it is.
 class SettingsWriter
 {
 public:
@@ -44,6 +46,11 @@ public:
 
     void setValue(const QString &name, const QVariant &value);
     bool commit();
+
+    // A save cut short (the program killed) leaves its draft, passwords and
+    // all, beside the settings file: drafts older than half a minute (a
+    // younger one may be a closing copy's save) are removed. Gives how many.
+    static int removeStaleDrafts(const QString &path);
 
 private:
     bool replaceTarget();

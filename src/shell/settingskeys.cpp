@@ -162,6 +162,9 @@ QVector<SettingKey> otherKeys()
     keys << keyWithoutDefault(QStringLiteral("distortionIsShow"), T::Bool)
          << key(QStringLiteral("engravingSizeW"), T::Int, 100)
          << key(QStringLiteral("engravingSizeH"), T::Int, 100);
+    const QStringList cipher = jobCipherKeys();
+    keys << key(cipher.at(0), T::Int, kJobCipherStart) << key(cipher.at(1), T::Int, kJobCipherStep)
+         << key(cipher.at(2), T::Int, kJobCipherBound);
     return keys;
 }
 
@@ -205,6 +208,11 @@ QStringList languageCodes()
     for (int i = 0; i < Languages::count(); ++i)
         codes << Languages::code(i);
     return codes;
+}
+
+QStringList jobCipherKeys()
+{
+    return {QStringLiteral("jobCipherStart"), QStringLiteral("jobCipherStep"), QStringLiteral("jobCipherBound")};
 }
 
 int previewLaserValueToStore(int percent)

@@ -38,6 +38,16 @@ QStringList languageCodes();
 // full preview power.
 int previewLaserValueToStore(int percent);
 
+// The running byte shift of enciphered job files: its start value, its step
+// and the bound past which it starts again. The built-in job library is
+// enciphered with these defaults; a machine that reads its card jobs with other
+// values gets them through the settings file. They are a key: never logged
+// nor shown.
+constexpr int kJobCipherStart = 17;
+constexpr int kJobCipherStep = 5;
+constexpr int kJobCipherBound = 250;
+QStringList jobCipherKeys();   // "jobCipherStart", "jobCipherStep", "jobCipherBound"
+
 // The camera key set of one prefix ("Default" or a model's camera prefix), in
 // the order it is read.
 QVector<SettingKey> cameraKeys(const QString &prefix);

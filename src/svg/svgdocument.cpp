@@ -46,6 +46,7 @@ void CSVGDocument::Clear()
     m_idMap.clear();
     m_usedIds.clear();
     m_root = nullptr;
+    DropGrid();
     DeleteAllChildren();
     m_modified = false;
 }
@@ -226,6 +227,7 @@ void CSVGDocument::ForgetElement(CSVGElement *element)
 
 void CSVGDocument::ForgetShape(CSVGElementShape *shape)
 {
+    m_grid.Remove(shape);
     m_marks->remove(shape);
     if (m_handleHit->shape == shape)
         *m_handleHit = CHandlePoint();

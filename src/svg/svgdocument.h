@@ -1,8 +1,11 @@
 #pragma once
 
 #include "svgelement.h"
+#include "svgtilegrid.h"
 
 #include <QColor>
+#include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -11,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class CActionBase;
+class CActionComposite;
 class CActionHistory;
 class CHandlePoint;
 class CSVGCssRule;
@@ -18,6 +23,7 @@ class CSVGElementSVG;
 class CSVGElementShape;
 class CSVGElementStyle;
 class CSelectionMarkList;
+class QPainter;
 
 // The SVG document: the top of the element tree, its id map, its style sheets,
 // its undo history and selection, and the editing state of the one view that
@@ -109,6 +115,54 @@ public:
     void ForgetElement(CSVGElement *element);
     void ForgetShape(CSVGElementShape *shape);
 
+    // Selection of the whole drawing, its box, and the pending action that
+    // gathers the transform changes of a gesture spanning several calls
+    // (svgselection.cpp)
+    void SelectAll();
+    CSVGRect GetSelectionBBox();
+    void BeginTransformAction(CActionComposite *parent);
+    void CommitPendingAction();
+    CActionComposite *GetPendingAction() const { return m_pendingAction; }
+    // Takes an element that a record removes from the tree, and everything
+    // below it, out of the selection, the focused child, the marks and the
+    // handle hit.
+    void UnselectTree(CSVGElement *element);
+    // Called by every composite record as it is destroyed.
+    void ForgetAction(const CActionBase *record);
+
+    // The editor's view: size, zoom and pan, the tile grid and its hit tests
+    // (svgview.cpp), painting (svgpainting.cpp), and pictures of a drawing
+    // (svgexport.cpp)
+    void Paint(QPainter *painter);
+    void UpdateGeometry();
+    void SetViewSize(float width, float height);
+    int WheelZoom(const QPoint &point, int delta);
+    void ZoomRestore();
+    int PanStart(const QPoint &point);
+    int PanEnd();
+    // Moves the view with the pointer, from the last pan point to this one.
+    void PanTo(const QPoint &point);
+    bool IsPanning() const { return m_panning; }
+    void SetCanvasColor(const QColor &colour);
+    QColor GetCanvasColor() const { return m_canvasColor; }
+    void SetCanvasBackground(bool on);
+    void SetShowHandles(bool on) { m_showHandles = on; }
+    void SetCaretVisible(bool visible);
+    bool IsCaretVisible() const { return m_caretVisible; }
+    bool IsCaretActive() const { return m_caretIndex >= 0; }
+    int GetTool() const { return m_tool; }
+    QPoint ViewToDoc(const QPoint &point) const;
+    CSVGElement *ElementAtPoint(const QPoint &point);
+    std::vector<CSVGElement *> ElementsInRect(const CSVGRect &rect);
+    void UpdateGridCells(CSVGElement *element);
+    void RemoveFromGrid(CSVGElement *element);
+    void DropTileImages();
+    const CSVGTileGrid &GetTileGrid() const { return m_grid; }
+    bool IsPaintingTiles() const { return m_paintingTiles; }
+    static bool LessByLeft(CSVGElementShape *a, CSVGElementShape *b);
+    static bool LessByTop(CSVGElementShape *a, CSVGElementShape *b);
+    static QImage RenderToImage(const std::wstring &svgText, const std::wstring &format);
+
 private:
     bool Refuse(const QString &reason);
     void AdoptContent(CSVGDocument &staging);
@@ -116,6 +170,14 @@ private:
     void ReadDocumentSize();
     CSVGElement *TopLevelOf(CSVGElement *element) const;
     void MarkShape(CSVGElement *element, const QColor &colour);
+
+    CActionComposite *OpenPendingAction(CActionComposite *parent);
+    void UpdateShapeGeometry(CSVGElement *element);
+    void UpdateCanvasImage();
+    void UpdateOverlayImage();
+    void PaintMarks(QPainter &painter);
+    void PaintTiles(QPainter *painter);
+    void DropGrid();
 
     std::vector<CSVGElementStyle *> m_styleSheets;
     std::map<std::wstring, CSVGElement *> m_idMap;
@@ -150,4 +212,25 @@ private:
     int m_nextIdNumber = 0;
     CSVGElementSVG *m_root = nullptr;
     QString m_lastError;
+
+    // The editor's view
+    int m_viewWidth = 800;
+    int m_viewHeight = 300;
+    QImage m_canvasImage;
+    QImage m_overlayImage;
+    bool m_showGrid = true;
+    bool m_showRuler = true;
+    bool m_showHandles = true;
+    QColor m_canvasColor = Qt::white;
+    bool m_canvasBackground = false;
+    int m_tool = 0;
+    bool m_panning = false;
+    QPoint m_panPoint;
+    bool m_caretVisible = true;
+    // Gesture state that the overlay shows; the mouse tools set it.
+    CSVGRect m_rubberBand;
+    bool m_mouseDown = false;
+    CSVGTileGrid m_grid;
+    bool m_paintingTiles = false;
+    CActionComposite *m_pendingAction = nullptr;
 };

@@ -336,8 +336,10 @@ bool CSVGElement::RemoveChild(CSVGElement *child, bool notify)
     const auto it = std::find(m_children.begin(), m_children.end(), child);
     if (!child || it == m_children.end())
         return false;
-    if (m_document)
+    if (m_document) {
         m_document->UnregisterId(child);
+        m_document->RemoveFromGrid(child);
+    }
     child->m_parent = nullptr;
     m_children.erase(it);
     SetNeedsUpdate(true);
@@ -357,6 +359,9 @@ bool CSVGElement::DetachChild(CSVGElement *child)
     const auto it = std::find(m_children.begin(), m_children.end(), child);
     if (!child || it == m_children.end())
         return false;
+    // Out of the tree, out of the view: it is entered again where it lands.
+    if (m_document)
+        m_document->RemoveFromGrid(child);
     child->m_parent = nullptr;
     m_children.erase(it);
     SetNeedsUpdate(true);

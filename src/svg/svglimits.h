@@ -21,4 +21,15 @@ constexpr int64_t MaxEntityExpansion = 4000000;
 // Entity references inside entity references.
 constexpr int MaxEntityNesting = 16;
 
+// Document units from the origin, on either axis, that the editor's tile grid
+// covers: a box or a view reaching further is entered up to that edge only,
+// so that no shape (a rect 1e9 wide) and no view makes cells without end.
+constexpr float MaxGridCoordinate = 32000;
+// Zoom range of the editor's view, in pixels per document unit. A cached
+// tile is 150 units square at the current zoom (1801 pixels at the largest).
+constexpr float MinViewScale = 0.1f;
+constexpr float MaxViewScale = 12;
+// Pixels of cached tile pictures kept for parts of the drawing out of view.
+constexpr int64_t MaxTilePixels = 32000000;
+
 } // namespace SVGLimits

@@ -67,6 +67,7 @@ void CSVGDocument::ClearSelection()
     m_focusedChild = nullptr;
     m_marks->clear();
     *m_handleHit = CHandlePoint();
+    CommitPendingAction();
     m_overlayDirty = true;
     m_caretIndex = -1;
 }
@@ -99,4 +100,83 @@ void CSVGDocument::RenumberElements()
         if (element->GetAttribute(L"id").empty())
             element->SetAttribute(L"id", MakeUniqueId(element->GetTagName()), false);
     }
+}
+
+void CSVGDocument::SelectAll()
+{
+    ClearSelection();
+    if (m_root) {
+        for (CSVGElement *child : m_root->Children()) {
+            if (child->IsShape())
+                SelectElement(child, Qt::green);
+        }
+    }
+    m_overlayDirty = true;
+}
+
+CSVGRect CSVGDocument::GetSelectionBBox()
+{
+    if (m_selection.empty() || !m_selection.front()->IsShape())
+        return CSVGRect();
+    return static_cast<CSVGElementShape *>(m_selection.front())->GetDocumentBBox();
+}
+
+CActionComposite *CSVGDocument::OpenPendingAction(CActionComposite *parent)
+{
+    auto *action = new CActionComposite(this);
+    m_pendingAction = action;
+    if (parent)
+        parent->add(action);
+    else
+        m_history->push(action);
+    return action;
+}
+
+void CSVGDocument::BeginTransformAction(CActionComposite *parent)
+{
+    // A gesture already running keeps its record.
+    if (m_pendingAction)
+        return;
+    CActionComposite *action = OpenPendingAction(parent);
+    for (CSVGElement *element : m_selection)
+        action->add(new CActionAttr(this, element, L"transform"));
+}
+
+void CSVGDocument::CommitPendingAction()
+{
+    if (!m_pendingAction)
+        return;
+    for (const auto &child : m_pendingAction->GetChildren()) {
+        if (child->GetKind() == CActionBase::Attribute)
+            child->Update();
+    }
+    m_pendingAction = nullptr;
+}
+
+void CSVGDocument::ForgetAction(const CActionBase *record)
+{
+    if (m_pendingAction == record)
+        m_pendingAction = nullptr;
+}
+
+void CSVGDocument::UnselectTree(CSVGElement *element)
+{
+    if (!element)
+        return;
+    const auto within = [element](const CSVGElement *e) {
+        return e && (e == element || element->IsAncestorOf(e));
+    };
+    for (CSVGElement *selected : GetSelection()) {
+        if (within(selected))
+            UnselectElement(selected);
+    }
+    if (within(m_focusedChild))
+        ClearFocusedChild();
+    for (int i = m_marks->count() - 1; i >= 0; --i) {
+        if (within(m_marks->at(i)->shape()))
+            m_marks->remove(m_marks->at(i)->shape());
+    }
+    if (within(m_handleHit->shape))
+        *m_handleHit = CHandlePoint();
+    m_overlayDirty = true;
 }

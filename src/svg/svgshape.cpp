@@ -71,8 +71,11 @@ bool CSVGElementShape::PaintsChildrenOnly() const
 
 void CSVGElementShape::Paint(QPainter *painter, const CSVGMatrix &view)
 {
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    // The tiles of the editor's view are drawn without antialiasing, which
+    // keeps painting large drawings quick; everything else is drawn smooth.
+    const bool smooth = !GetDocument() || !GetDocument()->IsPaintingTiles();
+    painter->setRenderHint(QPainter::Antialiasing, smooth);
+    painter->setRenderHint(QPainter::TextAntialiasing, smooth);
     SetNeedsUpdate(false);
     if (GetComputedValue(L"qvvisibility") != L"visible"
         && (GetComputedValue(L"visibility") == L"hidden" || GetComputedValue(L"display") == L"none"))

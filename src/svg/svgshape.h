@@ -4,7 +4,16 @@
 
 #include <QPainterPath>
 
+class CGridCell;
 class QPainter;
+
+// Where the document's tile grid lists a shape: its cells, and the order
+// number it was listed under.
+struct CGridPlacement
+{
+    std::vector<CGridCell *> cells;
+    int orderNumber = 0;
+};
 
 // Base of every drawable element. The editor shows shapes as outlines only:
 // painting strokes the outline with a thin black pen and never fills; the style
@@ -31,6 +40,9 @@ public:
     CSVGRect GetStrokeBBox();
     CSVGRect GetDocumentBBox();
     void ApplyClipPath(QPainter *painter, const CSVGMatrix &view);
+
+    // Kept by the document's tile grid.
+    CGridPlacement &GridPlacement() { return m_gridPlacement; }
 
 protected:
     struct GeometryField
@@ -67,6 +79,7 @@ private:
 
     CSVGRect m_bbox;
     QPainterPath m_outline;
+    CGridPlacement m_gridPlacement;
 };
 
 // Whether every number of a box is finite; geometry from outside can overflow.

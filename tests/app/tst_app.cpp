@@ -48,6 +48,40 @@ void answerNextBox(QString *title, QString *text)
     });
 }
 
+// The lock file of a copy that died: its process no longer exists.
+QByteArray deadProcessLock()
+{
+    const pid_t dead = fork();
+    if (dead == 0)
+        _exit(0);
+    waitpid(dead, nullptr, 0);
+    return QByteArray::number(dead) + "\nFenlow\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n";
+}
+
+// While it exists, files are opened as an ordinary user would (the tests may
+// run as root, for whom no permission counts); the folder becomes theirs.
+class OrdinaryUser
+{
+public:
+    explicit OrdinaryUser(const QString &folder)
+    {
+        if (geteuid() != 0)
+            return;
+        const uid_t nobody = 65534;
+        if (chown(QFile::encodeName(folder).constData(), nobody, nobody) == 0 && setegid(nobody) == 0
+            && seteuid(nobody) == 0)
+            m_switched = true;
+    }
+    ~OrdinaryUser()
+    {
+        if (m_switched && (seteuid(0) != 0 || setegid(0) != 0))
+            qFatal("cannot return to the test's own user");
+    }
+
+private:
+    bool m_switched = false;
+};
+
 } // namespace
 
 class tst_App : public QObject
@@ -63,6 +97,8 @@ private slots:
     void standInPathGoesWithItsMachine();
     void secondInstanceIsTurnedAway();
     void staleLockIsTakenOver();
+    void startFacesLockAndFolder_data();
+    void startFacesLockAndFolder();
     void gcodeSuffix_data();
     void gcodeSuffix();
     void openedJobShowsItsRows();
@@ -200,6 +236,77 @@ void tst_App::staleLockIsTakenOver()
     QCOMPARE(guard.acquire(), InstanceGuard::Result::Acquired);
 }
 
+void tst_App::startFacesLockAndFolder_data()
+{
+    QTest::addColumn<QByteArray>("lock");          // null: no lock file
+    QTest::addColumn<bool>("lockReadOnly");
+    QTest::addColumn<bool>("lockFresh");           // written just now, not a minute ago
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<QString>("says");             // empty: the start goes on
+
+    const QByteArray dead = deadProcessLock();
+    QTest::newRow("empty lock") << QByteArray("") << false << false << true << QString();
+    QTest::newRow("garbled lock") << QByteArray("\x01\xfe not a lock\n\n") << false << false << true << QString();
+    QTest::newRow("empty lock just made") << QByteArray("") << false << true << true << QString();
+    QTest::newRow("stale read-only lock") << dead << true << false << true << QString();
+    QTest::newRow("stale lock, folder read-only") << dead << false << false << false
+                                                  << QStringLiteral("The lock file {lock} belongs to no running copy "
+                                                                    "of the program, but it cannot be taken over "
+                                                                    "(Permission denied). Remove that file and "
+                                                                    "start the program again.");
+    QTest::newRow("folder read-only") << QByteArray() << false << false << false
+                                      << QStringLiteral("The program cannot write in its data folder {folder} (Permission denied).");
+}
+
+// Each start with an odd lock file or data folder goes on, or says why not
+// in a box; run as an ordinary user, so that permissions count.
+void tst_App::startFacesLockAndFolder()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(bool, lockReadOnly);
+    QFETCH(bool, lockFresh);
+    QFETCH(bool, folderWritable);
+    QFETCH(QString, says);
+    QTemporaryDir base;
+    QVERIFY(QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                   | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                   | QFileDevice::ExeOther));
+    const QString folder = base.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(folder));
+    InstanceGuard guard(QStringLiteral("Fenlow"), folder);
+    if (!lock.isNull()) {
+        QVERIFY(writeFile(guard.lockFilePath(), lock));
+        QFile file(guard.lockFilePath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (!lockFresh)
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        if (lockReadOnly)
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    }
+    const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(folder, folderWritable ? readable | QFileDevice::WriteOwner : readable));
+
+    QString title, text;
+    answerNextBox(&title, &text);
+    bool started = false;
+    {
+        const OrdinaryUser user(folder);
+        started = Startup::ensureSingleInstance(guard);
+    }
+    QCOMPARE(started, says.isEmpty());
+    if (started) {
+        guard.release();
+        return;
+    }
+    QTRY_VERIFY(!text.isEmpty());
+    QCOMPARE(title, QStringLiteral("Error"));
+    const QString expected = QString(says).replace(QLatin1String("{lock}"), guard.lockFilePath())
+                                 .replace(QLatin1String("{folder}"), folder);
+    QVERIFY2(text.startsWith(expected), qPrintable(text));
+    QVERIFY(QFile::setPermissions(folder, readable | QFileDevice::WriteOwner));
+}
+
 void tst_App::gcodeSuffix_data()
 {
     QTest::addColumn<QString>("path");
@@ -250,7 +357,16 @@ void tst_App::programStartsAgainAfterACrash()
     TestDataDir data;
     const QString program = runtimeDir() + QStringLiteral("/Fenlow");
     QVERIFY(QFileInfo(program).isExecutable());
-    for (int run = 0; run < 2; ++run) {
+    const QString lock = data.path() + QStringLiteral("/Fenlow.lock");
+    for (int run = 0; run < 3; ++run) {
+        if (run == 2) {
+            // Emptied and made read-only, as a crash while it was written may leave it.
+            QVERIFY(QFile::remove(lock) && writeFile(lock, QByteArray()));
+            QFile emptied(lock);
+            QVERIFY(emptied.open(QIODevice::ReadOnly));
+            QVERIFY(emptied.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+            QVERIFY(emptied.setPermissions(QFileDevice::ReadOwner));
+        }
         QProcess fenlow;
         fenlow.setProcessChannelMode(QProcess::MergedChannels);
         fenlow.start(program, QStringList());
@@ -261,7 +377,7 @@ void tst_App::programStartsAgainAfterACrash()
         QCOMPARE(fenlow.state(), QProcess::Running);
         fenlow.kill(); // a crash: the lock file stays behind
         QVERIFY(fenlow.waitForFinished());
-        QVERIFY(QFileInfo::exists(data.path() + QStringLiteral("/Fenlow.lock")));
+        QVERIFY(QFileInfo::exists(lock));
     }
 }
 

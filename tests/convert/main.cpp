@@ -1,12 +1,24 @@
 #include <QApplication>
 
+int runSvg2ncReaderTests(int argc, char **argv);
+int runSvg2ncGCodeTests(int argc, char **argv);
 int runWholeFileWriterTests(int argc, char **argv);
+int runStandaloneGeometryTests(int argc, char **argv);
+int runSvgMainTests(int argc, char **argv);
+int runBSplineTests(int argc, char **argv);
+int runDxfTests(int argc, char **argv);
 
 // One executable for the converters; each area of them is its own test object.
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     int failures = 0;
+    failures += runSvg2ncReaderTests(argc, argv);
+    failures += runSvg2ncGCodeTests(argc, argv);
     failures += runWholeFileWriterTests(argc, argv);
+    failures += runStandaloneGeometryTests(argc, argv);
+    failures += runSvgMainTests(argc, argv);
+    failures += runBSplineTests(argc, argv);
+    failures += runDxfTests(argc, argv);
     return failures;
 }

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -130,6 +131,10 @@ private slots:
     void abortBeforeTransfer();
     void abortDuringUpload();
     void clientGoneMidDownloadWritesNothing();
+    void shortDownloadFailsAndKeepsTheTarget_data();
+    void shortDownloadFailsAndKeepsTheTarget();
+    void floodIsCutAtTheBound_data();
+    void floodIsCutAtTheBound();
 
 private:
     void logIn(QFtp &ftp, ScriptedFtpServer &server, Recorder &recorder);
@@ -803,6 +808,109 @@ void tst_Ftp::clientGoneMidDownloadWritesNothing()
     data->flush();
     QTest::qWait(100);
     QCOMPARE(download.data(), QByteArray("part one"));
+}
+
+void tst_Ftp::shortDownloadFailsAndKeepsTheTarget_data()
+{
+    QTest::addColumn<bool>("replyFirst");
+    QTest::newRow("226 after the data closed") << false;
+    QTest::newRow("226 before the data closed") << true;
+}
+
+// The server gave the size, sent less and said the transfer was complete:
+// the download fails and the file on the computer stays as it was.
+void tst_Ftp::shortDownloadFailsAndKeepsTheTarget()
+{
+    QFETCH(bool, replyFirst);
+    ScriptedFtpServer server;
+    server.on("SIZE", [&server](const QByteArray &) { server.reply("213 1200\r\n"); });
+    server.on("RETR", [&server, replyFirst](const QByteArray &) {
+        QTcpSocket *data = server.beginTransfer("G0 X1\n");
+        if (replyFirst)
+            server.reply("226 Transfer complete\r\n");
+        QTimer::singleShot(100, data, [&server, data, replyFirst] {
+            data->disconnectFromHost();
+            if (!replyFirst)
+                QTimer::singleShot(100, &server, [&server] { server.reply("226 Transfer complete\r\n"); });
+        });
+    });
+    QTemporaryDir local;
+    const QString target = local.filePath(QStringLiteral("job.nc"));
+    QFile older(target);
+    QVERIFY(older.open(QIODevice::WriteOnly) && older.write("older") == 5);
+    older.close();
+
+    QFtp ftp;
+    Recorder recorder(&ftp);
+    logIn(ftp, server, recorder);
+    auto download = std::make_unique<QSaveFile>(target);
+    QVERIFY(download->open(QIODevice::WriteOnly));
+    const int get = ftp.get(QStringLiteral("job.nc"), download.get());
+    QVERIFY(recorder.waitForDone());
+    QVERIFY(recorder.hasFailed(get));
+    QCOMPARE(ftp.errorString(),
+             QStringLiteral("Downloading file failed:\nThe download ended after 6 of 1200 bytes"));
+    download.reset();   // not committed, as the drawer does with a failed download
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), QByteArray("older"));
+    QCOMPARE(QDir(local.path()).entryList(QDir::Files), QStringList{"job.nc"});
+
+    // The connection goes on: the next download of the whole size succeeds.
+    server.setFile("G0 X1\n");
+    server.on("SIZE", [&server](const QByteArray &) { server.reply("213 6\r\n"); });
+    server.on("RETR", [&server](const QByteArray &) {
+        server.reply("150 Opening data connection\r\n");
+        server.sendData("G0 X1\n");
+        server.reply("226 Transfer complete\r\n");
+    });
+    QBuffer whole;
+    whole.open(QIODevice::WriteOnly);
+    const int again = ftp.get(QStringLiteral("job.nc"), &whole);
+    QVERIFY(recorder.waitForDone());
+    QVERIFY(!recorder.hasFailed(again));
+    QCOMPARE(whole.data(), QByteArray("G0 X1\n"));
+}
+
+void tst_Ftp::floodIsCutAtTheBound_data()
+{
+    QTest::addColumn<QByteArray>("flood");
+    QTest::newRow("a line without end") << QByteArray(1 << 20, 'A');
+    QTest::newRow("a reply without end") << QByteArray("230-more to say\r\n").repeated(60000);
+}
+
+// A server that floods its control connection is cut off once a reply
+// passes the bound, well within a second, and the command fails.
+void tst_Ftp::floodIsCutAtTheBound()
+{
+    QFETCH(QByteArray, flood);
+    ScriptedFtpServer server;
+    qint64 sent = 0;
+    QTimer pump;
+    pump.setInterval(1);
+    server.on("USER", [&server, &pump, &sent, flood](const QByteArray &) {
+        QObject::connect(&pump, &QTimer::timeout, &server, [&server, &sent, flood] {
+            server.reply(flood);
+            sent += flood.size();
+        });
+        pump.start();
+    });
+    QFtp ftp;
+    ftp.setTimeout(5000);
+    Recorder recorder(&ftp);
+    ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port());
+    QVERIFY(recorder.waitForDone());
+    QElapsedTimer timer;
+    timer.start();
+    ftp.login(QStringLiteral("user"), QStringLiteral("secret"));
+    QVERIFY(recorder.waitForDone(5000));
+    const qint64 elapsed = timer.elapsed();
+    pump.stop();
+    QVERIFY(recorder.doneFailed);
+    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(ftp.errorString().endsWith(QStringLiteral("The server sent an overlong reply; the connection was closed")),
+             qPrintable(ftp.errorString()));
+    QCOMPARE(ftp.state(), FtpState::Unconnected);
+    QVERIFY(sent > FtpReplyReader::kMaxReplyBytes);
 }
 
 QTEST_GUILESS_MAIN(tst_Ftp)

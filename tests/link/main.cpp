@@ -4,6 +4,7 @@
 
 int runLinkTests(int argc, char **argv);
 int runLinkWindowTests(int argc, char **argv);
+int runLinkFaultTests(int argc, char **argv);
 
 // The link's plain classes first, then the link as the main window runs it.
 int main(int argc, char **argv)
@@ -12,5 +13,6 @@ int main(int argc, char **argv)
     initFenlowResources();
     int failures = runLinkTests(argc, argv);
     failures += runLinkWindowTests(argc, argv);
+    failures += runLinkFaultTests(argc, argv);
     return failures;
 }

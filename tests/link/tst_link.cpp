@@ -272,6 +272,9 @@ void tst_Link::moduleAddress_data()
     QTest::newRow("blank") << "192.168.4.1 x" << false;
     QTest::newRow("port out of range") << "192.168.4.1:70000" << false;
     QTest::newRow("empty") << "" << false;
+    QTest::newRow("trailing line feed") << "127.0.0.1\n" << false;
+    QTest::newRow("host name and line feed") << "machine.local\n" << false;
+    QTest::newRow("port and line feed") << "127.0.0.1:80\n" << false;
 }
 
 void tst_Link::moduleAddress()

@@ -349,11 +349,16 @@ void tst_LinkWindow::serialErrorRetriesThenGivesUp()
     // A second adapter that fails the same way later is handled again.
     GrblStandIn second;
     QVERIFY(connectSerial(second));
-    const int toastsBefore = toastTexts().size();
+    // A ninth toast is not shown while eight stand: wait until one has faded.
+    const auto &toasts = GlobalErrorTips::instance()->toastList();
+    QTRY_VERIFY_WITH_TIMEOUT(toasts.size() < GlobalErrorTips::kMaxToasts, 10000);
+    const promptErrorWidget *newestBefore = toasts.isEmpty() ? nullptr : toasts.last();
     m_window->onSerialPortError(QSerialPort::ResourceError);
     QVERIFY(!m_window->m_serialPort.isOpen());
     QVERIFY(m_window->m_connectionTimer.isActive());
-    QCOMPARE(toastTexts().size(), toastsBefore + 1);
+    QVERIFY(!toasts.isEmpty());
+    QVERIFY(toasts.last() != newestBefore);
+    QVERIFY(toasts.last()->text().startsWith(QStringLiteral("Connection to the machine lost: ")));
 }
 
 void tst_LinkWindow::silentPortIsReported()

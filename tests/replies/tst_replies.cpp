@@ -51,6 +51,8 @@ void tst_Replies::ipLine_data()
     QTest::newRow("three parts") << "192.168.4" << false;
     QTest::newRow("leading text") << "IP 192.168.4.1" << false;
     QTest::newRow("trailing text") << "192.168.4.1:80" << false;
+    QTest::newRow("trailing line feed") << "192.168.4.1\n" << false;
+    QTest::newRow("trailing carriage return") << "192.168.4.1\r" << false;
 }
 
 void tst_Replies::ipLine()

@@ -4,6 +4,7 @@
 #include "settingskeys.h"
 #include "workmode.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -40,6 +41,8 @@ private slots:
     void writerRoundTripAndKeepsOtherKeys();
     void writerLeavesOldFileWhenNotCommitted();
     void writerFailsWhole();
+    void writerFollowsALink();
+    void staleDraftsAreRemoved();
 
 private:
     static QString writeFile(const QTemporaryDir &dir, const QByteArray &content);
@@ -180,7 +183,7 @@ void tst_Settings::matrixOfWrongShapeIsRefused()
 void tst_Settings::fixedKeyTable()
 {
     const QVector<SettingKey> &keys = SettingsKeys::fixedKeys();
-    QCOMPARE(keys.size(), 97);   // 84 single keys, four user commands, nine colours
+    QCOMPARE(keys.size(), 100);   // 87 single keys, four user commands, nine colours
     QSet<QString> names;
     for (const SettingKey &key : keys)
         names.insert(key.name);
@@ -378,6 +381,52 @@ void tst_Settings::writerFailsWhole()
     QVERIFY(!overFolder.commit());
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+// A settings file that is a link stays one: the file it points to is replaced.
+void tst_Settings::writerFollowsALink()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("real"))));
+    const QString real = dir.filePath(QStringLiteral("real/settings.ini"));
+    writeFile(dir, "[General]\nlanguage=zh\n");
+    QVERIFY(QFile::rename(dir.filePath(QStringLiteral("settings.ini")), real));
+    const QString link = dir.filePath(QStringLiteral("settings.ini"));
+    QVERIFY(QFile::link(real, link));
+    SettingsWriter writer(link);
+    writer.setValue(QStringLiteral("language"), QStringLiteral("en"));
+    QVERIFY(writer.commit());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(SettingsReader(real).value(QStringLiteral("language")), QVariant("en"));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files), QStringList{"settings.ini"});
+}
+
+// A save killed halfway leaves its draft (with the passwords in it), the
+// lock and temporary file of its store: the next start removes them, but
+// not a draft young enough to be a closing copy's, nor the user's own files.
+void tst_Settings::staleDraftsAreRemoved()
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "[General]\nlanguage=zh\n");
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
+    const QStringList stale{"settings.ini.draft-a1B2c3", "settings.ini.draft-a1B2c3.lock",
+                            "settings.ini.draft-a1B2c3.Zz9Yy8"};
+    const QStringList others{"settings.ini.backup", "settings.ini.draft-new123", "other.ini.draft-a1B2c3"};
+    for (const QString &name : stale + others) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("ftpPassword=secret\n");
+        QVERIFY(file.flush());
+        if (name != QLatin1String("settings.ini.draft-new123"))
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(SettingsWriter::removeStaleDrafts(path), 3);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    QStringList expected = others + QStringList{"settings.ini"};
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
+    QCOMPARE(SettingsReader(path).value(QStringLiteral("language")), QVariant("zh"));
 }
 
 int runSettingsTests(int argc, char **argv)

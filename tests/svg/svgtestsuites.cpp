@@ -5,9 +5,12 @@ int runtst_SvgTree(int argc, char **argv);
 int runtst_SvgShapes(int argc, char **argv);
 int runtst_SvgElements(int argc, char **argv);
 int runtst_SvgDocument(int argc, char **argv);
+int runtst_SvgRecords(int argc, char **argv);
+int runtst_SvgView(int argc, char **argv);
 
 std::vector<SvgTestSuite> svgTestSuites()
 {
     // The vocabulary comes first: it checks the first interned attribute id.
-    return {runtst_SvgValues, runtst_SvgTree, runtst_SvgShapes, runtst_SvgElements, runtst_SvgDocument};
+    return {runtst_SvgValues, runtst_SvgTree, runtst_SvgShapes, runtst_SvgElements, runtst_SvgDocument,
+            runtst_SvgRecords, runtst_SvgView};
 }

@@ -130,6 +130,13 @@ int main(int argc, char **argv)
         {"images/zefa/laser.png", "\u26a1", QColor(244, 94, 0), QColor(252, 241, 234), 400},
         {"images/UI/folder.png", "\u25ac", QColor(232, 176, 56), Qt::transparent, 32},
         {"images/UI/document.png", "\u25af", QColor(110, 110, 110), Qt::transparent, 32},
+        // Layout item handles: the "_hover" pictures show while the mouse is elsewhere.
+        {"images/zefa/remove_hover.png", "\u2715", dark, clear, 64},
+        {"images/zefa/remove.png", "\u2715", Qt::white, blue, 64},
+        {"images/zefa/resize_hover.png", "\u2921", dark, clear, 64},
+        {"images/zefa/resize.png", "\u2921", Qt::white, blue, 64},
+        {"images/zefa/rotate_hover.png", "\u21BB", dark, clear, 64},
+        {"images/zefa/rotate.png", "\u21BB", Qt::white, blue, 64},
     };
     bool ok = save(drawSplash(), root, QStringLiteral("images/zefa/init.jpg"));
     for (const Icon &icon : icons)

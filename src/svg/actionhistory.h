@@ -37,6 +37,7 @@ class CActionComposite : public CActionBase
 {
 public:
     explicit CActionComposite(CSVGDocument *document) : CActionBase(Composite, document) {}
+    ~CActionComposite() override;
     std::wstring Undo() override;
     std::wstring Redo() override;
     void add(CActionBase *record) { m_children.emplace_back(record); }

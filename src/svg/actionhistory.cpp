@@ -51,6 +51,13 @@ void SetTransform(CSVGElement *element, const std::wstring &transform)
 
 // Composite
 
+CActionComposite::~CActionComposite()
+{
+    // The document may hold it as the pending action of a gesture.
+    if (m_document)
+        m_document->ForgetAction(this);
+}
+
 std::wstring CActionComposite::Undo()
 {
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
@@ -78,7 +85,7 @@ std::wstring CActionAdd::Undo()
 {
     if (!m_element)
         return std::wstring();
-    m_document->UnselectElement(m_element);
+    m_document->UnselectTree(m_element);
     m_document->InvalidateContent();
     m_element->RemoveFromParent(true);
     m_held.reset(m_element);
@@ -118,7 +125,7 @@ std::wstring CActionDel::Undo()
 
 std::wstring CActionDel::Redo()
 {
-    m_document->UnselectElement(m_element);
+    m_document->UnselectTree(m_element);
     m_element->RemoveFromParent(true);
     m_document->InvalidateContent();
     m_document->ResetCarets();
@@ -231,7 +238,7 @@ CActionGroup::~CActionGroup() = default;
 
 std::wstring CActionGroup::Undo()
 {
-    m_document->UnselectElement(m_group);
+    m_document->UnselectTree(m_group);
     m_document->ClearFocusedChild();
     // The children keep their order; the group's place is remembered so that
     // a redo puts the group back exactly where it stood.
@@ -313,6 +320,7 @@ std::wstring CActionUnGroup::Redo()
         m_document->SelectElement(child, kSelected);
         anchor = child;
     }
+    m_document->UnselectTree(m_group);
     m_group->RemoveFromParent(true);
     m_held.reset(m_group);
     return std::wstring();

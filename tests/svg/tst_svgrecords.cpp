@@ -4,13 +4,12 @@
 #include "svgdocument.h"
 #include "svgroot.h"
 #include "svgshape.h"
-
-#include <QtTest>
+#include "svgtestsuites.h"
 
 #include <cmath>
 
 // The undo records, the history and the selection marks that a document holds.
-class tst_SvgEditor : public QObject
+class tst_SvgRecords : public QObject
 {
     Q_OBJECT
 
@@ -35,11 +34,6 @@ private slots:
 };
 
 namespace {
-
-QString Q(const std::wstring &text)
-{
-    return QString::fromStdWString(text);
-}
 
 const wchar_t *const kDrawing =
     L"<svg><rect id=\"A\" width=\"1\" height=\"1\"/><rect id=\"B\" x=\"2\" width=\"1\" height=\"1\"/>"
@@ -113,7 +107,7 @@ CSelectionMark *Mark(CSVGDocument &doc, const wchar_t *svg, int activeIndex = -1
 
 } // namespace
 
-void tst_SvgEditor::historyCursor()
+void tst_SvgRecords::historyCursor()
 {
     CActionHistory history;
     int undone = 0;
@@ -135,7 +129,7 @@ void tst_SvgEditor::historyCursor()
     QCOMPARE(history.count(), 0);
 }
 
-void tst_SvgEditor::emptyHistoryChangesNothing()
+void tst_SvgRecords::emptyHistoryChangesNothing()
 {
     CSVGDocument doc;
     const QString before = Load(doc, kDrawing);
@@ -147,7 +141,7 @@ void tst_SvgEditor::emptyHistoryChangesNothing()
     QCOMPARE(Written(doc), before);
 }
 
-void tst_SvgEditor::deletionUndoneAndRedone_data()
+void tst_SvgRecords::deletionUndoneAndRedone_data()
 {
     QTest::addColumn<QString>("id");
     QTest::newRow("middle") << "B";
@@ -155,7 +149,7 @@ void tst_SvgEditor::deletionUndoneAndRedone_data()
     QTest::newRow("last") << "C";
 }
 
-void tst_SvgEditor::deletionUndoneAndRedone()
+void tst_SvgRecords::deletionUndoneAndRedone()
 {
     QFETCH(QString, id);
     CSVGDocument doc;
@@ -164,7 +158,7 @@ void tst_SvgEditor::deletionUndoneAndRedone()
     CheckUndoRedo(doc, before);
 }
 
-void tst_SvgEditor::compositeOfDeletions()
+void tst_SvgRecords::compositeOfDeletions()
 {
     CSVGDocument doc;
     const QString before = Load(doc, kDrawing);
@@ -177,7 +171,7 @@ void tst_SvgEditor::compositeOfDeletions()
     QCOMPARE(doc.GetSelection().size(), size_t(2));
 }
 
-void tst_SvgEditor::attributeAndTextRecords()
+void tst_SvgRecords::attributeAndTextRecords()
 {
     CSVGDocument doc;
     QString before = Load(doc, L"<svg><rect id=\"A\" width=\"1\"/><title id=\"T\">old</title></svg>");
@@ -209,7 +203,7 @@ void tst_SvgEditor::attributeAndTextRecords()
     CheckUndoRedo(doc, before);
 }
 
-void tst_SvgEditor::additionRecord()
+void tst_SvgRecords::additionRecord()
 {
     CSVGDocument doc;
     const QString before = Load(doc, kDrawing);
@@ -221,7 +215,7 @@ void tst_SvgEditor::additionRecord()
     QCOMPARE(doc.GetSelection().back(), circle);
 }
 
-void tst_SvgEditor::layerRecord()
+void tst_SvgRecords::layerRecord()
 {
     CSVGDocument doc;
     const QString before = Load(doc, kDrawing);
@@ -234,7 +228,7 @@ void tst_SvgEditor::layerRecord()
     QCOMPARE(doc.GetRoot()->ChildAt(0), c);
 }
 
-void tst_SvgEditor::groupRecordKeepsTheOrder()
+void tst_SvgRecords::groupRecordKeepsTheOrder()
 {
     CSVGDocument doc;
     const QString before = Load(doc, kDrawing);
@@ -248,7 +242,7 @@ void tst_SvgEditor::groupRecordKeepsTheOrder()
     QCOMPARE(Q(group->ChildAt(2)->GetId()), QStringLiteral("C"));
 }
 
-void tst_SvgEditor::ungroupRecord()
+void tst_SvgRecords::ungroupRecord()
 {
     CSVGDocument doc;
     const QString before = Load(doc, L"<svg><rect id=\"X\"/><g id=\"G\" transform=\"translate(10,0)\">"
@@ -271,7 +265,7 @@ void tst_SvgEditor::ungroupRecord()
     QCOMPARE(doc.GetRoot()->ChildAt(1), group);   // back as the last child
 }
 
-void tst_SvgEditor::nestedComposites()
+void tst_SvgRecords::nestedComposites()
 {
     CSVGDocument doc;
     const QString before = Load(doc, kDrawing);
@@ -285,7 +279,7 @@ void tst_SvgEditor::nestedComposites()
     QCOMPARE(int(outer->GetChildren().size()), 2);
 }
 
-void tst_SvgEditor::circleMark()
+void tst_SvgRecords::circleMark()
 {
     CSVGDocument doc;
     CSelectionMark *mark = Mark(doc, L"<circle cx=\"50\" cy=\"50\" r=\"10\"/>");
@@ -301,7 +295,7 @@ void tst_SvgEditor::circleMark()
     QCOMPARE(mark->outline()[0].penStyle, int(Qt::DashLine));
 }
 
-void tst_SvgEditor::rotatedRectMark()
+void tst_SvgRecords::rotatedRectMark()
 {
     CSVGDocument doc;
     CSelectionMark *mark = Mark(doc, L"<rect width=\"20\" height=\"10\" transform=\"rotate(90)\"/>");
@@ -311,7 +305,7 @@ void tst_SvgEditor::rotatedRectMark()
     QVERIFY(Near(At(mark->handles()[8]), 25, 10));      // rotation handle beside the rect
 }
 
-void tst_SvgEditor::lineAndPolygonMarks()
+void tst_SvgRecords::lineAndPolygonMarks()
 {
     CSVGDocument doc;
     CSelectionMark *line = Mark(doc, L"<line x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\"/>");
@@ -323,7 +317,7 @@ void tst_SvgEditor::lineAndPolygonMarks()
     QVERIFY(Near(At(polygon->handles()[2]), 10, 10));
 }
 
-void tst_SvgEditor::pathMark()
+void tst_SvgRecords::pathMark()
 {
     CSVGDocument doc;
     const wchar_t *path = L"<path d=\"M0 0 C 1 1 2 2 10 10 C 11 11 12 12 20 20\"/>";
@@ -338,7 +332,7 @@ void tst_SvgEditor::pathMark()
     QCOMPARE(Mark(doc, path, -1)->handles().size(), 3);
 }
 
-void tst_SvgEditor::textMark()
+void tst_SvgRecords::textMark()
 {
     CSVGDocument doc;
     CSelectionMark *plain = Mark(doc, L"<text x=\"10\" y=\"40\" font-family=\"DejaVu Sans\">abc</text>");
@@ -352,7 +346,7 @@ void tst_SvgEditor::textMark()
     QVERIFY(!doc.GetMarks().textCaret());
 }
 
-void tst_SvgEditor::markListOperations()
+void tst_SvgRecords::markListOperations()
 {
     CSVGDocument doc;
     doc.LoadFromBuff(L"<svg><rect width=\"4\" height=\"4\"/><rect x=\"50\"/></svg>");
@@ -372,5 +366,5 @@ void tst_SvgEditor::markListOperations()
     QCOMPARE(marks.at(0)->shape(), other);
 }
 
-QTEST_MAIN(tst_SvgEditor)
-#include "tst_svgeditor.moc"
+SVG_TEST_SUITE(tst_SvgRecords)
+#include "tst_svgrecords.moc"

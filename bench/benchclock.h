@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <ctime>
+
+// The CPU time of the calling thread, in seconds.
+inline double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The longest the event loop was kept from a 10 ms timer, from start() on.
+class StallWatch
+{
+public:
+    StallWatch()
+    {
+        m_ticker.setInterval(kTickMs);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            m_longestMs = qMax(m_longestMs, m_sinceTick.nsecsElapsed() / 1e6 - kTickMs);
+            m_sinceTick.restart();
+        });
+    }
+
+    void start()
+    {
+        m_sinceTick.start();
+        m_ticker.start();
+    }
+
+    double longestMs() const { return m_longestMs; }
+
+private:
+    static constexpr int kTickMs = 10;
+    QTimer m_ticker;
+    QElapsedTimer m_sinceTick;
+    double m_longestMs = 0;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "svg2nc_geometry.h"
+#include "utils.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QXmlStreamReader>
+
+class QXmlStreamAttributes;
+
+namespace SVG2NC {
+
+// The list of a "transform" attribute, in the order of its text. translate,
+// rotate, matrix and scale are read; skewX, skewY and anything else, and a
+// function missing parameters, add nothing.
+TransformList parseTransform(const QString &text);
+
+// The converter behind the editor's G-code export: reads one SVG file into a
+// list of point lists, every transform applied and y growing upwards, and
+// writes it as a laser job or as a drag-knife job. One converter serves one
+// conversion; it owns the polygons it read.
+class SVG2NC
+{
+public:
+    explicit SVG2NC(const QString &path);
+    virtual ~SVG2NC();
+    SVG2NC(const SVG2NC &) = delete;
+    SVG2NC &operator=(const SVG2NC &) = delete;
+
+    // Laser job: strokes at `power` and `speed`, document units scaled by
+    // 1 / pixPmm and shifted by `origin` (millimetres). Every written point
+    // widens `extents` (the first one replaces it when `firstPoint` is true).
+    // With a non-empty `path` the lines are also written to that file.
+    QStringList generateGCode(const QPoint &origin, int power, int speed, double pixPmm,
+                              const QString &path, VERTEX &extents, bool firstPoint);
+    // Knife job: inner outlines first, lifted travel, plunged cuts. Takes the
+    // laser's arguments; power, extents and the flag are not used.
+    QStringList generateCropGCode(const QPoint &origin, int power, int speed, double pixPmm,
+                                  const QString &path, VERTEX &extents, bool firstPoint);
+
+    // The chain of pieces that continue `start` end to end, taken from
+    // `list`; a piece that meets the chain with its last point is reversed
+    // in place.
+    static QList<BasicPolygon *> searchPolygons(BasicPolygon *start, QList<BasicPolygon *> list);
+    // Nearest-neighbour order of first points, starting from the first polygon.
+    static void sortPolygons(QList<BasicPolygon *> &list);
+    static QVector<double> parseSVGNumbers(const QString &text);
+    static QVector<QPointF> splitLine(const QPointF &from, const QPointF &to, double step);
+
+    QList<BasicPolygon *> polygonList;
+
+private:
+    void readSVG();
+    TransformList groupTransform();
+    void readShape(const QStringRef &name, const TransformStack &groups);
+    void readLine(const QXmlStreamAttributes &attributes, const TransformStack &stack);
+    void readPoints(const QXmlStreamAttributes &attributes, bool close, const TransformStack &stack);
+    void readCircle(const QXmlStreamAttributes &attributes, const TransformStack &stack);
+    void readEllipse(const QXmlStreamAttributes &attributes, const TransformStack &stack);
+    void readRect(const QXmlStreamAttributes &attributes, const TransformStack &stack);
+    void readPath(const QString &data, const TransformStack &stack);
+    void flipVertically();
+
+    // Takes `polygon`: transforms it and keeps it, or drops it when it has
+    // no points or a transform sent a point out of range.
+    void appendPolygon(BasicPolygon *polygon, const TransformStack &stack);
+
+    QXmlStreamReader xml;
+};
+
+} // namespace SVG2NC

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Answers the next modal window of type T once it shows: the answer runs on
+// it from the event loop of its own exec().
+template<class T>
+void answerNextModal(std::function<void(T *)> answer)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        auto *window = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        poll->deleteLater();
+        QTimer::singleShot(0, window, [window, answer] { answer(window); });
+    });
+    poll->start();
+}

@@ -1,0 +1,16 @@
+#include "fenlowresources.h"
+
+#include <QApplication>
+
+int runJobsTests(int argc, char **argv);
+int runJobsWindowTests(int argc, char **argv);
+
+// The job's plain classes first, then the loads as the main window runs them.
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    initFenlowResources();
+    int failures = runJobsTests(argc, argv);
+    failures += runJobsWindowTests(argc, argv);
+    return failures;
+}

@@ -1,0 +1,606 @@
+#include "caisa.h"
+#include "jobfile.h"
+#include "jobpicture.h"
+#include "ncgraphicsitem.h"
+#include "previewlinereader.h"
+#include "settingskeys.h"
+
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The preview of a run of lines: the state after them and what the last gave.
+PreviewLine readLines(const QStringList &lines, PreviewReadState &state)
+{
+    PreviewLine last;
+    for (const QString &line : lines)
+        last = readPreviewLine(state, line);
+    return last;
+}
+
+// What a view shows of an item that draws nothing.
+QImage blankView()
+{
+    QImage blank(64, 64, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
+}
+
+// A job item in a scene of its own, painted as the scene would paint it.
+struct PaintedItem
+{
+    explicit PaintedItem(const QRectF &sceneRect)
+    {
+        scene.setSceneRect(sceneRect);
+        item = new ncGraphicsItem;
+        scene.addItem(item);
+    }
+
+    void add(float x, float y, int power, int kind = ncSegment::StraightMove, float i = 0)
+    {
+        item->appendSegment({x, y, i, 0, power, kind});
+        item->setDirty(true);
+    }
+
+    // The scene's view of the item, once its picture (item->pixmap()) is
+    // complete: a large picture is drawn over several turns of the event loop.
+    QImage paint()
+    {
+        QImage scratch(8, 8, QImage::Format_ARGB32);
+        QPainter first(&scratch);
+        item->paint(&first, nullptr, nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        while (item->isRendering() && clock.elapsed() < 20000)
+            QTest::qWait(1);
+        QImage target = blankView();
+        QPainter painter(&target);
+        item->paint(&painter, nullptr, nullptr);
+        return target;
+    }
+
+    QImage picture() const { return item->pixmap().toImage(); }
+
+    QGraphicsScene scene;
+    ncGraphicsItem *item = nullptr;
+};
+
+int grey(const QImage &image, int x, int y)
+{
+    return qRed(image.pixel(x, y));
+}
+
+} // namespace
+
+class tst_Jobs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void previewReader_data();
+    void previewReader();
+    void commentLinesChangeNothing();
+    void circleThenMoveWithoutY();
+    void powerWordsAreBounded();
+
+    void cipherRoundTrip();
+    void cipherFileForms_data();
+    void cipherFileForms();
+    void cipherShiftRestarts();
+    void cipherMissingFile();
+
+    void jobFileText_data();
+    void jobFileText();
+    void jobFileLineEndsAcrossChunks();
+    void jobFilePaths();
+
+    void picturePlacesJobPoints();
+    void picturePowerShades_data();
+    void picturePowerShades();
+    void pictureUnpoweredDashes();
+    void pictureCircle();
+    void emptyJobDrawsNothing();
+    void sceneChangeRedraws();
+    void largeBedIsCapped();
+    void largeJobDrawsInSlices();
+    void farPointsAreCut();
+};
+
+void tst_Jobs::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("fenlow.debug=true"));
+}
+
+void tst_Jobs::previewReader_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<int>("power");
+    QTest::addColumn<int>("current");      // powers after the lines
+    QTest::addColumn<int>("remembered");
+
+    QTest::newRow("words together") << QStringList{"G1X10Y20S500"} << true << QPointF(10, -20) << 500 << 500 << 500;
+    QTest::newRow("F ends the line") << QStringList{"G1 X10 Y20 S500 F1000"} << true << QPointF(10, -20) << 500
+                                     << 500 << 500;
+    QTest::newRow("F before S: last point")
+        << QStringList{"G0 X3 Y4", "G1 X10 Y20 F1000 S500"} << true << QPointF(3, -4) << 500 << 500 << 500;
+    QTest::newRow("S before X: no power")
+        << QStringList{"M3 S300", "G1 S500 X10 Y10"} << true << QPointF(10, -10) << 0 << 0 << 0;
+    QTest::newRow("X alone keeps Y") << QStringList{"G1 X10 Y20 S100", "G1 X5"} << true << QPointF(5, -20) << 100
+                                     << 100 << 100;
+    QTest::newRow("X.5 is no X") << QStringList{"G1 X10 Y20", "G1 X.5 Y2"} << true << QPointF(10, -2) << 0 << 0
+                                 << 0;
+    QTest::newRow("fraction in S") << QStringList{"G0 X3 Y4 S300", "G1 X10 Y20 S500.5"} << true << QPointF(3, -4)
+                                   << 0 << 0 << 0;
+    QTest::newRow("fraction in F") << QStringList{"G0 X3 Y4 S300", "G1 X10 Y20 S500 F1000.0"} << true
+                                   << QPointF(3, -4) << 0 << 0 << 0;
+    QTest::newRow("fraction in F, no S") << QStringList{"G0 X3 Y4 S300", "G1 X10 Y20 F1000.0"} << true
+                                         << QPointF(3, -4) << 300 << 300 << 300;
+    QTest::newRow("power line") << QStringList{"M3 S500"} << false << QPointF() << 0 << 500 << 500;
+    QTest::newRow("S before M3") << QStringList{"M3 S700", "S500 M3"} << false << QPointF() << 0 << 0 << 0;
+    QTest::newRow("M3 restores") << QStringList{"M3 S600", "M5", "M3", "G1 X1 Y1"} << true << QPointF(1, -1) << 600
+                                 << 600 << 600;
+    QTest::newRow("M30 counts as M3") << QStringList{"M3 S400", "M5", "M30"} << false << QPointF() << 0 << 400
+                                      << 400;
+    QTest::newRow("M5 S0") << QStringList{"M3 S600", "M5 S0", "M3", "G1 X5 Y5"} << true << QPointF(5, -5) << 0 << 0
+                           << 0;
+    QTest::newRow("knife down") << QStringList{"G0 Z-3.5", "G1 X1 Y1"} << true << QPointF(1, -1) << 1000 << 1000
+                                << 1000;
+    QTest::newRow("knife 0.8") << QStringList{"G0 Z-3.5", "G0 Z0.8"} << false << QPointF() << 0 << 0 << 0;
+    QTest::newRow("knife 0") << QStringList{"G0 Z-3.5", "G0 Z0"} << false << QPointF() << 0 << 0 << 0;
+    QTest::newRow("knife with space") << QStringList{"G0 Z -1"} << false << QPointF() << 0 << 1000 << 1000;
+    QTest::newRow("G2 without S") << QStringList{"G0 X3 Y4", "G2 X30 Y10 I-5 J0"} << true << QPointF(3, -4) << 0
+                                  << 0 << 0;
+    QTest::newRow("lower case") << QStringList{"g1 x10 y20 s300"} << true << QPointF(10, -20) << 300 << 300 << 300;
+    QTest::newRow("surrounding space") << QStringList{"\t G1 X1 Y2 S3 \r"} << true << QPointF(1, -2) << 3 << 3 << 3;
+    QTest::newRow("tool word") << QStringList{"G0 X3 Y4", "T1 M6 X9"} << true << QPointF(3, -4) << 0 << 0 << 0;
+    QTest::newRow("X beyond a float") << QStringList{"G1 X" + QString(50, '9') + " Y2"} << true << QPointF(0, -2)
+                                      << 0 << 0 << 0;
+    QTest::newRow("X of two points") << QStringList{"G0 X3 Y4", "G1 X1.2.3 Y2"} << true << QPointF(0, -2) << 0 << 0
+                                     << 0;
+}
+
+void tst_Jobs::previewReader()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, drawn);
+    QFETCH(QPointF, point);
+    QFETCH(int, power);
+    PreviewReadState state;
+    const PreviewLine last = readLines(lines, state);
+    QVERIFY(last.counted);
+    QCOMPARE(last.hasSegment, drawn);
+    if (drawn) {
+        QCOMPARE(last.segment.kind, int(ncSegment::StraightMove));
+        QCOMPARE(QPointF(last.segment.x, last.segment.y), point);
+        QCOMPARE(last.segment.S, power);
+    }
+    QTEST(state.currentPower, "current");
+    QTEST(state.rememberedPower, "remembered");
+}
+
+void tst_Jobs::commentLinesChangeNothing()
+{
+    for (const char *line : {";G1 X10 Y10 S500", "G1 X10 Y10 S500 ;cut", "  ; M3 S900"}) {
+        PreviewReadState state;
+        readPreviewLine(state, QStringLiteral("G0 X3 Y4 S200"));
+        const PreviewLine read = readPreviewLine(state, QLatin1String(line));
+        QVERIFY2(!read.counted && !read.hasSegment, line);
+        QCOMPARE(QPointF(state.lastX, state.lastY), QPointF(3, -4));
+        QCOMPARE(state.currentPower, 200);
+    }
+}
+
+void tst_Jobs::circleThenMoveWithoutY()
+{
+    PreviewReadState state;
+    const PreviewLine circle = readPreviewLine(state, QStringLiteral("G2 X30 Y10 I-5 J0 S1000"));
+    QVERIFY(circle.hasSegment);
+    QCOMPARE(circle.segment.kind, int(ncSegment::FullCircle));
+    QCOMPARE(QPointF(circle.segment.x, circle.segment.y), QPointF(30, 10));   // Y as written
+    QCOMPARE(circle.segment.i, -5.0f);
+    QCOMPARE(circle.segment.S, 1000);
+    const PreviewLine next = readPreviewLine(state, QStringLiteral("G1 X40"));
+    QCOMPARE(QPointF(next.segment.x, next.segment.y), QPointF(40, -10));
+    QCOMPARE(next.segment.S, 1000);
+}
+
+// A power too large for an int saturates; the picture clamps its alpha.
+void tst_Jobs::powerWordsAreBounded()
+{
+    PreviewReadState state;
+    const PreviewLine read = readPreviewLine(state, QStringLiteral("G1 X1 Y1 S99999999999"));
+    QCOMPARE(read.segment.S, std::numeric_limits<int>::max());
+
+    PaintedItem painted(QRectF(0, -20, 20, 20));
+    painted.add(-9, 0, read.segment.S);
+    painted.add(9, 0, read.segment.S);
+    painted.paint();
+    QCOMPARE(grey(painted.picture(), 100, 100), 0);
+}
+
+void tst_Jobs::cipherRoundTrip()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("job.nc"));
+    QByteArray bytes;
+    CaiSa::instance()->caesarEncryptLines({QStringLiteral("G90"), QStringLiteral(" M5 ")}, bytes, 5);
+    QCOMPARE(bytes.size(), 9);
+    QVERIFY(bytes != QByteArray("G90\n M5 \n"));
+    QVERIFY(writeFile(path, bytes));
+    QList<QString> lines;
+    CaiSa::instance()->caesarDecryptFile(path, lines, 5);
+    QCOMPARE(lines, QList<QString>({"G90", "M5"}));
+
+    // Spaces inside lines and text beyond ASCII come back; a long text runs
+    // through many restarts of the shift.
+    QList<QString> job{QStringLiteral("G1 X10 Y20 S500"), QStringLiteral(";切割 线")};
+    for (int k = 0; k < 100; ++k)
+        job << QStringLiteral("G1 X%1 Y%2").arg(k).arg(k * 2);
+    bytes.clear();
+    CaiSa::instance()->caesarEncryptLines(job, bytes, 5);
+    QVERIFY(writeFile(path, bytes));
+    lines.clear();
+    CaiSa::instance()->caesarDecryptFile(path, lines, 5);
+    QCOMPARE(lines, job);
+}
+
+void tst_Jobs::cipherFileForms_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("one line end") << QByteArray("\n") << QStringList{""};
+    QTest::newRow("no last line end") << QByteArray("G1X1\nG1X2") << QStringList{"G1X1", "G1X2"};
+    QTest::newRow("CR LF") << QByteArray("G90\r\nM5\r\n") << QStringList{"G90", "M5"};
+    QTest::newRow("empty line kept") << QByteArray("a\n\nb\n") << QStringList{"a", "", "b"};
+    QTest::newRow("bad UTF-8") << QByteArray("a\xff\n") << QStringList{QStringLiteral("a\uFFFD")};
+}
+
+// Files the cipher did not write itself: the plain bytes shifted by hand.
+void tst_Jobs::cipherFileForms()
+{
+    QFETCH(QByteArray, plain);
+    const JobCipherKey key = CaiSa::instance()->key();
+    int shift = key.start;
+    QByteArray bytes = plain;
+    for (char &byte : bytes) {
+        byte = char(uchar(byte) + shift);
+        shift = shift + key.step > key.bound ? key.start : shift + key.step;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("job.nc"));
+    QVERIFY(writeFile(path, bytes));
+    QList<QString> lines;
+    CaiSa::instance()->caesarDecryptFile(path, lines, 5);
+    QTEST(QStringList(lines), "lines");
+}
+
+void tst_Jobs::cipherShiftRestarts()
+{
+    CaiSa *cipher = CaiSa::instance();
+    const JobCipherKey kept = cipher->key();
+    QCOMPARE(kept.start, SettingsKeys::kJobCipherStart);
+    cipher->setKey({10, 100, 250});
+    QByteArray bytes;
+    cipher->caesarEncryptLines({QStringLiteral("AAAAA")}, bytes, 5);
+    // 10, 110, 210, then 310 would pass 250: back to 10.
+    QCOMPARE(bytes, QByteArray("\x4b\xaf\x13\x4b\xaf\xdc"));
+    cipher->setKey({-4, 70000, 300});
+    QCOMPARE(cipher->key().start, 0);
+    QCOMPARE(cipher->key().step, 0xffff);
+    cipher->setKey(kept);
+}
+
+void tst_Jobs::cipherMissingFile()
+{
+    QList<QString> lines{QStringLiteral("kept")};
+    QTest::ignoreMessage(QtDebugMsg, "Can't open input file");
+    CaiSa::instance()->caesarDecryptFile(QStringLiteral("/nonexistent/job.nc"), lines, 5);
+    QCOMPARE(lines, QList<QString>({"kept"}));
+}
+
+void tst_Jobs::jobFileText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("lines");
+
+    const int read = JobFileText::Read;
+    const int binary = JobFileText::Binary;
+    QTest::newRow("spaces removed") << QByteArray("G1 X20 Y30\n") << read << QStringList{"G1X20Y30"};
+    QTest::newRow("tabs kept") << QByteArray("G1\tX1\n") << read << QStringList{"G1\tX1"};
+    QTest::newRow("line ends") << QByteArray("a\r\nb\rc\nd") << read << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("empty lines") << QByteArray("a\n\n\r\nb\n") << read << QStringList{"a", "", "", "b"};
+    QTest::newRow("empty file") << QByteArray() << read << QStringList();
+    QTest::newRow("UTF-8 mark") << QByteArray("\xef\xbb\xbfG1 X1\n") << read << QStringList{"G1X1"};
+    QTest::newRow("UTF-8 comment") << QByteArray(";切割 线\nM5\n") << read << QStringList{";切割线", "M5"};
+    // GB2312 and Latin-1 are taken byte for byte: they go back out as they came.
+    QTest::newRow("GB2312 comment") << QByteArray(";\xc7\xd0\xb8\xee\nM5\n") << read
+                                    << QStringList{QString::fromLatin1(";\xc7\xd0\xb8\xee"), "M5"};
+    QTest::newRow("Latin-1 comment") << QByteArray("G0 X1\n; caf\xe9\n") << read
+                                     << QStringList{"G0X1", QString::fromLatin1(";caf\xe9")};
+    QTest::newRow("UTF-16") << QTextCodec::codecForName("UTF-16LE")->fromUnicode(QStringLiteral("\uFEFFG1 X1\r\nM5\r\n"))
+                            << read << QStringList{"G1X1", "M5"};
+    QTest::newRow("NUL byte") << QByteArray("G1 X1\n\0G1\n", 10) << binary << QStringList();
+    QTest::newRow("control characters") << QByteArray("G1\x01\x02\x03\x04\x05\n\x06\x07") << binary
+                                        << QStringList();
+    QTest::newRow("a few controls") << QByteArray("G1 X1\x1b\nG1 X2 Y3 S400 F1000\n") << read
+                                    << QStringList{"G1X1\x1b", "G1X2Y3S400F1000"};
+    QByteArray noise(65536, Qt::Uninitialized);
+    QRandomGenerator random(20);
+    random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    QTest::newRow("random bytes") << noise << binary << QStringList();
+}
+
+void tst_Jobs::jobFileText()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("job.nc"));
+    QVERIFY(writeFile(path, bytes));
+    const JobFileText text = readJobFile(path);
+    QTEST(int(text.status), "status");
+    QTEST(QStringList(text.lines), "lines");
+    // What was read goes back out as the file held it, spaces aside.
+    const QByteArray withoutSpaces = QByteArray(bytes).replace(' ', QByteArray());
+    if (text.status == JobFileText::Read && !bytes.startsWith("\xff\xfe")) {
+        for (const QString &line : text.lines)
+            QVERIFY(withoutSpaces.contains(line.toLatin1()) || withoutSpaces.contains(line.toUtf8()));
+    }
+}
+
+// A file read in several pieces: a CR LF and a line split across two.
+void tst_Jobs::jobFileLineEndsAcrossChunks()
+{
+    QByteArray bytes;
+    const QByteArray line = "G1 X12.5 Y7 S300\n";
+    while (bytes.size() < (1 << 20) - 40)
+        bytes += line;
+    bytes += QByteArray((1 << 20) - 1 - bytes.size(), 'A');
+    bytes += "\r\nG1 X1\n";
+    bytes += QByteArray(1 << 20, 'B') + "\nM5";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.nc"));
+    QVERIFY(writeFile(path, bytes));
+    const JobFileText text = readJobFile(path);
+    QCOMPARE(int(text.status), int(JobFileText::Read));
+    const int plainLines = ((1 << 20) - 40 + line.size() - 1) / line.size();
+    QCOMPARE(text.lines.size(), plainLines + 4);
+    QCOMPARE(text.lines.at(plainLines).size(), (1 << 20) - 1 - plainLines * line.size());
+    QCOMPARE(text.lines.at(plainLines + 1), QStringLiteral("G1X1"));
+    QCOMPARE(text.lines.at(plainLines + 2).size(), 1 << 20);
+    QCOMPARE(text.lines.last(), QStringLiteral("M5"));
+}
+
+void tst_Jobs::jobFilePaths()
+{
+    QTemporaryDir dir;
+    QCOMPARE(int(readJobFile(dir.filePath(QStringLiteral("missing.nc"))).status), int(JobFileText::Missing));
+    QCOMPARE(int(readJobFile(dir.filePath(QStringLiteral("missing/x.nc"))).status), int(JobFileText::Missing));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.nc")));
+    QCOMPARE(int(readJobFile(dir.filePath(QStringLiteral("folder.nc"))).status), int(JobFileText::NotAFile));
+
+    // A FIFO is refused at once, with no writer on its other end.
+    const QString fifo = dir.filePath(QStringLiteral("pipe.nc"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(int(readJobFile(fifo).status), int(JobFileText::NotAFile));
+    QVERIFY(clock.elapsed() < 1000);
+
+    // A link to a job is the job.
+    const QString job = dir.filePath(QStringLiteral("a.nc"));
+    QVERIFY(writeFile(job, "G0 X1\n"));
+    QVERIFY(QFile::link(job, dir.filePath(QStringLiteral("link.nc"))));
+    QCOMPARE(readJobFile(dir.filePath(QStringLiteral("link.nc"))).lines, QList<QString>({"G0X1"}));
+
+    if (::geteuid() != 0) {
+        QVERIFY(QFile::setPermissions(job, QFileDevice::WriteOwner));
+        const JobFileText text = readJobFile(job);
+        QCOMPARE(int(text.status), int(JobFileText::Unreadable));
+        QVERIFY(!text.reason.isEmpty());
+    }
+}
+
+void tst_Jobs::picturePlacesJobPoints()
+{
+    // Origin at the left-bottom corner, no work offset: job (10, 20) lies at
+    // picture pixel (100, H - 200).
+    PaintedItem painted(QRectF(0, -200, 200, 200));
+    painted.item->setOriginType(1);
+    painted.add(5, -20, 1000);
+    painted.add(15, -20, 1000);
+    painted.paint();
+    const QImage picture = painted.picture();
+    QCOMPARE(picture.size(), QSize(2000, 2000));
+    QCOMPARE(grey(picture, 100, 2000 - 200), 0);
+    QCOMPARE(grey(picture, 100, 2000 - 205), 255);
+    QCOMPARE(grey(picture, 30, 2000 - 200), 255);   // the first segment only starts the path
+
+    // The machine's work offset moves the job: 10 mm to the right, 5 mm up.
+    painted.item->setMachinePosX(12);
+    painted.item->setWorkPosX(2);
+    painted.item->setMachinePosY(5);
+    painted.item->setDirty(true);
+    painted.paint();
+    QCOMPARE(grey(painted.picture(), 200, 2000 - 250), 0);
+    QCOMPARE(grey(painted.picture(), 100, 2000 - 200), 255);
+}
+
+void tst_Jobs::picturePowerShades_data()
+{
+    QTest::addColumn<int>("power");
+    QTest::addColumn<int>("shade");
+    QTest::newRow("S1: alpha 0") << 1 << 255;
+    QTest::newRow("S500: alpha 127") << 500 << 255 - 127;
+    QTest::newRow("S1000: alpha 255") << 1000 << 0;
+    QTest::newRow("S5000: opaque") << 5000 << 0;
+}
+
+void tst_Jobs::picturePowerShades()
+{
+    QFETCH(int, power);
+    PaintedItem painted(QRectF(-50, -50, 100, 100));
+    QFETCH(int, shade);
+    painted.add(-40, 0, power);
+    painted.add(40, 0, power);
+    painted.add(40, 30, power);
+    painted.add(10, 40, power);   // slanted
+    painted.paint();
+    const QImage picture = painted.picture();
+    QCOMPARE(grey(picture, 500, 500), shade);
+    QCOMPARE(grey(picture, 900, 650), shade);
+    // Across a slanted line the darkest pixel is nearly covered, never darker.
+    int darkest = 255;
+    for (int y = 830; y < 870; ++y)
+        darkest = qMin(darkest, grey(picture, 750, y));
+    QVERIFY2(darkest >= shade - 1 && darkest <= shade + 30, qPrintable(QString::number(darkest)));
+}
+
+void tst_Jobs::pictureUnpoweredDashes()
+{
+    PaintedItem painted(QRectF(-50, -50, 100, 100));
+    painted.add(-40, 0, 0);
+    painted.add(40, 0, 0);
+    painted.paint();
+    const QImage picture = painted.picture();
+    int dash = 0;
+    int gap = 0;
+    for (int x = 120; x < 880; ++x) {
+        const QRgb pixel = picture.pixel(x, 500);
+        dash += pixel == qRgb(217, 217, 243) ? 1 : 0;
+        gap += pixel == qRgb(255, 255, 255) ? 1 : 0;
+    }
+    QVERIFY2(dash > 300 && gap > 150, qPrintable(QStringLiteral("%1 %2").arg(dash).arg(gap)));
+}
+
+// G2 X30 Y10 I-5: a circle of radius 5 whose rightmost point is (30, 10).
+void tst_Jobs::pictureCircle()
+{
+    PaintedItem painted(QRectF(0, -100, 100, 100));
+    painted.item->setOriginType(1);
+    painted.add(30, 10, 1000, ncSegment::FullCircle, -5);
+    painted.paint();
+    const QImage picture = painted.picture();
+    const int h = picture.height();
+    QVERIFY(grey(picture, 299, h - 100) < 100);
+    QVERIFY(grey(picture, 200, h - 100) < 100);
+    QVERIFY(grey(picture, 250, h - 150) < 100);
+    QCOMPARE(grey(picture, 250, h - 100), 255);
+}
+
+void tst_Jobs::emptyJobDrawsNothing()
+{
+    PaintedItem painted(QRectF(-50, -50, 100, 100));
+    painted.add(-40, 0, 1000);
+    painted.add(40, 0, 1000);
+    QCOMPARE(qAlpha(painted.paint().pixel(10, 10)), 255);
+    QVERIFY(!painted.item->pixmap().isNull());
+    painted.item->clearSegments();
+    QCOMPARE(painted.paint(), blankView());
+}
+
+void tst_Jobs::sceneChangeRedraws()
+{
+    PaintedItem painted(QRectF(0, -100, 100, 100));
+    painted.item->setOriginType(1);
+    painted.add(10, -10, 1000);
+    painted.add(20, -10, 1000);
+    painted.paint();
+    QCOMPARE(painted.picture().size(), QSize(1000, 1000));
+    QVERIFY(!painted.item->isDirty());
+    painted.scene.setSceneRect(0, -50, 300, 50);
+    painted.paint();
+    QCOMPARE(painted.picture().size(), QSize(3000, 500));
+    QCOMPARE(grey(painted.picture(), 150, 500 - 100), 0);
+}
+
+// A bed of a few metres gets fewer pixels a millimetre; the job stays in place.
+void tst_Jobs::largeBedIsCapped()
+{
+    PaintedItem painted(QRectF(-2500, -1500, 5000, 3000));
+    painted.add(-100, 0, 1000);
+    painted.add(100, 0, 1000);
+    painted.paint();
+    const QImage picture = painted.picture();
+    QCOMPARE(picture.width(), JobPicturePainter::kMaxSide);
+    QCOMPARE(picture.height(), int(3000 * JobPicturePainter::kMaxSide / 5000.0));
+    QCOMPARE(grey(picture, picture.width() / 2, picture.height() / 2), 0);
+    QCOMPARE(JobPicturePainter::pixelsPerMm(QSizeF(200, 200)), 10.0);
+    QCOMPARE(JobPicturePainter::pixelsPerMm(QSizeF(100, 8192)), 0.5);
+}
+
+// A long job takes shape over several turns of the event loop; changing it
+// meanwhile drops the half-drawn picture.
+void tst_Jobs::largeJobDrawsInSlices()
+{
+    PaintedItem painted(QRectF(0, -200, 200, 200));
+    painted.item->setOriginType(1);
+    // Rows 0.5 mm apart, back and forth, one power a row.
+    for (int row = 0; row < 300; ++row)
+        for (int step = 0; step <= 1000; ++step) {
+            const float x = (row % 2 ? 1000 - step : step) * 0.1f;
+            painted.item->appendSegment({x, -row * 0.5f, 0, 0, 300 + row, ncSegment::StraightMove});
+        }
+    QImage target(64, 64, QImage::Format_ARGB32);
+    QPainter painter(&target);
+    painted.item->setDirty(true);
+    painted.item->paint(&painter, nullptr, nullptr);
+    QVERIFY(painted.item->isRendering());
+    QVERIFY(painted.item->pixmap().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!painted.item->isRendering(), 20000);
+    QVERIFY(qAbs(grey(painted.picture(), 500, 2000 - 5 * 100) - (255 - 400 * 255 / 1000)) <= 2);
+
+    painted.item->setDirty(true);
+    painted.item->paint(&painter, nullptr, nullptr);
+    QVERIFY(painted.item->isRendering());
+    painted.item->clearSegments();
+    QVERIFY(!painted.item->isRendering());
+    QCOMPARE(painted.paint(), blankView());
+}
+
+void tst_Jobs::farPointsAreCut()
+{
+    PaintedItem painted(QRectF(-50, -50, 100, 100));
+    painted.add(-40, 0, 0);
+    painted.add(3e37f, 2e37f, 0);   // dashed to beyond any bed
+    painted.add(-40, 0, 1000);
+    painted.add(40, 30, 1000, ncSegment::FullCircle, 3e37f);
+    QElapsedTimer clock;
+    clock.start();
+    painted.paint();
+    QVERIFY(!painted.item->isRendering());
+    QVERIFY(clock.elapsed() < 2000);
+    QCOMPARE(painted.picture().size(), QSize(1000, 1000));
+}
+
+int runJobsTests(int argc, char **argv)
+{
+    tst_Jobs tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_jobs.moc"
