@@ -356,6 +356,9 @@ void frmMain::showLinkStatus(const QString &text)
 
 void frmMain::showInitialLinkStatus()
 {
+    // A Wi-Fi link made before this first word already shows as connected.
+    if (m_wifiConnected)
+        return;
     showLinkStatus(m_serialPort.isOpen() ? tr("串口连接成功") : tr("请连接串口"));
 }
 

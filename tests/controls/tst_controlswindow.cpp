@@ -327,6 +327,7 @@ void tst_ControlsWindow::framePreviewTracesAndStops()
     QCOMPARE(machine.receivedLines().mid(0, 14),
              QByteArrayList({";", "G90", ";", "F3000", "G1 X0 Y0 ", "F6000"}) + edges + edges);
 
+    m_window->m_settings->setHttpQueryStateTime(5000);   // the text stays while it is read
     click("cmdFilePreView");
     QCOMPARE(m_window->m_statusMessageLabel->text(), QStringLiteral("点太快了"));
     QVERIFY(m_window->m_commandQueue.commandListMode());
