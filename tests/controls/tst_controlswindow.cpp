@@ -317,20 +317,21 @@ void tst_ControlsWindow::framePreviewTracesAndStops()
     m_window->refreshControlStates();
     machine.clearRecord();
 
+    m_window->m_settings->setHttpQueryStateTime(5000);   // the status text stays while it is read
     click("cmdFilePreView");
     QVERIFY(m_window->m_commandQueue.commandListMode());
     QCOMPARE(m_window->ui->cmdFilePreView->text(), QStringLiteral("停止预览"));
     // Over serial the four edges follow 500 more times: 6 + 4 + 2000 entries.
     QCOMPARE(m_window->m_commandQueue.cmdCommands()->size() + m_window->m_commandQueue.sentCommands().size(), 2010);
+    // A second click at once is too fast and stops nothing.
+    click("cmdFilePreView");
+    QCOMPARE(m_window->m_statusMessageLabel->text(), QStringLiteral("点太快了"));
+    QVERIFY(m_window->m_commandQueue.commandListMode());
+
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 14; }));
     const QByteArrayList edges{"G1 X40 Y0 ", "G1 X40 Y30 ", "G1 X0 Y30 ", "G1 X0 Y0 "};
     QCOMPARE(machine.receivedLines().mid(0, 14),
              QByteArrayList({";", "G90", ";", "F3000", "G1 X0 Y0 ", "F6000"}) + edges + edges);
-
-    m_window->m_settings->setHttpQueryStateTime(5000);   // the text stays while it is read
-    click("cmdFilePreView");
-    QCOMPARE(m_window->m_statusMessageLabel->text(), QStringLiteral("点太快了"));
-    QVERIFY(m_window->m_commandQueue.commandListMode());
 
     QTest::qWait(550);
     click("cmdFilePreView");

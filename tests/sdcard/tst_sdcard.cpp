@@ -408,7 +408,8 @@ void tst_SdCard::loadedJobIsUploadedAsTempNc()
     QTRY_COMPARE(drawer.info.text(), QStringLiteral("已经完成上传"));
     QCOMPARE(m_card.readFile(QStringLiteral("jobs/temp.nc")), job);
     QTRY_VERIFY(drawer.item(QStringLiteral("temp.nc")));
-    QCOMPARE(drawer.tree.currentItem()->text(0), QStringLiteral("temp.nc"));
+    // Selected once the listing that shows it is through.
+    QTRY_VERIFY(drawer.tree.currentItem() && drawer.tree.currentItem()->text(0) == QStringLiteral("temp.nc"));
     QVERIFY(!drawer.interruptButton.isEnabled());
     QCOMPARE(drawer.progress.value(), 0);
 }
