@@ -146,11 +146,13 @@ void tst_OnlyAskedWindow::abortInCheckModeEndsTheJobOnce()
     machine.clearRecord();
     startJob(machine, 400, report("Check"));
 
-    StallWatch stall;
+    // Watched from the answer on: the abort's own work, not the box's making.
+    std::unique_ptr<StallWatch> stall;
     QElapsedTimer clock;
     qint64 answeredAt = -1;
     MessageBoxWatch boxes([&](QMessageBox *box) {
         QCOMPARE(box->text(), kInterruptQuestion);
+        stall = std::make_unique<StallWatch>();
         answeredAt = clock.elapsed();
         MessageBoxWatch::answer(box, QMessageBox::Yes);
     });
@@ -169,7 +171,7 @@ void tst_OnlyAskedWindow::abortInCheckModeEndsTheJobOnce()
     QVERIFY(countStartingWith(machine.receivedLines(), "$100=") <= 1);
     QVERIFY(machine.receivedLines().count("$X") <= 1);
     QVERIFY(!m_window->commandQueue().abortPending());
-    QVERIFY2(stall.longestGapMs() < 100, qPrintable(QString::number(stall.longestGapMs())));
+    QVERIFY2(stall->longestGapMs() < 100, qPrintable(QString::number(stall->longestGapMs())));
 }
 
 // A machine that does not take the bytes at that moment: the window does not
@@ -183,11 +185,14 @@ void tst_OnlyAskedWindow::abortNeverStallsTheWindow()
     machine.setReading(false);
     m_window->writeSerial(QByteArray(512 * 1024, '\n'));   // more than the line holds
 
-    StallWatch stall;
-    MessageBoxWatch boxes([](QMessageBox *box) { MessageBoxWatch::answer(box, QMessageBox::Yes); });
+    std::unique_ptr<StallWatch> stall;
+    MessageBoxWatch boxes([&](QMessageBox *box) {
+        stall = std::make_unique<StallWatch>();
+        MessageBoxWatch::answer(box, QMessageBox::Yes);
+    });
     m_window->on_cmdFileAbort_clicked();
     QTest::qWait(300);
-    QVERIFY2(stall.longestGapMs() < 100, qPrintable(QString::number(stall.longestGapMs())));
+    QVERIFY2(stall->longestGapMs() < 100, qPrintable(QString::number(stall->longestGapMs())));
     QVERIFY(m_window->serialPort().isOpen());
 
     machine.setReading(true);
