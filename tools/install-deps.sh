@@ -9,6 +9,7 @@ packages=(
   qtmultimedia5-dev libqt5opengl5-dev qttools5-dev qttools5-dev-tools
   libopencv-dev
   libcurl4-openssl-dev libpotrace-dev libdxflib-dev libqrencode-dev
+  zlib1g-dev
   potrace
   fonts-wqy-microhei
   xvfb xauth python3 python3-pyftpdlib

@@ -23,6 +23,81 @@
         <source>The drawing would show more than %1 shapes through its use elements.</source>
         <translation>Le dessin afficherait plus de %1 formes par ses éléments use.</translation>
     </message>
+    <message>
+        <source>The compressed file cannot be unpacked.</source>
+        <translation>Le fichier compressé ne peut pas être décompressé.</translation>
+    </message>
+    <message>
+        <source>The compressed file is damaged or cut off.</source>
+        <translation>Le fichier compressé est endommagé ou tronqué.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text (at byte %1).</source>
+        <translation>Le fichier n&apos;est pas un texte UTF-8 valide (octet %1).</translation>
+    </message>
+    <message>
+        <source>The file&apos;s text encoding &quot;%1&quot; is not known.</source>
+        <translation>L&apos;encodage « %1 » du fichier est inconnu.</translation>
+    </message>
+    <message>
+        <source>The file is not valid %1 text.</source>
+        <translation>Le fichier n&apos;est pas un texte %1 valide.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of the drawing; it may be cut off.</source>
+        <translation>Le fichier s&apos;arrête au milieu du dessin ; il est peut-être tronqué.</translation>
+    </message>
+    <message>
+        <source>The drawing holds more than %1 elements.</source>
+        <translation>Le dessin contient plus de %1 éléments.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels.</source>
+        <translation>Le dessin imbrique ses éléments sur plus de %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s entities expand beyond %1 characters or nest too deep.</source>
+        <translation>Les entités du dessin dépassent %1 caractères ou sont trop imbriquées.</translation>
+    </message>
+    <message>
+        <source>The file holds no drawing: it has no root element.</source>
+        <translation>Le fichier ne contient aucun dessin : il n&apos;a pas d&apos;élément racine.</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>Le dessin ne peut pas être écrit dans un fichier que le programme sait relire ; %1 n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>Le texte du dessin dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>Un tracé du dessin compte plus de %1 segments.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>Les tracés du dessin comptent plus de %1 segments.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>Par ses éléments use, le dessin imbrique ses éléments sur plus de %1 niveaux.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>Impossible d&apos;ouvrir la caméra</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>Connexion à la caméra perdue</translation>
+    </message>
 </context>
 <context>
     <name>CommandQueue</name>
@@ -100,6 +175,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -141,10 +225,23 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
         <translation>Impossible de lire le fichier DXF : %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Impossible de lire le fichier %1 :
-%2.</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>Le fichier DXF contient des données binaires ; seuls les fichiers DXF texte peuvent être lus.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Taille du rectangle de gravure</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Hauteur :</translation>
     </message>
 </context>
 <context>
@@ -534,6 +631,13 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source>readSecond failed</source>
         <translation>Ce fichier n&apos;est pas un dessin SVG</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Amener le laser au coin supérieur gauche de la machine</translation>
     </message>
 </context>
 <context>
@@ -1893,10 +1997,61 @@ Durée : %1</translation>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>Mettre en arrière</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>Génération du fichier...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrompre</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Des calques dépassent du canevas</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>Générer quand même ?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>La puissance minimale ne peut pas dépasser la puissance maximale ; réglez à nouveau la puissance minimale</translation>
     </message>
 </context>
 <context>

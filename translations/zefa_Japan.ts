@@ -23,6 +23,81 @@
         <source>The drawing would show more than %1 shapes through its use elements.</source>
         <translation>この図面は use 要素により %1 個を超える図形を表示することになります。</translation>
     </message>
+    <message>
+        <source>The compressed file cannot be unpacked.</source>
+        <translation>圧縮ファイルを展開できません。</translation>
+    </message>
+    <message>
+        <source>The compressed file is damaged or cut off.</source>
+        <translation>圧縮ファイルが壊れているか、途中で切れています。</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text (at byte %1).</source>
+        <translation>ファイルは正しい UTF-8 テキストではありません(%1 バイト目)。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s text encoding &quot;%1&quot; is not known.</source>
+        <translation>ファイルの文字コード「%1」は不明です。</translation>
+    </message>
+    <message>
+        <source>The file is not valid %1 text.</source>
+        <translation>ファイルは正しい %1 テキストではありません。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of the drawing; it may be cut off.</source>
+        <translation>ファイルが図形の途中で終わっています。途中で切れている可能性があります。</translation>
+    </message>
+    <message>
+        <source>The drawing holds more than %1 elements.</source>
+        <translation>図形の要素が %1 個を超えています。</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels.</source>
+        <translation>図形の要素の入れ子が %1 階層を超えています。</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s entities expand beyond %1 characters or nest too deep.</source>
+        <translation>図形のエンティティが %1 文字を超えて展開されるか、入れ子が深すぎます。</translation>
+    </message>
+    <message>
+        <source>The file holds no drawing: it has no root element.</source>
+        <translation>ファイルに図形がありません。ルート要素がありません。</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>図形をこのプログラムで読み戻せるファイルとして書き出せません。%1 は変更されていません。</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>図形のテキストが %1 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>図形のパスの 1 つが %1 セグメントを超えています。</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>図形のパスのセグメントが合計 %1 を超えています。</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>図形の要素が use 要素を通じて %1 階層を超えて入れ子になっています。</translation>
+    </message>
+</context>
+<context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>カメラを開けませんでした</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>カメラとの接続が切れました</translation>
+    </message>
 </context>
 <context>
     <name>CommandQueue</name>
@@ -100,6 +175,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>ファイル %1 を読み込めません:
+%2。</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -141,10 +225,23 @@ Log out and in again afterwards.</source>
         <translation>DXF ファイルを読み込めませんでした: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>ファイル %1 を読み込めません:
-%2。</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>DXF ファイルにバイナリデータが含まれています。読み込めるのはテキスト形式の DXF ファイルだけです。</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>彫刻矩形のサイズ設定</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>高さ:</translation>
     </message>
 </context>
 <context>
@@ -534,6 +631,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>readSecond failed</source>
         <translation>このファイルは SVG 図形ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>レーザーをマシンの左上隅へ移動</translation>
     </message>
 </context>
 <context>
@@ -1893,10 +1997,61 @@ Time elapsed: %1</source>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>最背面へ</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>移動</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>ファイルを生成中...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>キャンバスからはみ出したレイヤーがあります</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>このまま生成しますか?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>最低出力は最高出力より高くできません。設定で最低出力を設定し直してください</translation>
     </message>
 </context>
 <context>

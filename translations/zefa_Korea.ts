@@ -23,6 +23,81 @@
         <source>The drawing would show more than %1 shapes through its use elements.</source>
         <translation>이 도면은 use 요소 때문에 도형이 %1개를 넘게 됩니다.</translation>
     </message>
+    <message>
+        <source>The compressed file cannot be unpacked.</source>
+        <translation>압축 파일을 풀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The compressed file is damaged or cut off.</source>
+        <translation>압축 파일이 손상되었거나 잘려 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text (at byte %1).</source>
+        <translation>파일이 올바른 UTF-8 텍스트가 아닙니다(%1번째 바이트).</translation>
+    </message>
+    <message>
+        <source>The file&apos;s text encoding &quot;%1&quot; is not known.</source>
+        <translation>파일의 텍스트 인코딩 &quot;%1&quot;을(를) 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file is not valid %1 text.</source>
+        <translation>파일이 올바른 %1 텍스트가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of the drawing; it may be cut off.</source>
+        <translation>파일이 도면 중간에서 끝납니다. 잘렸을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The drawing holds more than %1 elements.</source>
+        <translation>도면의 요소가 %1개를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels.</source>
+        <translation>도면의 요소 중첩이 %1단계를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s entities expand beyond %1 characters or nest too deep.</source>
+        <translation>도면의 엔티티가 %1자를 넘게 펼쳐지거나 너무 깊이 중첩되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file holds no drawing: it has no root element.</source>
+        <translation>파일에 도면이 없습니다. 루트 요소가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>도면을 이 프로그램이 다시 읽을 수 있는 파일로 쓸 수 없습니다. %1은(는) 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>도면의 텍스트가 %1 MB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>도면의 경로 하나가 %1개 세그먼트를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>도면의 경로 세그먼트가 모두 합쳐 %1개를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>도면의 요소가 use 요소를 거쳐 %1단계보다 깊이 중첩됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>카메라를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>카메라 연결이 끊어졌습니다</translation>
+    </message>
 </context>
 <context>
     <name>CommandQueue</name>
@@ -100,6 +175,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>파일 %1을(를) 읽을 수 없습니다:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -141,10 +225,23 @@ Log out and in again afterwards.</source>
         <translation>DXF 파일을 읽을 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>파일 %1을(를) 읽을 수 없습니다:
-%2.</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>DXF 파일에 바이너리 데이터가 있습니다. 텍스트 DXF 파일만 읽을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>각인 사각형 크기 설정</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>너비:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>높이:</translation>
     </message>
 </context>
 <context>
@@ -534,6 +631,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>readSecond failed</source>
         <translation>이 파일은 SVG 도형이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>레이저를 기기 왼쪽 위 모서리로 이동</translation>
     </message>
 </context>
 <context>
@@ -1893,10 +1997,61 @@ Time elapsed: %1</source>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>복제</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>맨 뒤로</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>이동</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>파일 생성 중...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>중단</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>캔버스를 벗어난 레이어가 있습니다</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>그래도 생성하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>최저 출력은 최고 출력보다 높을 수 없습니다. 설정에서 최저 출력을 다시 설정하십시오</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,81 @@
         <source>The drawing would show more than %1 shapes through its use elements.</source>
         <translation>Через элементы use рисунок показал бы более %1 фигур.</translation>
     </message>
+    <message>
+        <source>The compressed file cannot be unpacked.</source>
+        <translation>Не удаётся распаковать сжатый файл.</translation>
+    </message>
+    <message>
+        <source>The compressed file is damaged or cut off.</source>
+        <translation>Сжатый файл повреждён или обрезан.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text (at byte %1).</source>
+        <translation>Файл не является корректным текстом UTF-8 (байт %1).</translation>
+    </message>
+    <message>
+        <source>The file&apos;s text encoding &quot;%1&quot; is not known.</source>
+        <translation>Кодировка текста файла «%1» неизвестна.</translation>
+    </message>
+    <message>
+        <source>The file is not valid %1 text.</source>
+        <translation>Файл не является корректным текстом %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of the drawing; it may be cut off.</source>
+        <translation>Файл обрывается посреди рисунка; возможно, он обрезан.</translation>
+    </message>
+    <message>
+        <source>The drawing holds more than %1 elements.</source>
+        <translation>Рисунок содержит больше %1 элементов.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels.</source>
+        <translation>Вложенность элементов рисунка глубже %1 уровней.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s entities expand beyond %1 characters or nest too deep.</source>
+        <translation>Сущности рисунка разворачиваются больше чем в %1 символов или вложены слишком глубоко.</translation>
+    </message>
+    <message>
+        <source>The file holds no drawing: it has no root element.</source>
+        <translation>В файле нет рисунка: отсутствует корневой элемент.</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>Рисунок нельзя записать в файл, который программа сможет прочитать снова; %1 не изменён.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>Текст рисунка больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>Один из контуров рисунка содержит больше %1 сегментов.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>Контуры рисунка содержат больше %1 сегментов.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>Через элементы use вложенность элементов рисунка глубже %1 уровней.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>Не удалось открыть камеру</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>Связь с камерой потеряна</translation>
+    </message>
 </context>
 <context>
     <name>CommandQueue</name>
@@ -100,6 +175,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -141,10 +225,23 @@ Log out and in again afterwards.</source>
         <translation>Не удалось прочитать файл DXF: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Не удаётся прочитать файл %1:
-%2.</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>Файл DXF содержит двоичные данные; читаются только текстовые файлы DXF.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Размер прямоугольника гравировки</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Высота:</translation>
     </message>
 </context>
 <context>
@@ -534,6 +631,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>readSecond failed</source>
         <translation>Файл не является рисунком SVG</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Переместить лазер в левый верхний угол станка</translation>
     </message>
 </context>
 <context>
@@ -1893,10 +1997,61 @@ Time elapsed: %1</source>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>На задний план</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Выбор</translation>
+    </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>Создание файла...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Некоторые слои выходят за пределы холста</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>Всё равно создать?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>Минимальная мощность не может быть выше максимальной; задайте минимальную мощность заново в настройках</translation>
     </message>
 </context>
 <context>

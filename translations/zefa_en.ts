@@ -23,6 +23,81 @@
         <source>The drawing would show more than %1 shapes through its use elements.</source>
         <translation>The drawing would show more than %1 shapes through its use elements.</translation>
     </message>
+    <message>
+        <source>The compressed file cannot be unpacked.</source>
+        <translation>The compressed file cannot be unpacked.</translation>
+    </message>
+    <message>
+        <source>The compressed file is damaged or cut off.</source>
+        <translation>The compressed file is damaged or cut off.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text (at byte %1).</source>
+        <translation>The file is not valid UTF-8 text (at byte %1).</translation>
+    </message>
+    <message>
+        <source>The file&apos;s text encoding &quot;%1&quot; is not known.</source>
+        <translation>The file&apos;s text encoding &quot;%1&quot; is not known.</translation>
+    </message>
+    <message>
+        <source>The file is not valid %1 text.</source>
+        <translation>The file is not valid %1 text.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of the drawing; it may be cut off.</source>
+        <translation>The file ends in the middle of the drawing; it may be cut off.</translation>
+    </message>
+    <message>
+        <source>The drawing holds more than %1 elements.</source>
+        <translation>The drawing holds more than %1 elements.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels.</source>
+        <translation>The drawing nests its elements deeper than %1 levels.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s entities expand beyond %1 characters or nest too deep.</source>
+        <translation>The drawing&apos;s entities expand beyond %1 characters or nest too deep.</translation>
+    </message>
+    <message>
+        <source>The file holds no drawing: it has no root element.</source>
+        <translation>The file holds no drawing: it has no root element.</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>The drawing cannot be written as a file the program reads back; %1 was not changed.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>The drawing&apos;s text is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>A path of the drawing has more than %1 segments.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>The drawing&apos;s paths have more than %1 segments.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>The drawing nests its elements deeper than %1 levels through its use elements.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>The camera could not be opened</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>The camera was lost</translation>
+    </message>
 </context>
 <context>
     <name>CommandQueue</name>
@@ -100,6 +175,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Cannot read file %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -141,10 +225,23 @@ Log out and in again afterwards.</translation>
         <translation>The DXF file could not be read: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Cannot read file %1:
-%2.</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>The DXF file holds binary data; only text DXF files can be read.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Size of the engraving rectangle</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Height:</translation>
     </message>
 </context>
 <context>
@@ -534,6 +631,13 @@ Log out and in again afterwards.</translation>
     <message>
         <source>readSecond failed</source>
         <translation>The file is not an SVG drawing</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Move the laser to the machine&apos;s top-left corner</translation>
     </message>
 </context>
 <context>
@@ -1893,10 +1997,61 @@ Time elapsed: %1</translation>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>Send to back</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>Move</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>Generating file...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Some layers reach beyond the canvas</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>Generate anyway?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>The lowest power cannot be above the highest power; set the lowest power again in the settings</translation>
     </message>
 </context>
 <context>

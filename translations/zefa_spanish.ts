@@ -23,6 +23,81 @@
         <source>The drawing would show more than %1 shapes through its use elements.</source>
         <translation>El dibujo mostraría más de %1 formas a través de sus elementos use.</translation>
     </message>
+    <message>
+        <source>The compressed file cannot be unpacked.</source>
+        <translation>No se puede descomprimir el archivo comprimido.</translation>
+    </message>
+    <message>
+        <source>The compressed file is damaged or cut off.</source>
+        <translation>El archivo comprimido está dañado o incompleto.</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text (at byte %1).</source>
+        <translation>El archivo no es un texto UTF-8 válido (byte %1).</translation>
+    </message>
+    <message>
+        <source>The file&apos;s text encoding &quot;%1&quot; is not known.</source>
+        <translation>La codificación de texto «%1» del archivo es desconocida.</translation>
+    </message>
+    <message>
+        <source>The file is not valid %1 text.</source>
+        <translation>El archivo no es un texto %1 válido.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of the drawing; it may be cut off.</source>
+        <translation>El archivo termina a mitad del dibujo; puede estar incompleto.</translation>
+    </message>
+    <message>
+        <source>The drawing holds more than %1 elements.</source>
+        <translation>El dibujo contiene más de %1 elementos.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels.</source>
+        <translation>El dibujo anida sus elementos en más de %1 niveles.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s entities expand beyond %1 characters or nest too deep.</source>
+        <translation>Las entidades del dibujo superan los %1 caracteres o están demasiado anidadas.</translation>
+    </message>
+    <message>
+        <source>The file holds no drawing: it has no root element.</source>
+        <translation>El archivo no contiene ningún dibujo: no tiene elemento raíz.</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>El dibujo no se puede escribir como un archivo que el programa pueda volver a leer; %1 no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>El texto del dibujo supera los %1 MB.</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>Un trazado del dibujo tiene más de %1 segmentos.</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>Los trazados del dibujo tienen más de %1 segmentos.</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>A través de sus elementos use, el dibujo anida sus elementos en más de %1 niveles.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>No se pudo abrir la cámara</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>Se perdió la conexión con la cámara</translation>
+    </message>
 </context>
 <context>
     <name>CommandQueue</name>
@@ -100,6 +175,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -141,10 +225,23 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
         <translation>No se pudo leer el archivo DXF: %1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>No se puede leer el archivo %1:
-%2.</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>El archivo DXF contiene datos binarios; solo se pueden leer archivos DXF de texto.</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>Tamaño del rectángulo de grabado</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Alto:</translation>
     </message>
 </context>
 <context>
@@ -534,6 +631,13 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     <message>
         <source>readSecond failed</source>
         <translation>El archivo no es un dibujo SVG</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>Llevar el láser a la esquina superior izquierda de la máquina</translation>
     </message>
 </context>
 <context>
@@ -1893,10 +1997,61 @@ Tiempo transcurrido: %1</translation>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>Mover</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>Generando archivo...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>Hay capas fuera del lienzo</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>¿Generar de todos modos?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>La potencia mínima no puede superar la máxima; vuelva a ajustar la potencia mínima</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,81 @@
         <source>The drawing would show more than %1 shapes through its use elements.</source>
         <translation>该图形通过 use 元素将显示超过 %1 个图形。</translation>
     </message>
+    <message>
+        <source>The compressed file cannot be unpacked.</source>
+        <translation>无法解压该压缩文件。</translation>
+    </message>
+    <message>
+        <source>The compressed file is damaged or cut off.</source>
+        <translation>该压缩文件已损坏或不完整。</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text (at byte %1).</source>
+        <translation>该文件不是有效的 UTF-8 文本(第 %1 字节)。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s text encoding &quot;%1&quot; is not known.</source>
+        <translation>未知的文件文本编码“%1”。</translation>
+    </message>
+    <message>
+        <source>The file is not valid %1 text.</source>
+        <translation>该文件不是有效的 %1 文本。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of the drawing; it may be cut off.</source>
+        <translation>文件在图形中途结束，可能不完整。</translation>
+    </message>
+    <message>
+        <source>The drawing holds more than %1 elements.</source>
+        <translation>该图形包含超过 %1 个元素。</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels.</source>
+        <translation>该图形的元素嵌套超过 %1 层。</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s entities expand beyond %1 characters or nest too deep.</source>
+        <translation>该图形的实体展开超过 %1 个字符或嵌套过深。</translation>
+    </message>
+    <message>
+        <source>The file holds no drawing: it has no root element.</source>
+        <translation>文件中没有图形：缺少根元素。</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be written as a file the program reads back; %1 was not changed.</source>
+        <translation>无法将图形写成本程序可重新读取的文件；%1 未被更改。</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s text is larger than %1 MB.</source>
+        <translation>该图形的文本大于 %1 MB。</translation>
+    </message>
+    <message>
+        <source>A path of the drawing has more than %1 segments.</source>
+        <translation>该图形中有一条路径超过 %1 段。</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s paths have more than %1 segments.</source>
+        <translation>该图形的路径总共超过 %1 段。</translation>
+    </message>
+    <message>
+        <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
+        <translation>该图形通过 use 元素使元素嵌套超过 %1 层。</translation>
+    </message>
+</context>
+<context>
+    <name>CameraThread</name>
+    <message>
+        <source>无法打开摄像头</source>
+        <translation>无法打开摄像头</translation>
+    </message>
+    <message>
+        <source>摄像头已断开</source>
+        <translation>摄像头已断开</translation>
+    </message>
 </context>
 <context>
     <name>CommandQueue</name>
@@ -100,6 +175,15 @@
     </message>
 </context>
 <context>
+    <name>DrawingFile</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>无法读取文件 %1：
+%2。</translation>
+    </message>
+</context>
+<context>
     <name>DriverInstaller</name>
     <message>
         <source>Driver installation</source>
@@ -141,10 +225,23 @@ Log out and in again afterwards.</source>
         <translation>无法读取 DXF 文件：%1</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>无法读取文件 %1：
-%2。</translation>
+        <source>The DXF file holds binary data; only text DXF files can be read.</source>
+        <translation>DXF 文件含有二进制数据；只能读取文本格式的 DXF 文件。</translation>
+    </message>
+</context>
+<context>
+    <name>EngravingSize</name>
+    <message>
+        <source>设置雕刻矩形的大小</source>
+        <translation>设置雕刻矩形的大小</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>宽:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>高:</translation>
     </message>
 </context>
 <context>
@@ -534,6 +631,13 @@ Log out and in again afterwards.</source>
     <message>
         <source>readSecond failed</source>
         <translation>该文件不是 SVG 图形</translation>
+    </message>
+</context>
+<context>
+    <name>cameraGraphicsView</name>
+    <message>
+        <source>激光运动到机器左上角</source>
+        <translation>激光运动到机器左上角</translation>
     </message>
 </context>
 <context>
@@ -1893,10 +1997,61 @@ Time elapsed: %1</source>
     </message>
 </context>
 <context>
+    <name>layerGraphicsScene</name>
+    <message>
+        <source>复制+粘贴</source>
+        <translation>复制+粘贴</translation>
+    </message>
+    <message>
+        <source>置后</source>
+        <translation>置后</translation>
+    </message>
+</context>
+<context>
     <name>layerMainWindow</name>
     <message>
         <source>移动</source>
         <translation>移动</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Generate file...</source>
+        <translation>正在生成文件...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>有图层超出画布面积</source>
+        <translation>有图层超出画布面积</translation>
+    </message>
+    <message>
+        <source>确定还要继续生成?</source>
+        <translation>确定还要继续生成?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
+        <translation>最低功率不能比最高功率高,请在设置里重新设置最低功率</translation>
     </message>
 </context>
 <context>

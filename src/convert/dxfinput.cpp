@@ -1,5 +1,7 @@
 #include "dxfinput.h"
 
+#include "drawingfile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -7,12 +9,15 @@
 #include <dl_dxf.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <locale>
-#include <istream>
-#include <streambuf>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -35,14 +40,15 @@ QString tooLarge()
     return Text::tr("The DXF file is larger than %1 MB.").arg(DxfInput::MaximumFileBytes / (1024 * 1024));
 }
 
-// One line as dxflib's stream reading gives it: up to the line feed, cut
-// at a NUL byte, trailing CR and LF removed, and, for group codes, blanks
-// and tabs at both ends too.
+QString unreadable(const char *reason)
+{
+    return Text::tr("The DXF file could not be read: %1").arg(QString::fromLocal8Bit(reason));
+}
+
+// One line as dxflib's file reading gives it: up to the line feed, trailing
+// CR and LF removed, and, for group codes, blanks and tabs at both ends too.
 std::string_view strippedLine(const char *begin, qsizetype length, bool stripBlanks)
 {
-    const void *nul = std::memchr(begin, '\0', size_t(length));
-    if (nul)
-        length = static_cast<const char *>(nul) - begin;
     qsizetype end = length;
     while (end > 0
            && (begin[end - 1] == '\n' || begin[end - 1] == '\r'
@@ -64,7 +70,7 @@ long integer(std::string_view text)
     return std::strtol(terminated, nullptr, 10);
 }
 
-// The lines of the bytes, split as std::istream::getline splits them.
+// The lines of the bytes, split at line feeds as fgets splits them.
 class Lines
 {
 public:
@@ -82,25 +88,37 @@ public:
         }
     }
 
-    // Calls visit(code, value) for each pair of lines, the lines no longer
-    // than MaximumLineBytes; stops when it returns false.
+    // Calls visit(code, value, end) for each pair of lines, the lines no
+    // longer than MaximumLineBytes, end being where the pair's bytes end;
+    // stops when it returns false.
     template<class Visit>
     bool forEachPair(Visit visit) const
     {
         qsizetype position = 0;
         while (position < m_size) {
             const qsizetype codeEnd = lineEnd(position);
-            if (codeEnd >= m_size)
-                return true; // a code without its value is not read
+            if (codeEnd + 1 >= m_size)
+                return true; // a code without its value line is not a pair
             const qsizetype valueEnd = lineEnd(codeEnd + 1);
             // dxflib keeps the code as an int and passes it on unsigned.
             const auto code = static_cast<unsigned int>(
                 int(integer(strippedLine(m_data + position, codeEnd - position, true))));
-            if (!visit(code, strippedLine(m_data + codeEnd + 1, valueEnd - codeEnd - 1, false)))
+            position = std::min(valueEnd + 1, m_size);
+            if (!visit(code, strippedLine(m_data + codeEnd + 1, valueEnd - codeEnd - 1, false), position))
                 return false;
-            position = valueEnd + 1;
         }
         return true;
+    }
+
+    // The bytes up to the end of the last whole pair.
+    qsizetype pairedLength() const
+    {
+        qsizetype end = 0;
+        forEachPair([&end](unsigned int, std::string_view, qsizetype pairEnd) {
+            end = pairEnd;
+            return true;
+        });
+        return end;
     }
 
 private:
@@ -126,27 +144,44 @@ bool isCountCode(std::string_view entity, unsigned int code)
     return false;
 }
 
-// dxflib reads the bytes where they are.
-class MemoryBuffer : public std::streambuf
-{
-public:
-    explicit MemoryBuffer(const QByteArray &bytes)
-    {
-        char *begin = const_cast<char *>(bytes.constData());
-        setg(begin, begin, begin + bytes.size());
-    }
-};
-
-// dxflib parses numbers with the C library, which follows the global locale.
+// dxflib parses numbers with the C and C++ libraries, which follow the
+// global locales. Both come back as they were: switching the C++ one also
+// switches the C one, which the program has set from the environment.
 class ClassicLocale
 {
 public:
-    ClassicLocale() : m_old(std::locale::global(std::locale::classic())) {}
-    ~ClassicLocale() { std::locale::global(m_old); }
+    ClassicLocale()
+        : m_oldC(std::setlocale(LC_ALL, nullptr)), m_old(std::locale::global(std::locale::classic()))
+    {
+    }
+    ~ClassicLocale()
+    {
+        std::locale::global(m_old);
+        std::setlocale(LC_ALL, m_oldC.c_str());
+    }
 
 private:
+    std::string m_oldC;
     std::locale m_old;
 };
+
+// The bytes as a read-only C stream, for dxflib's file reading: only that
+// road hands processCodeValuePair every pair.
+using MemoryFile = std::unique_ptr<FILE, int (*)(FILE *)>;
+
+MemoryFile openMemory(const char *data, qsizetype length)
+{
+    return MemoryFile(fmemopen(const_cast<char *>(data), size_t(length), "r"), &std::fclose);
+}
+
+// dxflib sets up its reading state (the entity being read, the first-call
+// flag) only in its in() functions, not in its constructor; an empty stream
+// makes in() do that and read nothing.
+void prepare(DL_Dxf &dxf, DL_CreationInterface &sink)
+{
+    std::istringstream nothing;
+    dxf.in(nothing, &sink);
+}
 
 } // namespace
 
@@ -156,6 +191,8 @@ QString refusal(const QByteArray &bytes)
 {
     if (bytes.size() > MaximumFileBytes)
         return tooLarge();
+    if (bytes.contains('\0'))
+        return Text::tr("The DXF file holds binary data; only text DXF files can be read.");
     const Lines lines(bytes);
     qsizetype longest = 0;
     qsizetype lineCount = 0;
@@ -167,7 +204,7 @@ QString refusal(const QByteArray &bytes)
     std::string_view entity;
     qsizetype pairNumber = 0;
     long stated = 0;
-    const bool counted = lines.forEachPair([&](unsigned int code, std::string_view value) {
+    const bool counted = lines.forEachPair([&](unsigned int code, std::string_view value, qsizetype) {
         ++pairNumber;
         if (code == 0 || code == 9) {
             entity = value;
@@ -191,19 +228,20 @@ bool read(const QByteArray &bytes, DL_CreationInterface &sink, QString *error)
     const QString refused = refusal(bytes);
     if (!refused.isEmpty())
         return fail(error, refused);
+    const qsizetype length = Lines(bytes).pairedLength();
+    if (length == 0)
+        return true;
     try {
-        Lines(bytes).forEachPair([&sink](unsigned int code, std::string_view value) {
-            sink.processCodeValuePair(code, std::string(value));
-            return true;
-        });
         const ClassicLocale classic;
-        MemoryBuffer buffer(bytes);
-        std::istream stream(&buffer);
         DL_Dxf dxf;
-        dxf.in(stream, &sink);
+        prepare(dxf, sink);
+        const MemoryFile file = openMemory(bytes.constData(), length);
+        if (!file)
+            return fail(error, unreadable(std::strerror(errno)));
+        while (dxf.readDxfGroups(file.get(), &sink)) {
+        }
     } catch (const std::exception &exception) {
-        return fail(error, Text::tr("The DXF file could not be read: %1")
-                               .arg(QString::fromLocal8Bit(exception.what())));
+        return fail(error, unreadable(exception.what()));
     }
     return true;
 }
@@ -211,8 +249,8 @@ bool read(const QByteArray &bytes, DL_CreationInterface &sink, QString *error)
 bool readFile(const QString &path, DL_CreationInterface &sink, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, Text::tr("Cannot read file %1:\n%2.").arg(path, file.errorString()));
+    if (!DrawingFile::open(file, error))
+        return false;
     if (file.size() > MaximumFileBytes)
         return fail(error, tooLarge());
     return read(file.readAll(), sink, error);

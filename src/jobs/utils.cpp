@@ -38,3 +38,24 @@ double Utils::distance(const QPointF &a, const QPointF &b) const
 {
     return QLineF(a, b).length();
 }
+
+QRectF Utils::originRect(ECoordinateSystem origin, const QSizeF &canvas) const
+{
+    const double w = canvas.width();
+    const double h = canvas.height();
+    switch (origin) {
+    case CoordinateCenter:
+        return QRectF(-w / 2, -h / 2, w, h);
+    case CoordinateLeftBottom:
+        return QRectF(0, -h, w, h);
+    case CoordinateLeftTop:
+        return QRectF(0, 0, w, h);
+    case CoordinateRightBottom:
+        return QRectF(-w, -h, w, h);
+    case CoordinateRightTop:
+        return QRectF(-w, 0, w, h);
+    case CoordinateCenterTop:
+        return QRectF(-w / 2, 0, w, h);
+    }
+    return QRectF();
+}

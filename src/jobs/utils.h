@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <opencv2/core.hpp>
@@ -38,6 +39,9 @@ public:
     void updateExtents(VERTEX &extents, bool &first, double x, double y) const;
     void updateExtentsX(VERTEX &extents, bool &first, double x) const;
     double distance(const QPointF &a, const QPointF &b) const;
+    // Where a canvas of this size lies around the scene origin (0, 0) for an
+    // origin corner; scene y grows downward. Null for no known origin.
+    QRectF originRect(ECoordinateSystem origin, const QSizeF &canvas) const;
 
     // Pictures of the layout editor and the camera. Every operation leaves
     // its input as it was; a null picture gives a null picture.

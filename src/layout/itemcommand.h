@@ -26,6 +26,9 @@ public:
     ItemCommand(const QVector<layerGraphicsItem *> &items, int type, LayoutWindowInterface *window,
                 QUndoCommand *parent = nullptr);
 
+    void redo() override;
+    void undo() override;
+
     const QVector<layerGraphicsItem *> &getItems() const { return items; }
     int getType() const { return type; }
     LayoutWindowInterface *getWindow() const { return window; }
@@ -43,6 +46,19 @@ public:
     void setNewAngle(double value) { newAngle = value; }
 
 private:
+    // Into the window's scene, with the item's panel refreshes going to the
+    // window; out of it again (the item itself lives on for undo).
+    void attach(layerGraphicsItem *item) const;
+    void detach(layerGraphicsItem *item) const;
+    // On top of the others and selected; a picture's shown picture is made.
+    void present(layerGraphicsItem *item) const;
+    void moveAll(const QPointF &by) const;
+    void resizeAll(const QSizeF &to) const;
+    void rotateAll(double angle) const;
+    // The panel shows the last item handled, or nothing.
+    void refreshPanel(layerGraphicsItem *item) const;
+    layerGraphicsItem *lastItem() const;
+
     QVector<layerGraphicsItem *> items;
     int type;
     QPointF offset;

@@ -121,6 +121,9 @@ public:
     QImage getRemoveHotImage() const { return removeHotImage; }
     QImage getResizeHotImage() const { return resizeHotImage; }
     QImage getRotateHotImage() const { return rotateHotImage; }
+    QPixmap getRemovePixmap() const { return removePixmap; }
+    QPixmap getResizePixmap() const { return resizePixmap; }
+    QPixmap getRotatePixmap() const { return rotatePixmap; }
     void setRemovePixmap(const QPixmap &pixmap) { removePixmap = pixmap; }
     void setResizePixmap(const QPixmap &pixmap) { resizePixmap = pixmap; }
     void setRotatePixmap(const QPixmap &pixmap) { rotatePixmap = pixmap; }
@@ -191,6 +194,10 @@ private:
     void loadHandleImages();
     void resizeTo(const QPointF &mousePos, Qt::KeyboardModifiers modifiers);
     void rotateTo(const QPointF &mouseScenePos);
-    void raiseAboveOthers();
     void pushFinishedDrag(const QPointF &releaseScenePos);
 };
+
+// Puts the item on top of the canvas: the scene's pixmap items go to the back
+// (z -1), every other item but the laser-head marker (an ellipse item) to z 0,
+// and the item to z 1.
+void raiseToTop(QGraphicsItem *item);

@@ -129,7 +129,7 @@ void layerGraphicsItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (event->button() != Qt::LeftButton || (event->buttons() & Qt::RightButton))
         return;
     rotationBase = rotateAngle;
-    raiseAboveOthers();
+    raiseToTop(this);
     pushFinishedDrag(event->scenePos());
     if (removePending) {
         removePending = false;
@@ -145,17 +145,17 @@ void layerGraphicsItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     emit updateAttribute(this);
 }
 
-void layerGraphicsItem::raiseAboveOthers()
+void raiseToTop(QGraphicsItem *item)
 {
-    if (!scene())
-        return;
-    for (QGraphicsItem *other : scene()->items()) {
-        if (qgraphicsitem_cast<QGraphicsPixmapItem *>(other))
-            other->setZValue(-1);
-        else if (!qgraphicsitem_cast<QGraphicsEllipseItem *>(other))   // the laser-head marker keeps its place
-            other->setZValue(0);
+    if (item->scene()) {
+        for (QGraphicsItem *other : item->scene()->items()) {
+            if (qgraphicsitem_cast<QGraphicsPixmapItem *>(other))
+                other->setZValue(-1);
+            else if (!qgraphicsitem_cast<QGraphicsEllipseItem *>(other))   // the laser-head marker keeps its place
+                other->setZValue(0);
+        }
     }
-    setZValue(1);
+    item->setZValue(1);
 }
 
 void layerGraphicsItem::pushFinishedDrag(const QPointF &releaseScenePos)

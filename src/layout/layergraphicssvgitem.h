@@ -11,7 +11,7 @@ class QSvgRenderer;
 struct TextItemInfo
 {
     QString text;       // empty except for text items
-    QString family;
+    QString family = QStringLiteral("黑体");   // files and codes keep the default
     double pointSize = 10;
     int align = 0;      // index of the panel's alignment list
 };

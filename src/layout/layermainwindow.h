@@ -5,18 +5,25 @@
 #include <QString>
 #include <QStringList>
 #include <QUndoStack>
+#include <QVector>
 
 #include "layoutwindowinterface.h"
+#include "togcodeimage.h"
 
 class DistortionCalibrationWidget;
+class QAbstractButton;
 class QGraphicsEllipseItem;
-class QGraphicsItem;
 class QPushButton;
+class layerGraphicsItemCircular;
+class layerGraphicsItemPic;
+class layerGraphicsItemRect;
+class layerGraphicsItemTriangle;
 class layerGraphicsScene;
 class layerGraphicsView;
 
 // The engraving layout editor: a canvas standing for the machine bed, placed
-// in the main window's edit tab.
+// in the main window's edit tab. For now a frame around the canvas: the
+// canvas tools, the property panel and the picture pipeline are still to come.
 class layerMainWindow : public QMainWindow, public LayoutWindowInterface
 {
     Q_OBJECT
@@ -27,16 +34,32 @@ public:
     void retranslateAll();
     DistortionCalibrationWidget *getDistortionCalibrationWidget() const { return m_calibration; }
     layerGraphicsView *getView() const { return m_view; }
-    layerGraphicsScene *getScene() const { return m_scene; }
+    layerGraphicsScene *getScene() const override { return m_scene; }
     bool hasSelectedItem() const;
     bool calibrationPanelOpen = false;
 
     // G-code of the whole layout; empty when there is nothing to engrave.
     QList<QString> savePicToGcode();
     bool execPreview();
-    void updateAttribute(QGraphicsItem *item = nullptr);
+    void updateAttribute(layerGraphicsItem *item = nullptr) override;
     void resetToSelectMode();
+
+    // The canvas's window: undo history, tools, panel values, files, machine.
     void pushCommand(ItemCommand *command) override;
+    void updateUndoRedoButtons() override;
+    void handleUndo();
+    void handleRedo();
+    int getToolState() const override { return toolState; }
+    void setToolState(int tool) override { toolState = tool; }
+    void setToolCaption(const QString &caption) override;
+    bool isPositionMode() const override;
+    QColor getCurrentColor() const override { return Qt::black; }
+    double getCurrentPenWidth() const override { return 1.0; }
+    int getFillModeIndex() const override { return 0; }
+    void scalePic(layerGraphicsItemPic *item) override;
+    void addPicItem(const QString &path) override;
+    void addSvgItem(const QString &path, int kind) override;
+    void emitSendCmd(const QString &command) override { emit sendCmd(command); }
 
     // Machine position and work area, as the link reports them.
     void setMachinePosX(double value) { m_machinePosX = value; }
@@ -76,6 +99,19 @@ public:
     void setDistCoeffsText(const QString &text) { m_distCoeffsText = text; }
     void setHomographyText(const QString &text) { m_homographyText = text; }
 
+    // Layout job: the raster entries of the last generation, and the
+    // generator run with its progress dialog and canvas question.
+    QVector<ToGcodeImage> toGcodeImageList;
+    bool simulationOpen = false;
+    QList<QString> saveGcode(QVector<ToGcodeImage> entries);
+    QImage toGcodePic(layerGraphicsItemCircular *item);
+    QImage toGcodePic(layerGraphicsItemRect *item);
+    QImage toGcodePic(layerGraphicsItemTriangle *item);
+    QImage toGcodePic(layerGraphicsItemPic *item);
+
+public slots:
+    QImage addMask(QImage sourceImage, int accuracy);
+
 signals:
     void sendCmd(QString command);
     void sendMoreQStringBackToSafePos(QStringList commands);
@@ -84,10 +120,14 @@ signals:
     void changeCanvas(double width, double height, int origin);
 
 private:
+    void changePosition(bool checked);
+
     layerGraphicsScene *m_scene = nullptr;
     layerGraphicsView *m_view = nullptr;
     DistortionCalibrationWidget *m_calibration = nullptr;
     QPushButton *m_positionButton = nullptr;
+    QAbstractButton *m_undoButton = nullptr;
+    QAbstractButton *m_redoButton = nullptr;
     QGraphicsEllipseItem *m_laserMarker = nullptr;
     double m_machinePosX = 0;
     double m_machinePosY = 0;
@@ -105,4 +145,5 @@ private:
     QString m_distCoeffsText;
     QString m_homographyText;
     QUndoStack undoStack;
+    int toolState = ToolSelect;
 };

@@ -229,9 +229,12 @@ void CActionLayer::PlaceAfter(CSVGElement *sibling)
 
 // Grouping
 
-CActionGroup::CActionGroup(CSVGDocument *document, CSVGElement *group)
-    : CActionBase(Deletion, document), m_group(group), m_parent(group->GetParent())
+CActionGroup::CActionGroup(CSVGDocument *document, CSVGElement *group,
+                           const std::vector<CSVGElement *> &formerNextSiblings)
+    : CActionBase(Deletion, document), m_group(group), m_parent(group->GetParent()),
+      m_members(group->Children()), m_formerNext(formerNextSiblings)
 {
+    m_formerNext.resize(m_members.size(), nullptr);
 }
 
 CActionGroup::~CActionGroup() = default;
@@ -246,7 +249,9 @@ std::wstring CActionGroup::Undo()
     m_movedChildren = m_group->Children();
     for (CSVGElement *child : m_movedChildren) {
         m_group->DetachChild(child);
-        m_parent->AppendChild(child, false);
+        const auto member = std::find(m_members.begin(), m_members.end(), child);
+        const size_t index = size_t(member - m_members.begin());
+        PlaceBefore(m_parent, child, member == m_members.end() ? nullptr : m_formerNext[index]);
         m_document->SelectElement(child, kSelected);
         m_document->ResetCarets();
     }
@@ -289,6 +294,9 @@ std::wstring CActionUnGroup::Undo()
     PlaceBefore(m_parent, m_group, m_nextSibling);
     for (size_t i = 0; i < m_children.size(); ++i) {
         CSVGElement *child = m_children[i];
+        // Records undone before this one may have selected the child while
+        // it stood on its own; inside the group again, only the group is.
+        m_document->UnselectTree(child);
         if (child->GetParent() == m_parent)
             m_parent->DetachChild(child);
         m_group->AppendChild(child, false);
@@ -307,18 +315,22 @@ std::wstring CActionUnGroup::Redo()
         return std::wstring();
     const CSVGMatrix groupTransform = m_group->GetTransformMatrix();
     CSVGElement *anchor = m_group;
+    // Every child leaves the group as the ungrouping moved it: shapes take
+    // the group's transform over and are selected, other elements only move.
+    // Detached, not removed, so that their ids stay registered.
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
         CSVGElement *child = *it;
-        if (!child->IsShape() || !m_parent->IsShape())
+        m_group->DetachChild(child);
+        m_parent->InsertBefore(child, anchor, false, true);
+        anchor = child;
+        if (!child->IsShape())
             continue;
-        child->RemoveFromParent(true);
         CSVGMatrix transform = groupTransform;
         transform.Multiply(child->GetTransformMatrix());
-        SetTransform(child, transform.ToString());
-        m_parent->InsertBefore(child, anchor, false, true);
+        if (transform.IsFinite())
+            SetTransform(child, transform.ToString());
         child->UpdateCTM(nullptr);
         m_document->SelectElement(child, kSelected);
-        anchor = child;
     }
     m_document->UnselectTree(m_group);
     m_group->RemoveFromParent(true);

@@ -131,11 +131,15 @@ private:
     CSVGElement *m_siblingAfter;
 };
 
-// A group the caller has just built, filled and put into its parent.
+// A group the caller has just built, filled and put into its parent. Told
+// the sibling each child stood before in that parent (null when it stood
+// last), an undo puts every child back in its place; otherwise the children
+// go to the end of the parent.
 class CActionGroup : public CActionBase
 {
 public:
-    CActionGroup(CSVGDocument *document, CSVGElement *group);
+    CActionGroup(CSVGDocument *document, CSVGElement *group,
+                 const std::vector<CSVGElement *> &formerNextSiblings = {});
     ~CActionGroup() override;
     std::wstring Undo() override;
     std::wstring Redo() override;
@@ -146,6 +150,8 @@ private:
     CSVGElement *m_nextSibling = nullptr;
     std::unique_ptr<CSVGElement> m_held;
     std::vector<CSVGElement *> m_movedChildren;
+    std::vector<CSVGElement *> m_members;
+    std::vector<CSVGElement *> m_formerNext;
 };
 
 // A group the caller dissolves right after building the record: its children

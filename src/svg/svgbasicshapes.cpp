@@ -61,7 +61,7 @@ bool CSVGElementCircle::HitTest(float x, float y, std::wstring &, std::wstring &
     CSVGPoint p;
     if (!ToLocal(x, y, p))
         return false;
-    const float radius = AtLeastTiny(m_r + ComputedFloat(L"stroke-width"));
+    const float radius = AtLeastTiny(m_r + StrokeWidth());
     return InEllipse(m_cx, m_cy, radius, radius, p) && Hit(id);
 }
 
@@ -98,7 +98,7 @@ bool CSVGElementEllipse::HitTest(float x, float y, std::wstring &, std::wstring 
     CSVGPoint p;
     if (!ToLocal(x, y, p))
         return false;
-    const float w = ComputedFloat(L"stroke-width");
+    const float w = StrokeWidth();
     return InEllipse(m_cx, m_cy, AtLeastTiny(m_rx + w), AtLeastTiny(m_ry + w), p) && Hit(id);
 }
 
@@ -141,7 +141,7 @@ bool CSVGElementLine::HitTest(float x, float y, std::wstring &, std::wstring &id
     CSVGPoint p;
     if (!ToLocal(x, y, p))
         return false;
-    const float margin = ComputedFloat(L"stroke-width") + 2;
+    const float margin = StrokeWidth() + 2;
     return PointNearSegment(CSVGPoint(m_x1, m_y1), CSVGPoint(m_x2, m_y2), p, margin) && Hit(id);
 }
 
@@ -187,7 +187,7 @@ bool CSVGElementRect::HitTest(float x, float y, std::wstring &, std::wstring &id
     CSVGPoint p;
     if (!ToLocal(x, y, p))
         return false;
-    const float w = ComputedFloat(L"stroke-width");
+    const float w = StrokeWidth();
     const CSVGRect box(std::min(m_x, m_x + m_width), std::min(m_y, m_y + m_height),
                        std::fabs(m_width), std::fabs(m_height));
     return box.Inflated(w, w).Contains(p) && Hit(id);
@@ -201,12 +201,21 @@ void CSVGElementRect::BuildPath()
     const CSVGRect box(m_x, m_y, m_width, m_height);
     if (IsFiniteRect(box)) {
         const QRectF rect(m_x, m_y, m_width, m_height);
-        if (m_rx > 0 || m_ry > 0)
-            Outline().addRoundedRect(rect, m_rx, m_ry, Qt::AbsoluteSize);
+        // A radius that is not given (or "auto") equals the other one.
+        const float rx = HasRadius(L"rx") ? m_rx : m_ry;
+        const float ry = HasRadius(L"ry") ? m_ry : m_rx;
+        if (rx > 0 && ry > 0)
+            Outline().addRoundedRect(rect, rx, ry, Qt::AbsoluteSize);
         else
             Outline().addRect(rect);
     }
     FinishBuild();
+}
+
+bool CSVGElementRect::HasRadius(const wchar_t *name)
+{
+    const std::wstring value = GetAttribute(name);
+    return !value.empty() && value != L"auto";
 }
 
 void CSVGElementRect::UpdateBBox()
@@ -250,6 +259,20 @@ std::vector<CSVGPoint> CSVGElementPolyline::ParsePoints(const std::wstring &text
     return points;
 }
 
+size_t CSVGElementPolyline::CountPoints(std::wstring_view text, size_t limit)
+{
+    size_t numbers = 0;
+    bool inNumber = false;
+    for (size_t i = 0; i < text.size() && numbers / 2 <= limit; ++i) {
+        const wchar_t c = text[i];
+        const bool separator = c == L',' || c == L' ' || c == L'\t' || c == L'\r' || c == L'\n';
+        if (!separator && !inNumber)
+            ++numbers;
+        inNumber = !separator;
+    }
+    return numbers / 2;
+}
+
 std::wstring CSVGElementPolyline::PointsToString(const std::vector<CSVGPoint> &points)
 {
     std::wstring text;
@@ -268,7 +291,7 @@ bool CSVGElementPolyline::HitTest(float x, float y, std::wstring &, std::wstring
         return false;
     if (ComputedFloat(L"fill-opacity") > 0.1f)
         return CSVGDictionary::PointInPolygon(m_points, p) && Hit(id);
-    const float margin = ComputedFloat(L"stroke-width") + 2;
+    const float margin = StrokeWidth() + 2;
     for (size_t i = 1; i < m_points.size(); ++i) {
         if (PointNearSegment(m_points[i - 1], m_points[i], p, margin))
             return Hit(id);

@@ -2,6 +2,7 @@
 
 #include "svgshape.h"
 
+#include <string_view>
 #include <vector>
 
 // The basic shapes mirror their geometry attributes into numbers, build their
@@ -59,6 +60,8 @@ public:
     void UpdateBBox() override;
 
 private:
+    bool HasRadius(const wchar_t *name);
+
     float m_x = 0, m_y = 0, m_rx = 0, m_ry = 0, m_width = 0, m_height = 0;
 };
 
@@ -74,6 +77,9 @@ public:
 
     const std::vector<CSVGPoint> &GetPoints() const { return m_points; }
     static std::vector<CSVGPoint> ParsePoints(const std::wstring &text);
+    // The points a "points" text gives, counted without reading them; the
+    // count stops a little past the limit.
+    static size_t CountPoints(std::wstring_view text, size_t limit);
     static std::wstring PointsToString(const std::vector<CSVGPoint> &points);
 
 protected:

@@ -7,7 +7,9 @@
 #include <QDebug>
 #include <QString>
 
+#include <charconv>
 #include <cmath>
+#include <cwctype>
 #include <cstdio>
 
 namespace {
@@ -121,6 +123,16 @@ QString ToQString(const std::wstring &text)
     return QString::fromStdWString(text);
 }
 
+std::wstring Trimmed(const std::wstring &text)
+{
+    size_t begin = 0, end = text.size();
+    while (begin < end && CSVGDictionary::IsSpace(text[begin]))
+        ++begin;
+    while (end > begin && CSVGDictionary::IsSpace(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
 uint32_t PackRgb(int red, int green, int blue)
 {
     return uint32_t(red & 0xFF) | (uint32_t(green & 0xFF) << 8) | (uint32_t(blue & 0xFF) << 16)
@@ -223,30 +235,25 @@ int CSVGDictionary::TagId(const std::wstring &name)
 
 int CSVGDictionary::AttrId(const std::wstring &name)
 {
-    CSVGDictionary &dict = Instance();
-    const auto it = dict.m_attrIds.find(name);
-    if (it != dict.m_attrIds.end())
-        return it->second;
-    const int id = int(dict.m_attrNames.size());
-    if (id >= OverflowAttrId) {
-        static bool warned = false;
-        if (!warned) {
-            qWarning() << "SVG attribute table full; further unknown attribute names are dropped";
-            warned = true;
-        }
-        return OverflowAttrId;
-    }
-    dict.m_attrIds[name] = id;
-    dict.m_attrNames.push_back(name);
-    return id;
+    const auto &ids = Instance().m_attrIds;
+    const auto it = ids.find(name);
+    return it == ids.end() ? -1 : it->second;
 }
 
-std::wstring CSVGDictionary::AttrName(int id)
+const std::wstring &CSVGDictionary::AttrName(int id)
 {
+    static const std::wstring none;
     const auto &names = Instance().m_attrNames;
     if (id < 0 || id >= int(names.size()))
-        return std::wstring();
+        return none;
     return names[size_t(id)];
+}
+
+const std::wstring *CSVGDictionary::TagNameOf(const std::wstring &name)
+{
+    const CSVGDictionary &dict = Instance();
+    const auto it = dict.m_tagIds.find(name);
+    return it == dict.m_tagIds.end() ? nullptr : &dict.m_tagNames[size_t(it->second)];
 }
 
 bool CSVGDictionary::IsStyleProperty(int id)
@@ -263,9 +270,76 @@ float CSVGDictionary::ToFloat(const std::wstring &text)
 {
     if (text.empty())
         return 0.0f;
-    const float value = ToQString(text).toFloat();
+    float value = 0.0f;
+    if (!ToFloatQuickly(text, value))
+        value = ToQString(text).toFloat();
     // "inf" and "nan" convert, but no coordinate may become one.
     return std::isfinite(value) ? value : 0.0f;
+}
+
+// Plain numbers, nearly every number of a file, are converted without a
+// detour through QString, by the same rules: blanks around the number, a
+// "+" sign, and a value beyond a float's range or rounding to zero reads 0.
+// False when the text is anything else: Qt's conversion then decides.
+bool CSVGDictionary::ToFloatQuickly(const std::wstring &text, float &value)
+{
+    size_t begin = 0, end = text.size();
+    while (begin < end && IsSpace(text[begin]))
+        ++begin;
+    while (end > begin && IsSpace(text[end - 1]))
+        --end;
+    if (begin < end && text[begin] == L'+')
+        ++begin;
+    char ascii[64];
+    if (end <= begin || end - begin >= sizeof ascii)
+        return false;
+    for (size_t i = begin; i < end; ++i) {
+        const wchar_t c = text[i];
+        if (!((c >= L'0' && c <= L'9') || c == L'.' || c == L'-' || c == L'e' || c == L'E'))
+            return false;
+        ascii[i - begin] = char(c);
+    }
+    double number = 0;
+    const auto result = std::from_chars(ascii, ascii + (end - begin), number);
+    if (result.ptr != ascii + (end - begin))
+        return false;
+    const bool representable = result.ec == std::errc() && std::fabs(number) <= 3.4028234663852886e38
+                               && (number == 0 || float(number) != 0);
+    value = representable ? float(number) : 0.0f;
+    return true;
+}
+
+float CSVGDictionary::ToLength(const std::wstring &text)
+{
+    size_t end = text.size();
+    while (end > 0 && IsSpace(text[end - 1]))
+        --end;
+    // The unit is the letters at the end ("1e5" ends in a digit and has none).
+    size_t unitStart = end;
+    while (unitStart > 0 && unitStart + 2 >= end && std::iswalpha(text[unitStart - 1]))
+        --unitStart;
+    const auto unitIs = [&](const wchar_t *name) {
+        return end - unitStart == std::char_traits<wchar_t>::length(name)
+               && std::equal(text.begin() + long(unitStart), text.begin() + long(end), name,
+                             [](wchar_t a, wchar_t b) { return std::towlower(wint_t(a)) == wint_t(b); });
+    };
+    // User units at 96 per inch, as CSS counts them.
+    double factor = 0;
+    if (unitStart == end || unitIs(L"px"))
+        factor = 1;
+    else if (unitIs(L"mm"))
+        factor = 96.0 / 25.4;
+    else if (unitIs(L"cm"))
+        factor = 96.0 / 2.54;
+    else if (unitIs(L"in"))
+        factor = 96;
+    else if (unitIs(L"pt"))
+        factor = 96.0 / 72;
+    else if (unitIs(L"pc"))
+        factor = 16;
+    const float number = unitStart == text.size() ? ToFloat(text) : ToFloat(text.substr(0, unitStart));
+    const double value = double(number) * factor;
+    return std::isfinite(value) && std::fabs(value) < 3.4e38 ? float(value) : 0.0f;
 }
 
 int CSVGDictionary::ToInt(const std::wstring &text)
@@ -350,6 +424,17 @@ bool CSVGDictionary::IsColorKeyword(const std::wstring &name)
 
 std::wstring CSVGDictionary::UrlId(const std::wstring &text)
 {
+    const size_t url = text.find(L"url(");
+    if (url != std::wstring::npos) {
+        // CSS allows the reference in quotes and with blanks: url( '#g' ).
+        const size_t start = url + 4;
+        const size_t close = std::min(text.find(L')', start), text.size());
+        std::wstring inner = Trimmed(text.substr(start, close - start));
+        if (inner.size() >= 2 && (inner[0] == L'\'' || inner[0] == L'"') && inner.back() == inner[0])
+            inner = Trimmed(inner.substr(1, inner.size() - 2));
+        const size_t hash = inner.find(L'#');
+        return hash == std::wstring::npos ? inner : inner.substr(hash + 1);
+    }
     const size_t hash = text.find(L'#');
     std::wstring id = hash == std::wstring::npos ? text : text.substr(hash + 1);
     const size_t close = id.find(L')');
@@ -385,6 +470,14 @@ std::vector<std::wstring> CSVGDictionary::Split(const std::wstring &text,
         pos = end == std::wstring::npos ? end : text.find_first_not_of(separators, end);
     }
     return items;
+}
+
+bool CSVGDictionary::IsUrlReference(const std::wstring &text)
+{
+    size_t start = 0;
+    while (start < text.size() && IsSpace(text[start]))
+        ++start;
+    return text.compare(start, 4, L"url(") == 0;
 }
 
 std::wstring CSVGDictionary::StripBreakEntities(const std::wstring &text)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CSVGElement;
@@ -19,20 +20,22 @@ struct CSVGRect;
 class CSVGDictionary
 {
 public:
-    // Attribute ids are 16 bits wide. Once every id below this one is taken,
-    // further unknown names all share it; the writer leaves it out, so a file
-    // full of made-up attribute names cannot make names collide.
-    static constexpr int OverflowAttrId = 0xFFFF;
-
-    // Names
+    // Names. The attribute table is fixed: a name outside it has no id (-1)
+    // and stays with the element that carries it, so that no document can
+    // change how another is read or written.
     static int TagId(const std::wstring &name);
+    // The table's own copy of a tag name, or null for a name outside it.
+    static const std::wstring *TagNameOf(const std::wstring &name);
     static int AttrId(const std::wstring &name);
-    static std::wstring AttrName(int id);
+    static const std::wstring &AttrName(int id);
     static bool IsStyleProperty(int id);
     static int AttrCount();
 
     // Numbers
     static float ToFloat(const std::wstring &text);
+    // A length with its unit in user units (px as is; mm, cm, in, pt and pc at
+    // 96 per inch); 0 for a unit that needs a context (em, %) or no number.
+    static float ToLength(const std::wstring &text);
     static int ToInt(const std::wstring &text);
     static std::wstring FloatToString(float value);
     static std::wstring IntToString(int value);
@@ -47,6 +50,8 @@ public:
 
     // Texts
     static std::wstring UrlId(const std::wstring &text);
+    // Whether a paint or clip value names an element: url(#id), quoted or not.
+    static bool IsUrlReference(const std::wstring &text);
     static std::wstring ReplaceAll(const std::wstring &text, const std::wstring &from,
                                    const std::wstring &to);
     static std::vector<std::wstring> Split(const std::wstring &text, const std::wstring &separators);
@@ -67,6 +72,7 @@ public:
 
 private:
     CSVGDictionary();
+    static bool ToFloatQuickly(const std::wstring &text, float &value);
     static CSVGDictionary &Instance();
 
     void FillColorKeywords();
@@ -76,9 +82,9 @@ private:
     std::map<std::wstring, std::wstring> m_colorKeywords;
     uint16_t m_whitespace[256];
     uint16_t m_styleFlags[256];
-    std::map<std::wstring, int> m_tagIds;
+    std::unordered_map<std::wstring, int> m_tagIds;
     std::vector<std::wstring> m_tagNames;
-    std::map<std::wstring, int> m_attrIds;
+    std::unordered_map<std::wstring, int> m_attrIds;
     std::vector<std::wstring> m_attrNames;
     int32_t m_stampCounter = 0;
     float m_pointSizeFactor = 1.0f;

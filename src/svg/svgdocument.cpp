@@ -5,8 +5,10 @@
 #include "svgbasicshapes.h"
 #include "svgcss.h"
 #include "svgdictionary.h"
+#include "svgfiletext.h"
 #include "svggroup.h"
 #include "svgimage.h"
+#include "svglimits.h"
 #include "svgpaintserver.h"
 #include "svgpath.h"
 #include "svgroot.h"
@@ -22,6 +24,8 @@
 
 const wchar_t *const CSVGDocument::XmlDeclaration =
     L"<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>";
+const wchar_t *const CSVGDocument::SVGNamespace = L"http://www.w3.org/2000/svg";
+const wchar_t *const CSVGDocument::XlinkNamespace = L"http://www.w3.org/1999/xlink";
 
 CSVGDocument::CSVGDocument()
     : CSVGElement(this, L"document", SVGTag::Document),
@@ -53,6 +57,18 @@ void CSVGDocument::Clear()
 
 void CSVGDocument::NewDocument()
 {
+    // A drawing the program makes carries the program's own canvas attributes.
+    CSVGElementSVG *root = MakeRoot();
+    root->SetAttribute(L"xmlns", SVGNamespace, false);
+    root->SetAttribute(L"xmlns:xlink", XlinkNamespace, false);
+    root->SetAttribute(L"version", L"1.1", false);
+    root->SetAttributeFloat(L"width", float(m_documentWidth), false);
+    root->SetAttributeFloat(L"height", float(m_documentHeight), false);
+    root->SetAttributeFloat(L"pixPmm", 10, false);
+}
+
+CSVGElementSVG *CSVGDocument::MakeRoot()
+{
     auto *root = static_cast<CSVGElementSVG *>(CreateElement(L"svg"));
     m_root = root;
     root->SetAttribute(L"viewBox", L"0 0 " + std::to_wstring(m_documentWidth) + L" "
@@ -60,6 +76,7 @@ void CSVGDocument::NewDocument()
                        false);
     AddChild(root, true, false);
     root->UpdateCTM(nullptr);
+    return root;
 }
 
 bool CSVGDocument::Refuse(const QString &reason)
@@ -73,18 +90,29 @@ bool CSVGDocument::LoadFromFile(const QString &path)
     if (path.isEmpty())
         return Refuse(QCoreApplication::translate("CSVGDocument", "No file was given."));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Opened as bytes: the encoding, compression and line ends are the text's own.
+    if (!file.open(QIODevice::ReadOnly))
         return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot open %1: %2")
                           .arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    // A file beyond the limit is read only so far: the decoding refuses it.
+    QByteArray bytes = file.read(qint64(SVGLimits::MaxTextBytes) + 1);
     if (file.error() != QFileDevice::NoError)
         return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot read %1: %2")
                           .arg(path, file.errorString()));
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    file.close();
+    return LoadFromBytes(std::move(bytes));
+}
+
+bool CSVGDocument::LoadFromBytes(QByteArray bytes)
+{
+    std::wstring text;
+    QString error;
+    const bool decoded = SVGFileText::Decode(bytes, text, error);
+    bytes.clear();
     // A file that cannot be read whole leaves the open drawing as it was.
-    if (!LoadFromBuff(text.toStdWString()))
+    if (!decoded)
+        return Refuse(error);
+    if (!LoadFromBuff(text))
         return false;
     m_viewDirty = m_overlayDirty = true;
     return true;
@@ -92,11 +120,20 @@ bool CSVGDocument::LoadFromFile(const QString &path)
 
 bool CSVGDocument::SaveToFile(const QString &path)
 {
+    std::wstring text = std::wstring(XmlDeclaration) + L"\n";
+    WriteDrawing(text);
+    // What is saved is text the reader accepts, checked by reading it
+    // without building a second document.
+    if (!ReadsBack(text))
+        return Refuse(QCoreApplication::translate("CSVGDocument",
+                                                  "The drawing cannot be written as a file the program reads "
+                                                  "back; %1 was not changed.")
+                          .arg(path));
+    QByteArray bytes = QString::fromStdWString(text).toUtf8();
+    text = std::wstring();
     // The old file is replaced only once the new one is written whole.
     QSaveFile file(path);
-    const std::wstring text = std::wstring(XmlDeclaration) + L"\n" + SaveToBuff();
-    if (!file.open(QIODevice::WriteOnly) || file.write(QString::fromStdWString(text).toUtf8()) < 0
-        || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
         return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot write %1: %2")
                           .arg(path, file.errorString()));
     SetModified(false);
@@ -109,6 +146,7 @@ CSVGElement *CSVGDocument::CreateElement(const std::wstring &name)
         return nullptr;
     m_renumberNeeded = true;
     switch (CSVGDictionary::TagId(name)) {
+    case SVGTag::TextNode: return new CSVGElementCharacters(this);
     case SVGTag::DataSection: return new CSVGElementDataSection(this);
     case SVGTag::Comment: return new CSVGElementComment(this);
     case SVGTag::Doctype: return new CSVGElementDoctype(this);
@@ -154,12 +192,14 @@ void CSVGDocument::RegisterId(CSVGElement *element, const std::wstring &id)
     }
     m_idMap[id] = element;
     m_usedIds.insert(id);
+    StructureChanged();
 }
 
 void CSVGDocument::UnregisterId(CSVGElement *element)
 {
     if (element)
         m_idMap.erase(element->GetId());
+    StructureChanged();
 }
 
 CSVGElement *CSVGDocument::GetElementById(const std::wstring &id) const
@@ -189,8 +229,10 @@ std::wstring CSVGDocument::MakeUniqueId(const std::wstring &tagName)
 void CSVGDocument::AddStyleSheet(CSVGElement *style)
 {
     auto *sheet = dynamic_cast<CSVGElementStyle *>(style);
-    if (sheet && std::find(m_styleSheets.begin(), m_styleSheets.end(), sheet) == m_styleSheets.end())
+    if (sheet && std::find(m_styleSheets.begin(), m_styleSheets.end(), sheet) == m_styleSheets.end()) {
         m_styleSheets.push_back(sheet);
+        StyleSheetsChanged();
+    }
 }
 
 bool CSVGDocument::RemoveStyleSheet(CSVGElement *style)
@@ -199,16 +241,37 @@ bool CSVGDocument::RemoveStyleSheet(CSVGElement *style)
     if (it == m_styleSheets.end())
         return false;
     m_styleSheets.erase(it);
+    StyleSheetsChanged();
     return true;
 }
 
-CSVGCssRule *CSVGDocument::FindCssClass(const std::wstring &name) const
+CSVGCssRule *CSVGDocument::FindCssClass(const std::wstring &name)
 {
+    const std::vector<CSVGCssRule *> &rules = ClassRules(name);
+    return rules.empty() ? nullptr : rules.front();
+}
+
+const std::vector<CSVGCssRule *> &CSVGDocument::ClassRules(const std::wstring &name)
+{
+    static const std::vector<CSVGCssRule *> none;
+    if (!m_cssIndexValid)
+        IndexClassRules();
+    const auto it = m_cssIndex.find(name);
+    return it == m_cssIndex.end() ? none : it->second;
+}
+
+void CSVGDocument::IndexClassRules()
+{
+    m_cssIndex.clear();
+    int order = 0;
     for (const CSVGElementStyle *sheet : m_styleSheets) {
-        if (CSVGCssRule *rule = sheet->FindRule(name))
-            return rule;
+        for (CSVGCssRule *rule : sheet->GetRules()) {
+            rule->SetOrder(order++);
+            if (!rule->GetName().empty())
+                m_cssIndex[rule->GetName()].push_back(rule);
+        }
     }
-    return nullptr;
+    m_cssIndexValid = true;
 }
 
 void CSVGDocument::ForgetElement(CSVGElement *element)
@@ -223,6 +286,7 @@ void CSVGDocument::ForgetElement(CSVGElement *element)
     const auto it = m_idMap.find(element->GetId());
     if (it != m_idMap.end() && it->second == element)
         m_idMap.erase(it);
+    StructureChanged();
 }
 
 void CSVGDocument::ForgetShape(CSVGElementShape *shape)

@@ -3,15 +3,19 @@
 #include "svgelement.h"
 #include "svgtilegrid.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CActionBase;
@@ -22,6 +26,7 @@ class CSVGCssRule;
 class CSVGElementSVG;
 class CSVGElementShape;
 class CSVGElementStyle;
+class CSVGElementUse;
 class CSelectionMarkList;
 class QPainter;
 
@@ -33,6 +38,8 @@ class CSVGDocument : public CSVGElement
 public:
     // The XML declaration every saved file starts with.
     static const wchar_t *const XmlDeclaration;
+    static const wchar_t *const SVGNamespace;
+    static const wchar_t *const XlinkNamespace;
 
     CSVGDocument();
     ~CSVGDocument() override;
@@ -51,6 +58,14 @@ public:
     // Reading
     bool LoadFromBuff(const std::wstring &text);
     bool ParseXml(const std::wstring &text, CSVGElement *start);
+    // Whether the reader accepts a text, read without building anything.
+    bool ReadsBack(const std::wstring &text);
+    // Reads the bytes of a file: gzip-compressed or plain text in the encoding
+    // its byte-order mark or XML declaration names. A refused file leaves the
+    // document as it was.
+    bool LoadFromBytes(QByteArray bytes);
+    // True while the reader builds elements: values are then kept as written.
+    bool IsReading() const { return m_reading; }
     // Element factory: the class that belongs to the tag name, or a plain
     // element that keeps an unknown name; none for the empty name.
     CSVGElement *CreateElement(const std::wstring &name);
@@ -59,6 +74,14 @@ public:
     std::wstring SaveToBuff();
     std::wstring SaveToBuffWithHeader();
     void WriteNamespaces();
+    // The declarations, name and namespace, that the prefixes used in the
+    // drawing lack.
+    std::vector<std::pair<std::wstring, std::wstring>> MissingNamespaces();
+    // The root with the comments, processing instructions and document type
+    // around it.
+    void WriteTopLevel(std::wstring &out);
+    // The whole saved text but the XML declaration.
+    void WriteDrawing(std::wstring &out);
     void CollectReferences();
     bool IsReferenced(const std::wstring &id) const { return m_references.count(id) != 0; }
     void CollectDescendants(std::vector<CSVGElement *> &elements);
@@ -76,7 +99,11 @@ public:
     // Style sheets
     void AddStyleSheet(CSVGElement *style);
     bool RemoveStyleSheet(CSVGElement *style);
-    CSVGCssRule *FindCssClass(const std::wstring &name) const;
+    CSVGCssRule *FindCssClass(const std::wstring &name);
+    // The rules for a class, in the order of the style sheets and their text.
+    const std::vector<CSVGCssRule *> &ClassRules(const std::wstring &name);
+    // Called when a style sheet or one of its rules changes.
+    void StyleSheetsChanged() { m_cssIndexValid = false; }
     const std::vector<CSVGElementStyle *> &StyleSheets() const { return m_styleSheets; }
 
     // Selection, as far as the undo records and marks need it
@@ -109,6 +136,16 @@ public:
 
     void SetModified(bool modified) { m_modified = modified; }
     bool IsModified() const { return m_modified; }
+
+    // Use elements. The tree, an id or a reference changed: which uses show
+    // their target is worked out again when next asked.
+    void StructureChanged() { m_usePlanValid = false; }
+    bool UseExpands(const CSVGElementUse *use);
+    // Elements drawn once every use shows its target (up to the limit + 1).
+    int64_t ShownElementCount();
+    // Why the uses would show more, or nest deeper, than the limits allow;
+    // empty when they stay within them.
+    QString UsesBeyondLimits();
 
     // Called by every element, and by every shape for its marks, as it is
     // destroyed, so that nothing of the document keeps pointing at it.
@@ -163,14 +200,59 @@ public:
     static bool LessByTop(CSVGElementShape *a, CSVGElementShape *b);
     static QImage RenderToImage(const std::wstring &svgText, const std::wstring &format);
 
+    // Moving, turning, scaling and lining up the selection by rewriting the
+    // "transform" of each element (svgtransformops.cpp)
+    void MoveSelectionBy(int dx, int dy);
+    void MoveSelectionTo(int x, int y);
+    void RotateSelection(double degrees, bool finish);
+    void ResizeSelection(double width, double height, bool finish);
+    void MirrorVertical();
+    void MirrorHorizontal();
+    void TurnLeft();
+    void TurnRight();
+    void AlignLeft();
+    void AlignRight();
+    void AlignTop();
+    void AlignBottom();
+    void AlignHorLine();
+    void AlignVerLine();
+    void AlignHorSpace();
+    void AlignVerSpace();
+    void AlignSameWidth();
+    void AlignSameHeight();
+    void AlignSameSize();
+
+    // Grouping, ungrouping, deleting, drawing order, pictures and locks
+    // (svgstructureops.cpp)
+    void GroupSelection();
+    void UngroupSelection();
+    bool DeleteSelection();
+    void LayerBottom();
+    void LayerDown();
+    void LayerUp();
+    void LayerTop();
+    std::wstring FindLowerOverlapId(CSVGElement *element);
+    std::wstring FindUpperOverlapId(CSVGElement *element);
+    void InsertImage(const std::wstring &base64);
+    void LockSelection();
+    void UnlockAll();
+    // Places the caret of the text being edited before a character; -1 for none.
+    void SetCaretIndex(int index) { m_caretIndex = index; }
+
 private:
     bool Refuse(const QString &reason);
+    CSVGElementSVG *MakeRoot();
+    bool ParseText(std::wstring_view text, CSVGElement *start);
+    static bool IsKeptBesideRoot(CSVGElement *node);
+    static bool HasElement(const CSVGElement &parent);
     void AdoptContent(CSVGDocument &staging);
     void ChooseRoot();
     void ReadDocumentSize();
     CSVGElement *TopLevelOf(CSVGElement *element) const;
     void MarkShape(CSVGElement *element, const QColor &colour);
 
+    void IndexClassRules();
+    void PlanUses();
     CActionComposite *OpenPendingAction(CActionComposite *parent);
     void UpdateShapeGeometry(CSVGElement *element);
     void UpdateCanvasImage();
@@ -179,7 +261,47 @@ private:
     void PaintTiles(QPainter *painter);
     void DropGrid();
 
+    // Helpers of the transform operations (svgtransformops.cpp)
+    struct ShapeMove
+    {
+        CSVGElementShape *shape;
+        float dx, dy;
+        static ShapeMove Along(CSVGElementShape *shape, bool vertical, float offset)
+        {
+            return vertical ? ShapeMove{shape, 0, offset} : ShapeMove{shape, offset, 0};
+        }
+    };
+    // Forms a shape's new own transform; false leaves the shape as it is.
+    using TransformForm = std::function<bool(CSVGElementShape *, CSVGMatrix &)>;
+    bool ApplyTransform(CSVGElement *element, const CSVGMatrix &transform);
+    std::vector<CSVGElementShape *> SelectedShapes() const;
+    void MoveElement(CSVGElement *element, float dx, float dy);
+    void MoveShapesBy(const std::vector<ShapeMove> &moves);
+    void TransformSelection(const TransformForm &form, bool finish);
+    void RecordedTransformSelection(const CSVGMatrix &change);
+    void AlignEdges(int edge);
+    void AlignCentres(bool vertical);
+    void DistributeSelection(bool vertical);
+    void ScaleToFirst(bool width, bool height);
+
+    // Helpers of the structure operations (svgstructureops.cpp)
+    void SortInDocumentOrder(std::vector<CSVGElement *> &elements) const;
+    void Dissolve(CSVGElement *group, CActionComposite *record);
+    void InheritGroupPaint(CActionComposite *record, CSVGElement *group, CSVGElement *child);
+    bool DeleteCharacter();
+    CSVGElement *SingleRootChildSelected() const;
+    void MoveLayer(const std::function<void(CSVGElement *)> &move);
+    CSVGElement *LowerOverlapSibling(CSVGElement *element);
+    CSVGElement *UpperOverlapSibling(CSVGElement *element);
+
     std::vector<CSVGElementStyle *> m_styleSheets;
+    // Class rules by class name, built when first asked for after a change.
+    std::unordered_map<std::wstring, std::vector<CSVGCssRule *>> m_cssIndex;
+    bool m_cssIndexValid = false;
+    bool m_usePlanValid = false;
+    bool m_usesTooDeep = false;
+    bool m_usesTooMany = false;
+    int64_t m_shownElements = 0;
     std::map<std::wstring, CSVGElement *> m_idMap;
     std::set<std::wstring> m_usedIds;
     std::set<std::wstring> m_references;
@@ -205,6 +327,7 @@ private:
     std::unique_ptr<CActionHistory> m_history;
     int m_caretIndex = -1;
     bool m_idRegistration = true;
+    bool m_reading = false;
     bool m_renumberNeeded = false;
     bool m_modified = false;
     int m_documentWidth = 600;

@@ -7,8 +7,15 @@
 #include <algorithm>
 
 CSVGElement::CSVGElement(CSVGDocument *document, const std::wstring &tagName, int tagId)
-    : m_tagId(tagId), m_tagName(tagName), m_document(document)
+    : m_tagId(tagId), m_document(document)
 {
+    // Names of the dictionary are shared by every element that carries them.
+    const std::wstring *known = CSVGDictionary::TagNameOf(tagName);
+    if (!known) {
+        m_ownTagName = std::make_unique<std::wstring>(tagName);
+        known = m_ownTagName.get();
+    }
+    m_tagName = known;
 }
 
 CSVGElement::~CSVGElement()
@@ -23,7 +30,10 @@ CSVGElement::~CSVGElement()
 
 CSVGElement *CSVGElement::CreateSameKind() const
 {
-    return m_document ? m_document->CreateElement(m_tagName) : nullptr;
+    if (!m_document)
+        return nullptr;
+    // A comment node is made from the factory's node name, not its own tag name.
+    return m_document->CreateElement(m_tagId == SVGTag::Comment ? L"comment_node" : *m_tagName);
 }
 
 CSVGElement *CSVGElement::Clone(bool deep)
@@ -32,7 +42,8 @@ CSVGElement *CSVGElement::Clone(bool deep)
     if (!copy)
         return nullptr;
     copy->m_attributes = m_attributes;
-    copy->m_startTag.clear();
+    if (m_otherAttributes)
+        copy->m_otherAttributes = std::make_unique<std::map<std::wstring, std::wstring>>(*m_otherAttributes);
     copy->SetAttribute(L"id", L"", true);
     copy->SetText(GetText(), true);
     if (deep)
@@ -47,6 +58,8 @@ CSVGElement *CSVGElement::Duplicate(bool deep)
         return nullptr;
     for (const auto &attribute : m_attributes)
         copy->SetAttribute(CSVGDictionary::AttrName(attribute.first), attribute.second, false);
+    for (const auto &attribute : OtherAttributes())
+        copy->SetAttribute(attribute.first, attribute.second, false);
     copy->SetText(GetText(), false);
     if (deep)
         CopyChildrenInto(copy, false);
@@ -69,7 +82,11 @@ void CSVGElement::SetAttribute(const std::wstring &name, const std::wstring &val
 
 void CSVGElement::StoreAttribute(const std::wstring &name, const std::wstring &value, bool notify)
 {
-    StoreAttributeById(CSVGDictionary::AttrId(name), value, notify);
+    const int id = CSVGDictionary::AttrId(name);
+    if (id >= 0)
+        StoreAttributeById(id, value, notify);
+    else if (!name.empty())
+        StoreOtherAttribute(name, value, notify);
     if (name == L"id") {
         m_id = value;
         RegisterOwnId();
@@ -78,21 +95,50 @@ void CSVGElement::StoreAttribute(const std::wstring &name, const std::wstring &v
 
 void CSVGElement::StoreAttributeById(int id, const std::wstring &value, bool notify)
 {
-    if (id != CSVGDictionary::OverflowAttrId)
+    // An empty value from a file is kept and written back; one set by the
+    // program takes the attribute away.
+    if (value.empty() && !(m_document && m_document->IsReading()))
+        m_attributes.erase(uint16_t(id));
+    else
         m_attributes[uint16_t(id)] = value;
-    m_startTag.clear();
     if (notify) {
         SetDocumentModified();
         SetNeedsUpdate(true);
     }
 }
 
+void CSVGElement::StoreOtherAttribute(const std::wstring &name, const std::wstring &value, bool notify)
+{
+    if (value.empty() && !(m_document && m_document->IsReading())) {
+        if (m_otherAttributes)
+            m_otherAttributes->erase(name);
+    } else {
+        if (!m_otherAttributes)
+            m_otherAttributes = std::make_unique<std::map<std::wstring, std::wstring>>();
+        (*m_otherAttributes)[name] = value;
+    }
+    if (notify) {
+        SetDocumentModified();
+        SetNeedsUpdate(true);
+    }
+}
+
+const std::map<std::wstring, std::wstring> &CSVGElement::OtherAttributes() const
+{
+    static const std::map<std::wstring, std::wstring> none;
+    return m_otherAttributes ? *m_otherAttributes : none;
+}
+
 std::wstring CSVGElement::GetAttribute(const std::wstring &name)
 {
     const int id = CSVGDictionary::AttrId(name);
+    if (id < 0) {
+        const auto &others = OtherAttributes();
+        const auto it = others.find(name);
+        return it == others.end() ? std::wstring() : it->second;
+    }
     const auto it = m_attributes.find(uint16_t(id));
-    return it == m_attributes.end() || id == CSVGDictionary::OverflowAttrId ? std::wstring()
-                                                                           : it->second;
+    return it == m_attributes.end() ? std::wstring() : it->second;
 }
 
 bool CSVGElement::HasAttributeValue(int attrId) const
@@ -103,15 +149,18 @@ bool CSVGElement::HasAttributeValue(int attrId) const
 
 bool CSVGElement::RemoveAttribute(const std::wstring &name)
 {
-    m_attributes.erase(uint16_t(CSVGDictionary::AttrId(name)));
-    m_startTag.clear();
+    const int id = CSVGDictionary::AttrId(name);
+    if (id >= 0)
+        m_attributes.erase(uint16_t(id));
+    else if (m_otherAttributes)
+        m_otherAttributes->erase(name);
     return true;
 }
 
 bool CSVGElement::RemoveAllAttributes()
 {
     m_attributes.clear();
-    m_startTag.clear();
+    m_otherAttributes.reset();
     return true;
 }
 
@@ -129,7 +178,6 @@ void CSVGElement::StoreText(const std::wstring &text, bool notify)
 {
     m_text = text;
     SetNeedsUpdate(true);
-    m_startTag.clear();
     if (notify)
         SetDocumentModified();
 }
@@ -141,47 +189,65 @@ bool CSVGElement::WriteXml(std::wstring &out, int depth)
 
 bool CSVGElement::WriteElementXml(std::wstring &out, int depth)
 {
+    // A negative depth writes the element inside character data, where every
+    // added blank or line break would become part of the text.
+    const bool inlineHere = depth < 0;
     WriteIndent(out, depth);
-    out += BuildStartTag();
+    AppendStartTag(out);
     if (m_children.empty() && m_text.empty()) {
-        out += L"/>\n";
+        out += inlineHere ? L"/>" : L"/>\n";
         return true;
     }
     out += L'>';
     SVGXmlText::AppendEscapedText(out, m_text);
+    const bool inlineChildren = inlineHere || HoldsCharacterData();
     for (CSVGElement *child : m_children)
-        child->WriteXml(out, depth + 1);
-    // Indenting the end tag after character data alone would add blanks to
-    // the text at every save.
-    if (!m_children.empty() && m_tagId != SVGTag::Text && m_tagId != SVGTag::Tspan)
+        child->WriteXml(out, inlineChildren ? -1 : depth + 1);
+    if (!inlineChildren)
         WriteIndent(out, depth);
     out += L"</";
-    out += m_tagName;
-    out += L">\n";
+    out += *m_tagName;
+    out += inlineHere ? L">" : L">\n";
     return true;
 }
 
-const std::wstring &CSVGElement::BuildStartTag()
+bool CSVGElement::HoldsCharacterData() const
 {
-    if (!m_startTag.empty())
-        return m_startTag;
-    m_startTag = L"<" + m_tagName;
+    if (m_tagId == SVGTag::Text || m_tagId == SVGTag::Tspan || !m_text.empty())
+        return true;
+    return std::any_of(m_children.begin(), m_children.end(), [](const CSVGElement *child) {
+        const int tag = child->m_tagId;
+        return tag == SVGTag::TextNode || tag == SVGTag::DataSection || tag == SVGTag::TextContent;
+    });
+}
+
+void CSVGElement::AppendStartTag(std::wstring &out) const
+{
+    // Built as it is written, never kept: a saved drawing holds no second
+    // copy of its text.
+    out += L'<';
+    out += *m_tagName;
     for (const auto &attribute : m_attributes) {
-        const std::wstring name = CSVGDictionary::AttrName(attribute.first);
-        if (name.empty() || attribute.second.empty())
-            continue;
-        m_startTag += L' ';
-        m_startTag += name;
-        m_startTag += L"=\"";
-        SVGXmlText::AppendEscapedAttribute(m_startTag, attribute.second);
-        m_startTag += L'"';
+        const std::wstring &name = CSVGDictionary::AttrName(attribute.first);
+        if (!name.empty())
+            AppendAttribute(out, name, attribute.second);
     }
-    return m_startTag;
+    for (const auto &attribute : OtherAttributes())
+        AppendAttribute(out, attribute.first, attribute.second);
+}
+
+void CSVGElement::AppendAttribute(std::wstring &out, const std::wstring &name, const std::wstring &value)
+{
+    out += L' ';
+    out += name;
+    out += L"=\"";
+    SVGXmlText::AppendEscapedAttribute(out, value);
+    out += L'"';
 }
 
 void CSVGElement::WriteIndent(std::wstring &out, int depth) const
 {
-    if (m_tagId == SVGTag::Tspan || m_tagId == SVGTag::TextContent)
+    if (depth < 0 || m_tagId == SVGTag::Tspan || m_tagId == SVGTag::TextContent)
         return;
     out.append(size_t(std::max(depth, 0)), L' ');
 }
@@ -190,6 +256,8 @@ void CSVGElement::GetAttributeNames(std::set<std::wstring> &names)
 {
     for (const auto &attribute : m_attributes)
         names.insert(CSVGDictionary::AttrName(attribute.first));
+    for (const auto &attribute : OtherAttributes())
+        names.insert(attribute.first);
 }
 
 void CSVGElement::UpdateCTM(CSVGElement *use)
@@ -239,6 +307,7 @@ void CSVGElement::Attach(CSVGElement *child, std::vector<CSVGElement *>::iterato
     child->m_parent = this;
     child->m_document = m_document;
     child->SetNeedsUpdate(true);
+    TreeChanged();
 }
 
 bool CSVGElement::AddChild(CSVGElement *child, bool registerIds, bool notify)
@@ -296,6 +365,7 @@ void CSVGElement::PlaceMoved(CSVGElement *child, std::vector<CSVGElement *>::ite
     m_children.insert(where, child);
     child->m_parent = this;
     child->m_document = m_document;
+    TreeChanged();
     if (registerIds)
         child->RegisterIds();
 }
@@ -343,6 +413,7 @@ bool CSVGElement::RemoveChild(CSVGElement *child, bool notify)
     child->m_parent = nullptr;
     m_children.erase(it);
     SetNeedsUpdate(true);
+    TreeChanged();
     if (notify)
         SetDocumentModified();
     return true;
@@ -365,6 +436,7 @@ bool CSVGElement::DetachChild(CSVGElement *child)
     child->m_parent = nullptr;
     m_children.erase(it);
     SetNeedsUpdate(true);
+    TreeChanged();
     SetDocumentModified();
     return true;
 }
@@ -377,12 +449,24 @@ bool CSVGElement::DeleteChild(CSVGElement *child)
     return true;
 }
 
+std::vector<CSVGElement *> CSVGElement::TakeChildren()
+{
+    std::vector<CSVGElement *> children;
+    children.swap(m_children);
+    for (CSVGElement *child : children)
+        child->m_parent = nullptr;
+    SetNeedsUpdate(true);
+    TreeChanged();
+    return children;
+}
+
 void CSVGElement::DeleteAllChildren()
 {
     // Taken out first, so that nothing reached from a destructor sees a
     // half-emptied child list.
     std::vector<CSVGElement *> children;
     children.swap(m_children);
+    TreeChanged();
     for (CSVGElement *child : children) {
         if (m_document)
             m_document->UnregisterId(child);
@@ -414,9 +498,17 @@ CSVGElement *CSVGElement::PreviousSibling() const
     return it == siblings.end() || it == siblings.begin() ? nullptr : *(it - 1);
 }
 
+std::wstring CSVGElement::GetHref()
+{
+    const std::wstring href = GetAttribute(L"href");
+    return href.empty() ? GetAttribute(L"xlink:href") : href;
+}
+
 float CSVGElement::GetAttributeFloat(const std::wstring &name)
 {
-    return CSVGDictionary::ToFloat(GetAttribute(name));
+    // Geometry is asked for this way (the selection marks): a length with a
+    // unit counts as the shape itself counts it.
+    return CSVGDictionary::ToLength(GetAttribute(name));
 }
 
 void CSVGElement::SetAttributeFloat(const std::wstring &name, float value, bool notify)
@@ -427,8 +519,9 @@ void CSVGElement::SetAttributeFloat(const std::wstring &name, float value, bool 
 
 CSVGMatrix CSVGElement::GetTransformMatrix()
 {
+    static const int transformId = CSVGDictionary::AttrId(L"transform");
     CSVGMatrix matrix;
-    const auto it = m_attributes.find(uint16_t(CSVGDictionary::AttrId(L"transform")));
+    const auto it = m_attributes.find(uint16_t(transformId));
     if (it != m_attributes.end())
         matrix.Parse(it->second);
     return matrix;
@@ -481,9 +574,11 @@ void CSVGElement::RegisterIds()
 
 void CSVGElement::CollectNames(std::set<std::wstring> &names) const
 {
-    names.insert(m_tagName);
+    names.insert(*m_tagName);
     for (const auto &attribute : m_attributes)
         names.insert(CSVGDictionary::AttrName(attribute.first));
+    for (const auto &attribute : OtherAttributes())
+        names.insert(attribute.first);
     for (const CSVGElement *child : m_children)
         child->CollectNames(names);
 }
@@ -499,6 +594,12 @@ void CSVGElement::CollectElements(std::vector<CSVGElement *> &elements, bool inc
 bool CSVGElement::IsStylePropertyName(const std::wstring &name)
 {
     return CSVGDictionary::IsStyleProperty(CSVGDictionary::AttrId(name));
+}
+
+void CSVGElement::TreeChanged()
+{
+    if (m_document)
+        m_document->StructureChanged();
 }
 
 void CSVGElement::SetDocumentModified()

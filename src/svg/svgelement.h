@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,8 +14,8 @@ class CSVGDocument;
 // Tag ids of the dictionary that the model's code tests by number.
 namespace SVGTag {
 enum : int {
-    DataSection = 3, Comment = 7, Document = 8, Doctype = 9, A = 12, Circle = 20, ClipPath = 21,
-    Defs = 25, Ellipse = 27, G = 60, Image = 64, Line = 65, LinearGradient = 66, Path = 72,
+    TextNode = 2, DataSection = 3, Comment = 7, Document = 8, Doctype = 9, A = 12, Circle = 20,
+    ClipPath = 21, Defs = 25, Ellipse = 27, G = 60, Image = 64, Line = 65, LinearGradient = 66, Path = 72,
     Pattern = 73, Polygon = 74, Polyline = 75, RadialGradient = 76, Rect = 77, Script = 78,
     Stop = 80, Style = 81, Svg = 82, Switch = 83, Symbol = 84, Text = 85, Tspan = 89, Use = 90,
     TextContent = 94
@@ -67,7 +68,7 @@ public:
     void DeleteAllChildren();
 
     int GetTagId() const { return m_tagId; }
-    const std::wstring &GetTagName() const { return m_tagName; }
+    const std::wstring &GetTagName() const { return *m_tagName; }
     CSVGElement *GetParent() const { return m_parent; }
     CSVGDocument *GetDocument() const { return m_document; }
     int ChildCount() const { return int(m_children.size()); }
@@ -78,10 +79,15 @@ public:
     bool IsAncestorOf(const CSVGElement *element) const;
 
     const std::wstring &GetId() const { return m_id; }
+    // The element's reference: SVG 2's "href", else "xlink:href".
+    std::wstring GetHref();
     float GetAttributeFloat(const std::wstring &name);
     void SetAttributeFloat(const std::wstring &name, float value, bool notify);
     bool HasAttributeValue(int attrId) const;
+    // The attributes whose names the dictionary knows, by id, and the others
+    // by name (those of other programs: "data-layer", "inkscape:label").
     const std::map<uint16_t, std::wstring> &Attributes() const { return m_attributes; }
+    const std::map<std::wstring, std::wstring> &OtherAttributes() const;
     CSVGMatrix GetTransformMatrix();
     CSVGMatrix GetCTM() const { return m_ctm; }
     CSVGMatrix ComposeTransform(const CSVGMatrix &matrix);
@@ -102,20 +108,26 @@ public:
     void CollectElements(std::vector<CSVGElement *> &elements, bool includeSelf);
     static bool IsStylePropertyName(const std::wstring &name);
 
-    const std::wstring &BuildStartTag();
+    void AppendStartTag(std::wstring &out) const;
     void WriteIndent(std::wstring &out, int depth) const;
+    // Whether the element's content holds characters (its own, runs of a text,
+    // character-data nodes or sections): its children are then written inline.
+    bool HoldsCharacterData() const;
 
 protected:
     // Stores an attribute as every node does, without any subclass parsing.
     void StoreAttribute(const std::wstring &name, const std::wstring &value, bool notify);
     void StoreAttributeById(int id, const std::wstring &value, bool notify);
+    void StoreOtherAttribute(const std::wstring &name, const std::wstring &value, bool notify);
     void StoreText(const std::wstring &text, bool notify);
     // The standard layout of the writer: indentation, start tag, content, end tag.
     bool WriteElementXml(std::wstring &out, int depth);
-    void InvalidateStartTag() { m_startTag.clear(); }
+    static void AppendAttribute(std::wstring &out, const std::wstring &name, const std::wstring &value);
     void SetRendered(bool rendered) { m_rendered = rendered; }
     void SetOutlineStale(bool stale) { m_outlineStale = stale; }
     void SetCTM(const CSVGMatrix &ctm) { m_ctm = ctm; }
+    // Takes every child out at once, in order, for a move elsewhere.
+    std::vector<CSVGElement *> TakeChildren();
     // Copies children into a new element for Clone and Duplicate.
     void CopyChildrenInto(CSVGElement *copy, bool cloneChildren);
     std::wstring &TextRef() { return m_text; }
@@ -132,18 +144,20 @@ private:
     void Attach(CSVGElement *child, std::vector<CSVGElement *>::iterator where);
     bool CanTake(const CSVGElement *child) const;
     void SetDocumentModified();
+    void TreeChanged();
     void RegisterOwnId();
 
     int m_tagId;
-    std::wstring m_tagName;
+    const std::wstring *m_tagName;
+    std::unique_ptr<std::wstring> m_ownTagName;
     bool m_rendered = true;
     CSVGDocument *m_document;
     CSVGElement *m_parent = nullptr;
     std::vector<CSVGElement *> m_children;
     std::wstring m_text;
     std::map<uint16_t, std::wstring> m_attributes;
+    std::unique_ptr<std::map<std::wstring, std::wstring>> m_otherAttributes;
     int m_orderNumber = 0;
-    std::wstring m_startTag;
     CSVGMatrix m_ctm;
     bool m_needsUpdate = true;
     bool m_outlineStale = true;

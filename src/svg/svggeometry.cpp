@@ -112,6 +112,12 @@ bool CSVGMatrix::IsInvertible() const
     return std::isfinite(det) && det != 0.0f && std::isfinite(e) && std::isfinite(f);
 }
 
+bool CSVGMatrix::IsFinite() const
+{
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d)
+           && std::isfinite(e) && std::isfinite(f);
+}
+
 void CSVGMatrix::Translate(float dx, float dy)
 {
     Multiply(CSVGMatrix(1, 0, 0, 1, dx, dy));

@@ -72,6 +72,7 @@ public:
     std::wstring ToString() const;
 
     bool IsInvertible() const;
+    bool IsFinite() const;
     const std::wstring &Text() const { return m_text; }
 
 private:

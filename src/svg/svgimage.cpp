@@ -19,6 +19,7 @@ bool SizeAllowed(double width, double height)
     return width * height <= double(SVGLimits::MaxPicturePixels);
 }
 
+
 // Reads a picture only after its header has shown a size the model accepts.
 QImage ReadChecked(QImageReader &reader)
 {
@@ -50,9 +51,9 @@ void CSVGElementImage::SetAttribute(const std::wstring &name, const std::wstring
     if (SetGeometryField(name, value, notify,
                          {{L"x", &m_x}, {L"y", &m_y}, {L"width", &m_width}, {L"height", &m_height}}))
         return;
-    if (name == L"xlink:href") {
-        m_href = value;
+    if (name == L"xlink:href" || name == L"href") {
         StoreGeometry(name, value, notify);
+        m_href = GetHref();
         return;
     }
     CSVGElementStyleable::SetAttribute(name, value, notify);
@@ -129,36 +130,29 @@ void CSVGElementImage::LoadPicture()
 
 void CSVGElementImage::FitPicture()
 {
+    // The picture keeps its own pixels and is scaled as it is painted: a
+    // picture of a few pixels placed over a huge rectangle costs no more
+    // memory than the picture itself.
+    m_pictureRect = QRectF(m_x, m_y, m_width, m_height);
     const float tw = m_width, th = m_height;
     if (!(tw > 0 && th > 0) || m_picture.isNull())
         return;
     const int pw = m_picture.width(), ph = m_picture.height();
     if (tw == pw && th == ph)
         return;
-    if (!SizeAllowed(std::trunc(tw), std::trunc(th))) {
-        qWarning() << "SVG picture refused: its placement is too large" << tw << th;
-        m_picture = QImage();
-        return;
-    }
-    const float sx = float(double(tw) / pw), sy = float(double(th) / ph);
-    float scale = sx;
-    int left = 0, top = 0;
+    const double sx = double(tw) / pw, sy = double(th) / ph;
+    double scale = sx, left = 0, top = 0;
     if (sx >= sy) {
         scale = sy;
-        left = std::max(0, int((tw - pw * sy) * 0.5));
+        left = std::max(0.0, std::trunc((tw - pw * sy) * 0.5));
     } else {
-        top = std::max(0, int((th - ph * sx) * 0.5));
+        top = std::max(0.0, std::trunc((th - ph * sx) * 0.5));
     }
-    QImage fitted(int(tw), int(th), QImage::Format_ARGB32);
-    fitted.fill(Qt::transparent);
-    QPainter painter(&fitted);
-    painter.drawImage(QRect(left, top, int(pw * scale), int(ph * scale)), m_picture);
-    painter.end();
-    m_picture = fitted;
+    m_pictureRect = QRectF(m_x + left, m_y + top, std::trunc(pw * scale), std::trunc(ph * scale));
 }
 
 void CSVGElementImage::PaintPicture(QPainter *painter)
 {
-    const CSVGRect box = GetStrokeBBox();
-    painter->drawImage(QRectF(m_x, m_y, box.width, box.height), m_picture);
+    if (!m_picture.isNull() && m_pictureRect.isValid())
+        painter->drawImage(m_pictureRect, m_picture);
 }

@@ -5,8 +5,8 @@
 #include <QImage>
 
 // A raster picture placed in a rectangle, referenced as a local file or as
-// inline Base64 data. The picture is loaded and fitted into the rectangle,
-// aspect ratio kept, when the outline is rebuilt.
+// inline Base64 data. The picture is loaded and its place fitted into the
+// rectangle, aspect ratio kept, when the outline is rebuilt.
 class CSVGElementImage : public CSVGElementShape
 {
 public:
@@ -21,7 +21,10 @@ public:
     bool IsInlineData() const;
     std::wstring GetBase64Text() const;
     static QImage ImageFromBase64(const std::wstring &text);
+    // The picture as loaded, and the rectangle it is painted into: fitted
+    // inside the element's, its aspect ratio kept and centred.
     const QImage &GetPicture() const { return m_picture; }
+    QRectF GetPictureRect() const { return m_pictureRect; }
 
 protected:
     void PaintPicture(QPainter *painter) override;
@@ -33,4 +36,5 @@ private:
     float m_x = 0, m_y = 0, m_width = 0, m_height = 0;
     std::wstring m_href;
     QImage m_picture;
+    QRectF m_pictureRect;
 };

@@ -12,14 +12,21 @@ constexpr int MaxNestingDepth = 256;
 constexpr int64_t MaxElements = 2000000;
 // Shapes a document may show once every use element has shown its target.
 constexpr int64_t MaxDrawnElements = 2000000;
-// Use elements shown through other use elements.
-constexpr int MaxUseDepth = 32;
-// Pixels of one picture, loaded or fitted (a 16000 x 16000 photograph).
+// Elements nested inside one another, those shown through use elements included.
+constexpr int MaxExpandedDepth = 512;
+// Segments of one path, and segments and points of all paths and polylines
+// of a document.
+constexpr int64_t MaxPathSegments = 500000;
+constexpr int64_t MaxDocumentSegments = 1000000;
+// Pixels of one picture as loaded (a 16000 x 16000 photograph).
 constexpr int64_t MaxPicturePixels = 256000000;
 // Characters that internal entity references may add to a document.
 constexpr int64_t MaxEntityExpansion = 4000000;
 // Entity references inside entity references.
 constexpr int MaxEntityNesting = 16;
+// Bytes of a file's text, read as it is or unpacked from gzip: held as wide
+// characters, a file takes four times its size.
+constexpr int MaxTextBytes = 32000000;
 
 // Document units from the origin, on either axis, that the editor's tile grid
 // covers: a box or a view reaching further is entered up to that edge only,

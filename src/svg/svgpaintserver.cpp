@@ -31,7 +31,7 @@ CSVGElementGradient::CSVGElementGradient(CSVGDocument *document, const std::wstr
     : CSVGElement(document, tagName, tagId)
 {
     SetRendered(false);
-    for (const wchar_t *name : {L"gradientUnits", L"xlink:href", L"gradientTransform"})
+    for (const wchar_t *name : {L"gradientUnits", L"xlink:href", L"href", L"gradientTransform"})
         m_geometryNames.emplace_back(name);
     for (const wchar_t *name : geometryNames)
         m_geometryNames.emplace_back(name);

@@ -1,6 +1,7 @@
 #include "svgpath.h"
 
 #include "svgdictionary.h"
+#include "svglimits.h"
 
 #include <algorithm>
 #include <charconv>
@@ -64,7 +65,7 @@ bool StartsNumber(wchar_t c)
 class PathDataReader
 {
 public:
-    explicit PathDataReader(const std::wstring &text) : m_text(text) {}
+    explicit PathDataReader(std::wstring_view text) : m_text(text) {}
 
     bool NextCommand(wchar_t &command)
     {
@@ -79,32 +80,50 @@ public:
     void ReadNumbers(wchar_t command, std::vector<float> &numbers)
     {
         numbers.clear();
+        ScanNumbers(command, true, [&numbers](float value) { numbers.push_back(value); });
+    }
+
+    // How many numbers follow the command, found as ReadNumbers finds them.
+    size_t CountNumbers(wchar_t command)
+    {
+        size_t count = 0;
+        ScanNumbers(command, false, [&count](float) { ++count; });
+        return count;
+    }
+
+private:
+    template <typename Take>
+    void ScanNumbers(wchar_t command, bool convert, Take take)
+    {
         const bool arc = command == L'A' || command == L'a';
+        size_t taken = 0;
         while (true) {
             while (m_pos < m_text.size() && !StartsNumber(m_text[m_pos]) && !IsAsciiLetter(m_text[m_pos]))
                 ++m_pos;
             if (m_pos >= m_text.size() || IsAsciiLetter(m_text[m_pos]))
                 return;
             // Arc flags are single characters and may run into the next number.
-            const size_t slot = numbers.size() % 7;
+            const size_t slot = taken % 7;
             if (arc && (slot == 3 || slot == 4) && (m_text[m_pos] == L'0' || m_text[m_pos] == L'1')) {
-                numbers.push_back(float(m_text[m_pos++] - L'0'));
+                take(float(m_text[m_pos++] - L'0'));
+                ++taken;
                 continue;
             }
             float value = 0;
-            if (ReadNumber(value))
-                numbers.push_back(value);
+            if (ReadNumber(value, convert)) {
+                take(value);
+                ++taken;
+            }
         }
     }
 
-private:
     void SkipDigits()
     {
         while (m_pos < m_text.size() && IsDigit(m_text[m_pos]))
             ++m_pos;
     }
 
-    bool ReadNumber(float &value)
+    bool ReadNumber(float &value, bool convert)
     {
         const size_t start = m_pos;
         if (m_text[m_pos] == L'+' || m_text[m_pos] == L'-')
@@ -129,7 +148,8 @@ private:
                 SkipDigits();
             }
         }
-        value = Convert(start, m_pos);
+        if (convert)
+            value = Convert(start, m_pos);
         return true;
     }
 
@@ -137,15 +157,45 @@ private:
     {
         if (m_text[start] == L'+')
             ++start;
-        std::string ascii(m_text.begin() + long(start), m_text.begin() + long(end));
+        const std::string ascii(m_text.begin() + long(start), m_text.begin() + long(end));
         float value = 0;
         const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
         return result.ec == std::errc() && std::isfinite(value) ? value : 0.0f;
     }
 
-    const std::wstring &m_text;
+    std::wstring_view m_text;
     size_t m_pos = 0;
 };
+
+// How many numbers one segment of a command takes; 0 for a letter that is
+// no command.
+size_t GroupSize(wchar_t kind)
+{
+    switch (kind) {
+    case L'M': case L'L': case L'T': return 2;
+    case L'H': case L'V': return 1;
+    case L'C': return 6;
+    case L'S': case L'Q': return 4;
+    case L'A': return 7;
+    default: return 0;
+    }
+}
+
+// The segments a command with "count" numbers makes, as ParseD makes them.
+size_t SegmentsOfCommand(wchar_t kind, size_t count, bool first)
+{
+    if (kind == L'Z' || (kind == L'A' && count == 6))
+        return 1;
+    const size_t group = GroupSize(kind);
+    const size_t segments = group ? (count + group - 1) / group : 0;
+    // Every subpath but the first is closed before its moveto.
+    return segments + (kind == L'M' && segments > 0 && !first ? 1 : 0);
+}
+
+wchar_t Absolute(wchar_t command)
+{
+    return command >= L'a' ? wchar_t(command - L'a' + L'A') : command;
+}
 
 } // namespace
 
@@ -182,8 +232,21 @@ void CSVGElementPath::SetAttribute(const std::wstring &name, const std::wstring 
         CSVGElementStyleable::SetAttribute(name, value, notify);
         return;
     }
-    ParseD(CSVGDictionary::StripBreakEntities(value));
+    if (value.find(L"&#") == std::wstring::npos)
+        ParseD(value);
+    else
+        ParseD(CSVGDictionary::StripBreakEntities(value));
     StoreGeometry(name, value, notify);
+}
+
+size_t CSVGElementPath::CountSegments(std::wstring_view data, size_t limit)
+{
+    PathDataReader reader(data);
+    size_t segments = 0;
+    wchar_t command = 0;
+    while (segments <= limit && reader.NextCommand(command))
+        segments += SegmentsOfCommand(Absolute(command), reader.CountNumbers(command), segments == 0);
+    return segments;
 }
 
 void CSVGElementPath::NormalizeTransform()
@@ -201,8 +264,13 @@ void CSVGElementPath::ParseD(const std::wstring &text)
     while (reader.NextCommand(command)) {
         reader.ReadNumbers(command, n);
         const bool relative = command >= L'a';
-        const wchar_t kind = relative ? wchar_t(command - L'a' + L'A') : command;
+        const wchar_t kind = Absolute(command);
         const size_t count = n.size();
+        // A path past the limit keeps the segments read so far: the reader
+        // refuses such a file, and no edit may make a path take all memory.
+        if (m_segments.size() + SegmentsOfCommand(kind, count, m_segments.empty())
+            > size_t(SVGLimits::MaxPathSegments))
+            break;
         // A missing number of the last, incomplete group reads 0.
         const auto at = [&n](size_t i) { return i < n.size() ? double(n[i]) : 0.0; };
         const auto ax = [&](size_t i) { return SafeCoordinate(at(i) + (relative ? curX : 0)); };
@@ -221,12 +289,7 @@ void CSVGElementPath::ParseD(const std::wstring &text)
             curY = y;
             continue;
         }
-        const size_t group = kind == L'M' || kind == L'L' || kind == L'T' ? 2
-                             : kind == L'H' || kind == L'V'             ? 1
-                             : kind == L'C'                             ? 6
-                             : kind == L'S' || kind == L'Q'             ? 4
-                             : kind == L'A'                             ? 7
-                                                                        : 0;
+        const size_t group = GroupSize(kind);
         for (size_t i = 0; group > 0 && i < count; i += group) {
             float x = float(curX), y = float(curY);
             switch (kind) {

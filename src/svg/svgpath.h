@@ -3,6 +3,7 @@
 #include "svgshape.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // One segment of a path, in absolute coordinates. Codes follow the order of
@@ -114,6 +115,9 @@ public:
     void UpdateBBox() override;
 
     void ParseD(const std::wstring &text);
+    // The segments that path data makes, counted without making them; the
+    // count stops a little past the limit.
+    static size_t CountSegments(std::wstring_view data, size_t limit);
     std::wstring GetDText() const;
     void ClearSegments() { m_segments.clear(); }
     CSVGPathSeg *AppendMoveto(float x, float y);

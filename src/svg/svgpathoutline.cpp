@@ -50,28 +50,43 @@ private:
     QPainterPath &m_path;
 };
 
+// The sample cloud holds each point once: the start of a subpath, then the
+// end of every line and the samples of every curve, so that it stays
+// proportional to the path.
 class SampleSink : public PathSink
 {
 public:
     explicit SampleSink(std::vector<CSVGPoint> &points) : m_points(points) {}
-    void MoveTo(const CSVGPoint &) override {}
+    void MoveTo(const CSVGPoint &) override { m_startPending = true; }
     void LineTo(const CSVGPoint &from, const CSVGPoint &to) override
     {
-        m_points.push_back(from);
+        Start(from);
         m_points.push_back(to);
     }
     void CubicTo(const CSVGCubic &c) override
     {
+        Start(c.p0);
+        // The samples start with the curve's own start, already in the cloud.
+        const size_t start = m_points.size();
         CSVGElementPath::FlattenCubic(c.p0, c.p1, c.p2, c.p3, m_points);
+        m_points.erase(m_points.begin() + long(start));
     }
     void Close(const CSVGPoint &current, const CSVGPoint &start) override
     {
+        Start(current);
         m_points.push_back(start);
-        m_points.push_back(current);
     }
 
 private:
+    void Start(const CSVGPoint &p)
+    {
+        if (m_startPending || m_points.empty())
+            m_points.push_back(p);
+        m_startPending = false;
+    }
+
     std::vector<CSVGPoint> &m_points;
+    bool m_startPending = true;
 };
 
 // Walks the segments as the SVG path grammar draws them. A smooth segment
@@ -181,7 +196,7 @@ bool CSVGElementPath::HitTest(float x, float y, std::wstring &, std::wstring &id
     CSVGPoint p;
     if (!ToLocal(x, y, p))
         return false;
-    const float w = ComputedFloat(L"stroke-width");
+    const float w = StrokeWidth();
     if (ComputedFloat(L"fill-opacity") > 0.1f)
         return CSVGDictionary::PointInPolygon(m_outlinePoints, p) && Hit(id);
     for (size_t i = 1; i < m_outlinePoints.size(); ++i) {

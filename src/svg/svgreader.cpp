@@ -1,12 +1,16 @@
 #include "svgdocument.h"
 
 #include "actionhistory.h"
+#include "svgbasicshapes.h"
 #include "svgdictionary.h"
 #include "svglimits.h"
+#include "svgpath.h"
 #include "svgroot.h"
 #include "svgxmltext.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,14 +19,14 @@ QString Tr(const char *text)
     return QCoreApplication::translate("CSVGDocument", text);
 }
 
-bool StartsAt(const std::wstring &text, size_t pos, const wchar_t *prefix)
+bool StartsAt(std::wstring_view text, size_t pos, std::wstring_view prefix)
 {
-    return text.compare(pos, std::char_traits<wchar_t>::length(prefix), prefix) == 0;
+    return text.substr(pos, prefix.size()) == prefix;
 }
 
 // The name before an "=": blanks around it are no part of it, and words
 // before the last one are attributes without a value, which are passed over.
-std::wstring AttributeName(const std::wstring &text)
+std::wstring_view AttributeName(std::wstring_view text)
 {
     size_t end = text.size();
     while (end > 0 && CSVGDictionary::IsSpace(text[end - 1]))
@@ -33,49 +37,74 @@ std::wstring AttributeName(const std::wstring &text)
     return text.substr(start, end - start);
 }
 
+const std::wstring kTextContent = L"textcontent";
+const std::wstring kTextNode = L"text_node";
+
 // The lenient tokenizer of the model: it reads any text, keeps comments,
 // processing instructions and declarations as raw text, and builds one
-// element per tag through the document's factory. It refuses only what would
-// make a file exhaust the machine: too deep nesting, too many elements, and
-// entities that expand without bound.
+// element per tag through the document's factory. It refuses what would make
+// a file exhaust the machine (too deep nesting, too many elements, entities
+// that expand without bound) and a text that ends inside its drawing, which a
+// save would otherwise write over the whole file. Without "build" it only
+// checks that a text reads, keeping nothing of it.
 class SVGTextReader
 {
 public:
-    SVGTextReader(CSVGDocument &document, const std::wstring &text, CSVGElement *start)
-        : m_document(document), m_text(text), m_current(start)
+    SVGTextReader(CSVGDocument &document, std::wstring_view text, CSVGElement *start, bool build)
+        : m_document(document), m_text(text), m_current(start), m_build(build)
     {
-        m_open.push_back(start);
+        m_open.push_back({start, false, false, false});
     }
 
     bool Read();
     QString Error() const { return m_error; }
+    int64_t Elements() const { return m_elements; }
 
 private:
-    enum class Step { Continue, Stop, Refuse };
+    // Stop: the text ended inside a construct or an element.
+    enum class Step { Continue, End, Stop, Refuse };
+
+    struct OpenElement
+    {
+        CSVGElement *element;
+        bool preserve;                 // xml:space="preserve" holds here
+        bool hasContent = false;       // a child or characters were read into it
+        bool holdsCharacters = false;  // characters were read into it
+    };
 
     Step ReadEndTag();
     Step ReadRawNode(const wchar_t *close, size_t searchFrom, const wchar_t *factoryName);
     Step ReadDeclaration();
     Step ReadDoctype();
     Step ReadElement();
-    Step ReadAttributes(CSVGElement *element);
-    Step ReadCharacterData();
+    Step ReadAttributes(CSVGElement *element, bool opens);
+    Step OpenCurrent(CSVGElement *element, bool preserve);
+    Step ReadCharacterData(size_t from);
+    Step AddRun(size_t from, size_t end);
     Step Refuse(const QString &reason);
     // Keeps the text from the current place up to "end" (exclusive) as a raw node.
     Step KeepRaw(const wchar_t *factoryName, size_t end);
-    bool Decode(const std::wstring &raw, std::wstring &decoded);
+    bool Decode(std::wstring_view raw, std::wstring &decoded, bool attributeValue);
+    bool CountGeometry(CSVGElement *element, const std::wstring &name, std::wstring_view raw);
     void SkipBlanks();
+    bool Preserving() const { return m_open.back().preserve; }
+    bool InText() const;
+    bool HasContent() const { return m_open.back().hasContent; }
+    bool KeepsBlankRun() const;
+    void ContentAdded(bool characters);
 
     CSVGDocument &m_document;
-    const std::wstring &m_text;
+    std::wstring_view m_text;
     size_t m_pos = 0;
     CSVGElement *m_current;
-    std::vector<CSVGElement *> m_open;
-    CSVGElement *m_preserving = nullptr;
-    bool m_preserve = false;
+    bool m_build;
+    std::vector<OpenElement> m_open;
     SVGXmlText::EntityMap m_entities;
     int64_t m_expansionBudget = SVGLimits::MaxEntityExpansion;
     int64_t m_elements = 0;
+    int64_t m_segments = 0;
+    std::wstring m_name;
+    std::wstring m_value;
     QString m_error;
 };
 
@@ -83,9 +112,22 @@ bool SVGTextReader::Read()
 {
     Step step = Step::Continue;
     while (step == Step::Continue) {
-        if (!m_preserve)
+        const size_t blanks = m_pos;
+        // Blanks between elements only lay the text out, except in the
+        // characters of a text that preserves them.
+        if (!(Preserving() && InText()))
             SkipBlanks();
-        if (m_pos >= m_text.size())
+        if (m_pos >= m_text.size()) {
+            step = Step::End;
+            break;
+        }
+        if (m_text[m_pos] != L'<') {
+            step = ReadCharacterData(Preserving() || HasContent() ? blanks : m_pos);
+            continue;
+        }
+        if (m_pos > blanks && KeepsBlankRun())
+            step = AddRun(blanks, m_pos);
+        if (step != Step::Continue)
             break;
         if (StartsAt(m_text, m_pos, L"</"))
             step = ReadEndTag();
@@ -99,12 +141,15 @@ bool SVGTextReader::Read()
             step = ReadDoctype();
         else if (StartsAt(m_text, m_pos, L"<!"))
             step = ReadDeclaration();
-        else if (m_text[m_pos] == L'<')
-            step = ReadElement();
         else
-            step = ReadCharacterData();
+            step = ReadElement();
     }
-    return step != Step::Refuse;
+    if (step == Step::End && m_open.size() > 1)
+        step = Step::Stop;   // an element is still open: the text was cut off
+    if (step == Step::Stop)
+        Refuse(Tr(QT_TRANSLATE_NOOP("CSVGDocument",
+                                    "The file ends in the middle of the drawing; it may be cut off.")));
+    return m_error.isEmpty();
 }
 
 SVGTextReader::Step SVGTextReader::Refuse(const QString &reason)
@@ -119,26 +164,52 @@ void SVGTextReader::SkipBlanks()
         ++m_pos;
 }
 
+bool SVGTextReader::InText() const
+{
+    const int tag = m_current->GetTagId();
+    return tag == SVGTag::Text || tag == SVGTag::Tspan;
+}
+
+// Blanks between the children of a text are characters of it ("a</tspan>
+// <tspan>b" shows a space); elsewhere only where the element already holds
+// characters among its children.
+bool SVGTextReader::KeepsBlankRun() const
+{
+    if (InText())
+        return HasContent();
+    return m_current != &m_document && m_open.back().holdsCharacters;
+}
+
+void SVGTextReader::ContentAdded(bool characters)
+{
+    m_open.back().hasContent = true;
+    m_open.back().holdsCharacters = m_open.back().holdsCharacters || characters;
+}
+
 SVGTextReader::Step SVGTextReader::ReadEndTag()
 {
     // The name is not compared: every end tag closes the current element.
     const size_t close = m_text.find(L'>', m_pos);
-    m_pos = close == std::wstring::npos ? m_text.size() : close + 1;
+    if (close == std::wstring::npos)
+        return Step::Stop;
+    m_pos = close + 1;
     m_current->EndElement();
     if (m_open.size() > 1) {
         m_open.pop_back();
-        m_current = m_open.back();
-        if (m_current == m_preserving)
-            m_preserve = false;
+        m_current = m_open.back().element;
     }
     return Step::Continue;
 }
 
 SVGTextReader::Step SVGTextReader::KeepRaw(const wchar_t *factoryName, size_t end)
 {
-    CSVGElement *node = m_document.CreateElement(factoryName);
-    m_current->AddChild(node, false, false);
-    node->SetText(m_text.substr(m_pos, end - m_pos), false);
+    const bool section = std::wstring_view(factoryName) == L"[CDATA[";
+    if (m_build) {
+        CSVGElement *node = m_document.CreateElement(factoryName);
+        m_current->AddChild(node, false, false);
+        node->SetText(std::wstring(m_text.substr(m_pos, end - m_pos)), false);
+    }
+    ContentAdded(section);
     m_pos = end;
     return Step::Continue;
 }
@@ -184,19 +255,28 @@ SVGTextReader::Step SVGTextReader::ReadElement()
     const size_t nameEnd = m_text.find_first_of(L" \t\r\n/>", nameStart);
     if (nameEnd == std::wstring::npos)
         return Step::Stop;
-    CSVGElement *element = m_document.CreateElement(m_text.substr(nameStart, nameEnd - nameStart));
-    if (element) {
+    const bool named = nameEnd > nameStart;
+    CSVGElement *element = nullptr;
+    if (named) {
         if (++m_elements > SVGLimits::MaxElements)
-            return Refuse(Tr("The drawing holds more than %1 elements.").arg(SVGLimits::MaxElements));
-        // Added at once, so that an id set below is entered in the document.
-        m_current->AddChild(element, false, false);
+            return Refuse(Tr(QT_TRANSLATE_NOOP("CSVGDocument",
+                                               "The drawing holds more than %1 elements."))
+                              .arg(SVGLimits::MaxElements));
+        if (m_build) {
+            // Added at once, so that an id set below is entered in the document.
+            m_name.assign(m_text.substr(nameStart, nameEnd - nameStart));
+            element = m_document.CreateElement(m_name);
+            m_current->AddChild(element, false, false);
+        }
+        ContentAdded(false);
     }
     m_pos = nameEnd;
-    return ReadAttributes(element);
+    return ReadAttributes(element, named);
 }
 
-SVGTextReader::Step SVGTextReader::ReadAttributes(CSVGElement *element)
+SVGTextReader::Step SVGTextReader::ReadAttributes(CSVGElement *element, bool opens)
 {
+    std::wstring space;
     while (true) {
         SkipBlanks();
         if (m_pos >= m_text.size())
@@ -207,19 +287,11 @@ SVGTextReader::Step SVGTextReader::ReadAttributes(CSVGElement *element)
         }
         if (m_text[m_pos] == L'>') {
             ++m_pos;
-            if (!element)
+            if (!opens)
                 return Step::Continue;
-            if (int(m_open.size()) > SVGLimits::MaxNestingDepth)
-                return Refuse(Tr("The drawing nests its elements deeper than %1 levels.")
-                                  .arg(SVGLimits::MaxNestingDepth));
-            m_open.push_back(element);
-            m_current = element;
-            if (!m_preserving && element->GetTagId() == SVGTag::Text
-                && element->GetAttribute(L"xml:space") == L"preserve") {
-                m_preserving = element;
-                m_preserve = true;
-            }
-            return Step::Continue;
+            // xml:space holds for the element that sets it and what lies inside it.
+            const bool preserve = space.empty() ? Preserving() : space == L"preserve";
+            return OpenCurrent(element ? element : &m_document, preserve);
         }
         // A name without a value before the tag ends is passed over.
         const size_t equals = m_text.find_first_of(L"=<>", m_pos);
@@ -231,7 +303,9 @@ SVGTextReader::Step SVGTextReader::ReadAttributes(CSVGElement *element)
                 return Step::Continue;
             continue;
         }
-        const std::wstring name = AttributeName(m_text.substr(m_pos, equals - m_pos));
+        // Names and values are read into buffers kept for the whole text.
+        m_name.assign(AttributeName(m_text.substr(m_pos, equals - m_pos)));
+        const std::wstring &name = m_name;
         m_pos = equals + 1;
         SkipBlanks();
         if (m_pos < m_text.size() && m_text[m_pos] != L'"' && m_text[m_pos] != L'\'') {
@@ -244,47 +318,104 @@ SVGTextReader::Step SVGTextReader::ReadAttributes(CSVGElement *element)
         if (open >= m_text.size())
             return Step::Stop;
         const size_t close = m_text.find(m_text[open], open + 1);
-        if (close == std::wstring::npos) {
-            if (element && !name.empty())
-                element->SetAttribute(name, std::wstring(), false);
+        if (close == std::wstring::npos)
             return Step::Stop;
-        }
-        std::wstring value;
-        if (!Decode(m_text.substr(open + 1, close - open - 1), value))
+        const std::wstring_view raw = m_text.substr(open + 1, close - open - 1);
+        if (element && !CountGeometry(element, name, raw))
             return Step::Refuse;
+        std::wstring &value = m_value;
+        if (!Decode(raw, value, true))
+            return Step::Refuse;
+        if (name == L"xml:space")
+            space = value;
         if (element && !name.empty())
             element->SetAttribute(name, value, false);
         m_pos = close + 1;
     }
 }
 
-SVGTextReader::Step SVGTextReader::ReadCharacterData()
+SVGTextReader::Step SVGTextReader::OpenCurrent(CSVGElement *element, bool preserve)
 {
-    const size_t end = m_text.find(L'<', m_pos);
-    if (end == std::wstring::npos)
-        return Step::Stop;
-    std::wstring text;
-    if (!Decode(m_text.substr(m_pos, end - m_pos), text))
-        return Step::Refuse;
-    m_pos = end;
-    const int tag = m_current->GetTagId();
-    if (tag == SVGTag::Text || tag == SVGTag::Tspan) {
-        // Each run of a text becomes a run of its own, so that characters
-        // around a tspan are all kept.
-        CSVGElement *run = m_document.CreateElement(L"textcontent");
-        m_current->AddChild(run, false, false);
-        run->SetText(text, false);
-    } else {
-        m_current->SetText(text, false);
-    }
+    if (int(m_open.size()) > SVGLimits::MaxNestingDepth)
+        return Refuse(Tr(QT_TRANSLATE_NOOP("CSVGDocument",
+                                           "The drawing nests its elements deeper than %1 levels."))
+                          .arg(SVGLimits::MaxNestingDepth));
+    m_open.push_back({element, preserve, false, false});
+    m_current = element;
     return Step::Continue;
 }
 
-bool SVGTextReader::Decode(const std::wstring &raw, std::wstring &decoded)
+SVGTextReader::Step SVGTextReader::ReadCharacterData(size_t from)
 {
-    if (SVGXmlText::DecodeReferences(raw, m_entities, decoded, m_expansionBudget))
+    const size_t end = m_text.find(L'<', m_pos);
+    if (end == std::wstring::npos) {
+        // Characters after the drawing are no part of it; inside it they are
+        // the last of a cut-off text.
+        m_pos = m_text.size();
+        return m_open.size() > 1 ? Step::Stop : Step::End;
+    }
+    return AddRun(from, end);
+}
+
+SVGTextReader::Step SVGTextReader::AddRun(size_t from, size_t end)
+{
+    m_pos = end;
+    // Characters outside every element are no part of the drawing.
+    if (m_current == &m_document)
+        return Step::Continue;
+    std::wstring &text = m_value;
+    if (!Decode(m_text.substr(from, end - from), text, false))
+        return Step::Refuse;
+    if (InText()) {
+        // Each run of a text becomes a run of its own, so that characters
+        // around a tspan are all kept.
+        CSVGElement *run = m_document.CreateElement(kTextContent);
+        m_current->AddChild(run, false, false);
+        run->SetText(text, false);
+    } else if (!HasContent()) {
+        m_current->SetText(text, false);
+    } else {
+        // Characters between child elements keep their place among them.
+        CSVGElement *run = m_document.CreateElement(kTextNode);
+        m_current->AddChild(run, false, false);
+        run->SetText(text, false);
+    }
+    ContentAdded(true);
+    return Step::Continue;
+}
+
+// Path data and point lists are counted before they are read, so that one
+// too large is refused before it takes the memory of its segments.
+bool SVGTextReader::CountGeometry(CSVGElement *element, const std::wstring &name, std::wstring_view raw)
+{
+    const int tag = element->GetTagId();
+    size_t segments = 0;
+    if (tag == SVGTag::Path && name == L"d")
+        segments = CSVGElementPath::CountSegments(raw, SVGLimits::MaxPathSegments);
+    else if ((tag == SVGTag::Polyline || tag == SVGTag::Polygon) && name == L"points")
+        segments = CSVGElementPolyline::CountPoints(raw, SVGLimits::MaxPathSegments);
+    else
         return true;
-    m_error = Tr("The drawing's entities expand beyond %1 characters or nest too deep.")
+    m_segments += int64_t(segments);
+    if (segments > size_t(SVGLimits::MaxPathSegments)) {
+        m_error = Tr(QT_TRANSLATE_NOOP("CSVGDocument", "A path of the drawing has more than %1 segments."))
+                      .arg(SVGLimits::MaxPathSegments);
+        return false;
+    }
+    if (m_segments > SVGLimits::MaxDocumentSegments) {
+        m_error = Tr(QT_TRANSLATE_NOOP("CSVGDocument", "The drawing's paths have more than %1 segments."))
+                      .arg(SVGLimits::MaxDocumentSegments);
+        return false;
+    }
+    return true;
+}
+
+bool SVGTextReader::Decode(std::wstring_view raw, std::wstring &decoded, bool attributeValue)
+{
+    if (SVGXmlText::DecodeReferences(raw, m_entities, decoded, m_expansionBudget, attributeValue))
+        return true;
+    m_error = Tr(QT_TRANSLATE_NOOP("CSVGDocument",
+                                   "The drawing's entities expand beyond %1 characters or nest too deep."))
                   .arg(SVGLimits::MaxEntityExpansion);
     return false;
 }
@@ -293,26 +424,39 @@ bool SVGTextReader::Decode(const std::wstring &raw, std::wstring &decoded)
 
 bool CSVGDocument::ParseXml(const std::wstring &text, CSVGElement *start)
 {
-    SVGTextReader reader(*this, text, start);
-    if (reader.Read())
-        return true;
-    return Refuse(reader.Error());
+    return ParseText(text, start);
+}
+
+bool CSVGDocument::ParseText(std::wstring_view text, CSVGElement *start)
+{
+    SVGTextReader reader(*this, text, start, true);
+    m_reading = true;
+    const bool read = reader.Read();
+    m_reading = false;
+    return read || Refuse(reader.Error());
+}
+
+bool CSVGDocument::ReadsBack(const std::wstring &text)
+{
+    SVGTextReader reader(*this, text, this, false);
+    return reader.Read() && reader.Elements() > 0;
 }
 
 bool CSVGDocument::LoadFromBuff(const std::wstring &buffer)
 {
-    const std::wstring text = buffer.substr(0, buffer.find(L'\0'));
+    // Read in place (a large file is held once), up to the first NUL.
+    const std::wstring_view text = std::wstring_view(buffer).substr(0, buffer.find(L'\0'));
     // Read into a document of its own first: a refused text leaves this one as it was.
     CSVGDocument staging;
     staging.Clear();
-    if (!staging.ParseXml(text, &staging))
+    if (!staging.ParseText(text, &staging))
         return Refuse(staging.GetLastError());
-    const int64_t shown = CSVGElementUse::CountShownElements(&staging, SVGLimits::MaxDrawnElements);
-    if (shown > SVGLimits::MaxDrawnElements)
+    if (!HasElement(staging))
         return Refuse(QCoreApplication::translate("CSVGDocument",
-                                                  "The drawing would show more than %1 shapes "
-                                                  "through its use elements.")
-                          .arg(SVGLimits::MaxDrawnElements));
+                                                  "The file holds no drawing: it has no root element."));
+    const QString uses = staging.UsesBeyondLimits();
+    if (!uses.isEmpty())
+        return Refuse(uses);
     Clear();
     AdoptContent(staging);
     ChooseRoot();
@@ -323,13 +467,25 @@ bool CSVGDocument::LoadFromBuff(const std::wstring &buffer)
     return true;
 }
 
+bool CSVGDocument::HasElement(const CSVGElement &parent)
+{
+    return std::any_of(parent.Children().begin(), parent.Children().end(), [](const CSVGElement *node) {
+        switch (node->GetTagId()) {
+        case SVGTag::TextNode:
+        case SVGTag::DataSection:
+        case SVGTag::Comment:
+        case SVGTag::Doctype:
+            return false;
+        default:
+            return true;
+        }
+    });
+}
+
 void CSVGDocument::AdoptContent(CSVGDocument &staging)
 {
-    const std::vector<CSVGElement *> nodes = staging.Children();
-    for (CSVGElement *node : nodes) {
-        staging.DetachChild(node);
+    for (CSVGElement *node : staging.TakeChildren())
         AddChild(node, true, false);
-    }
 }
 
 void CSVGDocument::ChooseRoot()
@@ -342,14 +498,16 @@ void CSVGDocument::ChooseRoot()
     }
     // No svg element: one is made, and every other top-level node but the
     // prologue (processing instructions, the document type) moves into it.
-    const std::vector<CSVGElement *> nodes = Children();
-    NewDocument();
+    const std::vector<CSVGElement *> nodes = TakeChildren();
+    MakeRoot()->SetAttribute(L"xmlns", SVGNamespace, false);
     for (CSVGElement *node : nodes) {
         const bool prologue = node->GetTagId() == SVGTag::Doctype
                               || (node->GetTagId() == SVGTag::Comment
                                   && node->GetText().compare(0, 2, L"<?") == 0);
-        if (!prologue)
-            m_root->AppendChild(node, false);
+        if (prologue)
+            InsertBefore(node, m_root, false, false);
+        else
+            m_root->AddChild(node, false, false);
     }
 }
 
@@ -371,7 +529,7 @@ void CSVGDocument::ReadDocumentSize()
     const auto size = [&](const std::wstring &text, size_t item) {
         const std::wstring fallback = fourItems ? items[item] : text;
         const bool useFallback = text.empty() || text.find(L'%') != std::wstring::npos;
-        const float value = CSVGDictionary::ToFloat(useFallback ? fallback : text);
+        const float value = CSVGDictionary::ToLength(useFallback ? fallback : text);
         return value > 0 && value < 2147483647.0f ? int(value) : 0;
     };
     const int w = size(width, 2), h = size(height, 3);

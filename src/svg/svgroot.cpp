@@ -2,30 +2,16 @@
 
 #include "svgdictionary.h"
 #include "svgdocument.h"
-#include "svglimits.h"
 
-#include <functional>
-#include <map>
-#include <set>
 
 namespace {
 
-// How many use elements are expanding one inside another right now.
-int g_useDepth = 0;
-
+// Marks a use element as expanding for as long as it shows its target.
 class ExpansionScope
 {
 public:
-    explicit ExpansionScope(bool &expanding) : m_expanding(expanding)
-    {
-        m_expanding = true;
-        ++g_useDepth;
-    }
-    ~ExpansionScope()
-    {
-        m_expanding = false;
-        --g_useDepth;
-    }
+    explicit ExpansionScope(bool &expanding) : m_expanding(expanding) { m_expanding = true; }
+    ~ExpansionScope() { m_expanding = false; }
     ExpansionScope(const ExpansionScope &) = delete;
     ExpansionScope &operator=(const ExpansionScope &) = delete;
 
@@ -38,9 +24,6 @@ private:
 CSVGElementSVG::CSVGElementSVG(CSVGDocument *document)
     : CSVGElementShape(document, L"svg", SVGTag::Svg)
 {
-    SetAttributeFloat(L"width", 600, false);
-    SetAttributeFloat(L"height", 600, false);
-    SetAttributeFloat(L"pixPmm", 10, false);
 }
 
 CSVGElementUse::CSVGElementUse(CSVGDocument *document)
@@ -52,9 +35,11 @@ void CSVGElementUse::SetAttribute(const std::wstring &name, const std::wstring &
 {
     if (SetGeometryField(name, value, notify, {{L"x", &m_x}, {L"y", &m_y}}))
         return;
-    if (name == L"xlink:href") {
-        m_reference = value;
+    if (name == L"xlink:href" || name == L"href") {
         StoreGeometry(name, value, notify);
+        m_reference = GetHref();
+        if (GetDocument())
+            GetDocument()->StructureChanged();
         return;
     }
     CSVGElementStyleable::SetAttribute(name, value, notify);
@@ -72,7 +57,8 @@ CSVGElementShape *CSVGElementUse::Referenced() const
 
 CSVGElementShape *CSVGElementUse::Expandable() const
 {
-    if (m_expanding || g_useDepth >= SVGLimits::MaxUseDepth)
+    CSVGDocument *document = GetDocument();
+    if (m_expanding || !document || !document->UseExpands(this))
         return nullptr;
     return Referenced();
 }
@@ -121,32 +107,4 @@ void CSVGElementUse::PaintReferenced(QPainter *painter, const CSVGMatrix &view)
     target->Paint(painter, view);
     target->UpdateCTM(nullptr);
     target->SetStyleDirty(true);
-}
-
-int64_t CSVGElementUse::CountShownElements(CSVGElement *root, int64_t limit)
-{
-    std::map<const CSVGElement *, int64_t> counted;
-    std::set<const CSVGElement *> active;
-    std::function<int64_t(CSVGElement *, int)> count = [&](CSVGElement *e, int useDepth) -> int64_t {
-        const auto known = counted.find(e);
-        if (known != counted.end())
-            return known->second;
-        if (!active.insert(e).second)
-            return 0;   // a cycle: shown once at most
-        int64_t shown = 1;
-        for (CSVGElement *child : e->Children()) {
-            if (shown > limit)
-                break;
-            shown += count(child, useDepth);
-        }
-        if (e->GetTagId() == SVGTag::Use && useDepth < SVGLimits::MaxUseDepth && shown <= limit) {
-            if (CSVGElementShape *target = static_cast<CSVGElementUse *>(e)->Referenced())
-                shown += count(target, useDepth + 1);
-        }
-        active.erase(e);
-        shown = std::min(shown, limit + 1);
-        counted[e] = shown;
-        return shown;
-    };
-    return root ? count(root, 0) : 0;
 }

@@ -2,9 +2,9 @@
 
 #include "svggroup.h"
 
-// The "svg" element: the root of every document (and possibly nested). A new
-// one carries the default canvas of 600 by 600 units at 10 pixels per
-// millimetre; it is never picked by a hit test.
+// The "svg" element: the root of every document (and possibly nested). It
+// carries only the attributes it is given: a file's own, or the program's
+// canvas for a drawing the program makes. It is never picked by a hit test.
 class CSVGElementSVG : public CSVGElementShape
 {
 public:
@@ -27,19 +27,20 @@ public:
     // element itself nor one of its ancestors.
     CSVGElementShape *Referenced() const;
 
-    // The number of elements a tree shows once every use element shows its
-    // target (counted up to a little beyond the limit).
-    static int64_t CountShownElements(CSVGElement *root, int64_t limit);
+    // Whether the use shows its target: the document decides for all uses at
+    // once, so that no cycle and no explosion of shapes is ever expanded.
+    bool Expands() const { return m_expands; }
+    void SetExpands(bool expands) { m_expands = expands; }
 
 protected:
     void PaintReferenced(QPainter *painter, const CSVGMatrix &view) override;
 
 private:
-    // The target while this use element may expand it: not while it is
-    // already expanding (a cycle through other uses), nor too deep in a chain.
+    // The target while this use element may expand it.
     CSVGElementShape *Expandable() const;
 
     float m_x = 0, m_y = 0;
     std::wstring m_reference;
+    bool m_expands = false;
     mutable bool m_expanding = false;
 };

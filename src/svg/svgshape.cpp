@@ -9,6 +9,11 @@
 
 namespace {
 
+const CSVGStyleIds &Ids()
+{
+    return CSVGStyleIds::Get();
+}
+
 QTransform ToQTransform(const CSVGMatrix &m)
 {
     return QTransform(m.a, m.b, m.c, m.d, m.e, m.f);
@@ -77,8 +82,8 @@ void CSVGElementShape::Paint(QPainter *painter, const CSVGMatrix &view)
     painter->setRenderHint(QPainter::Antialiasing, smooth);
     painter->setRenderHint(QPainter::TextAntialiasing, smooth);
     SetNeedsUpdate(false);
-    if (GetComputedValue(L"qvvisibility") != L"visible"
-        && (GetComputedValue(L"visibility") == L"hidden" || GetComputedValue(L"display") == L"none"))
+    if (ComputedValue(Ids().qvvisibility) != L"visible"
+        && (ComputedValue(Ids().visibility) == L"hidden" || ComputedValue(Ids().display) == L"none"))
         return;
     if (PaintsChildrenOnly()) {
         for (CSVGElement *child : Children()) {
@@ -88,7 +93,7 @@ void CSVGElementShape::Paint(QPainter *painter, const CSVGMatrix &view)
         return;
     }
     PaintReferenced(painter, view);
-    if (!GetComputedValue(L"clip-path").empty())
+    if (!ComputedValue(Ids().clipPath).empty())
         ApplyClipPath(painter, view);
     painter->setWorldTransform(ToQTransform(ViewTimesCtm(view, GetCTM())));
     if (HasPlainFill())
@@ -104,7 +109,11 @@ void CSVGElementShape::StrokeOutline(QPainter *painter, const CSVGMatrix &)
     pen.setWidth(2);
     pen.setCosmetic(true);
     BuildPath();
-    painter->strokePath(QPainterPath(m_outline), pen);
+    // Stroked from a copy of its own: the painter caches a converted form in
+    // the path it is given, a few kilobytes that every shape would keep.
+    QPainterPath copy;
+    copy.addPath(m_outline);
+    painter->strokePath(copy, pen);
 }
 
 void CSVGElementShape::PaintWithPaintServer(QPainter *painter, const CSVGMatrix &view)
@@ -206,7 +215,7 @@ void CSVGElementShape::UpdateBBox()
 CSVGRect CSVGElementShape::GetStrokeBBox()
 {
     BuildPath();
-    const float width = ComputedFloat(L"stroke-width");
+    const float width = StrokeWidth();
     const CSVGRect grown = m_bbox.Inflated(width, width);
     return IsFiniteRect(grown) ? grown : m_bbox;
 }
@@ -231,12 +240,17 @@ float CSVGElementShape::ComputedFloat(const wchar_t *name)
     return CSVGDictionary::ToFloat(GetComputedValue(name));
 }
 
+float CSVGElementShape::StrokeWidth()
+{
+    return CSVGDictionary::ToLength(ComputedValue(Ids().strokeWidth));
+}
+
 bool CSVGElementShape::HitBox(float x, float y, std::wstring &id)
 {
     CSVGPoint p;
     if (!ToLocal(x, y, p))
         return false;
-    const float w = ComputedFloat(L"stroke-width");
+    const float w = StrokeWidth();
     return m_bbox.Inflated(w, w).Contains(p) && Hit(id);
 }
 
@@ -258,7 +272,7 @@ bool CSVGElementShape::SetGeometryField(const std::wstring &name, const std::wst
 {
     for (const GeometryField &geometry : fields) {
         if (name == geometry.name) {
-            *geometry.field = CSVGDictionary::ToFloat(value);
+            *geometry.field = CSVGDictionary::ToLength(value);
             StoreGeometry(name, value, notify);
             return true;
         }

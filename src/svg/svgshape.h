@@ -63,6 +63,7 @@ protected:
     // The point mapped into the element's own space; false when the CTM has no inverse.
     bool ToLocal(float x, float y, CSVGPoint &local) const;
     float ComputedFloat(const wchar_t *name);
+    float StrokeWidth();
     // Reports a hit: the element's id goes to id.
     bool Hit(std::wstring &id);
     // The hit test of the elements that are hit anywhere in their box, grown

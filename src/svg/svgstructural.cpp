@@ -1,8 +1,16 @@
 #include "svgstructural.h"
 
+#include "svgxmltext.h"
+
 bool CSVGElementRawText::WriteXml(std::wstring &out, int)
 {
     out += GetText();
+    return true;
+}
+
+bool CSVGElementCharacters::WriteXml(std::wstring &out, int)
+{
+    SVGXmlText::AppendEscapedText(out, GetText());
     return true;
 }
 

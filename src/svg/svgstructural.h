@@ -12,6 +12,16 @@ public:
     bool WriteXml(std::wstring &out, int depth) override;
 };
 
+// A run of character data in an element that holds others too (a
+// description with marked-up words): kept in its place among them.
+class CSVGElementCharacters : public CSVGElement
+{
+public:
+    explicit CSVGElementCharacters(CSVGDocument *document)
+        : CSVGElement(document, L"text_node", SVGTag::TextNode) {}
+    bool WriteXml(std::wstring &out, int depth) override;
+};
+
 class CSVGElementComment : public CSVGElementRawText
 {
 public:

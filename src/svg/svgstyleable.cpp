@@ -4,31 +4,33 @@
 #include "svgdictionary.h"
 #include "svgdocument.h"
 
+#include <algorithm>
+
+const CSVGStyleIds &CSVGStyleIds::Get()
+{
+    static const CSVGStyleIds ids;
+    return ids;
+}
+
 namespace {
 
-struct StyleIds
+const CSVGStyleIds &Ids()
 {
-    int fill = CSVGDictionary::AttrId(L"fill");
-    int fillOpacity = CSVGDictionary::AttrId(L"fill-opacity");
-    int stroke = CSVGDictionary::AttrId(L"stroke");
-    int strokeOpacity = CSVGDictionary::AttrId(L"stroke-opacity");
-    int strokeWidth = CSVGDictionary::AttrId(L"stroke-width");
-    int opacity = CSVGDictionary::AttrId(L"opacity");
-    int style = CSVGDictionary::AttrId(L"style");
-    int cssClass = CSVGDictionary::AttrId(L"class");
-    int display = CSVGDictionary::AttrId(L"display");
-    int visibility = CSVGDictionary::AttrId(L"visibility");
-};
-
-const StyleIds &Ids()
-{
-    static const StyleIds ids;
-    return ids;
+    return CSVGStyleIds::Get();
 }
 
 bool IsBlank(wchar_t c)
 {
     return CSVGDictionary::IsSpace(c);
+}
+
+// A value of a style map; an absent one reads as empty and is not created,
+// so that maps hold only what is set.
+const std::wstring &Value(const CSVGStyleMap &map, int id)
+{
+    static const std::wstring none;
+    const auto it = map.find(id);
+    return it == map.end() ? none : it->second;
 }
 
 std::wstring TrimmedBlanks(const std::wstring &text, size_t from, size_t to)
@@ -71,15 +73,11 @@ void CSVGElementStyleable::SetAttribute(const std::wstring &name, const std::wst
         SetStyleDirty(true);
     // An edit of a property that the style text already holds goes into that
     // text, where the file keeps it.
-    const std::wstring styleText = m_ownStyle[Ids().style];
+    const std::wstring styleText = Value(m_ownStyle, Ids().style);
     if (notify && !styleText.empty()) {
-        CSVGStyleMap parsed;
-        ParseStyleText(styleText, parsed);
-        const auto it = parsed.find(id);
-        if (it != parsed.end() && !it->second.empty()) {
+        const std::wstring newText = ReplaceStyleValue(styleText, name, value);
+        if (!newText.empty()) {
             m_ownStyle[id].clear();
-            it->second = value;
-            const std::wstring newText = StyleMapToString(parsed);
             m_ownStyle[Ids().style] = newText;
             StoreAttribute(L"style", newText, notify);
             return;
@@ -92,7 +90,7 @@ std::wstring CSVGElementStyleable::GetAttribute(const std::wstring &name)
 {
     const int id = CSVGDictionary::AttrId(name);
     if (CSVGDictionary::IsStyleProperty(id))
-        return m_ownStyle[id];
+        return Value(m_ownStyle, id);
     return CSVGElement::GetAttribute(name);
 }
 
@@ -120,8 +118,13 @@ const CSVGStyleMap &CSVGElementStyleable::GetOwnStyle()
 
 std::wstring CSVGElementStyleable::GetComputedValue(const std::wstring &name)
 {
+    return ComputedValue(CSVGDictionary::AttrId(name));
+}
+
+const std::wstring &CSVGElementStyleable::ComputedValue(int id)
+{
     GetComputedStyle();
-    return m_computedStyle[CSVGDictionary::AttrId(name)];
+    return Value(m_computedStyle, id);
 }
 
 void CSVGElementStyleable::SetStyleDirty(bool dirty)
@@ -148,30 +151,37 @@ void CSVGElementStyleable::RebuildStyleFrom(CSVGElement *styleParent)
     m_styleDirty = false;
     // Precedence, re-applied at every rebuild: class rule over style text over
     // presentation attribute.
-    const std::wstring styleText = m_ownStyle[Ids().style];
+    const std::wstring styleText = Value(m_ownStyle, Ids().style);
     if (!styleText.empty())
         ParseStyleText(styleText, m_ownStyle);
-    const std::wstring classText = m_ownStyle[Ids().cssClass];
+    const std::wstring classText = Value(m_ownStyle, Ids().cssClass);
     if (!classText.empty())
         ApplyClassRules(classText);
     m_computedStyle = m_ownStyle;
     if (styleParent && styleParent != this && styleParent->IsStyleable())
         InheritFrom(static_cast<CSVGElementStyleable *>(styleParent));
     ApplyDefaults();
-    m_plainFill = m_computedStyle[Ids().fill].compare(0, 5, L"url(#") != 0;
+    m_plainFill = !CSVGDictionary::IsUrlReference(Value(m_computedStyle, Ids().fill));
 }
 
 void CSVGElementStyleable::InheritFrom(CSVGElementStyleable *parent)
 {
     const CSVGStyleMap &inherited = parent->GetComputedStyle();
     for (const auto &entry : inherited) {
-        std::wstring &mine = m_computedStyle[entry.first];
+        if (entry.second.empty())
+            continue;
+        const auto it = m_computedStyle.find(entry.first);
+        if (it == m_computedStyle.end()) {
+            m_computedStyle.emplace(entry.first, entry.second);
+            continue;
+        }
+        std::wstring &mine = it->second;
         // A hidden or undisplayed ancestor hides its descendants whatever they say.
         if (entry.first == Ids().display && mine != L"none")
             mine.clear();
         if (entry.first == Ids().visibility && mine != L"hidden")
             mine.clear();
-        if (mine.empty() && !entry.second.empty())
+        if (mine.empty())
             mine = entry.second;
     }
 }
@@ -179,8 +189,13 @@ void CSVGElementStyleable::InheritFrom(CSVGElementStyleable *parent)
 void CSVGElementStyleable::ApplyDefaults()
 {
     CSVGStyleMap &m = m_computedStyle;
-    std::wstring &fill = m[Ids().fill];
-    std::wstring &fillOpacity = m[Ids().fillOpacity];
+    const auto get = [&m](int id) -> const std::wstring & { return Value(m, id); };
+    // A text that inherits no size is set at 12 points; it is not written
+    // into the file, so an inherited size keeps applying.
+    if (GetTagId() == SVGTag::Text && get(Ids().fontSize).empty())
+        m[Ids().fontSize] = L"12pt";
+    std::wstring fill = get(Ids().fill);
+    std::wstring fillOpacity = get(Ids().fillOpacity);
     if (fill.empty() && fillOpacity.empty()) {
         fill = L"#000000";
         fillOpacity = L"1";
@@ -191,11 +206,11 @@ void CSVGElementStyleable::ApplyDefaults()
     } else if (!fill.empty() && fillOpacity.empty()) {
         fillOpacity = L"1";
     }
-    const std::wstring &stroke = m[Ids().stroke];
-    std::wstring &strokeOpacity = m[Ids().strokeOpacity];
+    const std::wstring &stroke = get(Ids().stroke);
+    std::wstring strokeOpacity = get(Ids().strokeOpacity);
     if (!stroke.empty() && stroke != L"none" && strokeOpacity.empty())
         strokeOpacity = L"1";
-    const std::wstring opacityText = m[Ids().opacity];
+    const std::wstring &opacityText = get(Ids().opacity);
     if (!opacityText.empty()) {
         const float opacity = CSVGDictionary::ToFloat(opacityText);
         if (CSVGDictionary::ToFloat(fillOpacity) > opacity)
@@ -203,13 +218,19 @@ void CSVGElementStyleable::ApplyDefaults()
         if (CSVGDictionary::ToFloat(strokeOpacity) > opacity)
             strokeOpacity = opacityText;
     }
-    const std::wstring widthText = m[Ids().strokeWidth];
+    const std::wstring &widthText = get(Ids().strokeWidth);
     if (!widthText.empty()) {
         // A stroke thinner than one unit shows proportionally fainter.
-        const float width = CSVGDictionary::ToFloat(widthText);
+        const float width = CSVGDictionary::ToLength(widthText);
         if (width > 0.001f && width < 1.0f)
             strokeOpacity =
                 CSVGDictionary::FloatToString(CSVGDictionary::ToFloat(strokeOpacity) * width);
+    }
+    for (const auto &value : {std::make_pair(Ids().fill, &fill),
+                              std::make_pair(Ids().fillOpacity, &fillOpacity),
+                              std::make_pair(Ids().strokeOpacity, &strokeOpacity)}) {
+        if (!value.second->empty())
+            m[value.first] = *value.second;
     }
 }
 
@@ -220,12 +241,23 @@ void CSVGElementStyleable::ForEachClassRule(
     CSVGDocument *document = GetDocument();
     if (!document)
         return;
+    // Every rule whose selector matches counts, the weightier and the later
+    // one winning where two set the same property, as CSS cascades.
+    std::vector<const CSVGCssRule *> matching;
     for (const std::wstring &name : CSVGDictionary::Split(classText, L" ,;\t\r\n")) {
-        const CSVGCssRule *rule = document->FindCssClass(name);
-        if (!rule)
-            continue;
+        for (const CSVGCssRule *rule : document->ClassRules(name)) {
+            if (rule->Applies(this))
+                matching.push_back(rule);
+        }
+    }
+    std::sort(matching.begin(), matching.end(), [](const CSVGCssRule *a, const CSVGCssRule *b) {
+        return a->Specificity() != b->Specificity() ? a->Specificity() < b->Specificity()
+                                                     : a->Order() < b->Order();
+    });
+    matching.erase(std::unique(matching.begin(), matching.end()), matching.end());
+    for (const CSVGCssRule *rule : matching) {
         for (const auto &property : rule->GetProperties()) {
-            if (!property.first.empty())
+            if (!property.first.empty() && !property.second.empty())
                 use(property.first, property.second);
         }
     }
@@ -234,7 +266,9 @@ void CSVGElementStyleable::ForEachClassRule(
 void CSVGElementStyleable::ApplyClassRules(const std::wstring &classText)
 {
     ForEachClassRule(classText, [this](const std::wstring &name, const std::wstring &value) {
-        m_ownStyle[CSVGDictionary::AttrId(name)] = value;
+        const int id = CSVGDictionary::AttrId(name);
+        if (id >= 0)
+            m_ownStyle[id] = value;
     });
 }
 
@@ -254,7 +288,7 @@ void CSVGElementStyleable::FlattenStyle()
     if (!classText.empty()) {
         ForEachClassRule(classText, [this](const std::wstring &name, const std::wstring &value) {
             const int id = CSVGDictionary::AttrId(name);
-            if (m_ownStyle[id].empty()) {
+            if (id >= 0 && Value(m_ownStyle, id).empty()) {
                 m_ownStyle[id] = value;
                 m_computedStyle[id] = value;
             }
@@ -291,9 +325,34 @@ void CSVGElementStyleable::ParseStyleText(const std::wstring &text, CSVGStyleMap
             value = TrimmedBlanks(text, pos, valueEnd);
             pos = valueEnd;
         }
-        if (!name.empty())
-            map[CSVGDictionary::AttrId(name)] = value;
+        // Properties the model does not know stay in the style text only.
+        const int id = CSVGDictionary::AttrId(name);
+        if (id >= 0)
+            map[id] = value;
     }
+}
+
+std::wstring CSVGElementStyleable::ReplaceStyleValue(const std::wstring &text, const std::wstring &name,
+                                                     const std::wstring &value)
+{
+    // The last declaration of the property is the one that counts; its value
+    // changes, and every other declaration stays as written.
+    size_t valueStart = std::wstring::npos, valueEnd = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find(L';', pos);
+        if (end == std::wstring::npos)
+            end = text.size();
+        const size_t colon = text.find(L':', pos);
+        if (colon < end && TrimmedBlanks(text, pos, colon) == name) {
+            valueStart = colon + 1;
+            valueEnd = end;
+        }
+        pos = end + 1;
+    }
+    if (valueStart == std::wstring::npos || TrimmedBlanks(text, valueStart, valueEnd).empty())
+        return std::wstring();
+    return text.substr(0, valueStart) + value + text.substr(valueEnd);
 }
 
 std::wstring CSVGElementStyleable::StyleMapToString(const CSVGStyleMap &map)

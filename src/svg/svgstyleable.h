@@ -1,10 +1,32 @@
 #pragma once
 
+#include "svgdictionary.h"
 #include "svgelement.h"
 
 #include <functional>
 #include <map>
 #include <string>
+
+// The dictionary's ids of the properties that styles, boxes and painting
+// read for every element.
+struct CSVGStyleIds
+{
+    static const CSVGStyleIds &Get();
+
+    int fill = CSVGDictionary::AttrId(L"fill");
+    int fillOpacity = CSVGDictionary::AttrId(L"fill-opacity");
+    int stroke = CSVGDictionary::AttrId(L"stroke");
+    int strokeOpacity = CSVGDictionary::AttrId(L"stroke-opacity");
+    int strokeWidth = CSVGDictionary::AttrId(L"stroke-width");
+    int opacity = CSVGDictionary::AttrId(L"opacity");
+    int style = CSVGDictionary::AttrId(L"style");
+    int cssClass = CSVGDictionary::AttrId(L"class");
+    int display = CSVGDictionary::AttrId(L"display");
+    int visibility = CSVGDictionary::AttrId(L"visibility");
+    int qvvisibility = CSVGDictionary::AttrId(L"qvvisibility");
+    int clipPath = CSVGDictionary::AttrId(L"clip-path");
+    int fontSize = CSVGDictionary::AttrId(L"font-size");
+};
 
 // Style map keyed by the dictionary's attribute ids, so that every walk over
 // it follows the order of the attribute table.
@@ -28,6 +50,9 @@ public:
     const CSVGStyleMap &GetComputedStyle();
     const CSVGStyleMap &GetOwnStyle();
     std::wstring GetComputedValue(const std::wstring &name);
+    // The same by the dictionary's id, without copying: for the painter and
+    // the boxes, which ask for every shape.
+    const std::wstring &ComputedValue(int id);
     bool HasPlainFill() const { return m_plainFill; }
     bool IsStyleDirty() const { return m_styleDirty; }
     void SetStyleDirty(bool dirty);
@@ -40,6 +65,10 @@ public:
 
     static void ParseStyleText(const std::wstring &text, CSVGStyleMap &map);
     static std::wstring StyleMapToString(const CSVGStyleMap &map);
+    // The style text with the property's value replaced; empty when the text
+    // does not set the property.
+    static std::wstring ReplaceStyleValue(const std::wstring &text, const std::wstring &name,
+                                          const std::wstring &value);
 
 private:
     void InheritFrom(CSVGElementStyleable *parent);

@@ -80,7 +80,6 @@ int FontPixelSize(const std::wstring &fontSize)
 CSVGElementText::CSVGElementText(CSVGDocument *document)
     : CSVGElementShape(document, L"text", SVGTag::Text)
 {
-    CSVGElementStyleable::SetAttribute(L"font-size", L"12pt", false);
 }
 
 void CSVGElementText::SetAttribute(const std::wstring &name, const std::wstring &value, bool notify)
@@ -341,12 +340,12 @@ void CSVGElementTspan::Layout(float x, float y)
     RebuildStyle();
     Outline() = QPainterPath();
     // Only single numbers are read; a list of positions reads as 0.
-    m_x = m_xText.empty() ? x : CSVGDictionary::ToFloat(m_xText);
-    m_y = m_yText.empty() ? y : CSVGDictionary::ToFloat(m_yText);
+    m_x = m_xText.empty() ? x : CSVGDictionary::ToLength(m_xText);
+    m_y = m_yText.empty() ? y : CSVGDictionary::ToLength(m_yText);
     if (!m_dxText.empty())
-        m_dx = CSVGDictionary::ToFloat(m_dxText);
+        m_dx = CSVGDictionary::ToLength(m_dxText);
     if (!m_dyText.empty())
-        m_dy = CSVGDictionary::ToFloat(m_dyText);
+        m_dy = CSVGDictionary::ToLength(m_dyText);
     for (CSVGElement *child : Children()) {
         if (child->GetTagId() != SVGTag::TextContent)
             continue;

@@ -9,8 +9,6 @@
 
 namespace {
 
-const wchar_t *const kSvgNamespace = L"http://www.w3.org/2000/svg";
-const wchar_t *const kXlinkNamespace = L"http://www.w3.org/1999/xlink";
 // Declared for prefixes that no table below knows (left by other programs).
 const wchar_t *const kForeignNamespace = L"urn:fenlow:svg:foreign";
 
@@ -20,8 +18,8 @@ std::wstring NamespaceOf(const std::wstring &prefix)
         {L"dc", L"http://purl.org/dc/elements/1.1/"},
         {L"cc", L"http://creativecommons.org/ns#"},
         {L"rdf", L"http://www.w3.org/1999/02/22-rdf-syntax-ns#"},
-        {L"svg", kSvgNamespace},
-        {L"xlink", kXlinkNamespace},
+        {L"svg", CSVGDocument::SVGNamespace},
+        {L"xlink", CSVGDocument::XlinkNamespace},
         {L"sodipodi", L"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd"},
         {L"inkscape", L"http://www.inkscape.org/namespaces/inkscape"},
         {L"xmlns", L""},
@@ -31,35 +29,93 @@ std::wstring NamespaceOf(const std::wstring &prefix)
     return it == known.end() ? kForeignNamespace : it->second;
 }
 
-void AddUrlIds(const std::wstring &value, std::set<std::wstring> &ids)
+// Every "url(…)" of a text names an element.
+void AddUrlIds(const std::wstring &text, std::vector<std::wstring> &ids)
 {
-    if (value.find(L"url(") != std::wstring::npos)
-        ids.insert(CSVGDictionary::UrlId(value));
+    for (size_t url = text.find(L"url("); url != std::wstring::npos; url = text.find(L"url(", url + 4)) {
+        const size_t close = text.find(L')', url);
+        const size_t length = close == std::wstring::npos ? close : close - url + 1;
+        ids.push_back(CSVGDictionary::UrlId(text.substr(url, length)));
+    }
+}
+
+bool IsPaintServer(const CSVGElement *element)
+{
+    const int tag = element->GetTagId();
+    return tag == SVGTag::LinearGradient || tag == SVGTag::RadialGradient || tag == SVGTag::Pattern;
+}
+
+// What the elements of a subtree name, paint servers inside it left out:
+// those count only once something names them.
+void AddReferencesWithin(CSVGElement *top, std::vector<std::wstring> &ids)
+{
+    std::vector<CSVGElement *> work{top};
+    while (!work.empty()) {
+        CSVGElement *element = work.back();
+        work.pop_back();
+        if (element != top && IsPaintServer(element))
+            continue;
+        for (const auto &attribute : element->Attributes())
+            AddUrlIds(attribute.second, ids);
+        for (const auto &attribute : element->OtherAttributes())
+            AddUrlIds(attribute.second, ids);
+        const std::wstring href = element->GetHref();
+        if (!href.empty() && href.compare(0, 5, L"data:") != 0)
+            ids.push_back(CSVGDictionary::UrlId(href));
+        work.insert(work.end(), element->Children().begin(), element->Children().end());
+    }
 }
 
 } // namespace
 
 std::wstring CSVGDocument::SaveToBuff()
 {
-    CollectReferences();
-    WriteNamespaces();
-    m_idRegistration = false;
     std::wstring output;
-    if (m_root) {
-        // What is saved is always text that the reader has just accepted.
-        std::wstring first;
-        m_root->WriteXml(first, 0);
-        CSVGDocument reread;
-        if (reread.LoadFromBuff(first) && reread.m_root) {
-            reread.CollectReferences();
-            reread.WriteNamespaces();
-            reread.m_root->WriteXml(output, 0);
-        } else {
-            output = first;
+    WriteDrawing(output);
+    return output;
+}
+
+void CSVGDocument::WriteDrawing(std::wstring &out)
+{
+    CollectReferences();
+    if (!m_root)
+        return;
+    // The declarations a prefix needs go into the text only: saving leaves
+    // the drawing, and what undo gives back, as they were.
+    const auto declarations = MissingNamespaces();
+    for (const auto &declaration : declarations)
+        m_root->SetAttribute(declaration.first, declaration.second, false);
+    m_idRegistration = false;
+    WriteTopLevel(out);
+    m_idRegistration = true;
+    for (const auto &declaration : declarations)
+        m_root->RemoveAttribute(declaration.first);
+}
+
+void CSVGDocument::WriteTopLevel(std::wstring &out)
+{
+    // Comments, processing instructions and the document type around the
+    // root (licence notices among them) stay where they were. The file's own
+    // XML declaration gives way to the one the saved text starts with.
+    for (CSVGElement *node : Children()) {
+        if (node == m_root) {
+            m_root->WriteXml(out, 0);
+        } else if (IsKeptBesideRoot(node)) {
+            node->WriteXml(out, 0);
+            out += L'\n';
         }
     }
-    m_idRegistration = true;
-    return output;
+}
+
+bool CSVGDocument::IsKeptBesideRoot(CSVGElement *node)
+{
+    if (node->GetTagId() == SVGTag::Doctype)
+        return true;
+    if (node->GetTagId() != SVGTag::Comment)
+        return false;
+    const std::wstring &text = node->GetText();
+    return !(text.compare(0, 5, L"<?xml") == 0 && text.size() > 5
+             && (CSVGDictionary::IsSpace(text[5]) || text[5] == L'?'));
 }
 
 std::wstring CSVGDocument::SaveToBuffWithHeader()
@@ -69,11 +125,17 @@ std::wstring CSVGDocument::SaveToBuffWithHeader()
 
 void CSVGDocument::WriteNamespaces()
 {
+    for (const auto &declaration : MissingNamespaces())
+        m_root->SetAttribute(declaration.first, declaration.second, true);
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> CSVGDocument::MissingNamespaces()
+{
+    // The root keeps what the file had; only a prefix that its names use
+    // without a declaration gets one.
+    std::vector<std::pair<std::wstring, std::wstring>> missing;
     if (!m_root)
-        return;
-    m_root->SetAttribute(L"xmlns", kSvgNamespace, true);
-    m_root->SetAttribute(L"xmlns:xlink", kXlinkNamespace, true);
-    m_root->SetAttribute(L"version", L"1.1", true);
+        return missing;
     std::set<std::wstring> names;
     m_root->CollectNames(names);
     std::set<std::wstring> prefixes;
@@ -88,8 +150,9 @@ void CSVGDocument::WriteNamespaces()
             continue;
         const std::wstring name = NamespaceOf(prefix);
         if (!name.empty())
-            m_root->SetAttribute(declaration, name, true);
+            missing.emplace_back(declaration, name);
     }
+    return missing;
 }
 
 void CSVGDocument::CollectDescendants(std::vector<CSVGElement *> &elements)
@@ -100,25 +163,23 @@ void CSVGDocument::CollectDescendants(std::vector<CSVGElement *> &elements)
 
 void CSVGDocument::CollectReferences()
 {
+    // A paint server is written when something written names it: a value of
+    // an element outside every paint server, a style sheet (written as it
+    // stands, whatever rule holds the name), or a paint server so named.
     m_references.clear();
-    std::vector<CSVGElement *> elements;
-    CollectDescendants(elements);
-    for (CSVGElement *element : elements) {
-        if (element->IsShape()) {
-            auto *shape = static_cast<CSVGElementShape *>(element);
-            AddUrlIds(shape->GetComputedValue(L"fill"), m_references);
-            AddUrlIds(shape->GetComputedValue(L"stroke"), m_references);
-        }
-        const std::wstring href = element->GetAttribute(L"xlink:href");
-        if (!href.empty() && href.compare(0, 5, L"data:") != 0)
-            m_references.insert(CSVGDictionary::UrlId(href));
-    }
-    // Every reference of a style rule counts, a stroke as much as a fill.
-    for (const CSVGElementStyle *sheet : m_styleSheets) {
-        for (const CSVGCssRule *rule : sheet->GetRules()) {
-            for (const auto &property : rule->GetProperties())
-                AddUrlIds(property.second, m_references);
-        }
+    std::vector<std::wstring> named;
+    if (m_root)
+        AddReferencesWithin(m_root, named);
+    for (const CSVGElementStyle *sheet : m_styleSheets)
+        AddUrlIds(sheet->CurrentCss(), named);
+    while (!named.empty()) {
+        const std::wstring id = named.back();
+        named.pop_back();
+        if (!m_references.insert(id).second)
+            continue;
+        CSVGElement *element = GetElementById(id);
+        if (element && IsPaintServer(element))
+            AddReferencesWithin(element, named);
     }
 }
 
@@ -137,15 +198,19 @@ std::wstring CSVGDocument::CopySelection()
 void CSVGDocument::WriteCss(CSVGElement *element, std::wstring &out)
 {
     CollectReferences();
+    // The fill a class rule gives counts as the element's own.
+    if (element->IsStyleable())
+        static_cast<CSVGElementStyleable *>(element)->GetOwnStyle();
     if (CSVGElement *server = GetElementById(CSVGDictionary::UrlId(element->GetAttribute(L"fill"))))
         server->WriteXml(out, 0);
     const std::wstring className = element->GetAttribute(L"class");
-    if (!className.empty()) {
-        const auto sheet = std::find_if(m_styleSheets.begin(), m_styleSheets.end(),
-                                        [&](const CSVGElementStyle *s) { return s->FindRule(className); });
-        if (sheet != m_styleSheets.end()) {
-            const CSVGCssRule *rule = (*sheet)->FindRule(className);
-            out += L"<style type=\"text/css\">\n." + className + L"{" + rule->GetText() + L"}\n</style>\n";
+    const std::vector<CSVGCssRule *> &rules = ClassRules(className);
+    if (!rules.empty()) {
+        out += L"<style type=\"text/css\">\n";
+        for (const CSVGCssRule *rule : rules)
+            out += rule->GetSelector() + L"{" + rule->GetText() + L"}\n";
+        out += L"</style>\n";
+        for (const CSVGCssRule *rule : rules) {
             for (const std::wstring &id : rule->GetFillUrlIds()) {
                 CSVGElement *server = GetElementById(id);
                 if (server && out.find(L"id=\"" + id) == std::wstring::npos)

@@ -3,6 +3,8 @@
 #include "svgdictionary.h"
 #include "svglimits.h"
 
+#include <algorithm>
+
 namespace SVGXmlText {
 
 namespace {
@@ -78,21 +80,44 @@ const wchar_t *Predefined(const std::wstring &name)
     return nullptr;
 }
 
-bool Decode(const std::wstring &text, const EntityMap &entities, std::wstring &out,
-            int64_t &budget, int depth)
+// The ";" that ends a reference starting at "amp": looked for only as far as
+// the longest name, so that text full of lone "&" is read in one pass.
+size_t ReferenceEnd(std::wstring_view text, size_t amp)
+{
+    const size_t end = std::min(text.size(), amp + 65);
+    for (size_t i = amp + 1; i < end; ++i) {
+        if (text[i] == L';')
+            return i;
+    }
+    return std::wstring::npos;
+}
+
+// Appends text as written; in an attribute value a raw tab or line break
+// reads as a space, as XML normalises values.
+void AppendPlain(std::wstring &out, std::wstring_view text, bool attributeValue)
+{
+    const size_t start = out.size();
+    out.append(text);
+    if (attributeValue)
+        std::replace_if(out.begin() + long(start), out.end(),
+                        [](wchar_t c) { return c == L'\t' || c == L'\n' || c == L'\r'; }, L' ');
+}
+
+bool Decode(std::wstring_view text, const EntityMap &entities, std::wstring &out, int64_t &budget,
+            int depth, bool attributeValue)
 {
     size_t pos = 0;
     while (pos < text.size()) {
         const size_t amp = text.find(L'&', pos);
-        const size_t semicolon = amp == std::wstring::npos ? amp : text.find(L';', amp);
-        if (semicolon == std::wstring::npos || semicolon - amp > 64) {
+        const size_t semicolon = amp == std::wstring::npos ? amp : ReferenceEnd(text, amp);
+        if (semicolon == std::wstring::npos) {
             const size_t end = amp == std::wstring::npos ? text.size() : amp + 1;
-            out.append(text, pos, end - pos);
+            AppendPlain(out, text.substr(pos, end - pos), attributeValue);
             pos = end;
             continue;
         }
-        out.append(text, pos, amp - pos);
-        const std::wstring name = text.substr(amp + 1, semicolon - amp - 1);
+        AppendPlain(out, text.substr(pos, amp - pos), attributeValue);
+        const std::wstring name(text.substr(amp + 1, semicolon - amp - 1));
         pos = semicolon + 1;
         wchar_t c = 0;
         if (const wchar_t *predefined = Predefined(name)) {
@@ -104,16 +129,16 @@ bool Decode(const std::wstring &text, const EntityMap &entities, std::wstring &o
             budget -= int64_t(value.size());
             if (budget < 0 || depth >= SVGLimits::MaxEntityNesting)
                 return false;
-            if (!Decode(value, entities, out, budget, depth + 1))
+            if (!Decode(value, entities, out, budget, depth + 1, attributeValue))
                 return false;
         } else {
-            out.append(text, amp, pos - amp);
+            out.append(text.substr(amp, pos - amp));
         }
     }
     return true;
 }
 
-size_t SkipBlanks(const std::wstring &text, size_t pos)
+size_t SkipBlanks(std::wstring_view text, size_t pos)
 {
     while (pos < text.size() && CSVGDictionary::IsSpace(text[pos]))
         ++pos;
@@ -132,20 +157,17 @@ void AppendEscapedAttribute(std::wstring &out, const std::wstring &value)
     AppendEscaped(out, value, true);
 }
 
-bool DecodeReferences(const std::wstring &text, const EntityMap &entities, std::wstring &out,
-                      int64_t &budget)
+bool DecodeReferences(std::wstring_view text, const EntityMap &entities, std::wstring &out,
+                      int64_t &budget, bool attributeValue)
 {
     out.clear();
-    if (text.find(L'&') == std::wstring::npos) {
-        out = text;
-        return true;
-    }
-    return Decode(text, entities, out, budget, 0);
+    out.reserve(text.size());
+    return Decode(text, entities, out, budget, 0, attributeValue);
 }
 
-void ReadEntityDeclarations(const std::wstring &subset, EntityMap &entities)
+void ReadEntityDeclarations(std::wstring_view subset, EntityMap &entities)
 {
-    static const std::wstring keyword = L"<!ENTITY";
+    static const std::wstring_view keyword = L"<!ENTITY";
     for (size_t pos = subset.find(keyword); pos != std::wstring::npos;
          pos = subset.find(keyword, pos)) {
         pos = SkipBlanks(subset, pos + keyword.size());
@@ -154,7 +176,7 @@ void ReadEntityDeclarations(const std::wstring &subset, EntityMap &entities)
         const size_t nameEnd = subset.find_first_of(L" \t\r\n", pos);
         if (nameEnd == std::wstring::npos)
             return;
-        const std::wstring name = subset.substr(pos, nameEnd - pos);
+        const std::wstring name(subset.substr(pos, nameEnd - pos));
         pos = SkipBlanks(subset, nameEnd);
         if (pos >= subset.size() || (subset[pos] != L'"' && subset[pos] != L'\''))
             continue;   // SYSTEM or PUBLIC: an external entity, never fetched
@@ -162,7 +184,7 @@ void ReadEntityDeclarations(const std::wstring &subset, EntityMap &entities)
         if (close == std::wstring::npos)
             return;
         if (!entities.count(name))   // the first declaration binds
-            entities[name] = subset.substr(pos + 1, close - pos - 1);
+            entities[name] = std::wstring(subset.substr(pos + 1, close - pos - 1));
         pos = close + 1;
     }
 }

@@ -9,11 +9,15 @@
 #include "grblprotocol.h"
 #include "grblsettingsmirror.h"
 #include "grblstandin.h"
+#include "layergraphicsscene.h"
+#include "layermainwindow.h"
 #include "mainwindowrig.h"
 #include "parametersettings.h"
 #include "wifistandin.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
@@ -72,6 +76,7 @@ private slots:
     void jogAtTheEdgeSendsNothing();
     void stopCancelsTheJogOverEitherLink();
     void padHomeRunsAutomaticHoming();
+    void layoutClickMovesTheHeadOnce();
     void filmHandBackEndsInAbsoluteMode();
 
     void framePreviewTracesAndStops();
@@ -294,6 +299,30 @@ void tst_ControlsWindow::padHomeRunsAutomaticHoming()
     QVERIFY(!m_window->ui->btn_home->isEnabled());   // one click per second
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 3; }));
     QCOMPARE(machine.receivedLines(), QByteArrayList({"$H", "G92 X0 Y0", "G90 X10 Y200 F6000"}));
+}
+
+void tst_ControlsWindow::layoutClickMovesTheHeadOnce()
+{
+    GrblStandIn machine;
+    machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0|WCO:0.000,0.000,0.000>");
+    QVERIFY(connectSerial(machine));
+    auto *position = m_window->m_layerWindow->findChild<QAbstractButton *>("toolButton_position");
+    QTRY_VERIFY(position->isEnabled());
+    position->setChecked(true);
+    machine.clearRecord();
+    // Work position (10, 50), 51 mm from the head at the work origin.
+    layerGraphicsScene *canvas = m_window->m_layerWindow->getScene();
+    for (QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setScenePos(QPointF(10, -50));
+        event.setButton(Qt::LeftButton);
+        event.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton : Qt::NoButton);
+        QApplication::sendEvent(canvas, &event);
+    }
+    const QByteArray move = "G90 G1 X10.00 Y50.00 F1529";
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains(move); }));
+    QTest::qWait(200);
+    QCOMPARE(machine.receivedLines().count(move), 1);
 }
 
 void tst_ControlsWindow::filmHandBackEndsInAbsoluteMode()

@@ -7,6 +7,8 @@ int runStandaloneGeometryTests(int argc, char **argv);
 int runSvgMainTests(int argc, char **argv);
 int runBSplineTests(int argc, char **argv);
 int runDxfTests(int argc, char **argv);
+int runDxfSvgTests(int argc, char **argv);
+int runAiSvgTests(int argc, char **argv);
 
 // One executable for the converters; each area of them is its own test object.
 int main(int argc, char **argv)
@@ -20,5 +22,7 @@ int main(int argc, char **argv)
     failures += runSvgMainTests(argc, argv);
     failures += runBSplineTests(argc, argv);
     failures += runDxfTests(argc, argv);
+    failures += runDxfSvgTests(argc, argv);
+    failures += runAiSvgTests(argc, argv);
     return failures;
 }

@@ -1,3 +1,4 @@
+#include "drawing_fixture.h"
 #include "dxfgcodewriter.h"
 #include "dxfinput.h"
 #include "dxfparmeter.h"
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
 
 class tst_Dxf : public QObject
@@ -33,16 +35,6 @@ private slots:
 };
 
 namespace {
-
-using Pair = QPair<int, QString>;
-
-QByteArray pairs(const QList<Pair> &list)
-{
-    QByteArray text;
-    for (const Pair &pair : list)
-        text += QByteArray::number(pair.first) + '\n' + pair.second.toUtf8() + '\n';
-    return text;
-}
 
 QByteArray drawing(const QByteArray &entities, const QByteArray &blocks = QByteArray())
 {
@@ -114,9 +106,14 @@ public:
     {
         pairs << Pair(int(code), QString::fromStdString(value));
     }
-    void addLine(const DL_LineData &) override { ++lines; }
+    void addLine(const DL_LineData &) override
+    {
+        ++lines;
+        pairsBeforeLine = pairs.size();
+    }
     QList<Pair> pairs;
     int lines = 0;
+    int pairsBeforeLine = 0;
 };
 
 } // namespace
@@ -362,9 +359,15 @@ void tst_Dxf::refusedFiles_data()
                                            << "Pair 4 of the DXF file states 99999 items, more than the file holds.";
     QTest::newRow("leader vertices") << drawing(pairs({{0, "LEADER"}, {76, "1000000"}}))
                                      << "Pair 4 of the DXF file states 1000000 items, more than the file holds.";
-    QTest::newRow("long line") << drawing(pairs({{999, QString(1024, QLatin1Char('x'))}}))
-                               << "The DXF file has a line longer than 1023 characters.";
-    QTest::newRow("megabyte line") << QByteArray(1 << 20, 'x') << "The DXF file has a line longer than 1023 characters.";
+    QTest::newRow("long line") << drawing(pairs({{999, QString(1023, QLatin1Char('x'))}}))
+                               << "The DXF file has a line longer than 1022 characters.";
+    QTest::newRow("long line with its CR") << drawing(pairs({{999, QString(1022, QLatin1Char('x')) + '\r'}}))
+                                           << "The DXF file has a line longer than 1022 characters.";
+    QTest::newRow("megabyte line") << QByteArray(1 << 20, 'x') << "The DXF file has a line longer than 1022 characters.";
+    // dxflib would repeat the line before one that starts with NUL: here a
+    // count the checks never saw.
+    QTest::newRow("NUL byte") << drawing(pairs({{0, "LWPOLYLINE"}, {5, "2000000000"}}) + QByteArray("\0\n1\n", 4))
+                              << "The DXF file holds binary data; only text DXF files can be read.";
     QTest::newRow("oversized") << QByteArray(DxfInput::MaximumFileBytes + 1, '\n')
                                << "The DXF file is larger than 64 MB.";
     QTest::newRow("library failure is caught") << drawing(pairs({{999, "dxflib"}}))
@@ -391,18 +394,32 @@ void tst_Dxf::refusedFiles()
 
 void tst_Dxf::acceptedFileReachesEveryPair()
 {
-    // Lines of 1023 characters are what dxflib's stream reading takes; CR LF ends too.
-    QByteArray bytes = drawing(pairs({{999, QString(1023, QLatin1Char('x'))}}) + line(0, 0, 1, 1)
+    // Lines of 1022 characters are what dxflib's file reading takes; CR LF ends too.
+    QByteArray bytes = drawing(pairs({{999, QString(1022, QLatin1Char('x'))}}) + line(0, 0, 1, 1)
                                + pairs({{0, "LWPOLYLINE"}, {90, "2"}, {10, "0"}, {20, "0"}, {10, "1"}, {20, "1"}}));
     bytes.replace("LINE\n", "LINE\r\n");
     PairRecorder recorder;
     QString error;
-    QVERIFY2(DxfInput::read(bytes, recorder, &error), qPrintable(error));
+    // The program's C locale, taken from the environment, survives the read.
+    const QByteArray programLocale = std::setlocale(LC_ALL, nullptr);
+    QVERIFY(std::setlocale(LC_ALL, "C.UTF-8"));
+    const bool read = DxfInput::read(bytes, recorder, &error);
+    const QByteArray localeAfter = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, programLocale.constData());
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(localeAfter, QByteArray("C.UTF-8"));
     QCOMPARE(recorder.lines, 1);
     QCOMPARE(recorder.pairs.size(), bytes.count('\n') / 2);
     QCOMPARE(recorder.pairs.first(), Pair(0, "SECTION"));
     QCOMPARE(recorder.pairs.at(3), Pair(0, "LINE")); // the CR goes, as dxflib drops it
     QCOMPARE(recorder.pairs.last(), Pair(0, "EOF"));
+    // dxflib itself hands on the pairs, the LINE once the pair after it is read.
+    QCOMPARE(recorder.pairs.at(recorder.pairsBeforeLine - 1), Pair(0, "LWPOLYLINE"));
+
+    // A code without its value at the end is no pair (dxflib would repeat "EOF").
+    PairRecorder trailing;
+    QVERIFY(DxfInput::read(bytes + "0\n", trailing, &error));
+    QCOMPARE(trailing.pairs, recorder.pairs);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("drawing.dxf"));

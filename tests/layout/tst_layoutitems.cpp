@@ -353,8 +353,9 @@ void tst_LayoutItems::removeHandlePushesRemoveEvenAfterDrag()
     const ItemCommand &command = onlyCommand(canvas, CommandRemove);
     QCOMPARE(command.getItems(), (QVector<layerGraphicsItem *>{item}));
     QCOMPARE(item->pos(), QPointF());
-    QCOMPARE(cleared.count(), 1);
-    QCOMPARE(cleared.at(0).at(0).value<layerGraphicsItem *>(), nullptr);
+    QVERIFY(!item->scene());
+    QVERIFY(!cleared.isEmpty());
+    QCOMPARE(cleared.last().at(0).value<layerGraphicsItem *>(), nullptr);
 
     // The next press on the item is an ordinary one again.
     canvas.window.commands.clear();

@@ -407,9 +407,9 @@ void tst_SdCard::loadedJobIsUploadedAsTempNc()
     QVERIFY(drawer.interruptButton.isEnabled());
     QTRY_COMPARE(drawer.info.text(), QStringLiteral("已经完成上传"));
     QCOMPARE(m_card.readFile(QStringLiteral("jobs/temp.nc")), job);
-    QTRY_VERIFY(drawer.item(QStringLiteral("temp.nc")));
-    // Selected once the listing that shows it is through.
-    QTRY_VERIFY(drawer.tree.currentItem() && drawer.tree.currentItem()->text(0) == QStringLiteral("temp.nc"));
+    // The listing fills in as it arrives; the upload is selected at its end.
+    QTRY_VERIFY(drawer.tree.currentItem()
+                && drawer.tree.currentItem()->text(0) == QStringLiteral("temp.nc"));
     QVERIFY(!drawer.interruptButton.isEnabled());
     QCOMPARE(drawer.progress.value(), 0);
 }

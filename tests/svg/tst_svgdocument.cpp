@@ -11,6 +11,10 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTextCodec>
+#include <QXmlStreamReader>
+
+#include <zlib.h>
 
 // Reading, writing and the life cycle of a document.
 class tst_SvgDocument : public QObject
@@ -39,8 +43,15 @@ private slots:
     void roundTripIsStable();
     void corpusKeepsItsDrawing_data();
     void corpusKeepsItsDrawing();
+    void filesFromOtherProgramsComeBack_data();
+    void filesFromOtherProgramsComeBack();
+    void inheritedTextSizeAndViewBoxSize();
+    void fixtureFolderRendersTheSame_data();
+    void fixtureFolderRendersTheSame();
     void newDocument();
     void loadingFiles();
+    void fileEncodings_data();
+    void fileEncodings();
     void savingFiles();
     void clearLeavesNothingBehind();
     void styleSheetListedOnce();
@@ -83,9 +94,116 @@ int DifferentPixels(const QImage &a, const QImage &b)
     return different;
 }
 
-const char *const kRootStart =
-    "<svg width=\"600\" height=\"600\" xmlns=\"http://www.w3.org/2000/svg\" "
-    "xmlns:xlink=\"http://www.w3.org/1999/xlink\" pixPmm=\"10\" version=\"1.1\"";
+QByteArray Gzipped(const QByteArray &bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&stream, uLong(bytes.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+QByteArray Encoded(const char *codec, const QString &text)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return QTextCodec::codecForName(codec)->fromUnicode(text.constData(), text.size(), &state);
+}
+
+// What a drawing is, read by Qt's own XML reader: the elements with their
+// attributes, the characters as a renderer sees them, the comments, the
+// processing instructions and the document type, in document order. Blanks
+// that only lay the file out are no part of it. Namespace declarations go to
+// their own list: a save may add one for a prefix the file uses without it.
+QStringList Drawing(const QByteArray &svg, QStringList &declarations)
+{
+    QXmlStreamReader xml(svg);
+    xml.setNamespaceProcessing(false);
+    QStringList items;
+    QString characters;
+    QVector<bool> inText{false}, preserve{false};
+    bool first = true;
+    const auto flush = [&]() {
+        QString text = characters;
+        characters.clear();
+        text.replace(QRegularExpression("[\t\n\r]"), " ");
+        if (!preserve.last())
+            text.replace(QRegularExpression(" {2,}"), " ");
+        if (first && !preserve.last())
+            text = text.trimmed();
+        if (!text.isEmpty() && (inText.last() || !text.trimmed().isEmpty()))
+            items << "chars " + text;
+    };
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::Characters) {
+            characters += xml.text();
+            continue;
+        }
+        flush();
+        first = token == QXmlStreamReader::StartElement;
+        switch (token) {
+        case QXmlStreamReader::StartElement: {
+            QStringList attributes;
+            for (const QXmlStreamAttribute &a : xml.attributes())
+                attributes << a.qualifiedName() + "=" + a.value();
+            for (const QXmlStreamNamespaceDeclaration &d : xml.namespaceDeclarations()) {
+                declarations << (d.prefix().isEmpty() ? "xmlns" : "xmlns:" + d.prefix()) + "="
+                                    + d.namespaceUri();
+            }
+            attributes.sort();
+            items << "<" + xml.qualifiedName() + " " + attributes.join(' ');
+            const QString space = xml.attributes().value("xml:space").toString();
+            preserve << (space.isEmpty() ? preserve.last() : space == "preserve");
+            inText << (inText.last() || xml.name() == QLatin1String("text"));
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            items << "</" + xml.qualifiedName();
+            preserve.removeLast();
+            inText.removeLast();
+            break;
+        case QXmlStreamReader::Comment: items << "comment " + xml.text(); break;
+        case QXmlStreamReader::DTD: items << "dtd " + xml.text(); break;
+        case QXmlStreamReader::ProcessingInstruction:
+            items << "pi " + xml.processingInstructionTarget() + " " + xml.processingInstructionData();
+            break;
+        default: break;
+        }
+    }
+    if (xml.hasError())
+        items << "error " + xml.errorString();
+    return items;
+}
+
+// Loads the bytes, saves, loads the saved text and saves again: both saves
+// must be the same text, and the drawing the original one.
+void CheckRoundTrip(const QByteArray &bytes, const QByteArray &plain)
+{
+    CSVGDocument doc;
+    QVERIFY2(doc.LoadFromBytes(bytes), qPrintable(doc.GetLastError()));
+    const QByteArray first = Q(CSVGDocument::XmlDeclaration + std::wstring(L"\n") + doc.SaveToBuff()).toUtf8();
+    CSVGDocument again;
+    QVERIFY2(again.LoadFromBytes(first), qPrintable(again.GetLastError()));
+    const QByteArray second = Q(CSVGDocument::XmlDeclaration + std::wstring(L"\n") + again.SaveToBuff()).toUtf8();
+    QCOMPARE(second, first);
+    QStringList savedDeclarations, originalDeclarations;
+    const QStringList saved = Drawing(first, savedDeclarations);
+    const QStringList original = Drawing(plain, originalDeclarations);
+    for (const QString &declaration : originalDeclarations)
+        QVERIFY2(savedDeclarations.contains(declaration), qPrintable(declaration));
+    for (int i = 0; i < std::max(saved.size(), original.size()); ++i) {
+        QVERIFY2(i < saved.size() && i < original.size() && saved[i] == original[i],
+                 qPrintable(QStringLiteral("item %1: saved \"%2\", original \"%3\"\n%4")
+                                .arg(i)
+                                .arg(saved.value(i), original.value(i), QString::fromUtf8(first))));
+    }
+}
 
 } // namespace
 
@@ -129,7 +247,9 @@ void tst_SvgDocument::documentSize_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("percent falls back to the view box") << "<svg width=\"100%\" height=\"100%\" viewBox=\"0,0,320,240\"/>" << QSize(320, 240);
     QTest::newRow("plain numbers") << "<svg width=\"80\" height=\"50\"/>" << QSize(80, 50);
-    QTest::newRow("units are no number") << "<svg width=\"50mm\" height=\"40\"/>" << QSize(600, 40);
+    QTest::newRow("units") << "<svg width=\"50mm\" height=\"40px\"/>" << QSize(188, 40);
+    QTest::newRow("view box alone") << "<svg viewBox=\"0 0 320 240\"/>" << QSize(320, 240);
+    QTest::newRow("width alone") << "<svg width=\"100%\" viewBox=\"0 0 320 240\"/>" << QSize(320, 240);
     QTest::newRow("two blanks give no fallback") << "<svg viewBox=\"0 0  320 240\"/>" << QSize(600, 600);
     QTest::newRow("negative") << "<svg width=\"-1e30\" height=\"1e30\"/>" << QSize(600, 600);
 }
@@ -149,7 +269,8 @@ void tst_SvgDocument::endTagsCloseTheCurrentElement()
     Loaded(doc, "<svg><text>ab</g>cd</svg></svg></svg>");
     CSVGElement *text = doc.GetRoot()->ChildAt(0);
     QCOMPARE(Q(text->GetText()), QStringLiteral("ab"));
-    QCOMPARE(Q(doc.GetRoot()->GetText()), QStringLiteral("cd"));
+    QCOMPARE(doc.GetRoot()->ChildAt(1)->GetTagId(), int(SVGTag::TextNode));
+    QCOMPARE(Q(doc.GetRoot()->ChildAt(1)->GetText()), QStringLiteral("cd"));
     Loaded(doc, "<svg>< foo=\"1\" bar=\"2\"><rect/></svg>");
     QCOMPARE(doc.GetRoot()->ChildCount(), 1);
     QCOMPARE(Q(doc.GetRoot()->ChildAt(0)->GetTagName()), QStringLiteral("rect"));
@@ -173,10 +294,14 @@ void tst_SvgDocument::textRunsAndPreservation()
     CSVGDocument doc;
     Loaded(doc, "<svg><text>Hello <tspan>big</tspan> world</text></svg>");
     CSVGElement *text = doc.GetRoot()->ChildAt(0);
-    QCOMPARE(Q(text->GetText()), QStringLiteral("Hello bigworld"));
+    QCOMPARE(Q(text->GetText()), QStringLiteral("Hello big world"));
     QCOMPARE(text->ChildCount(), 3);
-    Loaded(doc, "<svg><text xml:space=\"preserve\">  a  </text><text>  b  </text></svg>");
+    // Preservation holds for the text that asks for it (and what it holds), not later ones.
+    Loaded(doc, "<svg><text xml:space=\"preserve\">  a  </text><text>  b  </text>"
+                "<g xml:space=\"preserve\"><text> c <tspan xml:space=\"default\"> d </tspan></text></g></svg>");
     QCOMPARE(Q(doc.GetRoot()->ChildAt(0)->GetText()), QStringLiteral("  a  "));
+    QCOMPARE(Q(doc.GetRoot()->ChildAt(1)->GetText()), QStringLiteral("b  "));
+    QCOMPARE(Q(doc.GetRoot()->ChildAt(2)->ChildAt(0)->GetText()), QStringLiteral(" c d "));
 }
 
 void tst_SvgDocument::rawNodesAndCharacters()
@@ -184,10 +309,10 @@ void tst_SvgDocument::rawNodesAndCharacters()
     CSVGDocument doc;
     Loaded(doc, QString::fromUtf8("<svg><!--x-->\xe4\xb8\xad<![CDATA[.a{fill:red}]]><!--> <!-- y --></svg>"));
     CSVGElement *root = doc.GetRoot();
-    QCOMPARE(Q(root->GetText()), QString::fromUtf8("\xe4\xb8\xad"));
-    QCOMPARE(root->ChildAt(1)->GetTagId(), int(SVGTag::DataSection));
-    QCOMPARE(Q(root->ChildAt(1)->GetText()), QStringLiteral("<![CDATA[.a{fill:red}]]>"));
-    QCOMPARE(Q(root->ChildAt(2)->GetText()), QStringLiteral("<!-->"));
+    QCOMPARE(Q(root->ChildAt(1)->GetText()), QString::fromUtf8("\xe4\xb8\xad"));
+    QCOMPARE(root->ChildAt(2)->GetTagId(), int(SVGTag::DataSection));
+    QCOMPARE(Q(root->ChildAt(2)->GetText()), QStringLiteral("<![CDATA[.a{fill:red}]]>"));
+    QCOMPARE(Q(root->ChildAt(3)->GetText()), QStringLiteral("<!-->"));
 }
 
 void tst_SvgDocument::referencesAreDecodedAndEscaped()
@@ -269,10 +394,15 @@ void tst_SvgDocument::hostileFilesAreRefused()
 void tst_SvgDocument::writerLayout()
 {
     CSVGDocument doc;
-    Loaded(doc, "<svg><rect height=\"10\" width=\"20\" x=\"1\" y=\"\"/><!-- note --><circle r=\"1\"/></svg>");
-    QCOMPARE(Saved(doc), QString(kRootStart) + "> <rect x=\"1\" width=\"20\" height=\"10\"/>\n"
-                                               "<!-- note --> <circle r=\"1\"/>\n</svg>\n");
-    QVERIFY(doc.IsModified());   // the namespaces were written onto the root
+    Loaded(doc, "<svg viewBox=\"0 0 9 9\"><rect height=\"10\" width=\"20\" x=\"1\" y=\"\"/><!-- note -->"
+                "<circle r=\"1\" cx=\"2\"/></svg>");
+    // Attributes follow the dictionary's order; an empty value of the file stays.
+    QCOMPARE(Saved(doc), QStringLiteral("<svg viewBox=\"0 0 9 9\"> <rect x=\"1\" y=\"\" width=\"20\" height=\"10\"/>\n"
+                                        "<!-- note --> <circle cx=\"2\" r=\"1\"/>\n</svg>\n"));
+    QVERIFY(!doc.IsModified());   // the file's root is written as it was
+    // A value the program empties takes its attribute away.
+    doc.GetRoot()->ChildAt(2)->SetAttribute(L"cx", L"", true);
+    QVERIFY(Saved(doc).contains("<circle r=\"1\"/>"));
     QCOMPARE(Q(doc.SaveToBuffWithHeader()).left(55),
              QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?><"));
 }
@@ -313,9 +443,9 @@ void tst_SvgDocument::foreignPrefixDeclaredOnce()
 void tst_SvgDocument::styleSheetWritten()
 {
     CSVGDocument doc;
-    Loaded(doc, "<svg><style>.st0{fill:#FFFFFF;}.st1{fill:none;stroke:#000000;}</style></svg>");
-    QVERIFY(Saved(doc).contains("<style><![CDATA[\r\n.st0 {fill:#FFFFFF;}\r\n"
-                                ".st1 {fill:none;stroke:#000000;}\r\n]]>\r\n </style>\n"));
+    Loaded(doc, "<svg><style>\n<![CDATA[\n.st0{fill:#FFFFFF;}\n.st1{fill:none;stroke:#000000;}\n]]>\n</style></svg>");
+    QVERIFY(Saved(doc).contains("<style><![CDATA[\n.st0{fill:#FFFFFF;}\n"
+                                ".st1{fill:none;stroke:#000000;}\n]]>\n</style>\n"));
 }
 
 void tst_SvgDocument::copySelection()
@@ -397,6 +527,100 @@ void tst_SvgDocument::corpusKeepsItsDrawing()
     QVERIFY2(DifferentPixels(before, after) < 20, qPrintable(written));
 }
 
+void tst_SvgDocument::filesFromOtherProgramsComeBack_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("plain");   // the same drawing uncompressed, for Qt's reader
+    const auto row = [](const char *name, const QByteArray &body) {
+        const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                               "viewBox=\"0 0 100 100\">" + body + "</svg>";
+        QTest::newRow(name) << svg << svg;
+    };
+    row("inherited text size", "<g font-size=\"40\"><text x=\"1\" y=\"50\">Big</text></g>");
+    row("text size from a rule", "<style>.t{font-size:30px}</style><text class=\"t\" y=\"40\">Ruled</text>");
+    row("split class rules", "<style>.a{fill:red}.a{stroke:blue}</style><rect class=\"a\" width=\"9\" height=\"9\"/>");
+    row("whole style sheet", "<style type=\"text/css\"><![CDATA[/* c */ @import url(x.css); @font-face{font-family:F;src:local(F)}"
+                             "@media print{.a{fill:none}} #r{stroke:red} rect{stroke-width:2} .a .b{fill:green}]]></style>"
+                             "<g class=\"a\"><rect id=\"r\" class=\"b\" width=\"9\" height=\"9\"/></g>");
+    row("mixed content", "<desc>first <b>bold</b> last</desc><title>a <i>b</i> <i>c</i> d</title>");
+    row("tspans", "<text x=\"5\" y=\"20\">Hello <tspan fill=\"red\">big</tspan> world</text>"
+                  "<text x=\"5\" y=\"40\"><tspan>a</tspan> <tspan>b</tspan></text>");
+    row("preserved text", "<text xml:space=\"preserve\" y=\"20\"><tspan x=\"5\">one  two</tspan>\n"
+                          "<tspan x=\"5\" dy=\"12\"> three </tspan></text><text y=\"60\">  four   five </text>");
+    row("nested svg", "<svg x=\"10\" y=\"10\" viewBox=\"0 0 10 10\"><rect width=\"5\" height=\"5\"/></svg>");
+    row("quoted references", "<linearGradient id=\"g\"><stop offset=\"0\"/></linearGradient>"
+                             "<linearGradient id=\"h\"><stop offset=\"1\"/></linearGradient>"
+                             "<rect fill=\"url('#g')\" width=\"9\" height=\"9\"/><rect style=\"fill:url(&quot;#h&quot;)\"/>");
+    row("plain href", "<linearGradient id=\"base\"><stop offset=\"0\"/></linearGradient>"
+                      "<linearGradient id=\"g\" href=\"#base\"/><rect id=\"r\" fill=\"url(#g)\" width=\"9\" height=\"9\"/>"
+                      "<use href=\"#r\" x=\"20\"/>");
+    row("rounded corners", "<rect width=\"20\" height=\"20\" rx=\"5\"/><rect y=\"30\" width=\"20\" height=\"20\" ry=\"5\"/>");
+    row("lengths with units", "<text x=\"10px\" y=\"1in\">At ten</text><rect width=\"20mm\" height=\"1cm\" stroke-width=\"1pt\"/>");
+    row("empty values", "<rect id=\"\" class=\"\" width=\"9\" height=\"9\"/>");
+    const QByteArray prologue =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- Licence: CC BY 4.0, by someone -->\n"
+        "<?xml-stylesheet href=\"a.css\" type=\"text/css\"?>\n"
+        "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" width=\"100%\"><circle r=\"4\"/></svg>\n"
+        "<!-- trailing note -->\n";
+    QTest::newRow("prologue, version, size") << prologue << prologue;
+    const QByteArray root = "<svg xmlns=\"http://www.w3.org/2000/svg\"><title>Caf\xc3\xa9</title><rect width=\"9\" height=\"9\"/></svg>";
+    QTest::newRow("svgz") << Gzipped(root) << root;
+    const QByteArray utf16 = QByteArray("\xff\xfe") + Encoded("UTF-16LE", QString::fromUtf8(root));
+    QTest::newRow("UTF-16") << utf16 << utf16;
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><svg xmlns=\"http://www.w3.org/2000/svg\">"
+                              "<title>Caf\xe9</title></svg>";
+    QTest::newRow("ISO-8859-1") << latin1 << latin1;
+}
+
+void tst_SvgDocument::filesFromOtherProgramsComeBack()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, plain);
+    CheckRoundTrip(bytes, plain);
+}
+
+void tst_SvgDocument::inheritedTextSizeAndViewBoxSize()
+{
+    CSVGDocument doc;
+    Loaded(doc, "<svg viewBox=\"0 0 320 240\"><g font-size=\"40\"><text>Big</text></g></svg>");
+    QCOMPARE(QSize(doc.GetDocumentWidth(), doc.GetDocumentHeight()), QSize(320, 240));
+    auto *text = static_cast<CSVGElementShape *>(doc.GetRoot()->ChildAt(0)->ChildAt(0));
+    auto *run = static_cast<CSVGElementShape *>(text->ChildAt(0));
+    text->BuildPath();
+    QCOMPARE(Q(run->GetComputedValue(L"font-size")), QStringLiteral("40"));
+    const QString saved = Saved(doc);
+    QVERIFY(saved.contains("<text>Big</text>"));
+    QVERIFY(!saved.contains("width") && !saved.contains("height") && !saved.contains("pixPmm"));
+}
+
+void tst_SvgDocument::fixtureFolderRendersTheSame_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir folder(QStringLiteral(FENLOW_SVG_FIXTURES "/roundtrip"));
+    const QStringList files = folder.entryList({"*.svg"}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() >= 4);
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << folder.filePath(file);
+}
+
+void tst_SvgDocument::fixtureFolderRendersTheSame()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray original = file.readAll();
+    CheckRoundTrip(original, original);
+    CheckRoundTrip(Gzipped(original), original);
+    CSVGDocument doc;
+    QVERIFY(doc.LoadFromBytes(original));
+    const QByteArray saved = Q(doc.SaveToBuffWithHeader()).toUtf8();
+    const QImage before = Render(original);
+    const QImage after = Render(saved);
+    QVERIFY(DifferentPixels(Render("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1 1\"/>"), before) > 500);
+    QVERIFY2(DifferentPixels(before, after) < 20, saved.constData());
+}
+
 void tst_SvgDocument::newDocument()
 {
     CSVGDocument doc;
@@ -438,6 +662,71 @@ void tst_SvgDocument::loadingFiles()
     QVERIFY(!doc.LoadFromFile(QString()));
     QCOMPARE(doc.GetDocumentWidth(), 40);
     QCOMPARE(doc.NextIdNumber(), 42);
+}
+
+void tst_SvgDocument::fileEncodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("titleOrError");
+    const QString cafe = QString::fromUtf8("Caf\xc3\xa9 \xe4\xb8\xad");
+    const QString svg = "<svg><title>" + cafe + "</title></svg>";
+    const QByteArray utf8 = svg.toUtf8();
+    QTest::newRow("UTF-8 with BOM and CRLF")
+        << QByteArray("\xef\xbb\xbf<svg><title>a\r\nb\rc</title></svg>\r\n") << "a\nb\nc";
+    QTest::newRow("UTF-16LE with BOM") << QByteArray("\xff\xfe") + Encoded("UTF-16LE", svg) << cafe;
+    QTest::newRow("UTF-16BE with BOM") << QByteArray("\xfe\xff") + Encoded("UTF-16BE", svg) << cafe;
+    QTest::newRow("UTF-16LE declared, no BOM")
+        << Encoded("UTF-16LE", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + svg) << cafe;
+    QTest::newRow("ISO-8859-1 declared")
+        << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><svg><title>Caf\xe9</title></svg>")
+        << QString::fromUtf8("Caf\xc3\xa9");
+    QTest::newRow("windows-1252 declared")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><svg><title>\x80</title></svg>")
+        << QString::fromUtf8("\xe2\x82\xac");
+    QTest::newRow("svgz") << Gzipped(utf8) << cafe;
+    QTest::newRow("svgz of UTF-16") << Gzipped(QByteArray("\xff\xfe") + Encoded("UTF-16LE", svg)) << cafe;
+    QTest::newRow("empty") << QByteArray() << "!empty";
+    QTest::newRow("empty svgz") << Gzipped(QByteArray()) << "!empty";
+    QTest::newRow("damaged svgz") << Gzipped(utf8).left(20) << "!damaged";
+    QTest::newRow("PNG renamed") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "!UTF-8";
+    QTest::newRow("not UTF-8") << QByteArray("<svg><title>\xff</title></svg>") << "!UTF-8";
+    QTest::newRow("unknown encoding")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"x-made-up\"?><svg/>") << "!x-made-up";
+    QTest::newRow("plain words") << QByteArray("just some words") << "!root element";
+    QTest::newRow("only a comment") << QByteArray("<?xml version=\"1.0\"?><!-- x -->") << "!root element";
+    QTest::newRow("cut in a tag") << QByteArray("<svg><rect x=\"1") << "!cut off";
+    QTest::newRow("cut in a value") << QByteArray("<svg><path d=\"M0 0 L1 1") << "!cut off";
+    QTest::newRow("cut after an element") << QByteArray("<svg><g><rect/>") << "!cut off";
+    QTest::newRow("cut in a comment") << QByteArray("<svg><!-- a licence") << "!cut off";
+    QTest::newRow("cut in an end tag") << QByteArray("<svg></sv") << "!cut off";
+}
+
+void tst_SvgDocument::fileEncodings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, titleOrError);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("drawing.svg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    CSVGDocument doc;
+    Loaded(doc, "<svg><rect id=\"kept\"/></svg>");
+    const bool loaded = doc.LoadFromFile(path);
+    if (titleOrError.startsWith('!')) {
+        QVERIFY(!loaded);
+        QVERIFY2(doc.GetLastError().contains(titleOrError.mid(1)), qPrintable(doc.GetLastError()));
+        QVERIFY(doc.GetElementById(L"kept"));   // the open drawing is as it was
+        return;
+    }
+    QVERIFY2(loaded, qPrintable(doc.GetLastError()));
+    QCOMPARE(Q(doc.GetRoot()->ChildAt(0)->GetText()), titleOrError);
+    // Saved as UTF-8 under the program's own declaration, the text comes back.
+    QVERIFY(doc.SaveToFile(path));
+    CSVGDocument again;
+    QVERIFY(again.LoadFromFile(path));
+    QCOMPARE(Q(again.GetRoot()->ChildAt(0)->GetText()), titleOrError);
 }
 
 void tst_SvgDocument::savingFiles()

@@ -105,33 +105,40 @@ void tst_SvgElements::inlinePictureIsFitted()
 {
     CSVGDocument doc;
     CSVGElementImage *image = Picture(doc, InlinePng(100, 50), L"200", L"200");
-    const QImage &picture = image->GetPicture();
-    QCOMPARE(picture.size(), QSize(200, 200));
-    QCOMPARE(qAlpha(picture.pixel(100, 25)), 0);
-    QCOMPARE(picture.pixel(100, 50), qRgb(255, 0, 0));
-    QCOMPARE(picture.pixel(0, 149), qRgb(255, 0, 0));
-    QCOMPARE(qAlpha(picture.pixel(100, 150)), 0);
+    // Kept at its own size, painted scaled into the middle of the box.
+    QCOMPARE(image->GetPicture().size(), QSize(100, 50));
+    QCOMPARE(image->GetPictureRect(), QRectF(0, 50, 200, 100));
+    QImage canvas(200, 200, QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    image->Paint(&painter, CSVGMatrix());
+    painter.end();
+    QCOMPARE(qAlpha(canvas.pixel(100, 25)), 0);
+    QCOMPARE(canvas.pixel(100, 60), qRgb(255, 0, 0));
+    QCOMPARE(canvas.pixel(5, 140), qRgb(255, 0, 0));
+    QCOMPARE(qAlpha(canvas.pixel(100, 175)), 0);
 }
 
 void tst_SvgElements::pictureSizes_data()
 {
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("height");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("same size kept") << "100" << "50" << QSize(100, 50);
-    QTest::newRow("width zero keeps pixels") << "0" << "80" << QSize(100, 50);
-    QTest::newRow("wider box") << "300" << "50" << QSize(300, 50);
-    QTest::newRow("absurd placement refused") << "1e6" << "1e6" << QSize();
+    QTest::addColumn<QRectF>("placed");
+    QTest::newRow("same size kept") << "100" << "50" << QRectF(0, 0, 100, 50);
+    QTest::newRow("width zero shows nothing") << "0" << "80" << QRectF(0, 0, 0, 80);
+    QTest::newRow("wider box") << "300" << "50" << QRectF(100, 0, 100, 50);
+    QTest::newRow("huge placement") << "1e6" << "1e6" << QRectF(0, 250000, 1e6, 5e5);
 }
 
 void tst_SvgElements::pictureSizes()
 {
     QFETCH(QString, width);
     QFETCH(QString, height);
-    QFETCH(QSize, size);
+    QFETCH(QRectF, placed);
     CSVGDocument doc;
     CSVGElementImage *image = Picture(doc, InlinePng(100, 50), W(width).c_str(), W(height).c_str());
-    QCOMPARE(image->GetPicture().size(), size.isValid() ? size : QSize(0, 0));
+    QCOMPARE(image->GetPicture().size(), QSize(100, 50));
+    QCOMPARE(image->GetPictureRect(), placed);
 }
 
 void tst_SvgElements::pictureFromBaseFolder()
@@ -229,7 +236,9 @@ void tst_SvgElements::textRunsAndCaret()
     CSVGDocument doc;
     CSVGElementText *text = Text(doc, L"a\tb\r\nc");
     QCOMPARE(Q(text->GetText()), QStringLiteral("a b c"));
-    QCOMPARE(Q(text->CSVGElementStyleable::GetAttribute(L"font-size")), QStringLiteral("12pt"));
+    // 12 points when nothing is inherited, but not written into the text.
+    QVERIFY(text->CSVGElementStyleable::GetAttribute(L"font-size").empty());
+    QCOMPARE(Q(text->GetComputedValue(L"font-size")), QStringLiteral("12pt"));
     const CSVGRect none = text->GetCaretRect(0);
     QCOMPARE(none.x, 10.0f);
     QCOMPARE(none.width, 1.0f);
@@ -241,7 +250,7 @@ void tst_SvgElements::textRunsAndCaret()
     QCOMPARE(text->GetCaretRect(-3).width, 1.0f);
     std::wstring out;
     text->WriteXml(out, 1);
-    QCOMPARE(Q(out), QStringLiteral(" <text font-family=\"DejaVu Sans\" font-size=\"12pt\" x=\"10\" "
+    QCOMPARE(Q(out), QStringLiteral(" <text font-family=\"DejaVu Sans\" x=\"10\" "
                                     "y=\"50\">a b c</text>\n"));
 }
 
@@ -390,8 +399,9 @@ void tst_SvgElements::useShowsItsTarget()
         QCOMPARE(box.width, 0.0f);
         QCOMPARE(box.height, 0.0f);
     }
-    auto *plain = Make<CSVGElementUse>(doc, &doc, L"use", {{L"href", L"#r"}});
-    QVERIFY(!plain->Referenced());
+    // SVG 2's plain href names the target as xlink:href does, and wins over it.
+    auto *plain = Make<CSVGElementUse>(doc, &doc, L"use", {{L"xlink:href", L"#nothing"}, {L"href", L"#r"}});
+    QVERIFY(plain->Referenced());
 }
 
 void tst_SvgElements::useCyclesEnd()
@@ -414,7 +424,9 @@ void tst_SvgElements::useCyclesEnd()
     a->Paint(&painter, CSVGMatrix());
     b->Paint(&painter, CSVGMatrix());
     painter.end();
-    QVERIFY(CSVGElementUse::CountShownElements(&doc, 1000) < 20);
+    // Both uses lie on the cycle: neither shows its target.
+    QCOMPARE(doc.ShownElementCount(), int64_t(doc.GetRoot() ? 6 + 2 : 6));
+    QVERIFY(doc.UsesBeyondLimits().isEmpty());
     QVERIFY(timer.elapsed() < 2000);
 }
 
@@ -434,18 +446,22 @@ void tst_SvgElements::useExplosionIsCounted()
     Make<CSVGElementUse>(doc, &doc, L"use", {{L"xlink:href", L"#l10"}});
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(CSVGElementUse::CountShownElements(&doc, 1000000) > 1000000);
+    QVERIFY(doc.ShownElementCount() > 2000000);
+    QVERIFY(doc.UsesBeyondLimits().contains("shapes"));
     QVERIFY(timer.elapsed() < 2000);
 }
 
 void tst_SvgElements::rootAndSymbol()
 {
     CSVGDocument doc;
+    // An svg element of a file carries only its own attributes; the program's
+    // canvas is given to the root of a new drawing.
     CSVGElement *root = doc.CreateElement(L"svg");
-    QCOMPARE(Q(root->GetAttribute(L"width")), QStringLiteral("600"));
-    QCOMPARE(Q(root->GetAttribute(L"height")), QStringLiteral("600"));
-    QCOMPARE(Q(root->GetAttribute(L"pixPmm")), QStringLiteral("10"));
-    QVERIFY(root->GetAttribute(L"viewBox").empty());
+    QVERIFY(root->GetAttribute(L"width").empty() && root->GetAttribute(L"pixPmm").empty());
+    QCOMPARE(Q(doc.GetRoot()->GetAttribute(L"width")), QStringLiteral("600"));
+    QCOMPARE(Q(doc.GetRoot()->GetAttribute(L"height")), QStringLiteral("600"));
+    QCOMPARE(Q(doc.GetRoot()->GetAttribute(L"pixPmm")), QStringLiteral("10"));
+    QCOMPARE(Q(doc.GetRoot()->GetAttribute(L"version")), QStringLiteral("1.1"));
     QVERIFY(root->IsShape() && !root->IsGroup());
     delete root;
     auto *symbol = Make<CSVGElementSymbol>(doc, &doc, L"symbol", {});

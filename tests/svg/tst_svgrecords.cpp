@@ -5,6 +5,7 @@
 #include "svgroot.h"
 #include "svgshape.h"
 #include "svgtestsuites.h"
+#include "svgundocheck.h"
 
 #include <cmath>
 
@@ -49,26 +50,9 @@ QString Load(CSVGDocument &doc, const wchar_t *svg)
     return Q(doc.SaveToBuff());
 }
 
-QString Written(CSVGDocument &doc)
-{
-    return Q(doc.SaveToBuff());
-}
-
 CSVGElement *Byid(CSVGDocument &doc, const wchar_t *id)
 {
     return doc.GetElementById(id);
-}
-
-// A change recorded as the document does it; undo must give the text from
-// before, redo the text from after.
-void CheckUndoRedo(CSVGDocument &doc, const QString &before)
-{
-    const QString after = Written(doc);
-    QVERIFY(after != before);
-    doc.GetHistory().Undo();
-    QCOMPARE(Written(doc), before);
-    doc.GetHistory().Redo();
-    QCOMPARE(Written(doc), after);
 }
 
 void Delete(CSVGDocument &doc, CActionComposite *into, CSVGElement *element)
@@ -188,7 +172,7 @@ void tst_SvgRecords::attributeAndTextRecords()
     doc.GetHistory().Undo();
     doc.GetHistory().Undo();
     QCOMPARE(Written(doc), before);
-    QVERIFY(rect->Attributes().count(uint16_t(CSVGDictionary::AttrId(L"transform"))));   // present, empty
+    QVERIFY(!rect->Attributes().count(uint16_t(CSVGDictionary::AttrId(L"transform"))));   // gone again
     doc.GetHistory().Redo();
     doc.GetHistory().Redo();
     QCOMPARE(Written(doc), after);

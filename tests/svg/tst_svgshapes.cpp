@@ -1,6 +1,7 @@
 #include "svgbasicshapes.h"
 #include "svgdictionary.h"
 #include "svgdocument.h"
+#include "svgimage.h"
 #include "svgpath.h"
 #include "svgtestsuites.h"
 
@@ -36,12 +37,16 @@ private slots:
     void polygonClosesFromThreePoints();
     void roundedCorners();
     void documentBoxOfRect();
+    void lengthsWithUnitsPlaceShapes();
     void paintsOutlineOnly();
     void visibilityDecidesPainting_data();
     void visibilityDecidesPainting();
     void hostileGeometryStaysFinite_data();
     void hostileGeometryStaysFinite();
     void longGarbagePathEnds();
+    void segmentsCountedAsRead_data();
+    void segmentsCountedAsRead();
+    void sampleCloudIsProportional();
 };
 
 namespace {
@@ -324,13 +329,18 @@ void tst_SvgShapes::polygonClosesFromThreePoints()
 void tst_SvgShapes::roundedCorners()
 {
     CSVGDocument doc;
-    auto *square = Make<CSVGElementRect>(doc, L"rect", {{L"width", L"20"}, {L"height", L"20"}, {L"rx", L"5"}});
-    auto *round = Make<CSVGElementRect>(doc, L"rect",
-                                        {{L"width", L"20"}, {L"height", L"20"}, {L"rx", L"5"}, {L"ry", L"5"}});
-    square->BuildPath();
-    round->BuildPath();
+    // A radius not given equals the other; one given as 0 squares the corners.
+    auto *square = Make<CSVGElementRect>(doc, L"rect",
+                                         {{L"width", L"20"}, {L"height", L"20"}, {L"rx", L"5"}, {L"ry", L"0"}});
+    auto *round = Make<CSVGElementRect>(doc, L"rect", {{L"width", L"20"}, {L"height", L"20"}, {L"rx", L"5"}});
+    auto *roundToo = Make<CSVGElementRect>(doc, L"rect",
+                                           {{L"width", L"20"}, {L"height", L"20"}, {L"ry", L"5"}, {L"rx", L"auto"}});
+    for (CSVGElementRect *rect : {square, round, roundToo})
+        rect->BuildPath();
     QVERIFY(square->GetOutline().contains(QPointF(0.5, 0.5)));
     QVERIFY(!round->GetOutline().contains(QPointF(0.5, 0.5)));
+    QVERIFY(!roundToo->GetOutline().contains(QPointF(0.5, 0.5)));
+    QVERIFY(roundToo->GetOutline().contains(QPointF(1.5, 1.5)));
 }
 
 void tst_SvgShapes::documentBoxOfRect()
@@ -346,6 +356,21 @@ void tst_SvgShapes::documentBoxOfRect()
     QCOMPARE(box.height, 12.0f);
     QVERIFY(rect->IntersectsRect(CSVGRect(0, 0, 10, 10)));
     QVERIFY(!rect->IntersectsRect(CSVGRect(12, 12, 2, 2)));   // inside, but no corner in it
+}
+
+void tst_SvgShapes::lengthsWithUnitsPlaceShapes()
+{
+    CSVGDocument doc;
+    auto *rect = Make<CSVGElementRect>(doc, L"rect", {{L"x", L"10px"}, {L"y", L"1in"}, {L"width", L"48px"},
+                                                      {L"height", L"2.54cm"}, {L"stroke-width", L"1pt"}});
+    const CSVGRect box = rect->GetStrokeBBox();
+    QCOMPARE(box.x, 10.0f - 4.0f / 3);
+    QCOMPARE(box.y, 96.0f - 4.0f / 3);
+    QCOMPARE(box.width, 48.0f + 8.0f / 3);
+    QCOMPARE(rect->GetAttributeFloat(L"y"), 96.0f);   // as the selection marks read it
+    auto *image = Make<CSVGElementImage>(doc, L"image", {{L"width", L"48px"}, {L"height", L"48px"}});
+    image->BuildPath();
+    QCOMPARE(image->GetBBox().width, 48.0f);
 }
 
 void tst_SvgShapes::paintsOutlineOnly()
@@ -447,6 +472,42 @@ void tst_SvgShapes::longGarbagePathEnds()
     QVERIFY(path->GetSegmentCount() > 0);
     path->GetStrokeBBox();
     QVERIFY(timer.elapsed() < 10000);
+}
+
+void tst_SvgShapes::segmentsCountedAsRead_data()
+{
+    QTest::addColumn<QString>("d");
+    QTest::newRow("two subpaths") << "M 0 0 L 10 0 M 20 0 L 30 0";
+    QTest::newRow("closed twice") << "M 0 0 L 10 0 Z M 20 0 L 30 0";
+    QTest::newRow("implicit lines") << "m 10 10 20 0 0 20 z";
+    QTest::newRow("incomplete group") << "C 1 2 3 4 5 6 7";
+    QTest::newRow("arcs with run-in flags") << "M0 0 A10 10 0 1150 50 a5 5 0 0 0 1 1 2 2 0 1 0 3 3";
+    QTest::newRow("six-number arc") << "A 10 10 0 1 50 50";
+    QTest::newRow("every command") << "M1 2H3V4h5v6C1 2 3 4 5 6S1 2 3 4Q1 2 3 4T5 6c1 2 3 4 5 6s1 2 3 4q1 2 3 4t5 6l1 1z";
+    QTest::newRow("letters that are no command") << "M 0 0 X 1 2 L 3 4 & 5";
+    QTest::newRow("empty") << "";
+}
+
+void tst_SvgShapes::segmentsCountedAsRead()
+{
+    // The reader refuses a file by this count before it makes a segment, so it
+    // must be the count that reading makes.
+    QFETCH(QString, d);
+    CSVGDocument doc;
+    auto *path = Make<CSVGElementPath>(doc, L"path", {{L"d", W(d).c_str()}});
+    QCOMPARE(CSVGElementPath::CountSegments(W(d), 1000), size_t(path->GetSegmentCount()));
+}
+
+void tst_SvgShapes::sampleCloudIsProportional()
+{
+    std::wstring d = L"M0 0";
+    for (int i = 1; i <= 1000; ++i)
+        d += L" L" + std::to_wstring(i) + L" " + std::to_wstring(i % 7);
+    CSVGDocument doc;
+    auto *path = Make<CSVGElementPath>(doc, L"path", {{L"d", d.c_str()}});
+    path->BuildPath();
+    QCOMPARE(int(path->GetOutlinePoints().size()), 1001);
+    QCOMPARE(path->GetBBox().width, 1000.0f);
 }
 
 SVG_TEST_SUITE(tst_SvgShapes)

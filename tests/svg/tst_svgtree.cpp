@@ -19,7 +19,9 @@ private slots:
     void cssRulesWrittenBack();
     void cssSelectors_data();
     void cssSelectors();
-    void classDefinedTwiceReplacesTheFirst();
+    void classRulesAddUp();
+    void selectorsApplyWhereTheyMatch_data();
+    void selectorsApplyWhereTheyMatch();
     void computedStyle_data();
     void computedStyle();
     void editGoesIntoTheStyleText();
@@ -180,17 +182,30 @@ void tst_SvgTree::idsAndUniqueIds()
 
 void tst_SvgTree::cssRulesWrittenBack()
 {
+    // The style sheet's own text comes back as it was, whatever the model
+    // understands of it; an edited rule changes its own block only.
+    const std::wstring css = L"/* licence */ @import url(a.css);\n@media print { .a{fill:red} }\n"
+                             L"#i, rect {stroke:blue} .x .b{fill:url(#g)} .a, .b{fill:#FFFFFF;}\n"
+                             L".st1{fill:none;stroke:#000000}";
     CSVGDocument doc;
     CSVGElementStyle *style = StyleSheet(doc, std::wstring());
-    style->SetText(L".st0{fill:#FFFFFF;}.st1{fill:none;stroke:#000000;stroke-width:2;}", false);
+    style->SetText(css, false);
     style->EndElement();
     std::wstring out;
     style->WriteXml(out, 0);
-    QCOMPARE(Q(out), QStringLiteral("<style><![CDATA[\r\n"
-                                    ".st0 {fill:#FFFFFF;}\r\n"
-                                    ".st1 {fill:none;stroke:#000000;stroke-width:2;}\r\n"
-                                    "]]>\r\n</style>\n"));
+    QCOMPARE(Q(out), "<style>" + Q(css) + "</style>\n");
     QVERIFY(!doc.FindCssClass(L"st9"));
+    doc.FindCssClass(L"a")->ParseText(L"fill:green");
+    QCOMPARE(Q(style->CurrentCss()),
+             QStringLiteral("/* licence */ @import url(a.css);\n@media print { .a{fill:red} }\n"
+                            "#i, rect {stroke:blue} .x .b{fill:url(#g)} .a {fill:green}\r\n.b {fill:#FFFFFF;}\n"
+                            ".st1{fill:none;stroke:#000000}"));
+    doc.FindCssClass(L"st1")->SetName(L"k");
+    out.clear();
+    style->WriteXml(out, 0);
+    QVERIFY(Q(out).startsWith("<style><![CDATA[/* licence */"));
+    QVERIFY(Q(out).endsWith(".k {fill:none;stroke:#000000}]]></style>\n"));
+    QVERIFY(doc.FindCssClass(L"k") && !doc.FindCssClass(L"st1"));
 }
 
 void tst_SvgTree::cssSelectors_data()
@@ -225,17 +240,58 @@ void tst_SvgTree::cssSelectors()
     QVERIFY(!doc.FindCssClass(L"x"));
 }
 
-void tst_SvgTree::classDefinedTwiceReplacesTheFirst()
+void tst_SvgTree::classRulesAddUp()
 {
+    // Exporters split one class over several rules, and several style elements.
     CSVGDocument doc;
-    CSVGElementStyle *first = StyleSheet(doc, L".a{fill:red;stroke:blue}");
-    CSVGElementStyle *second = StyleSheet(doc, L".a{fill:green}");
-    QVERIFY(first->FindRule(L"a"));
-    QVERIFY(!second->FindRule(L"a"));
-    QCOMPARE(int(doc.FindCssClass(L"a")->GetProperties().size()), 1);
+    CSVGElementStyle *first = StyleSheet(doc, L".a{fill:red;stroke:blue}.a{stroke-width:3}");
+    StyleSheet(doc, L".a{fill:green}");
+    CSVGElementStyleable *rect = Styled(doc, &doc, L"rect", {{L"class", L"a"}});
+    QCOMPARE(Q(rect->GetComputedValue(L"fill")), QStringLiteral("green"));
+    QCOMPARE(Q(rect->GetComputedValue(L"stroke")), QStringLiteral("blue"));
+    QCOMPARE(Q(rect->GetComputedValue(L"stroke-width")), QStringLiteral("3"));
+    QCOMPARE(int(doc.ClassRules(L"a").size()), 3);
     doc.DeleteChild(first);
     QCOMPARE(int(doc.StyleSheets().size()), 1);
-    QVERIFY(!doc.FindCssClass(L"a"));
+    QCOMPARE(int(doc.ClassRules(L"a").size()), 1);
+}
+
+void tst_SvgTree::selectorsApplyWhereTheyMatch_data()
+{
+    QTest::addColumn<QString>("css");
+    QTest::addColumn<QString>("fills");   // of rect.b in g.a, circle.b, rect#i.b, in that order
+    QTest::newRow("class") << ".b{fill:red}" << "red red red";
+    QTest::newRow("descendant") << ".a .b{fill:red}" << "red - -";
+    QTest::newRow("child") << "g > .b{fill:red}" << "red - -";
+    QTest::newRow("no such parent") << "svg > .b{fill:red}" << "- - -";
+    QTest::newRow("type and class") << "rect.b{fill:red}" << "red - red";
+    QTest::newRow("id and class") << "#i.b{fill:red}" << "- - red";
+    QTest::newRow("weightier wins") << ".a .b{fill:red} .b{fill:blue}" << "red blue blue";
+    QTest::newRow("later wins") << ".b{fill:blue} .b{fill:red !important}" << "red red red";
+    QTest::newRow("pseudo-class not applied") << ".b:hover{fill:red}" << "- - -";
+    QTest::newRow("attribute not applied") << "[x] .b{fill:red}" << "- - -";
+    QTest::newRow("sibling not applied") << ".a + .b{fill:red}" << "- - -";
+    QTest::newRow("in a media block") << "@media print { .b{fill:red} }" << "- - -";
+}
+
+void tst_SvgTree::selectorsApplyWhereTheyMatch()
+{
+    QFETCH(QString, css);
+    QFETCH(QString, fills);
+    CSVGDocument doc;
+    StyleSheet(doc, W(css));
+    CSVGElementStyleable *group = Styled(doc, &doc, L"g", {{L"class", L"a"}});
+    const std::vector<CSVGElementStyleable *> shapes = {
+        Styled(doc, group, L"rect", {{L"class", L"b"}}), Styled(doc, &doc, L"circle", {{L"class", L"b"}}),
+        Styled(doc, &doc, L"rect", {{L"class", L"b"}, {L"id", L"i"}})};
+    QStringList actual;
+    for (CSVGElementStyleable *shape : shapes) {
+        const auto &own = shape->GetOwnStyle();
+        const auto it = own.find(CSVGDictionary::AttrId(L"fill"));
+        const QString fill = it == own.end() ? QString() : Q(it->second);
+        actual << (fill.isEmpty() ? "-" : fill);
+    }
+    QCOMPARE(actual.join(' '), fills);
 }
 
 void tst_SvgTree::computedStyle_data()
@@ -283,11 +339,14 @@ void tst_SvgTree::computedStyle()
 void tst_SvgTree::editGoesIntoTheStyleText()
 {
     CSVGDocument doc;
-    CSVGElementStyleable *rect = Styled(doc, &doc, L"rect", {{L"style", L"stroke:#000000;fill:red"}});
+    // Only the property's value changes; the text keeps its order and what
+    // the model does not know of it.
+    CSVGElementStyleable *rect = Styled(doc, &doc, L"rect",
+                                        {{L"style", L"stroke:#000000;fill:red;-inkscape-x:1 2"}});
     rect->GetComputedStyle();
     rect->SetAttribute(L"fill", L"#00FF00", true);
     QCOMPARE(Q(rect->CSVGElement::GetAttribute(L"style")),
-             QStringLiteral("fill:#00FF00;stroke:#000000;"));
+             QStringLiteral("stroke:#000000;fill:#00FF00;-inkscape-x:1 2"));
     QVERIFY(rect->GetAttribute(L"fill").empty());
     QCOMPARE(Q(rect->GetComputedValue(L"fill")), QStringLiteral("#00FF00"));
 
@@ -330,10 +389,8 @@ void tst_SvgTree::styleTextParsing()
                                              + L":1",
                                          map);
     QCOMPARE(Q(map[CSVGDictionary::AttrId(L"fill")]), QStringLiteral("red"));
-    QVERIFY(map.count(CSVGDictionary::AttrId(L"foo")));
-    QVERIFY(map[CSVGDictionary::AttrId(L"foo")].empty());
     QCOMPARE(Q(map[CSVGDictionary::AttrId(L"stroke")]), QStringLiteral("#000"));
-    QCOMPARE(Q(map[CSVGDictionary::AttrId(std::wstring(40, L'n'))]), QStringLiteral("1"));
+    QCOMPARE(int(map.size()), 2);   // properties the model does not know stay in the text only
     CSVGStyleMap pair;
     pair[CSVGDictionary::AttrId(L"stroke")] = L"#000000";
     pair[CSVGDictionary::AttrId(L"fill")] = L"#FF0000";

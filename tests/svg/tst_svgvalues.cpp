@@ -13,7 +13,7 @@ class tst_SvgValues : public QObject
     Q_OBJECT
 
 private slots:
-    void unknownAttributeIsInternedOnce();
+    void unknownAttributeNamesHaveNoId();
     void tagAndAttributeIds_data();
     void tagAndAttributeIds();
     void styleProperties();
@@ -21,6 +21,8 @@ private slots:
     void floatToString();
     void toFloatRejectsWhatIsNoNumber_data();
     void toFloatRejectsWhatIsNoNumber();
+    void lengthsWithUnits_data();
+    void lengthsWithUnits();
     void parseColor_data();
     void parseColor();
     void colorKeywordsMatchTheStandardTable();
@@ -38,15 +40,13 @@ private slots:
     void hugeInputsStayBounded();
 };
 
-void tst_SvgValues::unknownAttributeIsInternedOnce()
+void tst_SvgValues::unknownAttributeNamesHaveNoId()
 {
-    // Runs first: no unknown name has been met yet in this process.
-    const int before = CSVGDictionary::AttrCount();
-    QCOMPARE(before, 69);
-    QCOMPARE(CSVGDictionary::AttrId(L"inkscape:label"), 69);
-    QCOMPARE(CSVGDictionary::AttrId(L"inkscape:label"), 69);
-    QCOMPARE(Q(CSVGDictionary::AttrName(69)), QStringLiteral("inkscape:label"));
-    QCOMPARE(CSVGDictionary::AttrCount(), 70);
+    // Names outside the table stay with their elements: the table never grows.
+    QCOMPARE(CSVGDictionary::AttrCount(), 69);
+    QCOMPARE(CSVGDictionary::AttrId(L"inkscape:label"), -1);
+    QVERIFY(CSVGDictionary::AttrName(69).empty());
+    QCOMPARE(CSVGDictionary::AttrCount(), 69);
 }
 
 void tst_SvgValues::tagAndAttributeIds_data()
@@ -134,6 +134,35 @@ void tst_SvgValues::toFloatRejectsWhatIsNoNumber()
     QCOMPARE(CSVGDictionary::ToFloat(W(text)), value);
 }
 
+void tst_SvgValues::lengthsWithUnits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("value");
+    QTest::newRow("bare") << "12.5" << 12.5f;
+    QTest::newRow("px") << "10px" << 10.0f;
+    QTest::newRow("blanks") << " 48px " << 48.0f;
+    QTest::newRow("in") << "1in" << 96.0f;
+    QTest::newRow("mm") << "25.4mm" << 96.0f;
+    QTest::newRow("cm") << "2.54cm" << 96.0f;
+    QTest::newRow("pt") << "72pt" << 96.0f;
+    QTest::newRow("pc") << "6pc" << 96.0f;
+    QTest::newRow("capitals") << "1IN" << 96.0f;
+    QTest::newRow("exponent") << "1e2" << 100.0f;
+    QTest::newRow("exponent and unit") << "1e1px" << 10.0f;
+    QTest::newRow("em needs a font") << "2em" << 0.0f;
+    QTest::newRow("percent") << "50%" << 0.0f;
+    QTest::newRow("unit alone") << "px" << 0.0f;
+    QTest::newRow("overflow") << "1e38in" << 0.0f;
+}
+
+void tst_SvgValues::lengthsWithUnits()
+{
+    QFETCH(QString, text);
+    QFETCH(float, value);
+    QVERIFY2(std::fabs(CSVGDictionary::ToLength(W(text)) - value) < 1e-3f,
+             qPrintable(QString::number(CSVGDictionary::ToLength(W(text)))));
+}
+
 void tst_SvgValues::parseColor_data()
 {
     QTest::addColumn<QString>("text");
@@ -211,6 +240,11 @@ void tst_SvgValues::colorToString()
 void tst_SvgValues::texts()
 {
     QCOMPARE(Q(CSVGDictionary::UrlId(L"url(#grad_3)")), QStringLiteral("grad_3"));
+    // CSS quotes and blanks around the reference are no part of the id.
+    QCOMPARE(Q(CSVGDictionary::UrlId(L"url('#g')")), QStringLiteral("g"));
+    QCOMPARE(Q(CSVGDictionary::UrlId(L"url( \"#g\" ) red")), QStringLiteral("g"));
+    QVERIFY(CSVGDictionary::IsUrlReference(L" url('#g')"));
+    QVERIFY(!CSVGDictionary::IsUrlReference(L"red"));
     QCOMPARE(Q(CSVGDictionary::UrlId(L"#a")), QStringLiteral("a"));
     QCOMPARE(Q(CSVGDictionary::UrlId(L"none")), QStringLiteral("none"));
     QVERIFY(CSVGDictionary::UrlId(L"").empty());

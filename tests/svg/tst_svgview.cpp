@@ -616,7 +616,8 @@ void tst_SvgView::pictureSize_data()
     QTest::newRow("unit") << "<svg width=\"600px\" height=\"400\" viewBox=\"0 0 300 200\"/>" << QSize(300, 200);
     QTest::newRow("commas") << "<svg width=\"%\" viewBox=\"0,0,320,240\"/>" << QSize(320, 240);
     QTest::newRow("two spaces") << "<svg width=\"600px\" viewBox=\"0  0 300 200\"/>" << QSize();
-    QTest::newRow("comma and space") << "<svg width=\"1\" viewBox=\"0, 0, 300, 200\"/>" << QSize(1, 600);
+    QTest::newRow("comma and space") << "<svg width=\"1\" height=\"600\" viewBox=\"0, 0, 300, 200\"/>"
+                                     << QSize(1, 600);
     QTest::newRow("decimal") << "<svg width=\"600.5\" height=\"400\"/>" << QSize();
     QTest::newRow("too many pixels") << "<svg width=\"100000\" height=\"100000\"/>" << QSize();
     QTest::newRow("refused text") << QString("<svg>") + QString("<g>").repeated(300) << QSize(32, 32);

@@ -68,6 +68,51 @@ QImage drawSplash()
     return image;
 }
 
+// The camera's picture when it stops delivering: 800 x 600, as a frame is.
+QImage drawNoSignal()
+{
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(QColor(48, 48, 48));
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const int bar = image.width() / 8;
+    const QColor bars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue, Qt::black};
+    for (int i = 0; i < 8; ++i)
+        painter.fillRect(QRect(i * bar, 0, bar, 360), bars[i].darker(130));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(64);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 380, image.width(), 160), Qt::AlignCenter, QStringLiteral("NO SIGNAL"));
+    return image;
+}
+
+// An origin button of the layout canvas: the work area with a red dot on
+// the corner or edge where the origin lies (x and y from 0 to 1).
+struct OriginIcon
+{
+    const char *path;
+    QPointF origin;
+};
+
+QImage drawOriginIcon(const OriginIcon &icon)
+{
+    const int size = 60;
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(12, 12, size - 24, size - 24);
+    painter.setPen(QPen(QColor(70, 70, 70), 3));
+    painter.drawRect(area);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(220, 50, 50));
+    const QPointF dot(area.left() + icon.origin.x() * area.width(), area.top() + icon.origin.y() * area.height());
+    painter.drawEllipse(dot, 7, 7);
+    return image;
+}
+
 bool save(const QImage &image, const QString &root, const QString &path)
 {
     const QString target = QDir(root).filePath(path);
@@ -130,6 +175,7 @@ int main(int argc, char **argv)
         {"images/zefa/laser.png", "\u26a1", QColor(244, 94, 0), QColor(252, 241, 234), 400},
         {"images/UI/folder.png", "\u25ac", QColor(232, 176, 56), Qt::transparent, 32},
         {"images/UI/document.png", "\u25af", QColor(110, 110, 110), Qt::transparent, 32},
+        {"images/zefa/TopLeft.png", "\u21F1", dark, clear, 50},
         // Layout item handles: the "_hover" pictures show while the mouse is elsewhere.
         {"images/zefa/remove_hover.png", "\u2715", dark, clear, 64},
         {"images/zefa/remove.png", "\u2715", Qt::white, blue, 64},
@@ -137,9 +183,25 @@ int main(int argc, char **argv)
         {"images/zefa/resize.png", "\u2921", Qt::white, blue, 64},
         {"images/zefa/rotate_hover.png", "\u21BB", dark, clear, 64},
         {"images/zefa/rotate.png", "\u21BB", Qt::white, blue, 64},
+        // Layout canvas: pen-tool cursors and the origin tool's tab.
+        {"layer/images/cursor/pen.png", "\u270E", dark, clear, 24},
+        {"layer/images/cursor/pen_press.png", "\u270E", blue, clear, 24},
+        {"layer/images/cursor/pen_end.png", "\u25CE", blue, clear, 24},
+        {"layer/images/left-arrow.png", "\u25C0", QColor(150, 150, 150), clear, 40},
+    };
+    const OriginIcon origins[] = {
+        {"layer/images/coordinate_center.png", QPointF(0.5, 0.5)},
+        {"layer/images/coordinate_leftBottom.png", QPointF(0, 1)},
+        {"layer/images/coordinate_leftTop.png", QPointF(0, 0)},
+        {"layer/images/coordinate_rightBottom.png", QPointF(1, 1)},
+        {"layer/images/coordinate_rightTop.png", QPointF(1, 0)},
+        {"layer/images/coordinate_CenterTop.png", QPointF(0.5, 0)},
     };
     bool ok = save(drawSplash(), root, QStringLiteral("images/zefa/init.jpg"));
+    ok = save(drawNoSignal(), root, QStringLiteral("layer/images/noSignal.jpg")) && ok;
     for (const Icon &icon : icons)
         ok = save(drawIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
+    for (const OriginIcon &icon : origins)
+        ok = save(drawOriginIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
     return ok ? 0 : 1;
 }

@@ -1,7 +1,10 @@
 // Feeds arbitrary bytes to the parsers of the SVG model. The first byte picks
-// the parser, the rest is the text as UTF-8. Build with clang
-// (-DFENLOW_FUZZ=ON) and run for example as
-//   LSAN_OPTIONS=suppressions=tests/svg/fuzz/lsan.supp fuzz_svg -max_total_time=300 corpus/
+// the parser, the rest is the text as UTF-8, or for the file road the bytes
+// of a file as they are (gzip, UTF-16, declared encodings). Build with clang
+// (-DFENLOW_FUZZ=ON), write the seeds and run for example as
+//   svg_fuzz_seeds seeds/
+//   LSAN_OPTIONS=suppressions=tests/svg/fuzz/lsan.supp \
+//     fuzz_svg -max_total_time=600 -timeout=2 -rss_limit_mb=1024 corpus/ seeds/
 #include "svgbasicshapes.h"
 #include "svgcss.h"
 #include "svgdictionary.h"
@@ -79,18 +82,39 @@ void FuzzPoints(const std::wstring &text)
     polyline->HitTest(1, 2, group, id);
 }
 
-void FuzzDocument(const std::wstring &text)
+// What a user does with a drawing: it is boxed and saved, and the saved
+// text must read again.
+void SaveAndReread(CSVGDocument &doc)
 {
-    CSVGDocument doc;
-    if (!doc.LoadFromBuff(text))
-        return;
+    if (doc.GetRoot())
+        doc.GetRoot()->GetStrokeBBox();
     const std::wstring written = doc.SaveToBuff();
     CSVGDocument again;
-    again.LoadFromBuff(written);
+    if (!again.LoadFromBuff(written))
+        __builtin_trap();
     if (again.GetRoot()) {
         again.GetRoot()->UpdateCTM(nullptr);
         again.GetRoot()->GetStrokeBBox();
     }
+}
+
+void FuzzDocument(const std::wstring &text)
+{
+    CSVGDocument doc;
+    if (doc.LoadFromBuff(text))
+        SaveAndReread(doc);
+}
+
+// A file is boxed and saved, and the saved text is checked as a file save
+// checks it: read without building a second document.
+void FuzzFile(const uint8_t *data, size_t size)
+{
+    CSVGDocument doc;
+    if (!doc.LoadFromBytes(QByteArray(reinterpret_cast<const char *>(data), int(size))))
+        return;
+    doc.GetRoot()->GetStrokeBBox();
+    if (!doc.ReadsBack(doc.SaveToBuff()))
+        __builtin_trap();
 }
 
 } // namespace
@@ -107,13 +131,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const std::wstring text =
         QString::fromUtf8(reinterpret_cast<const char *>(data + 1), int(size - 1)).toStdWString();
-    switch (data[0] % 7) {
+    switch (data[0] % 8) {
     case 0: FuzzTransform(text); break;
     case 1: FuzzColor(text); break;
     case 2: FuzzNumber(text); break;
     case 3: FuzzCss(text); break;
     case 4: FuzzPathData(text); break;
     case 5: FuzzPoints(text); break;
+    case 6: FuzzFile(data + 1, size - 1); break;
     default: FuzzDocument(text); break;
     }
     return 0;

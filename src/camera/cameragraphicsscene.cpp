@@ -1,0 +1,6 @@
+#include "cameragraphicsscene.h"
+
+CameraGraphicsScene::CameraGraphicsScene(QObject *parent)
+    : QGraphicsScene(parent)
+{
+}

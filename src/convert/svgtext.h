@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// What the DXF and Illustrator converters share of the SVG text they hand
+// to the editor.
+namespace SvgText {
+
+// The XML declaration, a comment naming the converter and the svg start tag,
+// each on its own line.
+std::wstring header(const wchar_t *creator);
+
+// A number as the document model writes it (single precision).
+std::wstring number(double value);
+
+// Text as XML character data: the markup characters escaped, the characters
+// XML does not allow left out.
+std::wstring escaped(const std::wstring &text);
+
+// Keeps a copy of the text, as UTF-8, under the name in the working folder;
+// a failure is logged, never shown: nothing reads the copy back.
+void keepCopy(const QString &fileName, const std::wstring &text);
+
+} // namespace SvgText

@@ -1,0 +1,111 @@
+#include "layermainwindow.h"
+
+#include "globalerrortips.h"
+#include "layergraphicsitempic.h"
+#include "layergraphicsscene.h"
+#include "layergraphicsshapes.h"
+#include "layergraphicsview.h"
+#include "layoutentries.h"
+#include "layoutgcode.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+
+#include <memory>
+
+QList<QString> layerMainWindow::savePicToGcode()
+{
+    // The laser marker is always on the canvas: only layout items count.
+    if (LayoutEntries::layoutItemCount(*m_scene) == 0)
+        return {};
+    toGcodeImageList.clear();
+    m_view->selectItem(nullptr);
+    m_scene->update();
+    toGcodeImageList = LayoutEntries::entriesOf(*m_scene);
+    const QList<QString> lines = saveGcode(toGcodeImageList);
+    updateAttribute(nullptr);
+    return lines;
+}
+
+QList<QString> layerMainWindow::saveGcode(QVector<ToGcodeImage> entries)
+{
+    const qint64 total = LayoutGcodeGenerator::totalPixels(entries);
+    std::unique_ptr<QProgressDialog> progress;
+    if (total > LayoutGcodeGenerator::kProgressThreshold) {
+        progress = std::make_unique<QProgressDialog>(tr("Generate file..."), tr("Abort"), 0,
+                                                     int(qMin<qint64>(total, INT_MAX)), this);
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setStyleSheet(QStringLiteral("font: 11pt '微软雅黑' ; "));
+        progress->show();
+    }
+
+    LayoutJobCallbacks callbacks;
+    callbacks.progress = [&progress](qint64 step) {
+        progress->setValue(int(qMin<qint64>(step, progress->maximum())));
+        QApplication::processEvents();
+        return progress->wasCanceled();
+    };
+    callbacks.continueOutsideCanvas = [this] {
+        QMessageBox box;
+        QFont font(this->font().family(), 12);
+        box.setFont(font);
+        box.setText(tr("有图层超出画布面积"));
+        box.setInformativeText(tr("确定还要继续生成?"));
+        QPushButton *ok = box.addButton(tr("确定"), QMessageBox::AcceptRole);
+        QPushButton *cancel = box.addButton(tr("取消"), QMessageBox::AcceptRole);
+        font.setPointSize(14);
+        ok->setFont(font);
+        cancel->setFont(font);
+        box.setDefaultButton(cancel);
+        // Escape and the title bar's close answer "cancel".
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == ok;
+    };
+    callbacks.toast = [this](const QString &text) { GlobalErrorTips::instance(this)->showTips(text); };
+
+    LayoutJobInput input;
+    input.entries = std::move(entries);
+    input.shapes = vectorShapesOf(*m_scene);
+    input.sceneRect = m_scene->sceneRect();
+    input.sceneItemCount = m_scene->items().size();
+    input.simulationOpen = simulationOpen;
+    return LayoutGcodeGenerator(std::move(input), std::move(callbacks)).generate();
+}
+
+QImage layerMainWindow::toGcodePic(layerGraphicsItemCircular *item)
+{
+    return LayoutEntries::shapePicture(*item);
+}
+
+QImage layerMainWindow::toGcodePic(layerGraphicsItemRect *item)
+{
+    return LayoutEntries::shapePicture(*item);
+}
+
+QImage layerMainWindow::toGcodePic(layerGraphicsItemTriangle *item)
+{
+    return LayoutEntries::shapePicture(*item);
+}
+
+QImage layerMainWindow::toGcodePic(layerGraphicsItemPic *item)
+{
+    return LayoutEntries::picturePicture(*item);
+}
+
+void layerMainWindow::scalePic(layerGraphicsItemPic *picItem)
+{
+    if (!picItem || picItem->getSourceImage().isNull())
+        return;
+    const LayoutEntries::CanvasPreview preview = LayoutEntries::canvasPreview(*picItem);
+    picItem->setDisplayImage(preview.display);
+    picItem->setOutlineImage(preview.outline);
+    picItem->update();
+}
+
+QImage layerMainWindow::addMask(QImage sourceImage, int accuracy)
+{
+    return LayoutEntries::addMask(sourceImage, accuracy);
+}

@@ -1,0 +1,127 @@
+#include "layoutgcode.h"
+
+#include "fenlowlog.h"
+#include "gcodeline.h"
+#include "layergraphicsitempic.h"
+#include "layoutscans.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+// Laser power of the commented frame: the frame preview traces it.
+constexpr int framePower = 60;
+
+} // namespace
+
+bool LayoutJobState::advance(qint64 steps)
+{
+    const qint64 before = m_step;
+    m_step += steps;
+    if (m_cancelled || !progress || before / kStepsPerCheck == m_step / kStepsPerCheck)
+        return !m_cancelled;
+    m_cancelled = progress(m_step);
+    return !m_cancelled;
+}
+
+LayoutGcodeGenerator::LayoutGcodeGenerator(LayoutJobInput input, LayoutJobCallbacks callbacks)
+    : m_input(std::move(input))
+    , m_callbacks(std::move(callbacks))
+{
+}
+
+qint64 LayoutGcodeGenerator::totalPixels(const QVector<ToGcodeImage> &entries)
+{
+    qint64 total = 0;
+    for (const ToGcodeImage &entry : entries)
+        total += qint64(entry.image.width()) * entry.image.height();
+    return total;
+}
+
+QList<QString> LayoutGcodeGenerator::generate()
+{
+    // Only the laser marker on the canvas and nothing to engrave.
+    if (m_input.entries.size() + m_input.sceneItemCount == 1)
+        return {};
+    QElapsedTimer clock;
+    clock.start();
+    m_state = LayoutJobState();
+    m_state.toast = m_callbacks.toast;
+    if (totalPixels(m_input.entries) > kProgressThreshold)
+        m_state.progress = m_callbacks.progress;
+    m_state.body << QStringLiteral("M4S0");
+
+    for (const ToGcodeImage &entry : qAsConst(m_input.entries)) {
+        if (!writeEntry(entry))
+            return {};
+    }
+    m_state.body << QStringLiteral("M5");
+    for (const LayoutVectorShape &shape : qAsConst(m_input.shapes))
+        writeVectorShape(shape, m_state);
+    m_state.body << QStringLiteral("M5") << QStringLiteral("M3 S0") << QStringLiteral(";")
+                 << QStringLiteral(";") << QStringLiteral("M2") << QStringLiteral(";engrave_end");
+
+    QList<QString> job = withHeader(std::move(m_state.body));
+    qCDebug(lcFenlow) << "savegcode用时=" << clock.elapsed() << "ms";
+    if (insideCanvas() || (m_callbacks.continueOutsideCanvas && m_callbacks.continueOutsideCanvas()))
+        return job;
+    return {};
+}
+
+bool LayoutGcodeGenerator::writeEntry(const ToGcodeImage &entry)
+{
+    using namespace LayoutScans;
+    // Each entry is written once: passes repeat only the vector shapes.
+    m_state.body << QStringLiteral("F6000");
+    // A dithered picture is already black or white: burnt like black-white.
+    const bool threshold = entry.mode == BlackWhite || entry.mode == GrayScale;
+    // Outline entries are traced and written by the SVG converters.
+    if (!threshold && entry.mode != Line2lineGray)
+        return true;
+    const auto spiral = threshold ? thresholdSpiral : greySpiral;
+    switch (entry.method) {
+    case EngravingRows:
+        return threshold ? thresholdRows(entry, speedCompensation(entry.speed, m_input.simulationOpen), m_state)
+                         : greyRows(entry, m_state);
+    case EngravingInsideOut:
+        return spiral(entry, Spiral::FromCentre, m_state);
+    case EngravingOutsideIn:
+        return spiral(entry, Spiral::FromCorner, m_state);
+    default:
+        return true;
+    }
+}
+
+QList<QString> LayoutGcodeGenerator::withHeader(QList<QString> body) const
+{
+    const VERTEX &e = m_state.extents;
+    const auto frameLine = [](const char *start, double x, double y) {
+        return GcodeLine(start).fixed(x).text(" Y").fixed(y);
+    };
+    const QList<QString> header = {
+        QStringLiteral(";engrave_start"),
+        QStringLiteral("G90"),
+        QStringLiteral("M3 S0"),
+        QStringLiteral("F3000"),
+        QStringLiteral(";"),
+        frameLine(";G1 X", e.minX, e.minY).text(" S0"),
+        frameLine(";G1 X", e.minX, e.maxY).text(" S").integer(framePower),
+        frameLine(";G1 X", e.maxX, e.maxY).text(" S").integer(framePower),
+        frameLine(";G1 X", e.maxX, e.minY).text(" S").integer(framePower),
+        frameLine(";G1 X", e.minX, e.minY).text(" S").integer(framePower),
+        QStringLiteral(";M5"),
+    };
+    // Prepending keeps a job of millions of lines from being copied.
+    for (auto line = header.crbegin(); line != header.crend(); ++line)
+        body.prepend(*line);
+    return body;
+}
+
+bool LayoutGcodeGenerator::insideCanvas() const
+{
+    const QRectF &scene = m_input.sceneRect;
+    const QRectF machine(scene.x(), -scene.y() - scene.height(), scene.width(), scene.height());
+    const VERTEX &e = m_state.extents;
+    return machine.contains(QPointF(e.maxX, e.maxY)) && machine.contains(QPointF(e.maxX, e.minY))
+           && machine.contains(QPointF(e.minX, e.minY)) && machine.contains(QPointF(e.minX, e.maxY));
+}

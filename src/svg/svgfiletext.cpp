@@ -1,0 +1,238 @@
+#include "svgfiletext.h"
+
+#include "svglimits.h"
+
+#include <QCoreApplication>
+#include <QTextCodec>
+
+#include <zlib.h>
+
+namespace SVGFileText {
+
+namespace {
+
+
+QString TooLarge()
+{
+    return QCoreApplication::translate("CSVGDocument", "The drawing's text is larger than %1 MB.")
+        .arg(SVGLimits::MaxTextBytes / 1000000);
+}
+
+bool StartsWith(const QByteArray &bytes, std::initializer_list<unsigned char> prefix)
+{
+    if (bytes.size() < int(prefix.size()))
+        return false;
+    int i = 0;
+    for (unsigned char c : prefix) {
+        if (static_cast<unsigned char>(bytes[i++]) != c)
+            return false;
+    }
+    return true;
+}
+
+bool Inflate(const QByteArray &compressed, QByteArray &inflated, QString &error)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) {
+        error = QCoreApplication::translate("CSVGDocument",
+                                            "The compressed file cannot be unpacked.");
+        return false;
+    }
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
+    stream.avail_in = uInt(compressed.size());
+    char chunk[65536];
+    int status = Z_OK;
+    while (true) {
+        stream.next_out = reinterpret_cast<Bytef *>(chunk);
+        stream.avail_out = sizeof chunk;
+        status = inflate(&stream, Z_NO_FLUSH);
+        inflated.append(chunk, int(sizeof chunk - stream.avail_out));
+        if (inflated.size() > SVGLimits::MaxTextBytes) {
+            error = TooLarge();
+            break;
+        }
+        // A file may hold several gzip members one after the other.
+        if (status == Z_STREAM_END && stream.avail_in > 0)
+            status = inflateReset(&stream);
+        if (status == Z_STREAM_END)
+            break;
+        if (status != Z_OK || (stream.avail_in == 0 && stream.avail_out != 0)) {
+            error = QCoreApplication::translate("CSVGDocument",
+                                                "The compressed file is damaged or cut off.");
+            break;
+        }
+    }
+    inflateEnd(&stream);
+    return error.isEmpty();
+}
+
+// The encoding the XML declaration names, or empty when there is none.
+QByteArray DeclaredEncoding(const QByteArray &bytes)
+{
+    if (!bytes.startsWith("<?xml"))
+        return QByteArray();
+    const int end = bytes.indexOf("?>");
+    if (end < 0 || end > 1024)
+        return QByteArray();
+    const QByteArray declaration = bytes.left(end);
+    int pos = declaration.indexOf("encoding");
+    if (pos < 0)
+        return QByteArray();
+    pos = declaration.indexOf('=', pos);
+    if (pos < 0)
+        return QByteArray();
+    ++pos;
+    while (pos < declaration.size() && (declaration[pos] == ' ' || declaration[pos] == '\t'))
+        ++pos;
+    if (pos >= declaration.size() || (declaration[pos] != '"' && declaration[pos] != '\''))
+        return QByteArray();
+    const int close = declaration.indexOf(declaration[pos], pos + 1);
+    return close < 0 ? QByteArray() : declaration.mid(pos + 1, close - pos - 1).trimmed();
+}
+
+void Append(std::wstring &text, uint32_t code)
+{
+    if (sizeof(wchar_t) == 2 && code > 0xFFFF) {
+        code -= 0x10000;
+        text.push_back(wchar_t(0xD800 + (code >> 10)));
+        text.push_back(wchar_t(0xDC00 + (code & 0x3FF)));
+    } else {
+        text.push_back(wchar_t(code));
+    }
+}
+
+// Decodes straight into the reader's wide text: a large file is held once.
+bool DecodeUtf8(const QByteArray &bytes, int from, std::wstring &text, QString &error)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const int n = bytes.size();
+    text.reserve(size_t(n - from));
+    for (int i = from; i < n;) {
+        const unsigned char lead = p[i];
+        int length = 0;
+        uint32_t code = 0, least = 0;
+        if (lead < 0x80) {
+            text.push_back(wchar_t(lead));
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2, code = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, code = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, code = lead & 0x07, least = 0x10000;
+        }
+        bool valid = length > 0 && i + length <= n;
+        for (int k = 1; valid && k < length; ++k) {
+            valid = (p[i + k] & 0xC0) == 0x80;
+            code = (code << 6) | (p[i + k] & 0x3F);
+        }
+        if (!valid || code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            error = QCoreApplication::translate("CSVGDocument",
+                                                "The file is not valid UTF-8 text (at byte %1).")
+                        .arg(i);
+            return false;
+        }
+        Append(text, code);
+        i += length;
+    }
+    return true;
+}
+
+bool DecodeWithCodec(const QByteArray &bytes, int from, const QByteArray &name,
+                     std::wstring &text, QString &error)
+{
+    QTextCodec *codec = QTextCodec::codecForName(name);
+    if (!codec) {
+        error = QCoreApplication::translate("CSVGDocument",
+                                            "The file's text encoding \"%1\" is not known.")
+                    .arg(QString::fromLatin1(name));
+        return false;
+    }
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QString decoded = codec->toUnicode(bytes.constData() + from, bytes.size() - from, &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0) {
+        error = QCoreApplication::translate("CSVGDocument", "The file is not valid %1 text.")
+                    .arg(QString::fromLatin1(codec->name()));
+        return false;
+    }
+    text = decoded.toStdWString();
+    return true;
+}
+
+bool IsUnicodeName(const QByteArray &name, const char *family)
+{
+    return name.toLower().replace('-', "").startsWith(family);
+}
+
+// XML reads "\r\n" and a lone "\r" as "\n".
+void NormaliseLineEnds(std::wstring &text)
+{
+    size_t out = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\r') {
+            text[out++] = L'\n';
+            if (i + 1 < text.size() && text[i + 1] == L'\n')
+                ++i;
+        } else {
+            text[out++] = text[i];
+        }
+    }
+    text.resize(out);
+}
+
+bool DecodeText(const QByteArray &bytes, std::wstring &text, QString &error)
+{
+    if (StartsWith(bytes, {0xEF, 0xBB, 0xBF}))
+        return DecodeUtf8(bytes, 3, text, error);
+    if (StartsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}))
+        return DecodeWithCodec(bytes, 4, "UTF-32LE", text, error);
+    if (StartsWith(bytes, {0x00, 0x00, 0xFE, 0xFF}))
+        return DecodeWithCodec(bytes, 4, "UTF-32BE", text, error);
+    if (StartsWith(bytes, {0xFF, 0xFE}))
+        return DecodeWithCodec(bytes, 2, "UTF-16LE", text, error);
+    if (StartsWith(bytes, {0xFE, 0xFF}))
+        return DecodeWithCodec(bytes, 2, "UTF-16BE", text, error);
+    // UTF-16 without a byte-order mark still shows "<?" as its first two characters.
+    if (StartsWith(bytes, {'<', 0x00, '?', 0x00}))
+        return DecodeWithCodec(bytes, 0, "UTF-16LE", text, error);
+    if (StartsWith(bytes, {0x00, '<', 0x00, '?'}))
+        return DecodeWithCodec(bytes, 0, "UTF-16BE", text, error);
+    const QByteArray declared = DeclaredEncoding(bytes);
+    // A declaration readable byte by byte cannot stand in UTF-16 or UTF-32 text.
+    if (declared.isEmpty() || IsUnicodeName(declared, "utf"))
+        return DecodeUtf8(bytes, 0, text, error);
+    return DecodeWithCodec(bytes, 0, declared, text, error);
+}
+
+} // namespace
+
+bool IsGzip(const QByteArray &bytes)
+{
+    return StartsWith(bytes, {0x1F, 0x8B});
+}
+
+bool Decode(const QByteArray &bytes, std::wstring &text, QString &error)
+{
+    text.clear();
+    error.clear();
+    const bool compressed = IsGzip(bytes);
+    QByteArray inflated;
+    if (compressed && !Inflate(bytes, inflated, error))
+        return false;
+    const QByteArray &plain = compressed ? inflated : bytes;
+    if (plain.isEmpty()) {
+        error = QCoreApplication::translate("CSVGDocument", "The file is empty.");
+        return false;
+    }
+    if (plain.size() > SVGLimits::MaxTextBytes) {
+        error = TooLarge();
+        return false;
+    }
+    if (!DecodeText(plain, text, error))
+        return false;
+    NormaliseLineEnds(text);
+    return true;
+}
+
+} // namespace SVGFileText
