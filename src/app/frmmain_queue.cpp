@@ -214,9 +214,13 @@ bool frmMain::confirmInterrupt()
     return question.exec() == QMessageBox::Yes;
 }
 
-// The job an interrupt is about: the streamed job (by its number), or -1.
+// The job an interrupt is about: the streamed job (by its number), the card
+// job of a Wi-Fi link (0: one runs at a time and none starts while a box is
+// open), or -1.
 int frmMain::runningJob() const
 {
+    if (m_wifiConnected)
+        return m_sdJobRunning ? 0 : -1;
     const bool running = m_commandQueue.sending() || m_commandQueue.transferDone();
     return running ? m_commandQueue.jobNumber() : -1;
 }
@@ -234,8 +238,9 @@ void frmMain::interruptJob(bool sendHome, bool machineHeld)
         writeSerial(QByteArray(1, kFeedHold));
     const bool confirmed = confirmInterrupt();
     // A job that ended while the question was open is not interrupted after
-    // the fact, nor the idle machine it left.
-    if (!m_wifiConnected && (job < 0 || runningJob() != job))
+    // the fact, nor the idle machine it left. Without a job (a command list
+    // the error box held) the interrupt goes ahead.
+    if (job >= 0 && runningJob() != job)
         return;
     if (!confirmed) {
         if (holdForQuestion)
