@@ -609,6 +609,13 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
 </context>
 <context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>SvgMain</name>
     <message>
         <source>Ruv2UZuru</source>
@@ -2052,6 +2059,17 @@ Durée : %1</translation>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>La puissance minimale ne peut pas dépasser la puissance maximale ; réglez à nouveau la puissance minimale</translation>
+    </message>
+    <message>
+        <source>轮廓描摹失败,该图层未生成</source>
+        <translation>Le tracé du contour a échoué ; ce calque est ignoré</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>Décalage</translation>
     </message>
 </context>
 <context>

@@ -609,6 +609,13 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>SvgMain</name>
     <message>
         <source>Ruv2UZuru</source>
@@ -2052,6 +2059,17 @@ Time elapsed: %1</source>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>최저 출력은 최고 출력보다 높을 수 없습니다. 설정에서 최저 출력을 다시 설정하십시오</translation>
+    </message>
+    <message>
+        <source>轮廓描摹失败,该图层未生成</source>
+        <translation>윤곽선 추적에 실패하여 이 레이어는 생성되지 않았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>오프셋</translation>
     </message>
 </context>
 <context>

@@ -609,6 +609,13 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>SvgMain</name>
     <message>
         <source>Ruv2UZuru</source>
@@ -2052,6 +2059,17 @@ Time elapsed: %1</source>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>Минимальная мощность не может быть выше максимальной; задайте минимальную мощность заново в настройках</translation>
+    </message>
+    <message>
+        <source>轮廓描摹失败,该图层未生成</source>
+        <translation>Не удалось обвести контур; этот слой пропущен</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>Смещение</translation>
     </message>
 </context>
 <context>

@@ -609,6 +609,13 @@ Log out and in again afterwards.</translation>
     </message>
 </context>
 <context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>SvgMain</name>
     <message>
         <source>Ruv2UZuru</source>
@@ -2052,6 +2059,17 @@ Time elapsed: %1</translation>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>The lowest power cannot be above the highest power; set the lowest power again in the settings</translation>
+    </message>
+    <message>
+        <source>轮廓描摹失败,该图层未生成</source>
+        <translation>Tracing the outline failed; this layer was left out</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>Offset</translation>
     </message>
 </context>
 <context>

@@ -609,6 +609,13 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
+    <name>SvgEditWindow</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>SvgMain</name>
     <message>
         <source>Ruv2UZuru</source>
@@ -2052,6 +2059,17 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>最低功率不能比最高功率高,请在设置里重新设置最低功率</source>
         <translation>La potencia mínima no puede superar la máxima; vuelva a ajustar la potencia mínima</translation>
+    </message>
+    <message>
+        <source>轮廓描摹失败,该图层未生成</source>
+        <translation>Falló el trazado del contorno; esta capa se omitió</translation>
+    </message>
+</context>
+<context>
+    <name>myGraphicsView</name>
+    <message>
+        <source>偏移</source>
+        <translation>Desfase</translation>
     </message>
 </context>
 <context>

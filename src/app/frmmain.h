@@ -23,6 +23,7 @@
 #include "sdcardhost.h"
 #include "taskbarprogress.h"
 #include "workmode.h"
+#include "workareahost.h"
 
 #include <memory>
 
@@ -55,11 +56,12 @@ class myProgress;
 class NetworkSetting;
 class ParameterSettingAdjustment;
 class parameterSettings;
+enum ECoordinateSystem : int;
 
 // The main window: the hub that owns the link to the machine, the loaded
 // program, the dialogs, the work area and the layout editor for the life of
 // the process. Its implementation is split into files by concern.
-class frmMain : public QMainWindow, private CommandQueueHost, private SdCardHost
+class frmMain : public QMainWindow, public WorkAreaHost, private CommandQueueHost, private SdCardHost
 {
     Q_OBJECT
 
@@ -78,7 +80,7 @@ public:
     // being sent no load replaces it.
     void openGcodeFile(const QString &path);
     void loadGcodeLines(const QList<QString> &lines);
-    const QList<QString> &programLines() const { return m_commandQueue.programLines(); }
+    const QList<QString> &programLines() const override { return m_commandQueue.programLines(); }
     void clearProgramLines();
     bool gcodeWriteByMyGraphicsItem(const QList<QString> &lines);
     void fitViewToItems();
@@ -126,7 +128,7 @@ public:
 
     // Machine model and work mode
     MachineType getMachineType() const { return m_machineType; }
-    int getWorkMode() const { return m_workMode; }
+    int getWorkMode() const override { return m_workMode; }
     void changeCameraParameter(MachineType type);
     void switchWorkMode(int mode);
     void confirmWorkModeSwitch(int mode, QStandardItem *page);
@@ -152,7 +154,19 @@ public:
     void setLaserPower(int percent);
     int getPreviewSpeed() const;
 
+    // The work area (frmmain_workarea.cpp): the scene rectangle follows the
+    // bed, the machine position and the origin corner; status labels over
+    // the view; the head marker, which the layout editor reads too.
+    void setWorkAreaRect(double width, double height);
+    void setWorkAreaOrigin(ECoordinateSystem type);
+    void graphicsViewTextsVisibled(bool visible);
+    QGraphicsEllipseItem *headMarker() const { return m_headMarker; }
+    // Shifts a loaded film job by the change of the view's offsets.
+    void applyJobOffset() override;
+
 public slots:
+    // The cursor over the layout canvas, in machine coordinates.
+    void updateMousePos(const QPointF &scenePos);
     void loadData(const QList<QString> &lines);
     void loadNC(const QString &path);
     void loadTempNC();
@@ -268,6 +282,7 @@ private:
     void initSettingsObjects();
     void initSerialPort();
     void initWorkAreaViews();
+    void initLayoutEditor();
     void initThreads();
     void initParameterPanel();
     void initAdvancedMenu();
@@ -282,7 +297,7 @@ private:
     void showResourcePage(QStandardItem *page);
 
     // Loading a job (frmmain_jobs.cpp)
-    bool loadRefusedWhileSending();
+    bool loadRefusedWhileSending() override;
     void showLoadedJob(bool parsed, int lineCount);
     void reportUnopenedJob(const QString &message);
     void clearJob();
@@ -308,6 +323,8 @@ private:
     void startFramePreview();
     void startCommandListMode();
     void retitleSpindleGroup();
+    // The laser button shows whether the laser burns: vivid when on, pale when off.
+    void showSpindleState(bool on);
     HomingPlan::GrblLimits grblLimits() const;
     HomingPlan::HomingAxes homingAxes() const;
 
@@ -375,7 +392,7 @@ private:
     bool askToIgnoreErrors(const QString &text) override;
     void updateErrorText(const QString &text) override;
     void copyDataToOtherGraphicsView();
-    void placeGraphicsViewTexts();
+    void placeGraphicsViewTexts() override;
     void closeLinkAfterClose();
 
     // The machine does only what the user asked: an abort that holds the job
@@ -518,4 +535,5 @@ private:
     friend class tst_SdCardWindow;
     friend class tst_OnlyAskedWindow;
     friend class tst_JobsWindow;
+    friend class tst_WorkAreaWindow;
 };

@@ -114,7 +114,7 @@ void frmMain::switchLanguage(int index)
     parameterAction->setText(tr("设置"));
     m_parameterSettings->retranslate();
     m_parameterAdjustment->retranslate();
-    ui->graphicsView->retranslateUi();
+    ui->graphicsView->retranslate();
     m_aboutDialog->retranslate();
 }
 

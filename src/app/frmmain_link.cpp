@@ -349,8 +349,7 @@ void frmMain::showLinkStatus(const QString &text)
         QStringLiteral("color: %1; font-size: 30px;").arg(QLatin1String(connected ? "green" : "red")));
     if (!connected)
         ui->pushButton_open->setText(tr("设备连接"));
-    for (QLabel *label : qAsConst(m_workAreaLabels))
-        label->setVisible(connected);
+    graphicsViewTextsVisibled(connected);
     showToast(text);
 }
 

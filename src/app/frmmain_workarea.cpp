@@ -4,50 +4,150 @@
 
 #include "ui_frmmain.h"
 
+#include "grblsettingsmirror.h"
+#include "layergraphicsscene.h"
+#include "layergraphicsview.h"
 #include "layermainwindow.h"
 #include "mygraphicsscene.h"
 #include "ncgraphicsitem.h"
+#include "svgeditwindow.h"
+#include "utils.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGridLayout>
 #include <QLabel>
+#include <QStatusBar>
+
+namespace {
+
+// The labels over the view, in the order of m_workAreaLabels: their names,
+// widths, and how far above the view's bottom edge each stands.
+struct StatusLabelSpec
+{
+    const char *name;
+    int width;
+    int rise;
+};
+
+const StatusLabelSpec kStatusLabels[] = {
+    {"workPosLabel", 250, 40},
+    {"machinePosLabel", 250, 20},
+    {"stateLabel", 150, 100},
+    {"speedLabel", 150, 60},
+    {"powerLabel", 150, 80},
+};
+
+const QColor kHeadColour(244, 94, 0);
+// Room around the bed in the view's scene rectangle, in millimetres: at
+// start, and once the bed is known.
+constexpr double kStartMargin = 50;
+constexpr double kBedMargin = 20;
+// Room around the items when the view is fitted to them.
+constexpr double kFitMargin = 40;
+// Screen pixels the longer side of a bed spans.
+constexpr double kBedSpan = 845;
+
+QRectF widened(const QRectF &rect, double margin)
+{
+    return rect.adjusted(-margin, -margin, margin, margin);
+}
+
+} // namespace
 
 void frmMain::initWorkAreaViews()
 {
+    const GrblSettingsMirror &grbl = GrblSettingsMirror::instance();
     m_scene = new myGraphicsScene(this);
-    const double width = m_scene->regionWidth();
-    const double height = m_scene->regionHeight();
-    m_scene->setSceneRect(-width / 2, -height / 2, width, height);
-    m_scene->setBackgroundBrush(QColor(240, 240, 240));
+    m_scene->setSceneRect(Utils::getInstance()->originRect(CoordinateCenter, QSizeF(grbl.travelX(), grbl.travelY())));
 
     m_ncItem = new ncGraphicsItem;
     m_scene->addItem(m_ncItem);
-    m_headMarker = m_scene->addEllipse(-1, -1, 2, 2, QPen(Qt::NoPen), QBrush(QColor(244, 94, 0)));
+    m_headMarker = m_scene->addEllipse(-1, -1, 2, 2, QPen(kHeadColour), QBrush(kHeadColour));
     m_headMarker->setZValue(100);
+    m_headMarker->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 
-    for (int labelWidth : {250, 250, 150, 150, 150}) {
+    for (const StatusLabelSpec &spec : kStatusLabels) {
         auto *label = new QLabel(ui->graphicsView);
-        label->setFixedWidth(labelWidth);
-        label->setAttribute(Qt::WA_TranslucentBackground);
-        label->setStyleSheet(QStringLiteral("background: transparent;"));
+        label->setObjectName(QLatin1String(spec.name));
+        label->setFixedWidth(spec.width);
+        label->setStyleSheet(QStringLiteral("background-color: transparent; color: black; font: 10pt \"等线\";"));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_workAreaLabels.append(label);
     }
     m_stateLabel = m_workAreaLabels.at(2);
+    placeGraphicsViewTexts();
+
+    myGraphicsView *view = ui->graphicsView;
+    view->setScene(m_scene);
+    view->setSceneRect(widened(m_scene->sceneRect(), kStartMargin));
+    // Keeping the aspect ratio keeps millimetres square: a stretched bed
+    // would show circles of the job as ellipses until the bed size arrives.
+    view->fitInView(view->sceneRect(), Qt::KeepAspectRatio);
+    view->setImportPanel(new SvgEditWindow);
+    connect(view, &myGraphicsView::viewMousePress, this, &frmMain::thePopUpWindowDisappears);
 
     ui->cmdFileOpenPicture->hide();
     ui->cmdFileOpen->hide();
-    ui->graphicsView->setScene(m_scene);
-    ui->graphicsView->setSceneRect(m_scene->sceneRect().adjusted(-50, -50, 50, 50));
-    ui->graphicsView->fitInView(ui->graphicsView->sceneRect(), Qt::KeepAspectRatio);
+    ui->tabWidget->setCurrentIndex(1);
+    initLayoutEditor();
+}
 
+void frmMain::initLayoutEditor()
+{
     m_layerWindow = new layerMainWindow(this);
     auto *editLayout = new QGridLayout(ui->tab_2);
     editLayout->setSpacing(0);
     editLayout->setContentsMargins(0, 0, 0, 0);
     editLayout->addWidget(m_layerWindow);
+    m_layerWindow->setPositionButtonEnabled(false);
+    m_layerWindow->updateAttribute(nullptr);
     connect(m_layerWindow, &layerMainWindow::sendCmd, this, &frmMain::sendCommandByLink);
     connect(m_layerWindow, &layerMainWindow::sendMoreQStringBackToSafePos, this,
             &frmMain::runCmdCommandsBackToSafePos);
+    connect(m_layerWindow, &layerMainWindow::changeCanvas, m_scene, &myGraphicsScene::changeRegion);
+    connect(m_layerWindow, &layerMainWindow::changeCanvas, this, &frmMain::setWorkAreaRect);
+    connect(m_layerWindow->getScene(), &layerGraphicsScene::updateMousePos, this, &frmMain::updateMousePos);
+    layerGraphicsView *canvasView = m_layerWindow->getView();
+    connect(canvasView, &layerGraphicsView::mainUpdateBackground, this, &frmMain::setWorkAreaOrigin);
+    // The work area starts with its origin at the bed's left-bottom corner.
+    emit canvasView->mainUpdateBackground(CoordinateLeftBottom);
+}
+
+// The bed in work coordinates: the machine origin lies at the bed's
+// left-bottom corner (its centre on the YQB).
+void frmMain::setWorkAreaRect(double width, double height)
+{
+    const GrblSettingsMirror &grbl = GrblSettingsMirror::instance();
+    double x0 = ui->txtWPosX->value() - ui->txtMPosX->value();
+    double y0 = -(ui->txtWPosY->value() + grbl.travelY() - ui->txtMPosY->value());
+    if (m_machineType == MachineType::YQB) {
+        x0 -= grbl.travelX() / 2;
+        y0 += grbl.travelY() / 2;
+    }
+    m_scene->setSceneRect(x0, y0, width, height);
+    myGraphicsView *view = ui->graphicsView;
+    view->setSceneRect(widened(m_scene->sceneRect(), kBedMargin));
+    // A bed without size (a machine reporting a travel of 0) keeps the scale.
+    const double longer = qMax(width, height);
+    if (longer > 0) {
+        const double scale = kBedSpan / longer;
+        const QTransform t = view->transform();
+        view->setTransform(QTransform(scale, t.m12(), t.m13(), t.m21(), scale, t.m23(), t.m31(), t.m32(), t.m33()));
+    }
+    view->viewport()->update();
+}
+
+void frmMain::setWorkAreaOrigin(ECoordinateSystem type)
+{
+    const QSizeF bed = m_scene->sceneRect().size();
+    QRectF rect = Utils::getInstance()->originRect(type, bed);
+    if (rect.isNull())
+        rect = QRectF(QPointF(0, 0), bed);
+    m_scene->setSceneRect(rect);
+    ui->graphicsView->setSceneRect(widened(rect, kBedMargin));
+    m_ncItem->setOriginType(type);
+    m_ncItem->setDirty(true);
+    m_ncItem->update();
 }
 
 // The whole bed in view, with a margin, at the view's own aspect ratio.
@@ -65,19 +165,46 @@ void frmMain::fitViewToItems()
         size.setHeight(size.width() / viewRatio);
     QRectF extended(QPointF(), size);
     extended.moveCenter(items.center());
-    ui->graphicsView->fitInView(extended.adjusted(-40, -40, 40, 40), Qt::KeepAspectRatio);
-}
-
-void frmMain::copyDataToOtherGraphicsView()
-{
+    ui->graphicsView->fitInView(widened(extended, kFitMargin), Qt::KeepAspectRatio);
 }
 
 void frmMain::placeGraphicsViewTexts()
 {
-    const QRect view = ui->graphicsView->geometry();
-    int offset = 100;
-    for (QLabel *label : qAsConst(m_workAreaLabels)) {
-        label->move(10, view.height() - offset);
-        offset -= 20;
-    }
+    const int bottom = ui->graphicsView->height();
+    for (int k = 0; k < m_workAreaLabels.size(); ++k)
+        m_workAreaLabels.at(k)->move(10, bottom - kStatusLabels[k].rise);
+}
+
+void frmMain::graphicsViewTextsVisibled(bool visible)
+{
+    for (QLabel *label : qAsConst(m_workAreaLabels))
+        label->setVisible(visible);
+    if (m_layerWindow)
+        m_layerWindow->setStatusTextsVisible(visible);
+}
+
+void frmMain::copyDataToOtherGraphicsView()
+{
+    if (!m_layerWindow)
+        return;
+    const QList<QLabel *> copies = {m_layerWindow->getWorkPosLabel(), m_layerWindow->getMachinePosLabel(),
+                                    m_layerWindow->getStateLabel(), m_layerWindow->getSpeedLabel(),
+                                    m_layerWindow->getPowerLabel()};
+    for (int k = 0; k < copies.size(); ++k)
+        copies.at(k)->setText(m_workAreaLabels.at(k)->text());
+}
+
+void frmMain::updateMousePos(const QPointF &scenePos)
+{
+    // Adding 0 turns a negative zero into 0: no "-0.00".
+    m_mousePosLabel->setText(
+        QStringLiteral("(%1,%2)").arg(scenePos.x() + 0.0, 0, 'f', 2).arg(0.0 - scenePos.y(), 0, 'f', 2));
+}
+
+// The view has already refused offsets while a job is being sent; shifting
+// the loaded film job comes with the library placement.
+void frmMain::applyJobOffset()
+{
+    if (loadRefusedWhileSending())
+        return;
 }

@@ -34,6 +34,7 @@ public:
 
     // Which corner of the scene rectangle is the job origin (an ECoordinateSystem value).
     void setOriginType(int type) { originType = type; }
+    int getOriginType() const { return originType; }
     // The machine and work positions: their difference shifts the drawing.
     void setMachinePosX(double value) { machinePosX = value; }
     void setMachinePosY(double value) { machinePosY = value; }

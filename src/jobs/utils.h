@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMetaType>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -28,6 +29,7 @@ enum ECoordinateSystem : int {
     CoordinateRightTop = 4,
     CoordinateCenterTop = 5,
 };
+Q_DECLARE_METATYPE(ECoordinateSystem)
 
 // The program's one utility object: G-code extents and text helpers, and the
 // picture operations of the layout editor. It holds no state.

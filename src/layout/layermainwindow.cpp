@@ -11,6 +11,7 @@
 #include <QGraphicsEllipseItem>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -63,6 +64,11 @@ layerMainWindow::layerMainWindow(QWidget *parent)
     side->addWidget(m_undoButton);
     side->addWidget(m_redoButton);
     side->addWidget(m_calibration);
+    for (QLabel **label : {&m_stateLabel, &m_powerLabel, &m_speedLabel, &m_workPosLabel, &m_machinePosLabel}) {
+        *label = new QLabel(central);
+        side->addWidget(*label);
+    }
+    setStatusTextsVisible(false);
     row->addWidget(m_view, 1);
     row->addLayout(side);
     setCentralWidget(central);
@@ -186,7 +192,7 @@ void layerMainWindow::addSvgItem(const QString &path, int kind)
 void layerMainWindow::changeCanvasW()
 {
     m_scene->setSceneRect(-m_workPosX, -m_canvasHeight + m_workPosY, m_canvasWidth, m_canvasHeight);
-    emit changeCanvas(m_canvasWidth, m_canvasHeight, m_view->getCoordinateType());
+    emit changeCanvas(m_canvasWidth, m_canvasHeight, static_cast<ECoordinateSystem>(m_view->getCoordinateType()));
 }
 
 void layerMainWindow::setCanvasWidth(double width)
@@ -209,6 +215,12 @@ void layerMainWindow::setMaxRunSpeed(double speed)
 void layerMainWindow::setPositionButtonEnabled(bool enabled)
 {
     m_positionButton->setEnabled(enabled);
+}
+
+void layerMainWindow::setStatusTextsVisible(bool visible)
+{
+    for (QLabel *label : {m_powerLabel, m_speedLabel, m_stateLabel, m_machinePosLabel, m_workPosLabel})
+        label->setVisible(visible);
 }
 
 double layerMainWindow::getCameraLowMM() const { return m_calibration->getLowMM(); }

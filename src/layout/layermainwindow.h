@@ -9,10 +9,12 @@
 
 #include "layoutwindowinterface.h"
 #include "togcodeimage.h"
+#include "utils.h"
 
 class DistortionCalibrationWidget;
 class QAbstractButton;
 class QGraphicsEllipseItem;
+class QLabel;
 class QPushButton;
 class layerGraphicsItemCircular;
 class layerGraphicsItemPic;
@@ -75,6 +77,14 @@ public:
     QGraphicsEllipseItem *getLaserMarker() const { return m_laserMarker; }
     void setPositionButtonEnabled(bool enabled);
 
+    // Copies of the work area's status labels, shown beside the canvas.
+    QLabel *getPowerLabel() const { return m_powerLabel; }
+    QLabel *getSpeedLabel() const { return m_speedLabel; }
+    QLabel *getStateLabel() const { return m_stateLabel; }
+    QLabel *getMachinePosLabel() const { return m_machinePosLabel; }
+    QLabel *getWorkPosLabel() const { return m_workPosLabel; }
+    void setStatusTextsVisible(bool visible);
+
     // Camera set, kept per machine model in the settings file.
     double getCameraLowMM() const;
     double getCameraHighMM() const;
@@ -109,6 +119,13 @@ public:
     QImage toGcodePic(layerGraphicsItemTriangle *item);
     QImage toGcodePic(layerGraphicsItemPic *item);
 
+    // Code items: the QR code and Code 128 pictures of a text (null when the
+    // text cannot be encoded), and the QR code's SVG file, written whole or
+    // not at all.
+    static QImage createQRCodeImage(const QString &text);
+    static bool saveQRCodeSvg(const QString &text, const QString &path);
+    static QImage createCode128Image(const QString &text);
+
 public slots:
     QImage addMask(QImage sourceImage, int accuracy);
 
@@ -117,7 +134,7 @@ signals:
     void sendMoreQStringBackToSafePos(QStringList commands);
     void preViewBtnEnable(bool enabled);
     void updateStatusBar(QString text);
-    void changeCanvas(double width, double height, int origin);
+    void changeCanvas(double width, double height, ECoordinateSystem origin);
 
 private:
     void changePosition(bool checked);
@@ -129,6 +146,11 @@ private:
     QAbstractButton *m_undoButton = nullptr;
     QAbstractButton *m_redoButton = nullptr;
     QGraphicsEllipseItem *m_laserMarker = nullptr;
+    QLabel *m_powerLabel = nullptr;
+    QLabel *m_speedLabel = nullptr;
+    QLabel *m_stateLabel = nullptr;
+    QLabel *m_machinePosLabel = nullptr;
+    QLabel *m_workPosLabel = nullptr;
     double m_machinePosX = 0;
     double m_machinePosY = 0;
     double m_workPosX = 0;

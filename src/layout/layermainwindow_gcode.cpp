@@ -7,6 +7,7 @@
 #include "layergraphicsview.h"
 #include "layoutentries.h"
 #include "layoutgcode.h"
+#include "svglayoutconverters.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -72,7 +73,8 @@ QList<QString> layerMainWindow::saveGcode(QVector<ToGcodeImage> entries)
     input.sceneRect = m_scene->sceneRect();
     input.sceneItemCount = m_scene->items().size();
     input.simulationOpen = simulationOpen;
-    return LayoutGcodeGenerator(std::move(input), std::move(callbacks)).generate();
+    SvgLayoutConverters converters(this);
+    return LayoutGcodeGenerator(std::move(input), std::move(callbacks), &converters).generate();
 }
 
 QImage layerMainWindow::toGcodePic(layerGraphicsItemCircular *item)

@@ -24,9 +24,11 @@ bool LayoutJobState::advance(qint64 steps)
     return !m_cancelled;
 }
 
-LayoutGcodeGenerator::LayoutGcodeGenerator(LayoutJobInput input, LayoutJobCallbacks callbacks)
+LayoutGcodeGenerator::LayoutGcodeGenerator(LayoutJobInput input, LayoutJobCallbacks callbacks,
+                                           LayoutConverters *converters)
     : m_input(std::move(input))
     , m_callbacks(std::move(callbacks))
+    , m_converters(converters)
 {
 }
 
@@ -75,7 +77,10 @@ bool LayoutGcodeGenerator::writeEntry(const ToGcodeImage &entry)
     m_state.body << QStringLiteral("F6000");
     // A dithered picture is already black or white: burnt like black-white.
     const bool threshold = entry.mode == BlackWhite || entry.mode == GrayScale;
-    // Outline entries are traced and written by the SVG converters.
+    if (entry.mode == Outline) {
+        writeOutline(entry);
+        return true;
+    }
     if (!threshold && entry.mode != Line2lineGray)
         return true;
     const auto spiral = threshold ? thresholdSpiral : greySpiral;

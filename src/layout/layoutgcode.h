@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class LayoutConverters;
 class QGraphicsScene;
 
 // A vector shape of the layout as the generator reads it from the canvas:
@@ -56,14 +57,18 @@ struct LayoutJobCallbacks
 };
 
 // Turns a layout into one laser job: header with the job's commented frame,
-// the raster entries, the vector shapes with their passes, and the end.
+// the raster and outline entries, the vector shapes with their passes, and
+// the end.
 class LayoutGcodeGenerator
 {
 public:
     // Layouts of more pixels than this show their progress.
     static constexpr qint64 kProgressThreshold = 10000;
 
-    LayoutGcodeGenerator(LayoutJobInput input, LayoutJobCallbacks callbacks);
+    // Outline entries are written by the converters; without them they
+    // write their feed only.
+    LayoutGcodeGenerator(LayoutJobInput input, LayoutJobCallbacks callbacks,
+                         LayoutConverters *converters = nullptr);
 
     // The job's lines; empty when there is nothing to do, when the user
     // cancelled, or declined a job reaching beyond the canvas.
@@ -73,10 +78,14 @@ public:
 
 private:
     bool writeEntry(const ToGcodeImage &entry);
+    void writeOutline(const ToGcodeImage &entry);
+    void writeTracedOutline(const ToGcodeImage &entry);
+    void writeSvgFileOutline(const ToGcodeImage &entry);
     QList<QString> withHeader(QList<QString> body) const;
     bool insideCanvas() const;
 
     LayoutJobInput m_input;
     LayoutJobCallbacks m_callbacks;
+    LayoutConverters *m_converters;
     LayoutJobState m_state;
 };

@@ -39,6 +39,8 @@ Result previewList(const QList<QString> &programLines, int previewSpeed, int rep
         } else if (commented && line.contains(QLatin1String(";engrave_start"))) {
             entries << QStringLiteral(";");
             trailingMoves = 0;
+        } else if (commented && uncommentedMove(line).trimmed().isEmpty()) {
+            continue;   // a bare ";" separates the header; it is nothing to send
         } else if (commented) {
             entries << uncommentedMove(line);
             ++trailingMoves;

@@ -352,6 +352,31 @@ void CSVGCssRule::ReplaceUrlRef(const std::wstring &oldId, const std::wstring &n
     ParseText(CSVGDictionary::ReplaceAll(m_text, L"url(#" + oldId + L")", L"url(#" + newId + L")"));
 }
 
+void CSVGCssRule::RenameSelectorNames(const std::map<std::wstring, std::wstring> &classes,
+                                      const std::map<std::wstring, std::wstring> &ids)
+{
+    // A selector that is applied holds nothing but names, combinators and
+    // blanks; any other is kept as written.
+    if (!m_applies)
+        return;
+    std::wstring renamed;
+    size_t pos = 0;
+    while (pos < m_selectorText.size()) {
+        const wchar_t c = m_selectorText[pos++];
+        renamed += c;
+        if (c != L'.' && c != L'#')
+            continue;
+        const std::wstring name = ReadName(m_selectorText, pos);
+        const std::map<std::wstring, std::wstring> &names = c == L'.' ? classes : ids;
+        const auto it = name.empty() ? names.end() : names.find(name);
+        renamed += it == names.end() ? name : it->second;
+    }
+    if (renamed == m_selectorText)
+        return;
+    SetSelector(renamed);
+    Edited();
+}
+
 std::vector<std::wstring> CSVGCssRule::GetFillUrlIds() const
 {
     const auto it = m_properties.find(L"fill");

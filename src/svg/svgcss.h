@@ -57,6 +57,10 @@ public:
     CSVGCssRule *Clone() const;
     void RenameWithStamp(std::map<std::wstring, std::wstring> &renames);
     void ReplaceUrlRef(const std::wstring &oldId, const std::wstring &newId);
+    // Renames the classes and ids that the selector names anywhere, as an
+    // imported style sheet follows the new names of its elements.
+    void RenameSelectorNames(const std::map<std::wstring, std::wstring> &classes,
+                             const std::map<std::wstring, std::wstring> &ids);
     std::vector<std::wstring> GetFillUrlIds() const;
 
     bool Applies(CSVGElement *element) const { return m_applies && m_selector.Matches(element); }

@@ -200,6 +200,34 @@ public:
     static bool LessByTop(CSVGElementShape *a, CSVGElementShape *b);
     static QImage RenderToImage(const std::wstring &svgText, const std::wstring &format);
 
+    // SVG text from outside entering the drawing as one undoable step:
+    // inserted files, the converters' output, the clipboard and a paint
+    // server chosen as fill (svgimport.cpp). A text the reader refuses changes
+    // nothing; GetLastError tells why.
+    bool ImportFromFile(const QString &path);
+    bool ImportFromBuff(const std::wstring &text);
+    // The record of the paste, owned by the history; none when refused.
+    CActionComposite *PasteText(const std::wstring &text);
+    void PasteTextAt(const std::wstring &text, const QPoint &point);
+    void SetFillUrl(const std::wstring &text);
+    void WrapRootInGroup();
+    // Gives every element below the temporary document's root a new id from
+    // that document's counter and points its references at the new ids.
+    static void ReassignIds(CSVGDocument &temporary, const std::set<std::wstring> &avoid);
+
+    // The property pane, undo and redo, and the view options
+    // (svgproperties.cpp)
+    void SetProperty(const std::vector<std::wstring> &names, const std::vector<std::wstring> &values,
+                     bool alsoDrawStyle);
+    void Undo();
+    void Redo();
+    bool IsGridShown() const { return m_showGrid; }
+    void SetGridShown(bool shown);
+    bool IsRulerShown() const { return m_showRuler; }
+    void SetRulerShown(bool shown);
+    // No drawing tool has finishing work yet: switching only records the tool.
+    void SetTool(int tool) { m_tool = tool; }
+
     // Moving, turning, scaling and lining up the selection by rewriting the
     // "transform" of each element (svgtransformops.cpp)
     void MoveSelectionBy(int dx, int dy);
@@ -260,6 +288,29 @@ private:
     void PaintMarks(QPainter &painter);
     void PaintTiles(QPainter *painter);
     void DropGrid();
+
+    // Import and paste (svgimport.cpp)
+    CActionComposite *ImportDocument(CSVGDocument &temporary);
+    void MoveIntoRoot(CActionComposite *action, CSVGElement *element);
+    CActionComposite *PasteIntoText(CSVGElement *text, const std::wstring &pasted);
+    static void RenameIds(CSVGDocument &temporary, const std::vector<CSVGElement *> &elements,
+                          std::map<std::wstring, std::wstring> &renames);
+    static void RewriteReferences(const std::vector<CSVGElement *> &elements,
+                                  const std::map<std::wstring, std::wstring> &renames);
+    static void RenameClasses(CSVGDocument &temporary,
+                              const std::map<std::wstring, std::wstring> &renames);
+
+    // Property edits (svgproperties.cpp)
+    void SetCanvasSize(const std::wstring &name, const std::wstring &value);
+    void SetElementProperty(CActionComposite *action, CSVGElement *element,
+                            const std::wstring &name, const std::wstring &value);
+    void StoreDrawStyle(const std::wstring &name, const std::wstring &value);
+    // The focused child, or else every selected element.
+    std::vector<CSVGElement *> EditTargets() const;
+    // The one selected element, or its focused child, when it is a text.
+    CSVGElement *SingleSelectedText() const;
+    void TakeBackSegment();
+    void TakeBackPoint();
 
     // Helpers of the transform operations (svgtransformops.cpp)
     struct ShapeMove

@@ -34,7 +34,7 @@ JogCommand::Input with(JogCommand::Input input, void (*change)(JogCommand::Input
 // A job as the producers write it: the commented frame first, then the work.
 QList<QString> framedJob(int edges)
 {
-    QList<QString> lines{";engrave_start", "G90", "M4 S0", "F3000", ";G1 X0 Y0 S0"};
+    QList<QString> lines{";engrave_start", "G90", "M4 S0", "F3000", ";", ";G1 X0 Y0 S0"};
     const QStringList corners{";G1 X40 Y0 S500", ";G1 X40 Y30 S500", ";G1 X0 Y30 S500", ";G1 X0 Y0 S500"};
     for (int i = 0; i < edges; ++i)
         lines << corners.at(i);
@@ -278,6 +278,7 @@ void tst_Controls::framePreviewTracesTheFrame()
     QCOMPARE(result.commands.mid(0, head.size()), head);
     QCOMPARE(result.commands.size(), head.size() + 4 * repeats);
     QCOMPARE(result.commands.mid(result.commands.size() - 4), edges);
+    QVERIFY(!result.commands.contains(QString()));
 }
 
 void tst_Controls::framePreviewRefusesJobsWithoutFrame_data()

@@ -4,6 +4,8 @@
 
 int runJobsTests(int argc, char **argv);
 int runJobsWindowTests(int argc, char **argv);
+int runWorkAreaTests(int argc, char **argv);
+int runWorkAreaWindowTests(int argc, char **argv);
 
 // The job's plain classes first, then the loads as the main window runs them.
 int main(int argc, char **argv)
@@ -12,5 +14,7 @@ int main(int argc, char **argv)
     initFenlowResources();
     int failures = runJobsTests(argc, argv);
     failures += runJobsWindowTests(argc, argv);
+    failures += runWorkAreaTests(argc, argv);
+    failures += runWorkAreaWindowTests(argc, argv);
     return failures;
 }

@@ -36,8 +36,6 @@ private:
     QTemporaryDir m_files;
 };
 
-Q_DECLARE_METATYPE(ECoordinateSystem)
-
 namespace {
 
 layerGraphicsItemRect *rectAt(LayoutCanvas &canvas, QPointF pos, QSizeF size = QSizeF(10, 10))

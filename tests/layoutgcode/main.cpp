@@ -2,8 +2,10 @@
 
 #include <QApplication>
 
+int runCodeSymbolsTests(int argc, char **argv);
 int runGcodeLineTests(int argc, char **argv);
 int runLayoutJobTests(int argc, char **argv);
+int runLayoutOutlinesTests(int argc, char **argv);
 int runLayoutEntriesTests(int argc, char **argv);
 int runLayoutWindowTests(int argc, char **argv);
 int runRowScansTests(int argc, char **argv);
@@ -15,8 +17,10 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     initFenlowResources();
     int failures = 0;
+    failures += runCodeSymbolsTests(argc, argv);
     failures += runGcodeLineTests(argc, argv);
     failures += runLayoutJobTests(argc, argv);
+    failures += runLayoutOutlinesTests(argc, argv);
     failures += runLayoutEntriesTests(argc, argv);
     failures += runLayoutWindowTests(argc, argv);
     failures += runRowScansTests(argc, argv);

@@ -248,7 +248,8 @@ void tst_RepliesWindow::settingRepliesResizeTheWorkArea()
     feed(QStringLiteral("$131=200.000"));
     feed(QStringLiteral("$130=400.000"));
     QCOMPARE(m_window->m_scene->regionWidth(), 400.0);
-    QCOMPARE(child<QGraphicsView>("graphicsView")->sceneRect(), QRectF(-220, -120, 440, 240));
+    // The layout canvas follows the travel and places the work area's bed.
+    QCOMPARE(child<QGraphicsView>("graphicsView")->sceneRect(), QRectF(-20, -220, 440, 240));
     feed(QStringLiteral("$30=255"));
     QCOMPARE(GrblSettingsMirror::instance().laserPower(100), 255.0f);
     feed(QStringLiteral("$110=5000.000"));

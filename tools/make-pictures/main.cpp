@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <functional>
+
 namespace {
 
 struct Icon
@@ -113,6 +115,68 @@ QImage drawOriginIcon(const OriginIcon &icon)
     return image;
 }
 
+// A 32-pixel picture drawn by hand on a clear ground, antialiased.
+QImage drawSmallIcon(const std::function<void(QPainter &painter, int size)> &draw)
+{
+    const int size = 32;
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, size);
+    return image;
+}
+
+// The work area's open button: a folder, its tab on the back sheet.
+void drawFolder(QPainter &painter, int)
+{
+    painter.setPen(QPen(QColor(176, 124, 20), 1.5));
+    painter.setBrush(QColor(214, 158, 44));
+    painter.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(12, 8), QPointF(15, 11), QPointF(29, 11),
+                                   QPointF(29, 26), QPointF(3, 26)}));
+    painter.setBrush(QColor(244, 196, 88));
+    painter.drawRect(QRectF(3, 14, 26, 12));
+}
+
+// The offset toggle: four arrows out of a centre, the job moving any way.
+void drawMoveArrows(QPainter &painter, int size)
+{
+    painter.translate(size / 2.0, size / 2.0);
+    const QColor ink(70, 70, 70);
+    painter.setPen(QPen(ink, 2.5));
+    painter.drawLine(QPointF(-11, 0), QPointF(11, 0));
+    painter.drawLine(QPointF(0, -11), QPointF(0, 11));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    const QPolygonF head({QPointF(0, -15), QPointF(-6, -8), QPointF(6, -8)});
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        painter.drawPolygon(head);
+        painter.rotate(90);
+    }
+}
+
+// The small arrows of spin boxes and combo boxes, drawn as a chevron so that
+// they stay sharp at the 8 to 10 pixels the style sheet shows them at.
+struct ArrowIcon
+{
+    const char *path;
+    bool up;
+    QColor ink;
+};
+
+QImage drawArrow(const ArrowIcon &icon)
+{
+    return drawSmallIcon([&icon](QPainter &painter, int) {
+        QPen pen(icon.ink, 5);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        const qreal tip = icon.up ? 9 : 23;
+        const qreal base = icon.up ? 21 : 11;
+        painter.drawPolyline(QPolygonF({QPointF(5, base), QPointF(16, tip), QPointF(27, base)}));
+    });
+}
+
 bool save(const QImage &image, const QString &root, const QString &path)
 {
     const QString target = QDir(root).filePath(path);
@@ -175,6 +239,10 @@ int main(int argc, char **argv)
         {"images/zefa/laser.png", "\u26a1", QColor(244, 94, 0), QColor(252, 241, 234), 400},
         {"images/UI/folder.png", "\u25ac", QColor(232, 176, 56), Qt::transparent, 32},
         {"images/UI/document.png", "\u25af", QColor(110, 110, 110), Qt::transparent, 32},
+        {"images/100up.png", "\u25B2", dark, clear, 64},
+        {"images/102down.png", "\u25BC", dark, clear, 64},
+        {"images/103left.png", "\u25C0", dark, clear, 64},
+        {"images/101right.png", "\u25B6", dark, clear, 64},
         {"images/zefa/TopLeft.png", "\u21F1", dark, clear, 50},
         // Layout item handles: the "_hover" pictures show while the mouse is elsewhere.
         {"images/zefa/remove_hover.png", "\u2715", dark, clear, 64},
@@ -197,11 +265,21 @@ int main(int argc, char **argv)
         {"layer/images/coordinate_rightTop.png", QPointF(1, 0)},
         {"layer/images/coordinate_CenterTop.png", QPointF(0.5, 0)},
     };
+    const ArrowIcon arrows[] = {
+        {"Qss/QSS_IMG/arrow-up.png", true, dark},
+        {"Qss/QSS_IMG/arrow-down.png", false, dark},
+        {"Qss/QSS_IMG/arrow-up-disabled.png", true, QColor(190, 190, 190)},
+        {"Qss/QSS_IMG/arrow-down-disabled.png", false, QColor(190, 190, 190)},
+    };
     bool ok = save(drawSplash(), root, QStringLiteral("images/zefa/init.jpg"));
     ok = save(drawNoSignal(), root, QStringLiteral("layer/images/noSignal.jpg")) && ok;
+    ok = save(drawSmallIcon(drawFolder), root, QStringLiteral("images/zefa/folder.png")) && ok;
+    ok = save(drawSmallIcon(drawMoveArrows), root, QStringLiteral("images/fit_1.png")) && ok;
     for (const Icon &icon : icons)
         ok = save(drawIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
     for (const OriginIcon &icon : origins)
         ok = save(drawOriginIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
+    for (const ArrowIcon &icon : arrows)
+        ok = save(drawArrow(icon), root, QString::fromLatin1(icon.path)) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,356 @@
+#include "svgdocument.h"
+
+#include "actionhistory.h"
+#include "selectionmarks.h"
+#include "svgcss.h"
+#include "svgdictionary.h"
+#include "svgroot.h"
+#include "svgtext.h"
+
+#include <algorithm>
+
+namespace {
+
+using Renames = std::map<std::wstring, std::wstring>;
+
+// The new name of an id or class, or none.
+const std::wstring *Renamed(const Renames &renames, const std::wstring &name)
+{
+    if (name.empty())
+        return nullptr;
+    const auto it = renames.find(name);
+    return it == renames.end() ? nullptr : &it->second;
+}
+
+// The value with every local "url(#id)" reference pointing at the renamed
+// id; quoted forms included. Unknown ids stay as written.
+std::wstring RenameUrlRefs(const std::wstring &value, const Renames &renames)
+{
+    std::wstring result;
+    size_t pos = 0;
+    for (size_t hit = value.find(L"url("); hit != std::wstring::npos; hit = value.find(L"url(", pos)) {
+        size_t idStart = value.find_first_not_of(L" \t'\"", hit + 4);
+        if (idStart == std::wstring::npos || value[idStart] != L'#') {
+            result.append(value, pos, hit + 4 - pos);
+            pos = hit + 4;
+            continue;
+        }
+        ++idStart;
+        const size_t idEnd = std::min(value.find_first_of(L" \t'\")", idStart), value.size());
+        result.append(value, pos, idStart - pos);
+        const std::wstring id = value.substr(idStart, idEnd - idStart);
+        const std::wstring *newId = Renamed(renames, id);
+        result += newId ? *newId : id;
+        pos = idEnd;
+    }
+    return result.append(value, pos, std::wstring::npos);
+}
+
+// The ids that the "url(#id)" references of a value name.
+std::vector<std::wstring> UrlIds(const std::wstring &value)
+{
+    std::vector<std::wstring> ids;
+    for (size_t hit = value.find(L"url("); hit != std::wstring::npos; hit = value.find(L"url(", hit + 4)) {
+        const size_t idStart = value.find_first_not_of(L" \t'\"", hit + 4);
+        if (idStart == std::wstring::npos || value[idStart] != L'#')
+            continue;
+        const size_t idEnd = std::min(value.find_first_of(L" \t'\")", idStart + 1), value.size());
+        ids.push_back(value.substr(idStart + 1, idEnd - idStart - 1));
+    }
+    return ids;
+}
+
+// The value as written on the element: for a style property the attribute
+// itself, not what a style text or class rule made of it.
+std::wstring WrittenValue(CSVGElement *element, const wchar_t *name)
+{
+    const int id = CSVGDictionary::AttrId(name);
+    if (!CSVGDictionary::IsStyleProperty(id))
+        return element->GetAttribute(name);
+    const auto &attributes = element->Attributes();
+    const auto it = attributes.find(uint16_t(id));
+    return it == attributes.end() ? std::wstring() : it->second;
+}
+
+// The attributes whose value may hold url() references to other elements.
+const wchar_t *const kUrlAttributes[] = {L"fill", L"stroke", L"clip-path", L"mask", L"filter",
+                                         L"marker-start", L"marker-mid", L"marker-end", L"style"};
+// The attributes that name another element as "#id".
+const wchar_t *const kHrefAttributes[] = {L"xlink:href", L"href"};
+
+// A class attribute with every renamed class in it replaced; several classes
+// are renamed one by one.
+std::wstring RenameClassList(const std::wstring &classes, const Renames &renames)
+{
+    std::wstring result;
+    bool changed = false;
+    for (const std::wstring &name : CSVGDictionary::Split(classes, L" \t\r\n")) {
+        const std::wstring *newName = Renamed(renames, name);
+        changed = changed || newName;
+        if (!result.empty())
+            result += L' ';
+        result += newName ? *newName : name;
+    }
+    return changed ? result : classes;
+}
+
+} // namespace
+
+bool CSVGDocument::ImportFromFile(const QString &path)
+{
+    // Read as a drawing is opened, with the same decoding and limits.
+    CSVGDocument temporary;
+    if (!temporary.LoadFromFile(path))
+        return Refuse(temporary.GetLastError());
+    ImportDocument(temporary);
+    return true;
+}
+
+bool CSVGDocument::ImportFromBuff(const std::wstring &text)
+{
+    CSVGDocument temporary;
+    if (!temporary.LoadFromBuff(text))
+        return Refuse(temporary.GetLastError());
+    ImportDocument(temporary);
+    return true;
+}
+
+CActionComposite *CSVGDocument::ImportDocument(CSVGDocument &temporary)
+{
+    ClearSelection();
+    auto *action = new CActionComposite(this);
+    m_history->push(action);
+    temporary.m_nextIdNumber = m_nextIdNumber;
+    ReassignIds(temporary, temporary.m_usedIds);
+    const std::vector<CSVGElement *> elements = temporary.GetRoot()->Children();
+    for (CSVGElement *element : elements) {
+        temporary.GetRoot()->DetachChild(element);
+        MoveIntoRoot(action, element);
+        SelectElement(element, Qt::green);
+    }
+    RenumberElements();
+    m_overlayDirty = m_contentDirty = true;
+    return action;
+}
+
+void CSVGDocument::MoveIntoRoot(CActionComposite *action, CSVGElement *element)
+{
+    m_root->AddChild(element, true, true);
+    element->UpdateCTM(nullptr);
+    // A style worked out in the temporary document inherited from its root.
+    if (element->IsStyleable())
+        static_cast<CSVGElementStyleable *>(element)->SetStyleDirty(true);
+    action->add(new CActionAdd(this, m_root, element));
+}
+
+void CSVGDocument::ReassignIds(CSVGDocument &temporary, const std::set<std::wstring> &avoid)
+{
+    if (!temporary.m_root)
+        return;
+    temporary.m_usedIds = avoid;
+    temporary.m_idMap.clear();
+    std::vector<CSVGElement *> elements;
+    temporary.m_root->CollectElements(elements, false);
+    Renames renames;
+    RenameIds(temporary, elements, renames);
+    RewriteReferences(elements, renames);
+    RenameClasses(temporary, renames);
+}
+
+void CSVGDocument::RenameIds(CSVGDocument &temporary, const std::vector<CSVGElement *> &elements,
+                             Renames &renames)
+{
+    for (CSVGElement *element : elements) {
+        const std::wstring newId = temporary.MakeUniqueId(element->GetTagName());
+        renames[element->GetId()] = newId;
+        // Entered into the temporary document's id map all the same; the
+        // element is marked for an update as it enters the drawing.
+        element->SetAttribute(L"id", newId, false);
+    }
+}
+
+void CSVGDocument::RewriteReferences(const std::vector<CSVGElement *> &elements,
+                                     const Renames &renames)
+{
+    for (CSVGElement *element : elements) {
+        bool changed = false;
+        // Set without notification: for a style property that the style text
+        // also holds, a notified edit would go into that text instead.
+        for (const wchar_t *name : kUrlAttributes) {
+            const std::wstring value = WrittenValue(element, name);
+            if (value.find(L"url(") == std::wstring::npos)
+                continue;
+            const std::wstring renamed = RenameUrlRefs(value, renames);
+            if (renamed != value) {
+                element->SetAttribute(name, renamed, false);
+                changed = true;
+            }
+        }
+        for (const wchar_t *name : kHrefAttributes) {
+            const std::wstring value = WrittenValue(element, name);
+            if (value.empty() || value[0] != L'#')
+                continue;
+            if (const std::wstring *newId = Renamed(renames, value.substr(1))) {
+                element->SetAttribute(name, L"#" + *newId, false);
+                changed = true;
+            }
+        }
+        if (changed && element->IsStyleable())
+            static_cast<CSVGElementStyleable *>(element)->SetStyleDirty(true);
+    }
+}
+
+void CSVGDocument::RenameClasses(CSVGDocument &temporary, const Renames &renames)
+{
+    std::vector<CSVGCssRule *> rules;
+    for (CSVGElementStyle *sheet : temporary.StyleSheets()) {
+        const std::vector<CSVGCssRule *> own = sheet->GetRules();
+        rules.insert(rules.end(), own.begin(), own.end());
+    }
+    Renames classes;
+    for (CSVGCssRule *rule : rules) {
+        // Rules of one class keep applying together under one new name.
+        if (const std::wstring *newName = Renamed(classes, rule->GetName()))
+            rule->SetName(*newName);
+        else if (!rule->GetName().empty())
+            rule->RenameWithStamp(classes);
+        // A rule may name paint servers, in its fill and elsewhere.
+        for (const std::wstring &id : UrlIds(rule->GetText())) {
+            if (const std::wstring *newId = Renamed(renames, id))
+                rule->ReplaceUrlRef(id, *newId);
+        }
+    }
+    // The ancestors a selector names are renamed with their elements too.
+    for (CSVGCssRule *rule : rules)
+        rule->RenameSelectorNames(classes, renames);
+    if (classes.empty())
+        return;
+    std::vector<CSVGElement *> elements;
+    temporary.m_root->CollectElements(elements, true);
+    for (CSVGElement *element : elements) {
+        const std::wstring value = element->GetAttribute(L"class");
+        const std::wstring renamed = RenameClassList(value, classes);
+        if (renamed != value)
+            element->SetAttribute(L"class", renamed, true);
+    }
+}
+
+CActionComposite *CSVGDocument::PasteText(const std::wstring &text)
+{
+    CSVGElement *target = m_caretIndex >= 0 ? SingleSelectedText() : nullptr;
+    if (target)
+        return PasteIntoText(target, text);
+    CSVGDocument temporary;
+    const bool wrap = text.find(L"<svg") == std::wstring::npos;
+    if (!temporary.LoadFromBuff(wrap ? L"<svg>" + text + L"</svg>" : text)) {
+        Refuse(temporary.GetLastError());
+        return nullptr;
+    }
+    return ImportDocument(temporary);
+}
+
+CActionComposite *CSVGDocument::PasteIntoText(CSVGElement *text, const std::wstring &pasted)
+{
+    auto *action = new CActionComposite(this);
+    m_history->push(action);
+    auto *record = new CActionValue(this, text);
+    action->add(record);
+    std::wstring content = text->GetText();
+    // A caret left beyond the end (after an undo shortened the text) stands at the end.
+    const size_t at = std::min(size_t(m_caretIndex), content.size());
+    content.insert(at, pasted);
+    text->SetText(content, true);
+    record->Update();
+    auto *shape = static_cast<CSVGElementShape *>(text);
+    shape->MarkOutlineStale();
+    shape->BuildPath();
+    m_caretIndex = int(at + pasted.size());
+    m_marks->updateWithCaret(shape, m_caretIndex);
+    m_overlayDirty = m_contentDirty = true;
+    return action;
+}
+
+void CSVGDocument::PasteTextAt(const std::wstring &text, const QPoint &point)
+{
+    CSVGMatrix toDocument = m_viewMatrix;
+    if (!toDocument.IsInvertible())
+        return;
+    toDocument.Invert();
+    const CSVGPoint at = CSVGPoint(float(point.x()), float(point.y())).Transform(toDocument);
+    CActionComposite *action = PasteText(text);
+    if (!action)
+        return;
+    const std::vector<CSVGElementShape *> shapes = SelectedShapes();
+    float left = 1e13f, top = 1e13f, right = -1e12f, bottom = -1e12f;
+    for (CSVGElementShape *shape : shapes) {
+        const CSVGRect box = shape->GetDocumentBBox();
+        right = std::max(right, box.x + box.width);
+        bottom = std::max(bottom, box.y + box.height);
+        left = std::min(left, box.x);
+        top = std::min(top, box.y);
+    }
+    m_overlayDirty = m_contentDirty = true;
+    // Without a shape there is nothing to centre: the empty union would move
+    // the pasted elements by trillions.
+    if (shapes.empty())
+        return;
+    BeginTransformAction(action);
+    for (CSVGElementShape *shape : shapes)
+        MoveElement(shape, at.x - (right + left) / 2, at.y - (bottom + top) / 2);
+    CommitPendingAction();
+}
+
+void CSVGDocument::SetFillUrl(const std::wstring &text)
+{
+    CSVGDocument temporary;
+    if (!temporary.LoadFromBuff(text)) {
+        Refuse(temporary.GetLastError());
+        return;
+    }
+    auto *action = new CActionComposite(this);
+    m_history->push(action);
+    const std::vector<CSVGElement *> elements = temporary.GetRoot()->Children();
+    // The one paint server takes its new id before it enters the drawing,
+    // so that an id it brings never takes the place of one of the drawing's.
+    std::wstring id;
+    if (elements.size() == 1) {
+        id = CSVGDictionary::IdStamp();
+        elements.front()->SetAttribute(L"id", id, true);
+    }
+    for (CSVGElement *element : elements) {
+        temporary.GetRoot()->DetachChild(element);
+        MoveIntoRoot(action, element);
+    }
+    RenumberElements();
+    m_overlayDirty = m_contentDirty = true;
+    if (id.empty())
+        return;
+    for (CSVGElement *target : EditTargets()) {
+        auto *fill = new CActionAttr(this, target, L"fill");
+        auto *opacity = new CActionAttr(this, target, L"fill-opacity");
+        action->add(fill);
+        action->add(opacity);
+        target->SetAttribute(L"fill", L"url(#" + id + L")", true);
+        target->SetAttribute(L"fill-opacity", L"1", true);
+        fill->Update();
+        opacity->Update();
+    }
+}
+
+void CSVGDocument::WrapRootInGroup()
+{
+    if (!m_root || m_root->ChildCount() <= 1)
+        return;
+    const std::vector<CSVGElement *> children = m_root->Children();
+    CSVGElement *group = CreateElement(L"g");
+    // Detached, not removed: the ids stay registered.
+    for (CSVGElement *child : children) {
+        m_root->DetachChild(child);
+        group->AddChild(child, false, false);
+    }
+    m_root->AddChild(group, true, true);
+    const std::wstring classes = m_root->GetAttribute(L"class");
+    if (!classes.empty())
+        group->SetAttribute(L"class", classes, true);
+    group->UpdateCTM(nullptr);
+}

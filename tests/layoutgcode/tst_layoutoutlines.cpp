@@ -1,0 +1,359 @@
+#include "jobfixture.h"
+#include "layergraphicsitempic.h"
+#include "layergraphicsscene.h"
+#include "layergraphicssvgitem.h"
+#include "layermainwindow.h"
+#include "layoutconverters.h"
+#include "layoutentries.h"
+#include "modalanswer.h"
+#include "svglayoutconverters.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_LayoutOutlines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void svgFileItemIsConvertedFromItsCorner_data();
+    void svgFileItemIsConvertedFromItsCorner();
+    void tracedPictureKeepsWholeMillimetres();
+    void converterLinesStandBetweenTheFeedAndTheNextEntry();
+    void twoTracedPicturesAreBothWritten();
+    void jobFrameCoversConvertedDrawings_data();
+    void jobFrameCoversConvertedDrawings();
+    void drawingBeyondTheCanvasIsReported();
+    void failedTraceWritesNothing_data();
+    void failedTraceWritesNothing();
+    void outlinePictureThroughTheRealConverter();
+    void unreadableTraceWarnsOverTheEditor();
+};
+
+namespace {
+
+// Stands for the converters: records what it was asked, writes one known
+// line per call and widens the extents by the drawing's box as the real
+// ones do, starting the record through its own copy of the flag.
+class FakeConverters : public LayoutConverters
+{
+public:
+    QList<TracedConversion> traced;
+    QList<SvgFileConversion> svgFiles;
+    QStringList tracedFiles;   // the traced SVG as it was at each call
+
+    void convertTraced(const TracedConversion &conversion, QList<QString> &lines, VERTEX &extents,
+                       bool first) override
+    {
+        traced << conversion;
+        QFile file(conversion.svgPath);
+        tracedFiles << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
+        lines << QStringLiteral("; traced %1").arg(traced.size());
+        QRectF box(QPointF(), conversion.sizeMM);
+        box.moveCenter(conversion.offset);
+        widen(box, extents, first);
+    }
+
+    QList<QString> convertSvgFile(const SvgFileConversion &conversion, VERTEX &extents, bool first) override
+    {
+        svgFiles << conversion;
+        const QSizeF mm = conversion.sizePixels / conversion.pixelsPerMM;
+        widen(QRectF(conversion.origin, mm), extents, first);
+        return {QStringLiteral("; svg %1").arg(svgFiles.size()), QStringLiteral("; svg end")};
+    }
+
+private:
+    static void widen(const QRectF &box, VERTEX &extents, bool first)
+    {
+        Utils::getInstance()->updateExtents(extents, first, box.left(), box.top());
+        Utils::getInstance()->updateExtents(extents, first, box.right(), box.bottom());
+    }
+};
+
+QImage squarePicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(QRect(width / 4, height / 4, width / 2, height / 2), Qt::black);
+    return image;
+}
+
+ToGcodeImage tracedEntry(const QImage &image, QPointF pos)
+{
+    ToGcodeImage entry;
+    entry.image = image;
+    entry.mode = Outline;
+    entry.pos = pos;
+    entry.speed = 2500;
+    entry.power = 700;
+    return entry;
+}
+
+ToGcodeImage svgFileEntry(QPointF pos, QSizeF size)
+{
+    ToGcodeImage entry = tracedEntry(QImage(), pos);
+    entry.svgPath = QStringLiteral("drawing.svg");
+    entry.size = size;
+    return entry;
+}
+
+QList<QString> jobWith(const QVector<ToGcodeImage> &entries, LayoutConverters &converters,
+                       LayoutJobCallbacks callbacks = {})
+{
+    LayoutJobInput input = canvasInput();
+    input.entries = entries;
+    input.sceneItemCount += entries.size();
+    if (!callbacks.continueOutsideCanvas)
+        callbacks.continueOutsideCanvas = [] { return true; };
+    return LayoutGcodeGenerator(input, callbacks, &converters).generate();
+}
+
+// The job frame: the corners of its first commented line and its third.
+QRectF jobFrame(const QList<QString> &job)
+{
+    const QRegularExpression corner(QStringLiteral("X(-?[0-9.]+) Y(-?[0-9.]+)"));
+    const auto cornerOf = [&](int line) {
+        const QRegularExpressionMatch m = corner.match(job.at(line));
+        return QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    };
+    return QRectF(cornerOf(5), cornerOf(7));
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+} // namespace
+
+void tst_LayoutOutlines::svgFileItemIsConvertedFromItsCorner_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("degrees");
+    QTest::newRow("12.7 degrees") << 12.7 << 12;
+    QTest::newRow("-12.7 degrees, cut toward zero") << -12.7 << -12;
+}
+
+void tst_LayoutOutlines::svgFileItemIsConvertedFromItsCorner()
+{
+    QFETCH(double, angle);
+    QFETCH(int, degrees);
+    QTemporaryDir files;
+    const QString path = writeFile(files.filePath(QStringLiteral("drawing.svg")),
+                                   "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+                                   "<rect width='40' height='20'/></svg>");
+    layerGraphicsScene scene;
+    ItemCreateInfo info;
+    info.size = QSizeF(40, 20);
+    auto *item = new layerGraphicsSVGItem(info, path, TextItemInfo(), KindSvgFile);
+    item->setPos(100, 50);
+    item->setRotateAngle(angle);
+    item->setUpDownFlip(true);
+    item->setPictureMode(Outline);
+    item->setRunSpeed(2500);
+    item->setLaserPowerPercent(70);
+    scene.addItem(item);
+
+    FakeConverters converters;
+    jobWith(LayoutEntries::entriesOf(scene), converters);
+    QCOMPARE(converters.traced.size(), 0);
+    QCOMPARE(converters.svgFiles.size(), 1);
+    const SvgFileConversion &asked = converters.svgFiles.first();
+    QCOMPARE(asked.svgPath, path);
+    QCOMPARE(asked.origin, QPointF(80, -60));
+    QCOMPARE(asked.sizePixels, QSizeF(400, 200));
+    QVERIFY(!asked.leftRightFlip);
+    QVERIFY(asked.upDownFlip);
+    QCOMPARE(asked.degrees, degrees);
+    QCOMPARE(asked.pixelsPerMM, 10);
+    QCOMPARE(asked.power, item->getLaserPower());
+    QCOMPARE(asked.speed, 2500);
+}
+
+void tst_LayoutOutlines::tracedPictureKeepsWholeMillimetres()
+{
+    TestDataDir data;
+    FakeConverters converters;
+    jobWith({tracedEntry(squarePicture(155, 98), {30, -40})}, converters);
+    QCOMPARE(converters.svgFiles.size(), 0);
+    QCOMPARE(converters.traced.size(), 1);
+    const TracedConversion &asked = converters.traced.first();
+    QCOMPARE(asked.svgPath, Utils::getInstance()->potraceSvgPath());
+    QCOMPARE(asked.sizeMM, QSizeF(15, 9));
+    QCOMPARE(asked.offset, QPointF(30, 40));
+    QCOMPARE(asked.speed, 2500);
+    QCOMPARE(asked.power, 700);
+    // The converter got this picture's trace.
+    QVERIFY2(converters.tracedFiles.first().contains(QLatin1String("<path")), qPrintable(converters.tracedFiles.first()));
+}
+
+void tst_LayoutOutlines::converterLinesStandBetweenTheFeedAndTheNextEntry()
+{
+    TestDataDir data;
+    FakeConverters converters;
+    ToGcodeImage raster = tinyEntry(blackWhitePicture({QStringLiteral("B")}), BlackWhite, EngravingRows);
+    raster.overscan = false;
+    ToGcodeImage spiralOutline = tracedEntry(squarePicture(40, 40), {50, -50});
+    spiralOutline.method = EngravingInsideOut;
+    const QList<QString> job = jobWith({svgFileEntry({100, -50}, {40, 20}), spiralOutline, raster}, converters);
+    QCOMPARE(QStringList(job.mid(11, 7)),
+             slashed(QStringLiteral("M4S0 / F6000 / ; svg 1 / ; svg end / F6000 / ; traced 1 / F6000")));
+    // The picture's first move follows its feed as it would alone.
+    QVERIFY2(job.at(18).startsWith(QLatin1String("G1X")), qPrintable(job.at(18)));
+    QCOMPARE(QStringList(job.mid(19, 4)), slashed(QStringLiteral("F1000 / M4S0 / ; / ;")));
+}
+
+void tst_LayoutOutlines::twoTracedPicturesAreBothWritten()
+{
+    TestDataDir data;
+    FakeConverters converters;
+    const QList<QString> job =
+        jobWith({tracedEntry(squarePicture(40, 40), {30, -30}), tracedEntry(squarePicture(80, 20), {90, -30})},
+                converters);
+    QCOMPARE(converters.traced.size(), 2);
+    QVERIFY(job.contains(QStringLiteral("; traced 1")));
+    QVERIFY(job.contains(QStringLiteral("; traced 2")));
+    // Each conversion read its own trace, though both use the one file.
+    QVERIFY(converters.tracedFiles.at(0) != converters.tracedFiles.at(1));
+    QCOMPARE(converters.traced.at(1).sizeMM, QSizeF(8, 2));
+}
+
+void tst_LayoutOutlines::jobFrameCoversConvertedDrawings_data()
+{
+    QTest::addColumn<bool>("svgFirst");
+    QTest::addColumn<bool>("raster");
+    QTest::addColumn<QRectF>("frame");
+    // The SVG drawing spans (80, -60) to (120, -40); the picture's one
+    // pixel is burnt from x 9.5 along y 5.
+    QTest::newRow("SVG file alone") << true << false << QRectF(QPointF(80, -60), QPointF(120, -40));
+    QTest::newRow("SVG file, then a picture") << true << true << QRectF(QPointF(9.5, -60), QPointF(120, 5));
+    QTest::newRow("a picture, then the SVG file") << false << true << QRectF(QPointF(9.5, -60), QPointF(120, 5));
+}
+
+void tst_LayoutOutlines::jobFrameCoversConvertedDrawings()
+{
+    QFETCH(bool, svgFirst);
+    QFETCH(bool, raster);
+    QFETCH(QRectF, frame);
+    QVector<ToGcodeImage> entries{svgFileEntry({100, 50}, {40, 20})};
+    if (raster) {
+        ToGcodeImage picture = tinyEntry(blackWhitePicture({QStringLiteral("B")}), BlackWhite, EngravingRows);
+        picture.overscan = false;
+        if (svgFirst)
+            entries.append(picture);
+        else
+            entries.prepend(picture);
+    }
+    FakeConverters converters;
+    QCOMPARE(jobFrame(jobWith(entries, converters)), frame);
+}
+
+void tst_LayoutOutlines::drawingBeyondTheCanvasIsReported()
+{
+    // The canvas ends at x 200: the SVG drawing reaches 230, the picture
+    // after it lies inside.
+    ToGcodeImage picture = tinyEntry(blackWhitePicture({QStringLiteral("B")}), BlackWhite, EngravingRows);
+    FakeConverters converters;
+    int asked = 0;
+    LayoutJobCallbacks callbacks;
+    callbacks.continueOutsideCanvas = [&asked] {
+        ++asked;
+        return false;
+    };
+    QVERIFY(jobWith({svgFileEntry({210, -100}, {40, 20}), picture}, converters, callbacks).isEmpty());
+    QCOMPARE(asked, 1);
+}
+
+void tst_LayoutOutlines::failedTraceWritesNothing_data()
+{
+    QTest::addColumn<bool>("unwritableTrace");
+    QTest::newRow("a picture of no size after a traced one") << false;
+    QTest::newRow("the trace cannot be written, an old trace lies there") << true;
+}
+
+void tst_LayoutOutlines::failedTraceWritesNothing()
+{
+    QFETCH(bool, unwritableTrace);
+    TestDataDir data;
+    QVector<ToGcodeImage> entries;
+    if (unwritableTrace) {
+        // A trace of an earlier generation, and a picture file that cannot
+        // be written because a folder took its name.
+        QVERIFY(QDir().mkpath(Utils::getInstance()->potraceBmpPath()));
+        writeFile(Utils::getInstance()->potraceSvgPath(), "<svg><path d='M0 0 L10 10'/></svg>");
+        entries << tracedEntry(squarePicture(40, 40), {30, -30});
+    } else {
+        entries << tracedEntry(squarePicture(40, 40), {30, -30}) << tracedEntry(QImage(), {90, -30});
+    }
+    QStringList toasts;
+    LayoutJobCallbacks callbacks;
+    callbacks.toast = [&toasts](const QString &text) { toasts << text; };
+    FakeConverters converters;
+    const QList<QString> job = jobWith(entries, converters, callbacks);
+    QCOMPARE(converters.traced.size(), unwritableTrace ? 0 : 1);
+    QCOMPARE(toasts, QStringList{QStringLiteral("轮廓描摹失败,该图层未生成")});
+    QCOMPARE(job.count(QStringLiteral("F6000")), entries.size());
+    QCOMPARE(job.at(job.indexOf(QStringLiteral("M5")) - 1), QStringLiteral("F6000"));
+}
+
+void tst_LayoutOutlines::outlinePictureThroughTheRealConverter()
+{
+    TestDataDir data;
+    layerMainWindow window;
+    auto *item = new layerGraphicsItemPic(ItemCreateInfo(), squarePicture(200, 200));
+    item->setSize(QSizeF(20, 20));
+    item->setPos(50, -60);
+    item->setPictureMode(Outline);
+    item->setRunSpeed(2500);
+    window.getScene()->addItem(item);
+    const QList<QString> job = window.savePicToGcode();
+    const int feed = job.indexOf(QStringLiteral("F6000"));
+    QVERIFY(feed > 0);
+    // The stand-alone converter's fragment follows the entry's feed.
+    QCOMPARE(QStringList(job.mid(feed + 1, 5)), slashed(QStringLiteral("G1 F2500 / M5 / M3 S0 / ; / ;")));
+    // The traced square, 10 mm a side around the item's centre, framed.
+    const QRectF frame = jobFrame(job);
+    QVERIFY2(qAbs(frame.left() - 45) < 0.3 && qAbs(frame.right() - 55) < 0.3, qPrintable(job.at(7)));
+    QVERIFY2(qAbs(frame.top() - 55) < 0.3 && qAbs(frame.bottom() - 65) < 0.3, qPrintable(job.at(7)));
+}
+
+void tst_LayoutOutlines::unreadableTraceWarnsOverTheEditor()
+{
+    QTemporaryDir dir;
+    QWidget editor;
+    SvgLayoutConverters converters(&editor);
+    QString shown;
+    QWidget *over = nullptr;
+    answerNextModal<QMessageBox>([&](QMessageBox *box) {
+        shown = box->windowTitle() + QLatin1Char('|') + box->text();
+        over = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    });
+    TracedConversion conversion;
+    conversion.svgPath = dir.filePath(QStringLiteral("potrace.svg"));
+    conversion.sizeMM = QSizeF(10, 10);
+    QList<QString> lines;
+    VERTEX extents;
+    converters.convertTraced(conversion, lines, extents, true);
+    QVERIFY2(shown.startsWith(QLatin1String("Ruv2UZuru|Cannot read file ")), qPrintable(shown));
+    QCOMPARE(over, &editor);
+    QVERIFY(lines.isEmpty());
+    QCOMPARE(extents.maxX, 0.0);
+}
+
+int runLayoutOutlinesTests(int argc, char **argv)
+{
+    tst_LayoutOutlines test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_layoutoutlines.moc"
