@@ -245,13 +245,6 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
-    <name>InitWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Fenlow</translation>
-    </message>
-</context>
-<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>

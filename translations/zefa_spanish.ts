@@ -245,13 +245,6 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
-    <name>InitWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Fenlow</translation>
-    </message>
-</context>
-<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>
