@@ -305,9 +305,11 @@ void tst_LinkWindow::pauseFollowsTheState()
     m_window->on_cmdFilePause_clicked(false);
     m_window->m_commandQueue.setMachineState(StateIdle);
     m_window->on_cmdFilePause_clicked(false);
-    QVERIFY(machine.waitFor([&] { return machine.received().size() >= 2; }));
+    // A status query written before the poll stopped may still be on its way.
+    auto pauseBytes = [&machine] { return machine.received().replace(kStatusQuery, QByteArray()); };
+    QVERIFY(machine.waitFor([&] { return pauseBytes().size() >= 2; }));
     QTest::qWait(50);
-    QCOMPARE(machine.received(), QByteArray("!~"));
+    QCOMPARE(pauseBytes(), QByteArray("!~"));
 
     m_window->updateStateControls(StateHold0);
     QCOMPARE(child<QPushButton>("cmdFilePause")->text(), QStringLiteral("继续"));
