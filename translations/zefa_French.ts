@@ -2177,6 +2177,14 @@ Durée : %1</translation>
         <source>nc file(*.nc *.NC)</source>
         <translation>Fichier NC (*.nc *.NC)</translation>
     </message>
+    <message>
+        <source>Time:%1s</source>
+        <translation>Durée:%1s</translation>
+    </message>
+    <message>
+        <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
+        <translation>La machine est en mode vérification : la tâche est arrêtée et la tête n&apos;a pas été ramenée.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2177,6 +2177,14 @@ Time elapsed: %1</source>
         <source>nc file(*.nc *.NC)</source>
         <translation>NCファイル (*.nc *.NC)</translation>
     </message>
+    <message>
+        <source>Time:%1s</source>
+        <translation>時間:%1s</translation>
+    </message>
+    <message>
+        <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
+        <translation>マシンはチェックモードです：ジョブを終了しました。ヘッドは戻していません。</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

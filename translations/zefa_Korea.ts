@@ -2177,6 +2177,14 @@ Time elapsed: %1</source>
         <source>nc file(*.nc *.NC)</source>
         <translation>NC 파일 (*.nc *.NC)</translation>
     </message>
+    <message>
+        <source>Time:%1s</source>
+        <translation>시간:%1s</translation>
+    </message>
+    <message>
+        <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
+        <translation>기기가 검사 모드입니다: 작업을 종료했으며 헤드는 되돌리지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

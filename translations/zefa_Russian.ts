@@ -2177,6 +2177,14 @@ Time elapsed: %1</source>
         <source>nc file(*.nc *.NC)</source>
         <translation>Файл NC (*.nc *.NC)</translation>
     </message>
+    <message>
+        <source>Time:%1s</source>
+        <translation>Время:%1s</translation>
+    </message>
+    <message>
+        <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
+        <translation>Станок в режиме проверки: задание завершено, головка не возвращена.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

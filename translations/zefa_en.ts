@@ -2177,6 +2177,14 @@ Time elapsed: %1</translation>
         <source>nc file(*.nc *.NC)</source>
         <translation>NC file (*.nc *.NC)</translation>
     </message>
+    <message>
+        <source>Time:%1s</source>
+        <translation>Time:%1s</translation>
+    </message>
+    <message>
+        <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
+        <translation>The machine is in check mode: the job was ended and the head was not moved back.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2177,6 +2177,14 @@ Tiempo transcurrido: %1</translation>
         <source>nc file(*.nc *.NC)</source>
         <translation>Archivo NC (*.nc *.NC)</translation>
     </message>
+    <message>
+        <source>Time:%1s</source>
+        <translation>Tiempo:%1s</translation>
+    </message>
+    <message>
+        <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
+        <translation>La máquina está en modo comprobación: el trabajo se ha terminado y el cabezal no se ha devuelto.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2177,6 +2177,14 @@ Time elapsed: %1</source>
         <source>nc file(*.nc *.NC)</source>
         <translation>NC 文件(*.nc *.NC)</translation>
     </message>
+    <message>
+        <source>Time:%1s</source>
+        <translation>用时:%1s</translation>
+    </message>
+    <message>
+        <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
+        <translation>机器处于检查模式：任务已结束，未将机头移回。</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVector3D>
 
+#include "abortfollowup.h"
 #include "commandqueue.h"
 #include "controlstates.h"
 #include "homingplan.h"
@@ -383,7 +384,7 @@ private:
     void applyWorkModeControls(const WorkMode::Controls &controls);
     void onJobDone();
     bool confirmInterrupt();
-    void sendInterrupt();
+    void sendInterrupt(bool sendHome = false, bool writeHold = true);
     QString returnMove(double machineX, const QString &tail) const;
     void appendToConsole(const QString &text);
     bool showProgramCommands() const override;
@@ -396,6 +397,17 @@ private:
     void copyDataToOtherGraphicsView();
     void placeGraphicsViewTexts() override;
     void closeLinkAfterClose();
+
+    // The machine does only what the user asked: an abort that holds the job
+    // while it asks and follows up once, motion settings only for a model the
+    // banner identified, homing only after the identification's queries.
+    int runningJob() const;
+    void interruptJob(bool sendHome, bool machineHeld);
+    void abortAfterError();
+    void followResetAnswer();
+    QStringList unlockCommands() const;
+    bool motionSettingsAllowed() const;
+    void showJobTime(qint64 elapsedMs);
 
     // A job stopped by the machine restarting or the link going: said, never silent.
     void reportJobStopped(const QString &text);
@@ -454,6 +466,9 @@ private:
     double m_lastRefreshX = 0;
     double m_lastRefreshY = 0;
     LaserFollow m_laserFollow;
+    AbortFollowUp m_abortFollowUp;
+    bool m_modelIdentified = false;        // this connection's banner named a model
+    bool m_identificationQueried = false;  // its queries went out; homing follows "$131"
 
     // Work mode and settings
     int m_workMode = -1;
@@ -536,6 +551,7 @@ private:
     friend class tst_RepliesWindow;
     friend class tst_SettingsWindow;
     friend class tst_SdCardWindow;
+    friend class tst_OnlyAskedWindow;
     friend class tst_JobsWindow;
     friend class tst_WorkAreaWindow;
     friend class tst_LibraryWindow;

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 
@@ -39,6 +40,20 @@ const char kDownloadPortalKey[] = "downloadPortal";
 QList<QAction *> ownActions(const QMenu *menu)
 {
     return menu->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// A slider in a scroll area that the user only scrolls across: the wheel is
+// the scroll area's, so scrolling the control column cannot change a laser
+// power on the way. A slider takes the wheel once it has the focus.
+bool isWheelForScrollArea(QObject *watched)
+{
+    auto *slider = qobject_cast<QAbstractSlider *>(watched);
+    if (!slider || qobject_cast<QScrollBar *>(slider) || slider->hasFocus())
+        return false;
+    for (QWidget *parent = slider->parentWidget(); parent; parent = parent->parentWidget())
+        if (qobject_cast<QScrollArea *>(parent))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -247,6 +262,12 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         thePopUpWindowDisappears();
+        break;
+    case QEvent::Wheel:
+        if (isWheelForScrollArea(watched)) {
+            event->ignore();   // passed on to the slider's parents
+            return true;
+        }
         break;
     case QEvent::KeyPress:
         if (watched == this)

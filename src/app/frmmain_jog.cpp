@@ -113,8 +113,8 @@ void frmMain::jogStep()
     input.direction = jogDirection;
     input.step = m_parameterSettings->moveDistance();
     input.moveSpeed = m_parameterSettings->moveSpeed();
-    input.posX = ui->txtMPosX->value();
-    input.posY = ui->txtMPosY->value();
+    input.posX = m_machinePosition.x;
+    input.posY = m_machinePosition.y;
     input.maxTravelX = limits.maxTravelX;
     input.maxTravelY = limits.maxTravelY;
     input.centredArea = m_machineType == MachineType::YQB;
@@ -254,7 +254,7 @@ void frmMain::on_cmdZFocus_clicked()
 
 void frmMain::handleMembraneRecturn()
 {
-    startCmdCommands(HomingPlan::filmHandBack(grblLimits().maxTravelY, ui->txtMPosY->value()));
+    startCmdCommands(HomingPlan::filmHandBack(grblLimits().maxTravelY, m_machinePosition.y));
 }
 
 // ---------------------------------------------------------------------------
@@ -267,8 +267,24 @@ void frmMain::on_cmdUnlock_clicked()
         return;
     }
     queueCommand(QStringLiteral("$X"), kInterfaceIndex, m_settings->showUICommands());
-    if (m_serialPort.isOpen() && m_settings->autoMachineChangeArgs())
+    if (motionSettingsAllowed())
         startCmdCommandsDelayed(WorkMode::motionSettings(m_workMode));
+}
+
+// A work mode's steps per millimetre and homing settings are the maker's
+// models' own: a machine that named no model keeps what it has.
+bool frmMain::motionSettingsAllowed() const
+{
+    return m_serialPort.isOpen() && m_settings->autoMachineChangeArgs() && m_modelIdentified;
+}
+
+// The unlock as one list, for a follow-up that sends more after it.
+QStringList frmMain::unlockCommands() const
+{
+    QStringList commands{QStringLiteral("$X")};
+    if (motionSettingsAllowed())
+        commands << WorkMode::motionSettings(m_workMode);
+    return commands;
 }
 
 void frmMain::on_cmdReset_clicked()

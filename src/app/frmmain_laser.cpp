@@ -25,9 +25,6 @@
 namespace {
 
 constexpr int kPreviewClickGuardMs = 500;
-// The feed hold of a stopped preview only has to leave the port; the status
-// reports that follow finish the abort, so the window does not wait longer.
-constexpr int kStopWriteWaitMs = 100;
 
 // Off, the laser button keeps its red only as a tint, so that a vivid red
 // button with a white star means a burning laser.
@@ -115,13 +112,15 @@ void frmMain::startCommandListMode()
 void frmMain::stopCommandList()
 {
     m_commandQueue.cmdCommands()->clear();
-    m_commandQueue.setAbortPending(true);
     if (m_wifiConnected) {
         sendWifiCommand(QString(QLatin1Char(GrblProtocol::kFeedHold)));
         grblReset();
-    } else if (writeSerial(QByteArray(1, GrblProtocol::kFeedHold)) == 1
-               && m_serialPort.waitForBytesWritten(kStopWriteWaitMs)) {
+    } else if (writeSerial(QByteArray(1, GrblProtocol::kFeedHold)) == 1) {
+        // The hold goes out as the port takes it; the status reports that
+        // follow reset and unlock the machine, once.
         qCDebug(lcFenlow) << "停止成功";
+        m_commandQueue.setAbortPending(true);
+        m_abortFollowUp.start(false);
     } else {
         qCDebug(lcFenlow) << "停止失败";
     }

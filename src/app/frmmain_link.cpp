@@ -232,6 +232,12 @@ bool frmMain::openPort()
     }
     m_lastSerialError = QSerialPort::NoError;
     m_serialLines.clear();
+    // The machine on this port has yet to say what it is; an abort of an
+    // earlier connection does not follow this one's reset.
+    m_modelIdentified = false;
+    m_identificationQueried = false;
+    m_abortFollowUp.cancel();
+    m_commandQueue.setAbortPending(false);
     m_checkDataLines.clear();
     m_checkDataTimer.start(2000);
     ui->txtStatus->setText(tr("Port opened"));
@@ -349,6 +355,9 @@ void frmMain::showLinkStatus(const QString &text)
 
 void frmMain::showInitialLinkStatus()
 {
+    // A Wi-Fi link made before this first word already shows as connected.
+    if (m_wifiConnected)
+        return;
     showLinkStatus(m_serialPort.isOpen() ? tr("串口连接成功") : tr("请连接串口"));
 }
 
@@ -366,7 +375,7 @@ bool frmMain::httpGetRequest(const QString &url)
     }
     const QString error = result.ok ? QStringLiteral("HTTP %1").arg(result.responseCode) : result.errorText;
     qCWarning(lcFenlow).noquote() << "Failed to perform HTTP request: " << error;
-    m_statusMessageLabel->setText(tr("错误信息:%1").arg(error));
+    setTimedStatusText(tr("错误信息:%1").arg(error));
     if (result.timedOut)
         qCWarning(lcFenlow) << "Request timed out";
     return false;

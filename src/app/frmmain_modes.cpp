@@ -37,15 +37,19 @@ void frmMain::switchWorkMode(int mode)
     if (refusedWhileSending(m_commandQueue.sending()))
         return;
     m_workMode = mode;
-    if (m_serialPort.isOpen() && m_settings->autoMachineChangeArgs())
+    if (motionSettingsAllowed())
         startCmdCommandsDelayed(WorkMode::motionSettings(mode));
     const WorkMode::Controls controls = WorkMode::controls(mode);
     if (controls.known)
         applyWorkModeControls(controls);
-    if (!controls.keepProgram)
+    if (!controls.keepProgram) {
         clearJob();
+        // The title names the loaded file: with the program gone it names none.
+        m_currentFileName.clear();
+    }
     ui->tabWidget->setCurrentIndex(controls.tabPage);
     ui->graphicsView->viewport()->update();
+    refreshControlStates();
 }
 
 void frmMain::applyWorkModeControls(const WorkMode::Controls &controls)

@@ -21,7 +21,6 @@
 #include <QDebug>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QThread>
 
 using namespace GrblProtocol;
 
@@ -62,7 +61,8 @@ void frmMain::connectCommandQueue()
         GlobalErrorTips::instance()->showTips(tr("机器没有进入空闲状态,其余命令已取消"));
         refreshControlStates();
     });
-    connect(&m_commandQueue, &CommandQueue::abortRequested, this, &frmMain::on_cmdFileAbort_clicked);
+    connect(&m_commandQueue, &CommandQueue::abortRequested, this, &frmMain::abortAfterError);
+    connect(&m_commandQueue, &CommandQueue::resetAnswered, this, &frmMain::followResetAnswer);
     connect(&m_commandQueue, &CommandQueue::echoedCommandFailed, this,
             [this](const QString &command, const QString &reply) {
                 appendToConsole(command + QStringLiteral(" < ") + reply);
@@ -101,9 +101,10 @@ void frmMain::sendNextCmdCommands()
 
 QString frmMain::returnMove(double machineX, const QString &tail) const
 {
-    // Head to machine X (mm) and machine Y at the Y travel, in work coordinates.
-    const double x = machineX - (ui->txtMPosX->value() - ui->txtWPosX->value());
-    const double y = GrblSettingsMirror::instance().travelY() - (ui->txtMPosY->value() - ui->txtWPosY->value());
+    // Head to machine X (mm) and machine Y at the Y travel, in work
+    // coordinates, from the positions the machine reported.
+    const double x = machineX - (m_machinePosition.x - m_workX);
+    const double y = GrblSettingsMirror::instance().travelY() - (m_machinePosition.y - m_workY);
     return QStringLiteral("G90 G1 X%1 Y%2 %3").arg(number6(x), number6(y), tail);
 }
 
@@ -213,33 +214,86 @@ bool frmMain::confirmInterrupt()
     return question.exec() == QMessageBox::Yes;
 }
 
-void frmMain::sendInterrupt()
+// The job an interrupt is about: the streamed job (by its number), the card
+// job of a Wi-Fi link (0: one runs at a time and none starts while a box is
+// open), or -1.
+int frmMain::runningJob() const
+{
+    if (m_wifiConnected)
+        return m_sdJobRunning ? 0 : -1;
+    const bool running = m_commandQueue.sending() || m_commandQueue.transferDone();
+    return running ? m_commandQueue.jobNumber() : -1;
+}
+
+void frmMain::interruptJob(bool sendHome, bool machineHeld)
+{
+    const int job = runningJob();
+    // While the question is open the job would go on at full power: it is
+    // held, and goes on if the user changes their mind.
+    const int state = m_commandQueue.machineState();
+    const bool alreadyHeld = machineHeld || state == StateHold0 || state == StateHold1 || state == StateDoor0
+                             || state == StateDoor1;
+    const bool holdForQuestion = !m_wifiConnected && job >= 0 && !alreadyHeld;
+    if (holdForQuestion)
+        writeSerial(QByteArray(1, kFeedHold));
+    const bool confirmed = confirmInterrupt();
+    // A job that ended while the question was open is not interrupted after
+    // the fact, nor the idle machine it left. Without a job (a command list
+    // the error box held) the interrupt goes ahead.
+    if (job >= 0 && runningJob() != job)
+        return;
+    if (!confirmed) {
+        if (holdForQuestion)
+            m_commandQueue.resumeWhenHoldComplete();
+        return;
+    }
+    sendInterrupt(sendHome, !holdForQuestion && !machineHeld);
+}
+
+void frmMain::sendInterrupt(bool sendHome, bool writeHold)
 {
     clearSdJobFlags();
     if (m_wifiConnected) {
         refreshControlStates();
         m_commandQueue.sendRealtime(QByteArray("!\n") + kSoftReset);
+        if (sendHome)
+            sendCommandByLink(returnMove(10, QStringLiteral("Z0F4000")));
         return;
     }
-    // The reset that ends the interrupt follows the next report of a
-    // machine still moving or held.
+    // Nothing waits here: the hold goes out as soon as the port takes it, and
+    // the status reports that follow finish the abort.
     m_commandQueue.setAbortPending(true);
-    m_serialPort.waitForBytesWritten(30000);
-    writeSerial(QByteArray(1, kFeedHold));
+    if (writeHold)
+        writeSerial(QByteArray(1, kFeedHold));
+    m_abortFollowUp.start(sendHome);
 }
 
 void frmMain::interruptLaser()
 {
-    if (confirmInterrupt())
-        sendInterrupt();
+    interruptJob(false, false);
 }
 
 void frmMain::on_cmdFileAbort_clicked()
 {
-    if (!confirmInterrupt())
+    interruptJob(true, false);
+}
+
+// The error box held the machine before it offered the abort.
+void frmMain::abortAfterError()
+{
+    interruptJob(true, true);
+}
+
+// The machine answered the reset of an abort: unlocked, then sent back.
+void frmMain::followResetAnswer()
+{
+    if (m_abortFollowUp.onResetAnswered() != AbortFollowUp::Step::Unlock)
         return;
-    sendInterrupt();
-    sendCommandByLink(returnMove(10, QStringLiteral("Z0F4000")));
+    m_commandQueue.setAbortPending(false);
+    QStringList commands = unlockCommands();
+    if (m_abortFollowUp.sendsHome())
+        commands << returnMove(10, QStringLiteral("Z0F4000"));
+    startCmdCommands(commands);
 }
 
 void frmMain::grblClearStop()
@@ -252,15 +306,16 @@ void frmMain::grblClearStop()
 void frmMain::grblReset()
 {
     grblClearStop();
+    // The window does not wait for the byte nor for the machine: commands are
+    // held back until the machine's banner answers the reset.
     if (m_wifiConnected) {
         m_commandQueue.sendRealtime(QByteArray(1, kSoftReset));
-    } else if (writeSerial(QByteArray(1, kSoftReset)) == 1 && m_serialPort.waitForBytesWritten(30000)) {
+    } else if (writeSerial(QByteArray(1, kSoftReset)) == 1) {
         qCDebug(lcFenlow) << "Software Stop 0x18 (function : grbl reset)";
     } else {
         qCDebug(lcFenlow) << "软件停止失败";
     }
     refreshControlStates();
-    QThread::msleep(100);
 }
 
 void frmMain::on_cmdCommandSend_clicked()

@@ -11,10 +11,12 @@
 #include "dialogconnectcomlist.h"
 #include "frmmachinesettings.h"
 #include "frmsettings.h"
+#include "globalerrortips.h"
 #include "grblprotocol.h"
 #include "grblsettingsmirror.h"
 #include "layergraphicsscene.h"
 #include "layermainwindow.h"
+#include "myprogress.h"
 #include "mygraphicsscene.h"
 #include "ncgraphicsitem.h"
 #include "networksetting.h"
@@ -77,8 +79,15 @@ void frmMain::takeStatusReport(const QString &line)
     showFeedAndFollowLaser(report, state);
     copyDataToOtherGraphicsView();
     if (m_jobTimeShown)
-        ui->graphicsView->setJobTime(QTime(0, 0).addMSecs(int(m_jobTime.elapsed())));
+        showJobTime(m_jobTime.elapsed());
     m_commandQueue.onStatusReport(state);
+}
+
+void frmMain::showJobTime(qint64 elapsedMs)
+{
+    const QTime time = QTime(0, 0).addMSecs(int(elapsedMs));
+    ui->graphicsView->setJobTime(time);
+    m_jobProgress->setLeftText(tr("Time:%1s").arg(time.toString(QStringLiteral("hh:mm:ss"))));
 }
 
 void frmMain::showPositions(const StatusReportLine &report)
@@ -111,8 +120,9 @@ void frmMain::showPositions(const StatusReportLine &report)
 void frmMain::followAlarm(int state)
 {
     // One unlock per entry into Alarm: the reports that follow while the
-    // machine stays there change nothing.
-    if (state != StateAlarm || m_commandQueue.machineState() == StateAlarm)
+    // machine stays there change nothing. An abort under way resets and
+    // unlocks the machine itself.
+    if (state != StateAlarm || m_commandQueue.machineState() == StateAlarm || m_abortFollowUp.isActive())
         return;
     const QList<SentCommand> &sent = m_commandQueue.sentCommands();
     if (!sent.isEmpty() && sent.last().command != resetMarker()) {
@@ -126,21 +136,28 @@ void frmMain::followAlarm(int state)
 
 void frmMain::followAbort(int state)
 {
-    if (!m_commandQueue.abortPending())
-        return;
-    const bool stillMoving = state == StateRun || state == StateHold0 || state == StateHold1
-                             || state == StateQueue || state == StateDoor0 || state == StateDoor1;
-    if (state == StateIdle && !m_commandQueue.sending() && !m_commandQueue.commandListMode()
-        && m_commandQueue.resetCompleted()) {
-        m_commandQueue.setAbortPending(false);
-        return;
-    }
-    if (stillMoving) {
-        grblReset();
-        m_commandQueue.setResetCompleted(true);
+    const bool nothingOutstanding = m_commandQueue.sentCommands().isEmpty() && !m_commandQueue.sending()
+                                    && m_commandQueue.cmdCommands()->isEmpty();
+    switch (m_abortFollowUp.onStatusReport(state, nothingOutstanding)) {
+    case AbortFollowUp::Step::Reset:
         qCDebug(lcFenlow) << "RUN|HOLD0|HOLD1|QUEUE";
+        grblReset();
+        break;
+    case AbortFollowUp::Step::EndInCheckMode:
+        grblReset();
+        m_commandQueue.setAbortPending(false);
+        GlobalErrorTips::instance()->showTips(
+            tr("The machine is in check mode: the job was ended and the head was not moved back."));
+        break;
+    case AbortFollowUp::Step::SendHome:
+        m_commandQueue.setAbortPending(false);
+        if (m_abortFollowUp.sendsHome())
+            sendCommandByLink(returnMove(10, QStringLiteral("Z0F4000")));
+        break;
+    case AbortFollowUp::Step::Unlock:
+    case AbortFollowUp::Step::None:
+        break;
     }
-    on_cmdUnlock_clicked();
 }
 
 void frmMain::refreshCoordinates(int state)
@@ -292,6 +309,8 @@ void frmMain::takeHardwareReset()
     const int jobLine = m_commandQueue.jobLine();
     m_networkSetting->setButtonsEnabled(true);
     m_commandQueue.dropEverything();
+    m_abortFollowUp.cancel();
+    m_commandQueue.setAbortPending(false);
     m_laserFollow.reset();
     refreshControlStates();
     m_hardwareReset = true;
@@ -307,7 +326,9 @@ void frmMain::followIdentification(const QString &line)
         identifyMachine(*banner);
         return;
     }
-    if (isFirmwareBanner(line) || !m_settingsRead)
+    // Homing follows the identification's own queries, once: a "$131" that
+    // answers anything else (the settings dialog's "$$") homes nothing.
+    if (isFirmwareBanner(line) || !m_identificationQueried || !m_settingsRead)
         return;
     // The "$131" reply, the last of the queries, has come.
     if (m_settings->autoHome()) {
@@ -315,12 +336,17 @@ void frmMain::followIdentification(const QString &line)
         machineHomeToHome();
     }
     m_settingsRead = false;
+    m_identificationQueried = false;
     m_identifyPending = false;
 }
 
 void frmMain::identifyMachine(const FirmwareBanner &banner)
 {
     applyBanner(banner);
+    // Only a model the banner names gets that model's motion settings.
+    m_modelIdentified = banner.machineType != MachineType::Default;
+    m_settingsRead = false;
+    m_identificationQueried = true;
     startCmdCommands(GrblReplies::identificationQueries());
     setLaserPower(0);
     switchWorkMode(m_workMode);

@@ -18,7 +18,6 @@
 #include <QDebug>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTime>
 
 using namespace GrblProtocol;
 
@@ -113,8 +112,7 @@ void frmMain::followSdProgress(const QString &line)
             m_sdProgressSeen = true;
             m_sdProgressEnded = false;
         }
-        const qint64 elapsed = m_jobTime.isValid() ? m_jobTime.elapsed() : 0;
-        ui->graphicsView->setJobTime(QTime(0, 0).addMSecs(int(elapsed)));
+        showJobTime(m_jobTime.isValid() ? m_jobTime.elapsed() : 0);
     } else if (m_sdProgressSeen) {
         m_sdProgressEnded = true;
         refreshControlStates();

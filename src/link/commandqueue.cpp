@@ -204,6 +204,7 @@ bool CommandQueue::startSending()
     m_transferDone = false;
     m_jobErrors = ErrorReport();
     m_sending = true;
+    ++m_jobNumber;
     return true;
 }
 
@@ -256,8 +257,22 @@ void CommandQueue::startCmdCommands(const QStringList &commands)
         if (!m_host->isWifiConnected() && refuseUnsendable(command))
             return;
     }
+    // A list given while another is worked off would drop the entries still
+    // to come (the identification's queries, say): it follows them instead.
+    if (isCommandListRunning()) {
+        for (const QString &command : commands)
+            m_cmdCommands.append(command);
+        return;
+    }
     beginCommandList(commands);
     sendNextCmdCommands();
+}
+
+bool CommandQueue::isCommandListRunning() const
+{
+    // Over Wi-Fi a list goes whole in one request and is never worked off.
+    return m_commandListMode && !m_host->isWifiConnected()
+           && (!m_cmdCommands.isEmpty() || !m_sentCommands.isEmpty());
 }
 
 void CommandQueue::startCmdCommandsDelayed(const QStringList &commands)
@@ -379,6 +394,8 @@ void CommandQueue::acknowledge(const QString &reply, bool isFirmwareBanner)
         followStream(done, reply);
     if (m_commandListMode)
         followCommandList(done, reply, isFirmwareBanner);
+    if (done.command == resetMarker())
+        emit resetAnswered();
 }
 
 void CommandQueue::moveWaitingCommands()
@@ -454,13 +471,33 @@ void CommandQueue::reportError(ErrorReport &report, const QString &entry)
     report.open = false;
     report.lines.clear();
     if (ignore)
-        m_host->writeSerial(QByteArray(1, kCycleResume));
+        resumeWhenHoldComplete();
     else
         emit abortRequested();
 }
 
+void CommandQueue::resumeWhenHoldComplete()
+{
+    m_resumePending = true;
+    resumeIfHoldComplete();
+}
+
+void CommandQueue::resumeIfHoldComplete()
+{
+    if (!m_resumePending)
+        return;
+    if (m_machineState == StateHold0) {
+        m_resumePending = false;
+        m_host->writeSerial(QByteArray(1, kCycleResume));
+    } else if (m_machineState != StateRun && m_machineState != StateHold1) {
+        // Not held, nor on the way into the hold: nothing to resume.
+        m_resumePending = false;
+    }
+}
+
 void CommandQueue::onStatusReport(int state)
 {
+    resumeIfHoldComplete();
     if (m_transferDone && state == StateIdle) {
         // Cleared before the job-done box opens, so a report that arrives
         // while it is shown cannot end the job a second time.
@@ -502,6 +539,7 @@ void CommandQueue::dropEverything()
     m_programEndReached = true;
     m_transferDone = false;
     m_homing = false;
+    m_resumePending = false;
     m_machineState = StateNone;
     clearQueues();
 }

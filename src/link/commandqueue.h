@@ -83,7 +83,8 @@ public:
     // has not acknowledged, else the last line sent. 0 when no job runs.
     int jobLine() const;
 
-    // Command lists
+    // Command lists. Over serial a list given while another is worked off
+    // waits for it: its entries follow the running list's.
     void startCmdCommands(const QStringList &commands);
     void startCmdCommandsDelayed(const QStringList &commands);
     void sendNextCmdCommands();
@@ -122,6 +123,12 @@ public:
     int machineState() const { return m_machineState; }
     void setMachineState(int state) { m_machineState = state; }
     bool isErrorBoxOpen() const { return m_jobErrors.open || m_listErrors.open; }
+    // Counts the jobs sent, so a late answer can tell whether its job still runs.
+    int jobNumber() const { return m_jobNumber; }
+    // Resumes a held job once the hold is complete ("Hold:0"): GRBL ignores a
+    // resume while it still decelerates ("Hold:1").
+    void resumeWhenHoldComplete();
+    bool resumePending() const { return m_resumePending; }
 
 signals:
     void bufferChanged(int bookedBytes);
@@ -135,6 +142,7 @@ signals:
     void echoedCommandFailed(const QString &command, const QString &reply);
     void waitForIdleAbandoned();
     void abortRequested();
+    void resetAnswered();
 
 private:
     struct ErrorReport
@@ -159,6 +167,8 @@ private:
     void waitForIdleTick();
     void stopWaitForIdle();
     void beginCommandList(const QStringList &commands);
+    bool isCommandListRunning() const;
+    void resumeIfHoldComplete();
     void sendCommandListOverWifi();
 
     CommandQueueHost *m_host;
@@ -182,4 +192,6 @@ private:
     QTimer *m_waitTimer = nullptr;
     int m_waitTicks = 0;
     int m_waitTickMs = 1000;
+    int m_jobNumber = 0;
+    bool m_resumePending = false;
 };

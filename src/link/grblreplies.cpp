@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace GrblReplies {
 
 bool isSettingReply(const QString &line)
@@ -32,11 +34,12 @@ QStringList identificationQueries()
 
 namespace {
 
+// "nan", "inf" and "-inf" read as numbers but are no position: absent.
 std::optional<double> readNumber(const QString &text)
 {
     bool ok = false;
     const double value = text.toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 // Reads "<name>x,y[,z]" wherever it stands in the report.

@@ -102,6 +102,16 @@ void myProgress::setValue(int percent)
     m_countText->update();
 }
 
+void myProgress::setLeftText(const QString &text)
+{
+    m_leftText->setText(text);
+}
+
+QString myProgress::leftText() const
+{
+    return m_leftText->text();
+}
+
 int myProgress::barWidth() const
 {
     return m_bar->width();

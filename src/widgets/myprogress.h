@@ -19,6 +19,9 @@ public:
     void setCurrent(int current);
     void setTotal(int total);
     void setValue(int percent);
+    // The text at the strip's left end (the running job's time).
+    void setLeftText(const QString &text);
+    QString leftText() const;
     void retranslate() { showCounts(); }
 
     int barWidth() const;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSerialPort>
 #include <QtTest>
 
 #include <sys/wait.h>
@@ -70,6 +71,7 @@ private slots:
     void workingFolderLivesWithTheWindow();
     void clearTempSvgDirLeavesOutsideAlone();
     void closingSwitchesTheLaserOff();
+    void standInPathGoesWithItsMachine();
     void secondInstanceIsTurnedAway();
     void staleLockIsTakenOver();
     void startFacesLockAndFolder_data();
@@ -154,6 +156,29 @@ void tst_App::closingSwitchesTheLaserOff()
     QVERIFY(window.close());
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("M5"); }, 2000));
     QVERIFY(machine.received().endsWith("M5\r"));
+}
+
+// Terminal numbers come round again at once. A port that outlives its
+// stand-in keeps a lock named after the path it opened, and a window may
+// reopen that path: by the bare terminal path either would reach, or lock
+// out, the next machine on that number (in this or another test run).
+void tst_App::standInPathGoesWithItsMachine()
+{
+    QSerialPort leftOpen;
+    QString first;
+    {
+        GrblStandIn machine;
+        first = QString::fromLocal8Bit(machine.slavePath());
+        leftOpen.setPortName(first);
+        QVERIFY(leftOpen.open(QIODevice::ReadWrite));
+    }
+    QVERIFY(!QFileInfo::exists(first));
+    GrblStandIn next;
+    QVERIFY(QString::fromLocal8Bit(next.slavePath()) != first);
+    leftOpen.close();   // frees the terminal the way a window's late close does
+    GrblStandIn reusing;
+    QSerialPort port(QString::fromLocal8Bit(reusing.slavePath()));
+    QVERIFY(port.open(QIODevice::ReadWrite));
 }
 
 void tst_App::secondInstanceIsTurnedAway()

@@ -258,9 +258,9 @@ void tst_ControlsWindow::continuousJogRunsToTheEdge()
 
 void tst_ControlsWindow::jogAtTheEdgeSendsNothing()
 {
-    GrblStandIn machine;
+    GrblStandIn machine;   // reports the head at X 0
     QVERIFY(connectSerial(machine));
-    m_window->ui->txtMPosX->setValue(0);
+    QTRY_COMPARE(m_window->m_commandQueue.machineState(), int(StateIdle));
     m_window->m_parameterSettings->setMoveDistance(0);
     machine.clearRecord();
 
@@ -328,8 +328,9 @@ void tst_ControlsWindow::layoutClickMovesTheHeadOnce()
 void tst_ControlsWindow::filmHandBackEndsInAbsoluteMode()
 {
     GrblStandIn machine;
+    machine.setStatusReport("<Idle|MPos:0.000,50.000,0.000|FS:0,0>");
     QVERIFY(connectSerial(machine));
-    m_window->ui->txtMPosY->setValue(50);
+    QTRY_COMPARE(m_window->ui->txtMPosY->value(), 50.0);
     machine.clearRecord();
     m_window->handleMembraneRecturn();
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 3; }));
@@ -345,19 +346,21 @@ void tst_ControlsWindow::framePreviewTracesAndStops()
     m_window->refreshControlStates();
     machine.clearRecord();
 
+    m_window->m_settings->setHttpQueryStateTime(5000);   // the status text stays while it is read
     click("cmdFilePreView");
     QVERIFY(m_window->m_commandQueue.commandListMode());
     QCOMPARE(m_window->ui->cmdFilePreView->text(), QStringLiteral("停止预览"));
     // Over serial the four edges follow 500 more times: 6 + 4 + 2000 entries.
     QCOMPARE(m_window->m_commandQueue.cmdCommands()->size() + m_window->m_commandQueue.sentCommands().size(), 2010);
+    // A second click at once is too fast and stops nothing.
+    click("cmdFilePreView");
+    QCOMPARE(m_window->m_statusMessageLabel->text(), QStringLiteral("点太快了"));
+    QVERIFY(m_window->m_commandQueue.commandListMode());
+
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 14; }));
     const QByteArrayList edges{"G1 X40 Y0 ", "G1 X40 Y30 ", "G1 X0 Y30 ", "G1 X0 Y0 "};
     QCOMPARE(machine.receivedLines().mid(0, 14),
              QByteArrayList({";", "G90", ";", "F3000", "G1 X0 Y0 ", "F6000"}) + edges + edges);
-
-    click("cmdFilePreView");
-    QCOMPARE(m_window->m_statusMessageLabel->text(), QStringLiteral("点太快了"));
-    QVERIFY(m_window->m_commandQueue.commandListMode());
 
     QTest::qWait(550);
     click("cmdFilePreView");

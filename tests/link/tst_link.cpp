@@ -518,6 +518,7 @@ void tst_Link::errorReplyHoldsAndAsks()
     // A second error while the box is open joins the same box.
     rig.host.whileBoxOpen = [&rig] {
         QVERIFY(rig.queue.isErrorBoxOpen());
+        rig.queue.setMachineState(StateHold0);   // the hold is complete
         rig.ack(QStringLiteral("error:22"));
         QCOMPARE(rig.queue.nextLine(), 3);   // no streaming while it is open
     };

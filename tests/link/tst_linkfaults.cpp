@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -342,7 +343,8 @@ void tst_LinkFaultsWindow::lostPortMidJobEndsTheJob()
     QVERIFY(!window().serialPort().isOpen());
     QVERIFY(!queue().sending());
     QCOMPARE(queue().pendingBufferBytes(), 0);
-    QVERIFY(toastTexts().last().startsWith(QStringLiteral("Connection to the machine lost: ")));
+    // Reconnect attempts may have said more since.
+    QVERIFY(!toastTexts().filter(QRegularExpression(QStringLiteral("^Connection to the machine lost: "))).isEmpty());
 }
 
 void tst_LinkFaultsWindow::okWithLostLineEndAcknowledgesBoth()

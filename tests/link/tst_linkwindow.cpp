@@ -239,9 +239,15 @@ void tst_LinkWindow::errorReplyShowsTheErrorBox()
     machine.setReply("G1 X2", "error:20");
     QVERIFY(connectSerial(machine));
     m_window->loadGcodeLines({QStringLiteral("G1 X1"), QStringLiteral("G1 X2"), QStringLiteral("G1 X3")});
+    machine.setStatusReport("<Run|MPos:0.000,0.000,0.000|FS:3000,0>");
+    QVERIFY(machine.waitFor([&] { return m_window->m_commandQueue.machineState() == StateRun; }));
     BoxAnswerer answerer(QMessageBox::Ignore);
+    // The box's feed hold holds the machine; the resume follows the hold.
+    answerer.onBox = [&machine](QMessageBox *) { machine.setStatusReport("<Hold:0|MPos:0.000,0.000,0.000|FS:0,0>"); };
     QSignalSpy done(&m_window->m_commandQueue, &CommandQueue::jobDone);
     m_window->on_cmdFileSend_clicked();
+    QVERIFY(machine.waitFor([&] { return machine.realtimeCount('~') == 1; }));
+    machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0>");
     QVERIFY(done.wait(5000));
     QCOMPARE(answerer.texts.first(), QStringLiteral("Error message(s) received:\n2: G1 X2 < error:20\n"));
     QCOMPARE(machine.realtimeCount('!'), 1);
@@ -299,9 +305,11 @@ void tst_LinkWindow::pauseFollowsTheState()
     m_window->on_cmdFilePause_clicked(false);
     m_window->m_commandQueue.setMachineState(StateIdle);
     m_window->on_cmdFilePause_clicked(false);
-    QVERIFY(machine.waitFor([&] { return machine.received().size() >= 2; }));
+    // A status query written before the poll stopped may still be on its way.
+    auto pauseBytes = [&machine] { return machine.received().replace(kStatusQuery, QByteArray()); };
+    QVERIFY(machine.waitFor([&] { return pauseBytes().size() >= 2; }));
     QTest::qWait(50);
-    QCOMPARE(machine.received(), QByteArray("!~"));
+    QCOMPARE(pauseBytes(), QByteArray("!~"));
 
     m_window->updateStateControls(StateHold0);
     QCOMPARE(child<QPushButton>("cmdFilePause")->text(), QStringLiteral("继续"));

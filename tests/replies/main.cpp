@@ -4,6 +4,7 @@
 
 int runRepliesTests(int argc, char **argv);
 int runRepliesWindowTests(int argc, char **argv);
+int runOnlyAskedWindowTests(int argc, char **argv);
 
 // The reply formats first, then the replies as the main window takes them.
 int main(int argc, char **argv)
@@ -12,5 +13,6 @@ int main(int argc, char **argv)
     initFenlowResources();
     int failures = runRepliesTests(argc, argv);
     failures += runRepliesWindowTests(argc, argv);
+    failures += runOnlyAskedWindowTests(argc, argv);
     return failures;
 }

@@ -1,6 +1,7 @@
 #include "grblprotocol.h"
 #include "grblreplies.h"
 #include "grblsettingsmirror.h"
+#include "abortfollowup.h"
 #include "laserfollow.h"
 
 #include <QtTest>
@@ -34,7 +35,11 @@ private slots:
     void laserFollowWants_data();
     void laserFollowWants();
     void laserFollowAsksOncePerChange();
+
+    void abortFollowUp_data();
+    void abortFollowUp();
 };
+
 
 void tst_Replies::ipLine_data()
 {
@@ -95,6 +100,10 @@ void tst_Replies::statusReport_data()
     QTest::newRow("cut short") << "<Alarm|MPos:1.0" << true << int(StateAlarm) << ""
                                << "" << "";
     QTest::newRow("bare bracket") << "<" << false << int(StateUnknown) << "" << "" << "";
+    QTest::newRow("not a number") << "<Idle|MPos:nan,inf,-inf|FS:nan,0|WCO:0,-inf,0>" << true
+        << int(StateIdle) << "" << "" << "";
+    QTest::newRow("one axis not a number") << "<Idle|MPos:1,NaN|WCO:INF,2>" << false
+        << int(StateIdle) << "" << "" << "";
 }
 
 static QString axesText(const std::optional<AxisValues> &axes)
@@ -311,6 +320,44 @@ void tst_Replies::laserFollowAsksOncePerChange()
 
     report.idle = false;
     QCOMPARE(follow.follow(report), QStringList());
+}
+
+void tst_Replies::abortFollowUp_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("outstanding");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<bool>("unlocks");   // once the reset is answered
+    using Step = AbortFollowUp::Step;
+    QTest::newRow("running") << int(StateRun) << true << int(Step::Reset) << true;
+    QTest::newRow("holding") << int(StateHold1) << true << int(Step::Reset) << true;
+    QTest::newRow("alarm") << int(StateAlarm) << false << int(Step::Reset) << true;
+    QTest::newRow("idle, lines left") << int(StateIdle) << true << int(Step::Reset) << true;
+    QTest::newRow("idle, nothing left") << int(StateIdle) << false << int(Step::SendHome) << false;
+    QTest::newRow("check mode") << int(StateCheck) << true << int(Step::EndInCheckMode) << false;
+}
+
+void tst_Replies::abortFollowUp()
+{
+    QFETCH(int, state);
+    QFETCH(bool, outstanding);
+    QFETCH(bool, unlocks);
+    using Step = AbortFollowUp::Step;
+    AbortFollowUp followUp;
+    QCOMPARE(int(followUp.onStatusReport(state, !outstanding)), int(Step::None));   // no abort under way
+    followUp.start(true);
+    QVERIFY(followUp.isActive());
+    QTEST(int(followUp.onStatusReport(state, !outstanding)), "first");
+    // Whatever the reports say after that, every step happens once.
+    for (int later : {int(StateRun), int(StateCheck), int(StateIdle)})
+        QCOMPARE(int(followUp.onStatusReport(later, false)), int(Step::None));
+    QCOMPARE(followUp.onResetAnswered() == Step::Unlock, unlocks);
+    QCOMPARE(int(followUp.onResetAnswered()), int(Step::None));
+    // Under way until the unlock and the way back are answered.
+    QCOMPARE(followUp.isActive(), unlocks);
+    followUp.onStatusReport(int(StateAlarm), true);
+    QVERIFY(!followUp.isActive());
+    QVERIFY(followUp.sendsHome());
 }
 
 int runRepliesTests(int argc, char **argv)

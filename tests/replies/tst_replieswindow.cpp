@@ -235,6 +235,7 @@ void tst_RepliesWindow::homingFollowsTheLastQuery()
     m_window->m_settings->setAutoHome(autoHome);
     m_window->m_identifyPending = true;
     LogCapture log;
+    feed(QStringLiteral("Grbl 1.1h ['$' for help] KEMBA FW.1.0.2 XY W1"));   // the queries go out
     feed(QStringLiteral("$130=200.000"));
     QCOMPARE(log.count(QStringLiteral("machineHomeToHome")), 0);
     feed(QStringLiteral("$131=200.000"));

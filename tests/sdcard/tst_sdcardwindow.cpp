@@ -82,6 +82,7 @@ private slots:
     void bannerIdentifiesAsOverSerial();
     void cardJobRunsToOneJobDoneBox();
     void interruptedJobLeavesNothingForTheNext();
+    void cardJobEndedWhileAskingIsLeftAlone();
     void loadedJobIsUploadedOverWifi();
 
 private:
@@ -285,6 +286,39 @@ void tst_SdCardWindow::interruptedJobLeavesNothingForTheNext()
     feed(statusLine("Run", QStringLiteral("|SD:50.0,/a.nc")));
     feed(statusLine("Idle"));
     QTRY_COMPARE(boxes.texts.size(), 1);
+}
+
+// The card job ends while the stop's question is open: a late Yes stops
+// nothing and sends the idle machine nowhere.
+void tst_SdCardWindow::cardJobEndedWhileAskingIsLeftAlone()
+{
+    WifiStandIn module;
+    module.setReportStatus(statusLine("Idle").toLatin1() + "\r\n");
+    connectWifi(module);
+    answerNextMessageBox(QMessageBox::Yes);
+    startCardJob();
+    module.setReportStatus(statusLine("Run", QStringLiteral("|SD:10.0,/jobs/a.nc")).toLatin1() + "\r\n");
+    QTRY_VERIFY(m_window->m_sdJobRunning);
+
+    QPointer<QMessageBox> question;
+    bool doneShown = false;
+    MessageBoxWatch boxes([&](QMessageBox *box) {
+        if (box->text() == QStringLiteral("Confirm to interrupt the laser?")) {
+            question = box;
+            module.setReportStatus(statusLine("Idle").toLatin1() + "\r\n");
+            return;
+        }
+        doneShown = box->text().startsWith(QStringLiteral("Job done."));
+        MessageBoxWatch::answer(box, QMessageBox::Ok);
+        QTimer::singleShot(100, question, [&] {
+            module.clearRecord();
+            MessageBoxWatch::answer(question, QMessageBox::Yes);
+        });
+    });
+    child<QPushButton>("btn_sdCardStop")->click();
+    QVERIFY(doneShown);
+    QTRY_VERIFY(module.count("/reportstatus") >= 3);
+    QCOMPARE(module.commands(), QStringList());
 }
 
 void tst_SdCardWindow::loadedJobIsUploadedOverWifi()

@@ -281,7 +281,14 @@ void tst_SettingsWindow::workModeSendsItsMotionSettings()
     QFETCH(QByteArrayList, lines);
     frmMain &window = run();
     GrblStandIn machine;
+    // The motion settings are the maker's models' own: the machine names its model.
+    machine.setBanner({QByteArray(), QByteArray("Grbl 1.1h ['$' for help] KEMBA FW.1.0.2 XY W1")});
     QVERIFY(m_rig->connectSerial(machine));
+    // The identification's queries and the settings of the mode in use go first.
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("$27=11.5"); }));
+    QVERIFY(machine.waitFor([&] {
+        return window.commandQueue().pendingBufferBytes() == 0 && window.commandQueue().cmdCommands()->isEmpty();
+    }));
     window.m_settings->setAutoMachineChangeArgs(option);
     machine.clearRecord();
     // The idle laser follow of the laser modes has lines of its own.

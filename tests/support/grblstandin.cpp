@@ -1,5 +1,7 @@
 #include "grblstandin.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMutexLocker>
 
 #include <cerrno>
@@ -41,10 +43,19 @@ GrblStandIn::GrblStandIn()
         m_master = -1;
         return;
     }
-    m_slavePath = ptsname(m_master);
+    const QByteArray terminal = ptsname(m_master);
     // Holding the slave side open keeps the pair alive while the program
     // closes and reopens its port, as a USB adapter stays plugged in.
-    m_slaveKeeper = ::open(m_slavePath.constData(), O_RDWR | O_NOCTTY);
+    m_slaveKeeper = ::open(terminal.constData(), O_RDWR | O_NOCTTY);
+    QByteArray folder = QFile::encodeName(QDir::tempPath()) + "/fenlow-grbl-XXXXXX";
+    if (mkdtemp(folder.data())) {
+        m_linkFolder = folder;
+        m_slavePath = folder + "/ttyGRBL";
+        if (symlink(terminal.constData(), m_slavePath.constData()) != 0)
+            m_slavePath = terminal;
+    } else {
+        m_slavePath = terminal;
+    }
     makeRaw(m_slaveKeeper);
     makeRaw(m_master);
     int wake[2];
@@ -57,11 +68,14 @@ GrblStandIn::GrblStandIn()
 
 GrblStandIn::~GrblStandIn()
 {
-    m_stop = true;
-    if (m_wakeWrite >= 0) {
-        const char byte = 0;
-        (void)!::write(m_wakeWrite, &byte, 1);
+    // The path goes first: nothing can open this terminal by it any more,
+    // whoever gets its number next.
+    if (!m_linkFolder.isEmpty()) {
+        ::unlink(m_slavePath.constData());
+        ::rmdir(m_linkFolder.constData());
     }
+    m_stop = true;
+    wake();
     if (m_thread.joinable())
         m_thread.join();
     for (int fd : {m_master, m_slaveKeeper, m_wakeRead, m_wakeWrite})
@@ -76,8 +90,16 @@ void GrblStandIn::run()
     // When the last byte taken in finished its way over the paced line.
     Clock::time_point lineFree = Clock::now();
     while (!m_stop) {
-        pollfd fds[2] = {{m_master, POLLIN, 0}, {m_wakeRead, POLLIN, 0}};
-        if (poll(fds, 2, 50) <= 0)
+        bool reading = true;
+        {
+            QMutexLocker lock(&m_mutex);
+            reading = m_reading;
+        }
+        // A machine that does not read is not asked: the terminal fills up.
+        pollfd fds[2] = {{reading ? m_master : -1, POLLIN, 0}, {m_wakeRead, POLLIN, 0}};
+        const int ready = poll(fds, 2, qBound(0, msUntilNextReply(), 50));
+        sendDueReplies();
+        if (ready <= 0)
             continue;
         if (fds[1].revents & POLLIN) {
             char drain[16];
@@ -149,6 +171,7 @@ void GrblStandIn::handleRealtime(char byte)
         } else if (byte == 0x18) {
             m_partial.clear();
             m_held.clear();
+            m_delayed.clear();
             m_unacknowledged = 0;
             for (const QByteArray &bannerLine : qAsConst(m_banner))
                 answer += bannerLine + "\r\n";
@@ -170,10 +193,43 @@ void GrblStandIn::handleLine(const QByteArray &line)
             for (const QByteArray &setting : qAsConst(m_settings))
                 before += setting + "\r\n";
         }
+        if (m_replyDelayMs > 0) {
+            using Clock = std::chrono::steady_clock;
+            const Clock::time_point after = m_delayed.empty() ? Clock::now() : m_delayed.back().due;
+            m_delayed.push_back({std::max(after, Clock::now()) + std::chrono::milliseconds(m_replyDelayMs),
+                                 before, reply, lineBytes});
+            return;
+        }
     }
     if (!before.isEmpty())
         writeToProgram(before);
     acknowledge(reply, lineBytes);
+}
+
+int GrblStandIn::msUntilNextReply() const
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_delayed.empty())
+        return 50;
+    const auto left = m_delayed.front().due - std::chrono::steady_clock::now();
+    return int(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()) + 1;
+}
+
+void GrblStandIn::sendDueReplies()
+{
+    for (;;) {
+        DelayedReply next;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_delayed.empty() || m_delayed.front().due > std::chrono::steady_clock::now())
+                return;
+            next = m_delayed.front();
+            m_delayed.pop_front();
+        }
+        if (!next.before.isEmpty())
+            writeToProgram(next.before);
+        acknowledge(next.reply, next.lineBytes);
+    }
 }
 
 void GrblStandIn::acknowledge(const QByteArray &reply, int lineBytes)
@@ -233,6 +289,29 @@ void GrblStandIn::setBytesPerSecond(int bytesPerSecond)
 {
     QMutexLocker lock(&m_mutex);
     m_bytesPerSecond = qMax(0, bytesPerSecond);
+}
+
+void GrblStandIn::setReplyDelay(int milliseconds)
+{
+    QMutexLocker lock(&m_mutex);
+    m_replyDelayMs = qMax(0, milliseconds);
+}
+
+void GrblStandIn::setReading(bool reading)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_reading = reading;
+    }
+    wake();
+}
+
+void GrblStandIn::wake()
+{
+    if (m_wakeWrite >= 0) {
+        const char byte = 0;
+        (void)!::write(m_wakeWrite, &byte, 1);
+    }
 }
 
 void GrblStandIn::holdAcknowledgements(bool hold)

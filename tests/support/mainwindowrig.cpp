@@ -57,6 +57,38 @@ QStringList toastTexts()
     return texts;
 }
 
+MessageBoxWatch::MessageBoxWatch(std::function<void(QMessageBox *)> handler)
+    : m_handler(std::move(handler))
+{
+    m_poll.setInterval(5);
+    QObject::connect(&m_poll, &QTimer::timeout, [this] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || m_seen.contains(box))
+            return;
+        m_seen.append(box);
+        m_handler(box);
+    });
+    m_poll.start();
+}
+
+void MessageBoxWatch::answer(QMessageBox *box, QMessageBox::StandardButton button)
+{
+    QTimer::singleShot(0, box, [box, button] { box->button(button)->click(); });
+}
+
+StallWatch::StallWatch()
+{
+    m_clock.start();
+    m_tick.setTimerType(Qt::PreciseTimer);
+    m_tick.setInterval(2);
+    QObject::connect(&m_tick, &QTimer::timeout, [this] {
+        const qint64 now = m_clock.elapsed();
+        m_longest = qMax(m_longest, now - m_last);
+        m_last = now;
+    });
+    m_tick.start();
+}
+
 namespace {
 
 QStringList capturedLines;

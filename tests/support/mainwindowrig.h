@@ -3,9 +3,13 @@
 #include "modalanswer.h"
 #include "testenv.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class GrblStandIn;
@@ -35,6 +39,35 @@ private:
 
 // The texts of the toasts on show.
 QStringList toastTexts();
+
+// Hands every message box that opens while it exists to the handler, once;
+// the handler answers it (answer()) or keeps it to answer later.
+class MessageBoxWatch
+{
+public:
+    explicit MessageBoxWatch(std::function<void(QMessageBox *)> handler);
+    static void answer(QMessageBox *box, QMessageBox::StandardButton button);
+
+private:
+    std::function<void(QMessageBox *)> m_handler;
+    QList<QPointer<QMessageBox>> m_seen;
+    QTimer m_poll;
+};
+
+// The longest the GUI thread went without turning its event loop (in a
+// modal box's loop too) while it exists.
+class StallWatch
+{
+public:
+    StallWatch();
+    qint64 longestGapMs() const { return m_longest; }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+    QTimer m_tick;
+};
 
 // Collects the program's log lines while it exists.
 class LogCapture
