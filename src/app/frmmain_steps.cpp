@@ -6,10 +6,6 @@ void frmMain::initResourceMode()
 {
 }
 
-void frmMain::rebuildRecentMenu()
-{
-}
-
 void frmMain::showResourcePage(QStandardItem *)
 {
 }

@@ -135,6 +135,8 @@ signals:
     void preViewBtnEnable(bool enabled);
     void updateStatusBar(QString text);
     void changeCanvas(double width, double height, ECoordinateSystem origin);
+    // Generated G-code for the main window to load as its job.
+    void loadFile(QList<QString> lines);
 
 private:
     void changePosition(bool checked);
