@@ -16,9 +16,15 @@ packages=(
   zbar-tools
 )
 
+# One query for the whole list, looked up without further programs: a query
+# per package takes seconds.
+declare -A installed=()
+while read -r name state; do
+  if [ "$state" = "install ok installed" ]; then installed[$name]=1; fi
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

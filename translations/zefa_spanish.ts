@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CDlgInputName</name>
+    <message>
+        <source>名称</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>RuZOZOvediv</source>
+        <translation>RuZOZOvediv</translation>
+    </message>
+    <message>
+        <source>属性视图</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>Archivo nuevo</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>文件已经修改,是否保存?</source>
+        <translation> se ha modificado. ¿Guardarlo?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CMenuColor</name>
+    <message>
+        <source>transparent</source>
+        <translation>transparente</translation>
+    </message>
+    <message>
+        <source>更多颜色</source>
+        <translation>Más colores…</translation>
+    </message>
+    <message>
+        <source>渐变色填充</source>
+        <translation>Relleno degradado</translation>
+    </message>
+    <message>
+        <source>网纹填充</source>
+        <translation>Relleno de trama</translation>
+    </message>
+</context>
+<context>
     <name>CSVGDocument</name>
     <message>
         <source>No file was given.</source>
@@ -86,6 +159,29 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>A través de sus elementos use, el dibujo anida sus elementos en más de %1 niveles.</translation>
+    </message>
+</context>
+<context>
+    <name>CSVGView</name>
+    <message>
+        <source>画布大小</source>
+        <translation>Tamaño del lienzo</translation>
+    </message>
+    <message>
+        <source>图形属性</source>
+        <translation>Propiedades de la forma</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>/newfile.svg</source>
+        <translation>/nuevo.svg</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
     </message>
 </context>
 <context>
@@ -245,13 +341,6 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
-    <name>InitWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Fenlow</translation>
-    </message>
-</context>
-<context>
     <name>LineSegmentOKWidget</name>
     <message>
         <source>Form</source>
@@ -264,6 +353,393 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>图层编辑</source>
+        <translation>Edición de capas</translation>
+    </message>
+    <message>
+        <source>水平翻转</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source> 水平翻转</source>
+        <translation> Voltear horiz.</translation>
+    </message>
+    <message>
+        <source>垂直翻转</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source> 垂直翻转</source>
+        <translation> Voltear vert.</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source> 矩形</source>
+        <translation> Rectángulo</translation>
+    </message>
+    <message>
+        <source>三角形</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source> 三角形</source>
+        <translation> Triángulo</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source> 圆形</source>
+        <translation> Círculo</translation>
+    </message>
+    <message>
+        <source>渐变生成</source>
+        <translation>Crear matriz de prueba</translation>
+    </message>
+    <message>
+        <source> 矩阵</source>
+        <translation> Matriz</translation>
+    </message>
+    <message>
+        <source>选中</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>手绘</source>
+        <translation>A mano</translation>
+    </message>
+    <message>
+        <source>矢量</source>
+        <translation>Vector</translation>
+    </message>
+    <message>
+        <source>条码</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source> 定位</source>
+        <translation> Ubicar</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Ubicar</translation>
+    </message>
+    <message>
+        <source>撤回</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Voltear</translation>
+    </message>
+    <message>
+        <source>反色</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>位置(mm)</source>
+        <translation>Posición (mm)</translation>
+    </message>
+    <message>
+        <source> X</source>
+        <translation> X</translation>
+    </message>
+    <message>
+        <source> Y</source>
+        <translation> Y</translation>
+    </message>
+    <message>
+        <source>尺寸(mm)</source>
+        <translation>Tamaño (mm)</translation>
+    </message>
+    <message>
+        <source> 宽</source>
+        <translation> An</translation>
+    </message>
+    <message>
+        <source> 高</source>
+        <translation> Al</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Ángulo de giro</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>仿真</source>
+        <translation>Simular</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>校准操作</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>设置物体高度</source>
+        <translation>Altura del objeto</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>参数调整</source>
+        <translation>Ajustes de imagen</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>全填充</source>
+        <translation>Relleno completo</translation>
+    </message>
+    <message>
+        <source>自定义填充</source>
+        <translation>Relleno personalizado</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>0,0,0</source>
+        <translation>0,0,0</translation>
+    </message>
+    <message>
+        <source>大小(mm)</source>
+        <translation>Tamaño (mm)</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation>0.1</translation>
+    </message>
+    <message>
+        <source>0.2</source>
+        <translation>0.2</translation>
+    </message>
+    <message>
+        <source>0.3</source>
+        <translation>0.3</translation>
+    </message>
+    <message>
+        <source>0.4</source>
+        <translation>0.4</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0.5</translation>
+    </message>
+    <message>
+        <source>0.6</source>
+        <translation>0.6</translation>
+    </message>
+    <message>
+        <source>0.7</source>
+        <translation>0.7</translation>
+    </message>
+    <message>
+        <source>0.8</source>
+        <translation>0.8</translation>
+    </message>
+    <message>
+        <source>0.9</source>
+        <translation>0.9</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>2.0</source>
+        <translation>2.0</translation>
+    </message>
+    <message>
+        <source>3.0</source>
+        <translation>3.0</translation>
+    </message>
+    <message>
+        <source>5.0</source>
+        <translation>5.0</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;SimSun&apos;; font-size:10pt;&quot;&gt;Hello&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;SimSun&apos;; font-size:10pt;&quot;&gt;Hello&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>条码设置</source>
+        <translation>Ajustes del código</translation>
+    </message>
+    <message>
+        <source>123456</source>
+        <translation>123456</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>调整</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>清晰度</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>B/N</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>轮廓</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>原灰</source>
+        <translation>Gris original</translation>
+    </message>
+    <message>
+        <source>打印方式:</source>
+        <translation>Orden de grabado:</translation>
+    </message>
+    <message>
+        <source>过扫描</source>
+        <translation>Sobrebarrido</translation>
+    </message>
+    <message>
+        <source>上下逐行</source>
+        <translation>Línea a línea</translation>
+    </message>
+    <message>
+        <source>里外旋转</source>
+        <translation>Desde el centro</translation>
+    </message>
+    <message>
+        <source>外里旋转</source>
+        <translation>Hacia el centro</translation>
+    </message>
+    <message>
+        <source>最低激光功率(%):</source>
+        <translation>Potencia del láser mín. (%):</translation>
+    </message>
+    <message>
+        <source>最高激光功率(%):</source>
+        <translation>Potencia del láser máx. (%):</translation>
+    </message>
+    <message>
+        <source>最高雕刻速度(mm/min):</source>
+        <translation>Velocidad de grabado máx. (mm/min):</translation>
+    </message>
+    <message>
+        <source>打印次数(默认1次)</source>
+        <translation>Pasadas (1 por defecto)</translation>
     </message>
 </context>
 <context>
@@ -602,6 +1078,53 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
+    <name>SVG2NCMainWindow</name>
+    <message>
+        <source>工作范围:</source>
+        <translation>Área de trabajo:</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source>每mm像素个数</source>
+        <translation>Píxeles por mm</translation>
+    </message>
+    <message>
+        <source>载入旋转角度:</source>
+        <translation>Giro al cargar:</translation>
+    </message>
+    <message>
+        <source>打开SVG</source>
+        <translation>Abrir SVG</translation>
+    </message>
+    <message>
+        <source>坐标偏离</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>激光功率:</source>
+        <translation>Potencia del láser:</translation>
+    </message>
+    <message>
+        <source>加工速度:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>生成NC</source>
+        <translation>Generar G-code</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Abrir archivo...</translation>
+    </message>
+</context>
+<context>
     <name>SliderBox</name>
     <message>
         <source>Title:</source>
@@ -638,6 +1161,13 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     <message>
         <source>readSecond failed</source>
         <translation>El archivo no es un dibujo SVG</translation>
+    </message>
+</context>
+<context>
+    <name>UIRotateSlider</name>
+    <message>
+        <source>旋转滑动块</source>
+        <translation>Control de giro</translation>
     </message>
 </context>
 <context>
@@ -2073,18 +2603,6 @@ Tiempo transcurrido: %1</translation>
 <context>
     <name>layerMainWindow</name>
     <message>
-        <source>移动</source>
-        <translation>Mover</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
         <source>选择</source>
         <translation>Seleccionar</translation>
     </message>
@@ -2119,6 +2637,34 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Falló el trazado del contorno; esta capa se omitió</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>全填充</source>
+        <translation>Relleno completo</translation>
+    </message>
+    <message>
+        <source>自定义填充</source>
+        <translation>Relleno personalizado</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>居中对齐</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>校准失败</source>
+        <translation>La calibración a fallado</translation>
     </message>
 </context>
 <context>
@@ -2165,6 +2711,105 @@ Tiempo transcurrido: %1</translation>
 </source>
         <translation>No se puede abrir el archivo: &quot;temp.nc&quot;
 </translation>
+    </message>
+</context>
+<context>
+    <name>simulation</name>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>ciphertextNC</source>
+        <translation>NC cifrado</translation>
+    </message>
+    <message>
+        <source>PlaintextNc</source>
+        <translation>NC sin cifrar</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>Ejes</translation>
+    </message>
+    <message>
+        <source>corner point</source>
+        <translation>Esquinas</translation>
+    </message>
+    <message>
+        <source>coordinate number</source>
+        <translation>Números de ejes</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</source>
+        <translation>Consejo: área mostrada (-200,-200,400,400) | clic derecho para obtener las coordenadas</translation>
+    </message>
+    <message>
+        <source>NC Monitor</source>
+        <translation>Monitor NC</translation>
+    </message>
+    <message>
+        <source>src</source>
+        <translation>Orig.</translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation>Opt.</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>open file failed.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>success.</source>
+        <translation>Hecho.</translation>
     </message>
 </context>
 <context>

@@ -29,11 +29,16 @@ constexpr int kPreviewClickGuardMs = 500;
 // reports that follow finish the abort, so the window does not wait longer.
 constexpr int kStopWriteWaitMs = 100;
 
+// Off, the laser button keeps its red only as a tint, so that a vivid red
+// button with a white star means a burning laser.
+const QColor kLaserOnColor(255, 94, 87);
+const QColor kLaserOffColor(255, 222, 220);
+
 } // namespace
 
 void frmMain::initLaserControls()
 {
-    ui->cmdSpindle->setBackgroundColor(QColor(255, 94, 87));
+    showSpindleState(ui->cmdSpindle->isChecked());
     ui->toolBtn_laser->setParentEnabled(true);
     ui->toolBtn_laser->setForeEnabled(false);
     ui->toolBtn_laser->setStyleSheet(QStringLiteral("background:transparent"));
@@ -191,6 +196,15 @@ void frmMain::on_cmdSpindle_toggled(bool checked)
     style()->unpolish(ui->grpSpindle);
     ui->grpSpindle->ensurePolished();
     retitleSpindleGroup();
+    showSpindleState(checked);
+}
+
+void frmMain::showSpindleState(bool on)
+{
+    ui->cmdSpindle->setBackgroundColor(on ? kLaserOnColor : kLaserOffColor);
+    const QString icon = on ? QStringLiteral(":/images/spindle.png") : QStringLiteral(":/images/laser_close.png");
+    ui->cmdSpindle->setIcon(QIcon(icon));
+    ui->cmdSpindle->update();
 }
 
 void frmMain::onSlbSpindleValueChanged()

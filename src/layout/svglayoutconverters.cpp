@@ -1,6 +1,6 @@
 #include "svglayoutconverters.h"
 
-#include "fenlowlog.h"
+#include "svg2ncmainwindow.h"
 #include "svgmain.h"
 
 SvgLayoutConverters::SvgLayoutConverters(QWidget *editorWindow)
@@ -21,9 +21,12 @@ void SvgLayoutConverters::convertTraced(const TracedConversion &conversion, QLis
 QList<QString> SvgLayoutConverters::convertSvgFile(const SvgFileConversion &conversion, VERTEX &extents,
                                                    bool first)
 {
-    Q_UNUSED(extents)
-    Q_UNUSED(first)
-    // The conversion window comes with the SVG editor.
-    qCWarning(lcFenlow) << "SVG file conversion is not available:" << conversion.svgPath;
-    return {};
+    // A fresh window for each file: the conversion starts from one empty
+    // document.
+    SVG2NCMainWindow window;
+    return window.convertWithParameters(conversion.svgPath, conversion.origin.x(), conversion.origin.y(),
+                                        conversion.sizePixels.width(), conversion.sizePixels.height(),
+                                        conversion.leftRightFlip, conversion.upDownFlip, conversion.degrees,
+                                        conversion.pixelsPerMM, conversion.power, conversion.speed, extents,
+                                        first);
 }

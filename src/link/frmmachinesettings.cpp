@@ -2,8 +2,10 @@
 #include "ui_frmmachinesettings.h"
 
 #include "grblsettingstable.h"
+#include "screenfit.h"
 
 #include <QLineEdit>
+#include <QShowEvent>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 
@@ -58,6 +60,15 @@ frmMachineSettings::frmMachineSettings(QWidget *parent)
 frmMachineSettings::~frmMachineSettings()
 {
     delete ui;
+}
+
+// Centred over the main window as a dialog is; on a small screen the table
+// scrolls and Read and Write stay in reach.
+void frmMachineSettings::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        ScreenFit::centreAndFit(this);
+    QDialog::showEvent(event);
 }
 
 void frmMachineSettings::parseReply(const QString &line)

@@ -34,6 +34,9 @@ public slots:
     // collection of replies and tells the window.
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void on_pushButton_read_clicked();
     void on_pushButton_write_clicked();

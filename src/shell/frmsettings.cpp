@@ -2,6 +2,7 @@
 
 #include "colorpicker.h"
 #include "fontsizerule.h"
+#include "screenfit.h"
 #include "ui_frmsettings.h"
 
 #include <QApplication>
@@ -37,9 +38,11 @@ frmSettings::~frmSettings()
     delete ui;
 }
 
-// The dialog stays where the program put it, not centred over its parent.
+// The dialog stays where the program put it, not centred over its parent;
+// on a small screen the page scrolls and the buttons stay in reach.
 void frmSettings::showEvent(QShowEvent *)
 {
+    ScreenFit::fitSize(this);
 }
 
 // ---- categories ------------------------------------------------------------

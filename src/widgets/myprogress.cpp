@@ -1,13 +1,51 @@
 #include "myprogress.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
+
+namespace {
+
+// The count text lies over the end of the bar as the job nears its end: where
+// the bar runs under it the text is white, so it reads on the blue as it does
+// on the white track.
+class CountLabel : public QLabel
+{
+public:
+    CountLabel(const QLabel *bar, QWidget *parent)
+        : QLabel(parent)
+        , m_bar(bar)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const int barEnd = qBound(0, m_bar->geometry().right() + 1 - x(), width());
+        paintText(painter, QRect(barEnd, 0, width() - barEnd, height()), palette().color(QPalette::WindowText));
+        if (barEnd > 0)
+            paintText(painter, QRect(0, 0, barEnd, height()), Qt::white);
+    }
+
+private:
+    void paintText(QPainter &painter, const QRect &clip, const QColor &color) const
+    {
+        painter.setClipRect(clip);
+        painter.setPen(color);
+        painter.drawText(contentsRect(), int(alignment()), text());
+    }
+
+    const QLabel *m_bar;
+};
+
+} // namespace
 
 myProgress::myProgress(QWidget *parent)
     : QWidget(parent)
     , m_track(new QLabel(this))
     , m_bar(new QLabel(this))
-    , m_countText(new QLabel(this))
+    , m_countText(new CountLabel(m_bar, this))
     , m_leftText(new QLabel(this))
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -61,6 +99,7 @@ void myProgress::setValue(int percent)
     const int clamped = qBound(0, percent, 100);
     const float width = float(m_referenceWidth) / 100.0f * float(clamped);
     m_bar->resize(int(width), m_bar->height());
+    m_countText->update();
 }
 
 int myProgress::barWidth() const

@@ -33,6 +33,7 @@ private slots:
     void failedTraceWritesNothing();
     void outlinePictureThroughTheRealConverter();
     void unreadableTraceWarnsOverTheEditor();
+    void svgFileThroughTheConversionWindow();
 };
 
 namespace {
@@ -348,6 +349,33 @@ void tst_LayoutOutlines::unreadableTraceWarnsOverTheEditor()
     QCOMPARE(over, &editor);
     QVERIFY(lines.isEmpty());
     QCOMPARE(extents.maxX, 0.0);
+}
+
+void tst_LayoutOutlines::svgFileThroughTheConversionWindow()
+{
+    TestDataDir data;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("square.svg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+               "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"none\" stroke=\"none\"/></svg>");
+    file.close();
+    QWidget editor;
+    SvgLayoutConverters converters(&editor);
+    SvgFileConversion conversion;
+    conversion.svgPath = path;
+    // The window takes the corner in whole millimetres.
+    conversion.origin = QPointF(5.6, 20.2);
+    conversion.sizePixels = QSizeF(100, 100);
+    conversion.power = 1000;
+    conversion.speed = 1000;
+    VERTEX extents;
+    const QList<QString> lines = converters.convertSvgFile(conversion, extents, true);
+    QCOMPARE(QStringList(lines), slashed(QStringLiteral("M3S0 / M3S0 / G1X5.000Y30.000F1000 / S1000 / G1X5.000Y20.000 / "
+                                                        "G1X15.000Y20.000 / G1X15.000Y30.000 / G1X5.000Y30.000 / M5")));
+    QCOMPARE(extents.minX, 5.0);
+    QCOMPARE(extents.maxY, 30.0);
 }
 
 int runLayoutOutlinesTests(int argc, char **argv)

@@ -1,12 +1,11 @@
 #include "ftpserverfixture.h"
+#include "modalanswer.h"
 #include "qftpdemo.h"
 #include "sdcardhost.h"
 #include "sdjobstarturl.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -131,24 +130,6 @@ void answerNextBox(QMessageBox::StandardButton answer, QString *text = nullptr)
         if (text)
             *text = box->text();
         box->button(answer)->click();
-        return true;
-    });
-}
-
-// Picks a path in the next file dialog; a save over an existing file is confirmed.
-void chooseInNextFileDialog(const QString &path)
-{
-    onNextModal([path](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog)
-            return false;
-        if (dialog->acceptMode() == QFileDialog::AcceptSave && QFileInfo::exists(path))
-            answerNextBox(QMessageBox::Yes);
-        auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!nameEdit)
-            return false;
-        nameEdit->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept");
         return true;
     });
 }

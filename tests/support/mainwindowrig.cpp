@@ -8,11 +8,8 @@
 #include "prompterrorwidget.h"
 #include "serialportlister.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QPointer>
 #include <QSettings>
-#include <QTimer>
 
 MainWindowRig::MainWindowRig() = default;
 
@@ -58,27 +55,6 @@ QStringList toastTexts()
     for (promptErrorWidget *toast : GlobalErrorTips::instance()->toastList())
         texts << toast->text();
     return texts;
-}
-
-void answerNextMessageBox(QMessageBox::StandardButton button, QString *text)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, text] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        if (text)
-            *text = box->text();
-        poll->deleteLater();
-        QTimer::singleShot(0, box, [box, button] {
-            if (QAbstractButton *answer = box->button(button))
-                answer->click();
-            else
-                box->reject();
-        });
-    });
-    poll->start();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modalanswer.h"
 #include "testenv.h"
 
 #include <QMessageBox>
@@ -34,9 +35,6 @@ private:
 
 // The texts of the toasts on show.
 QStringList toastTexts();
-
-// Answers the next modal message box with the button and keeps its text.
-void answerNextMessageBox(QMessageBox::StandardButton button, QString *text = nullptr);
 
 // Collects the program's log lines while it exists.
 class LogCapture

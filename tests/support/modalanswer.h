@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,3 +24,10 @@ void answerNextModal(std::function<void(T *)> answer)
     });
     poll->start();
 }
+
+// Answers the next modal message box with the button and keeps its text.
+void answerNextMessageBox(QMessageBox::StandardButton button, QString *text = nullptr);
+
+// Picks the path in the next file dialog; a save over an existing file is
+// confirmed.
+void chooseInNextFileDialog(const QString &path);

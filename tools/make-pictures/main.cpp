@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <functional>
+
 namespace {
 
 struct Icon
@@ -113,8 +115,83 @@ QImage drawOriginIcon(const OriginIcon &icon)
     return image;
 }
 
+// A colour tool of the SVG editor: its letter above a free strip of 4 rows,
+// where the button paints the current colour.
+QImage drawColorTool(const char *glyph, bool outlined)
+{
+    QImage image(32, 24, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    painter.setFont(font);
+    const QRectF area(0, 0, 20, 20);
+    if (outlined) {
+        painter.setPen(QPen(QColor(70, 70, 70), 1.5));
+        painter.drawRect(area.adjusted(3, 3, -3, -3));
+    } else {
+        painter.setPen(QColor(70, 70, 70));
+        painter.drawText(area, Qt::AlignCenter, QString::fromUtf8(glyph));
+    }
+    return image;
+}
+
+// The line samples of the SVG editor's width and type buttons: one band of
+// 100 x 20 per entry, from the top.
+QImage drawLineBands(int count, const std::function<void(QPainter &, int, QRectF)> &drawBand)
+{
+    QImage image(100, 20 * count, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    for (int i = 0; i < count; ++i)
+        drawBand(painter, i, QRectF(0, 20 * i, 100, 20));
+    return image;
+}
+
+QImage drawLineWidths()
+{
+    return drawLineBands(11, [](QPainter &painter, int width, const QRectF &band) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(10);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(band.left() + 2, band.top(), 22, band.height()), Qt::AlignVCenter,
+                         QString::number(width));
+        if (width == 0)
+            return;
+        // Odd widths sit on whole pixels from the middle of a pixel row.
+        const qreal y = band.center().y() + (width % 2 ? 0.5 : 0);
+        painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(26, y), QPointF(96, y));
+    });
+}
+
+QImage drawLineTypes()
+{
+    // Dash and gap lengths of the editor's line types 1 to 14; type 0 is solid.
+    static const QVector<qreal> dashes[] = {
+        {}, {18, 8, 10, 10}, {4, 4}, {12, 5, 5, 5, 8, 8}, {12, 5, 5, 5, 5, 5, 8, 8}, {18, 28},
+        {18, 10, 10, 10}, {18, 6, 14, 14}, {12, 12, 8, 8}, {14, 8, 14, 8}, {10, 12}, {10, 8},
+        {4, 2}, {2, 3}, {1, 2}};
+    return drawLineBands(15, [](QPainter &painter, int type, const QRectF &band) {
+        QPen pen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap);
+        if (!dashes[type].isEmpty()) {
+            // Qt counts dashes in pen widths.
+            QVector<qreal> pattern;
+            for (qreal length : dashes[type])
+                pattern << length / 2;
+            pen.setDashPattern(pattern);
+        }
+        painter.setPen(pen);
+        painter.drawLine(QPointF(4, band.center().y()), QPointF(96, band.center().y()));
+    });
+}
+
 // A 32-pixel picture drawn by hand on a clear ground, antialiased.
-QImage drawSmallIcon(void (*draw)(QPainter &painter, int size))
+QImage drawSmallIcon(const std::function<void(QPainter &painter, int size)> &draw)
 {
     const int size = 32;
     QImage image(size, size, QImage::Format_ARGB32);
@@ -151,6 +228,28 @@ void drawMoveArrows(QPainter &painter, int size)
         painter.drawPolygon(head);
         painter.rotate(90);
     }
+}
+
+// The small arrows of spin boxes and combo boxes, drawn as a chevron so that
+// they stay sharp at the 8 to 10 pixels the style sheet shows them at.
+struct ArrowIcon
+{
+    const char *path;
+    bool up;
+    QColor ink;
+};
+
+QImage drawArrow(const ArrowIcon &icon)
+{
+    return drawSmallIcon([&icon](QPainter &painter, int) {
+        QPen pen(icon.ink, 5);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        const qreal tip = icon.up ? 9 : 23;
+        const qreal base = icon.up ? 21 : 11;
+        painter.drawPolyline(QPolygonF({QPointF(5, base), QPointF(16, tip), QPointF(27, base)}));
+    });
 }
 
 bool save(const QImage &image, const QString &root, const QString &path)
@@ -220,6 +319,9 @@ int main(int argc, char **argv)
         {"images/103left.png", "\u25C0", dark, clear, 64},
         {"images/101right.png", "\u25B6", dark, clear, 64},
         {"images/zefa/TopLeft.png", "\u21F1", dark, clear, 50},
+        // Simulation window: open an enciphered job, open a plain one.
+        {"image/encrypted-data.png", "\u2592", dark, clear, 32},
+        {"image/file.png", "\u2261", dark, clear, 32},
         // Layout item handles: the "_hover" pictures show while the mouse is elsewhere.
         {"images/zefa/remove_hover.png", "\u2715", dark, clear, 64},
         {"images/zefa/remove.png", "\u2715", Qt::white, blue, 64},
@@ -232,6 +334,55 @@ int main(int argc, char **argv)
         {"layer/images/cursor/pen_press.png", "\u270E", blue, clear, 24},
         {"layer/images/cursor/pen_end.png", "\u25CE", blue, clear, 24},
         {"layer/images/left-arrow.png", "\u25C0", QColor(150, 150, 150), clear, 40},
+        // Layout editor: tool column, action bar and fly-outs.
+        {"images/KeRuUI2/toolSelect.png", "\u2196", dark, clear, 50},
+        {"images/KeRuUI2/toolPic.png", "\u25A3", dark, clear, 48},
+        {"images/KeRuUI2/toolShape.png", "\u25B3", dark, clear, 52},
+        {"images/KeRuUI2/toolText.png", "T", dark, clear, 48},
+        {"images/KeRuUI2/toolPen.png", "\u270E", dark, clear, 50},
+        {"images/KeRuUI2/toolPen2.png", "\u2712", dark, clear, 50},
+        {"images/KeRuUI2/toolBarcode.png", "\u2503\u2502\u2503", dark, clear, 48},
+        {"images/KeRuUI2/toolClear.png", "\u2716", dark, clear, 50},
+        {"images/KeRuUI2/toolLocal.png", "\u2295", dark, clear, 50},
+        {"images/KeRuUI2/toolLocal_checked.png", "\u2295", blue, clear, 50},
+        {"images/KeRuUI2/menuUndo.png", "\u21B6", dark, clear, 28},
+        {"images/KeRuUI2/menuRedo.png", "\u21B7", dark, clear, 28},
+        {"images/KeRuUI2/menuCenter.png", "\u25CE", dark, clear, 38},
+        {"images/KeRuUI2/originPoint.png", "\u2299", dark, clear, 38},
+        {"images/KeRuUI2/menuFilp1.png", "\u21C4", dark, clear, 44},
+        {"images/KeRuUI2/menuReverse.png", "\u25D1", dark, clear, 36},
+        {"images/KeRuUI2/simulation.png", "\u25B6", dark, clear, 44},
+        {"images/KeRuUI2/menuCamera.png", "\u25D9", dark, clear, 44},
+        {"images/KeRuUI2/bottom-arrow1.png", "\u25BE", dark, clear, 24},
+        {"images/UI/rectangle.png", "\u25AD", dark, clear, 40},
+        {"images/UI/triangle.png", "\u25B3", dark, clear, 40},
+        {"images/UI/circle.png", "\u25EF", dark, clear, 40},
+        {"images/UI/leftRightFlip.png", "\u21D4", dark, clear, 36},
+        {"images/UI/upDownFlip.png", "\u21D5", dark, clear, 36},
+        {"images/UI/unlock.png", "\u25A1", dark, clear, 24},
+        {"images/UI/lock.png", "\u25A0", blue, clear, 24},
+        {"layer/images/gradient.png", "\u2593", dark, clear, 40},
+        {"layer/images/camera_close.png", "\u25CB", dark, clear, 56},
+        {"layer/images/camera_open.png", "\u25CF", green, clear, 56},
+        {"Qss/QSS_IMG/object-select-symbolic.symbolic.png", "\u2714", Qt::white, clear, 60},
+        {"images/1401562699_icon-arrow-up-b.png", "\u25B2", dark, clear, 12},
+        {"images/1401562699_icon-arrow-down-b.png", "\u25BC", dark, clear, 12},
+        {"images/KeRuUI/slider_handle_disabled.png", "\u25c9", QColor(170, 170, 170), Qt::transparent, 44},
+        // Picture modes and scan orders: the plate turns blue while chosen.
+        {"images/KeRuUI2/modeBW.png", "\u25D0", dark, QColor(236, 236, 236), 120},
+        {"images/KeRuUI2/modeBW_checked.png", "\u25D0", Qt::white, blue, 120},
+        {"images/KeRuUI2/modeGray.png", "\u2592", dark, QColor(236, 236, 236), 120},
+        {"images/KeRuUI2/modeGray_checked.png", "\u2592", Qt::white, blue, 120},
+        {"images/KeRuUI2/modeCut.png", "\u25EF", dark, QColor(236, 236, 236), 120},
+        {"images/KeRuUI2/modeCut_checked.png", "\u25EF", Qt::white, blue, 120},
+        {"images/KeRuUI2/modeOriginalGray.png", "\u2593", dark, QColor(236, 236, 236), 120},
+        {"images/KeRuUI2/modeOriginalGray_checked.png", "\u2593", Qt::white, blue, 120},
+        {"images/zefa/L2L.png", "\u2630", dark, QColor(236, 236, 236), 112},
+        {"images/zefa/L2L_1.png", "\u2630", Qt::white, blue, 112},
+        {"images/zefa/I2O.png", "\u21BB", dark, QColor(236, 236, 236), 112},
+        {"images/zefa/I2O_1.png", "\u21BB", Qt::white, blue, 112},
+        {"images/zefa/O2I.png", "\u21BA", dark, QColor(236, 236, 236), 112},
+        {"images/zefa/O2I_1.png", "\u21BA", Qt::white, blue, 112},
     };
     const OriginIcon origins[] = {
         {"layer/images/coordinate_center.png", QPointF(0.5, 0.5)},
@@ -241,13 +392,26 @@ int main(int argc, char **argv)
         {"layer/images/coordinate_rightTop.png", QPointF(1, 0)},
         {"layer/images/coordinate_CenterTop.png", QPointF(0.5, 0)},
     };
+    const ArrowIcon arrows[] = {
+        {"Qss/QSS_IMG/arrow-up.png", true, dark},
+        {"Qss/QSS_IMG/arrow-down.png", false, dark},
+        {"Qss/QSS_IMG/arrow-up-disabled.png", true, QColor(190, 190, 190)},
+        {"Qss/QSS_IMG/arrow-down-disabled.png", false, QColor(190, 190, 190)},
+    };
     bool ok = save(drawSplash(), root, QStringLiteral("images/zefa/init.jpg"));
     ok = save(drawNoSignal(), root, QStringLiteral("layer/images/noSignal.jpg")) && ok;
     ok = save(drawSmallIcon(drawFolder), root, QStringLiteral("images/zefa/folder.png")) && ok;
     ok = save(drawSmallIcon(drawMoveArrows), root, QStringLiteral("images/fit_1.png")) && ok;
     for (const Icon &icon : icons)
         ok = save(drawIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
+    ok = save(drawColorTool("A", false), root, QStringLiteral("images/textcolor.png")) && ok;
+    ok = save(drawColorTool("\u2571", false), root, QStringLiteral("images/linecolor.png")) && ok;
+    ok = save(drawColorTool("", true), root, QStringLiteral("images/fillcolor.png")) && ok;
+    ok = save(drawLineWidths(), root, QStringLiteral("images/linewidth.png")) && ok;
+    ok = save(drawLineTypes(), root, QStringLiteral("images/linetype.png")) && ok;
     for (const OriginIcon &icon : origins)
         ok = save(drawOriginIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
+    for (const ArrowIcon &icon : arrows)
+        ok = save(drawArrow(icon), root, QString::fromLatin1(icon.path)) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,216 @@
+#include "svgview.h"
+
+#include "aidocument.h"
+#include "dxfdocument.h"
+#include "fenlowlog.h"
+#include "mainframe.h"
+#include "panepropertytableview.h"
+#include "propertyrows.h"
+#include "regularfile.h"
+#include "svgroot.h"
+#include "wholefilewriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+
+CSVGView::CSVGView(CMainFrame *frame)
+    : QWidget(nullptr), m_frame(frame)
+{
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setFocus();
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void CSVGView::ConnectPropertyPane()
+{
+    if (!m_frame)
+        return;
+    DisconnectPropertyPane();
+    connect(m_frame->propertyPane(), &CPanePropertyTableView::textChanged, this, &CSVGView::OntextChanged);
+}
+
+void CSVGView::DisconnectPropertyPane()
+{
+    if (m_frame)
+        disconnect(m_frame->propertyPane(), &CPanePropertyTableView::textChanged, this, &CSVGView::OntextChanged);
+}
+
+void CSVGView::UpdatePropertyPane()
+{
+    CPanePropertyTableView *pane = m_frame ? m_frame->propertyPane() : nullptr;
+    if (!pane)
+        return;
+    pane->SetNotify(false);
+    const std::vector<CSVGElement *> selection = m_document.GetSelection();
+    QVector<PropertyRows::Row> rows;
+    if (selection.empty()) {
+        pane->ClearItems();
+        pane->SetTitle(tr("画布大小"));
+        rows = PropertyRows::canvasRows(m_document.GetRoot());
+    } else if (selection.size() == 1) {
+        CSVGElement *element = m_document.GetFocusedChild() ? m_document.GetFocusedChild() : selection.front();
+        pane->ClearItems();
+        pane->SetTitle(tr("图形属性") + QLatin1Char('(') + QString::fromStdWString(element->GetTagName())
+                       + QLatin1Char(')'));
+        rows = PropertyRows::elementRows(element);
+    }
+    for (const PropertyRows::Row &row : qAsConst(rows))
+        pane->SetItem(row.name, row.value);
+    pane->SetNotify(true);
+}
+
+void CSVGView::OpenSvg(const std::wstring &path)
+{
+    const QString file = QString::fromStdWString(path);
+    m_document.SetBaseDir((QFileInfo(file).absolutePath() + QLatin1Char('/')).toStdWString());
+    if (!m_document.ImportFromFile(file)) {
+        qCWarning(lcFenlow) << "SVG file not opened:" << m_document.GetLastError();
+        return;
+    }
+    m_document.UngroupSelection();
+    m_document.GroupSelection();
+    repaint();
+    UpdatePropertyPane();
+    UpdateTabTitle();
+}
+
+void CSVGView::ImportAi(const std::wstring &path)
+{
+    AIDocument converter;
+    QString error;
+    const std::wstring text = converter.ConvertToSvg(path, &error);
+    ImportConvertedText(text, error);
+}
+
+void CSVGView::ImportDxf(const std::wstring &path)
+{
+    DXFDocument converter;
+    QString error;
+    const std::wstring text = converter.ConvertToSvg(path, &error);
+    ImportConvertedText(text, error);
+}
+
+void CSVGView::ImportConvertedText(const std::wstring &svgText, const QString &error)
+{
+    if (svgText.empty()) {
+        QMessageBox::warning(this, tr("警告"), error);
+        return;
+    }
+    if (!m_document.ImportFromBuff(svgText)) {
+        QMessageBox::warning(this, tr("警告"), m_document.GetLastError());
+        return;
+    }
+    // Gathered first and mirrored once about the whole drawing's centre:
+    // mirroring each layer's group about its own centre would swap the
+    // layers' places.
+    m_document.GroupSelection();
+    m_document.MirrorVertical();
+    m_document.UngroupSelection();
+    m_document.GroupSelection();
+    repaint();
+    UpdatePropertyPane();
+    UpdateTabTitle();
+}
+
+void CSVGView::OnDrawImage(const QString &strFilePath)
+{
+    InsertImageFile(strFilePath.toStdWString());
+}
+
+void CSVGView::InsertImageFile(const std::wstring &path)
+{
+    QFile file;
+    if (!openRegularFile(file, QString::fromStdWString(path)).isOpen())
+        return;
+    const QByteArray base64 = file.readAll().toBase64();
+    file.close();
+    m_document.InsertImage(QString::fromLatin1(base64).toStdWString());
+    RepaintWhenAsked();
+    UpdateTabTitle();
+}
+
+bool CSVGView::Save(QString &fileName)
+{
+    if (m_filePath.isEmpty())
+        return SaveAs(fileName);
+    const std::wstring text = std::wstring(CSVGDocument::XmlDeclaration) + L"\n" + m_document.SaveToBuff();
+    if (!saveTextFile(m_filePath, text))
+        return false;
+    m_document.SetModified(false);
+    return true;
+}
+
+bool CSVGView::SaveAs(QString &fileName)
+{
+    const QString start = m_filePath.isEmpty() ? QDir::homePath() + tr("/newfile.svg") : m_filePath;
+    const QString chosen =
+        QFileDialog::getSaveFileName(this, tr("另存为"), start, QStringLiteral("svg(*.svg)"));
+    if (chosen.isEmpty())
+        return false;
+    // The document keeps its file until the new one is written.
+    const QString previous = m_filePath;
+    m_filePath = chosen;
+    if (!Save(fileName)) {
+        m_filePath = previous;
+        return false;
+    }
+    fileName = QFileInfo(chosen).fileName();
+    return true;
+}
+
+bool CSVGView::saveTextFile(const QString &path, const std::wstring &text)
+{
+    QString error;
+    if (WholeFileWriter::write(path, QString::fromStdWString(text).toUtf8(), &error))
+        return true;
+    qCWarning(lcFenlow) << "cannot write" << path << error;
+    return false;
+}
+
+void CSVGView::OntextChanged(const QString &strName, const QString &strValue)
+{
+    m_document.SetProperty({strName.toStdWString()}, {strValue.toStdWString()}, false);
+    RepaintWhenAsked();
+    UpdateTabTitle();
+}
+
+void CSVGView::OnRotate(int nValue, bool bFinish)
+{
+    m_document.RotateSelection(nValue, bFinish);
+    m_document.UngroupSelection();
+    m_document.GroupSelection();
+    RepaintWhenAsked();
+}
+
+void CSVGView::RepaintWhenAsked()
+{
+    if (m_document.NeedRepaint())
+        repaint();
+}
+
+void CSVGView::UpdateTabTitle()
+{
+    if (m_frame)
+        m_frame->updateCurrentTabTitle();
+}
+
+void CSVGView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    m_document.UpdateGeometry();
+    m_document.Paint(&painter);
+    QWidget::paintEvent(event);
+}
+
+void CSVGView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_document.SetViewSize(float(width()), float(height()));
+    repaint();
+}
