@@ -1,23 +1,14 @@
 #pragma once
 
+#include "drawing_fixture.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QList>
-#include <QPair>
 #include <QString>
 
-// Small DXF drawings as dxflib reads them: code/value pairs, one a line.
+// Small DXF drawings as dxflib reads them, written with the pairs of the
+// converter tests.
 namespace DxfFixture {
-
-using Pair = QPair<int, QString>;
-
-inline QByteArray pairs(const QList<Pair> &list)
-{
-    QByteArray text;
-    for (const Pair &pair : list)
-        text += QByteArray::number(pair.first) + '\n' + pair.second.toLatin1() + '\n';
-    return text;
-}
 
 inline QByteArray line(double x1, double y1, double x2, double y2)
 {
