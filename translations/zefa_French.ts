@@ -2185,6 +2185,70 @@ Durée : %1</translation>
         <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
         <translation>La machine est en mode vérification : la tâche est arrêtée et la tête n&apos;a pas été ramenée.</translation>
     </message>
+    <message>
+        <source>Open NC file</source>
+        <translation>Ouvrir un fichier NC</translation>
+    </message>
+    <message>
+        <source>GCode file (*.nc);</source>
+        <translation>Fichier G-code (*.nc);</translation>
+    </message>
+    <message>
+        <source>Open DXF file</source>
+        <translation>Ouvrir un fichier DXF</translation>
+    </message>
+    <message>
+        <source>CAD file (*.dxf);</source>
+        <translation>Fichier CAO (*.dxf);</translation>
+    </message>
+    <message>
+        <source>Open SVG file</source>
+        <translation>Ouvrir un fichier SVG</translation>
+    </message>
+    <message>
+        <source>SVG file (*.svg);</source>
+        <translation>Fichier SVG (*.svg);</translation>
+    </message>
+    <message>
+        <source>whole file (*.nc *.dxf *.svg)</source>
+        <translation>Fichiers pris en charge (*.nc *.dxf *.svg)</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>All files (*.*);;图像文件 (*.png *.jpg *.bmp *.jpeg)</source>
+        <translation>Tous les fichiers (*.*);;Images (*.png *.jpg *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <source>该模式不支持生成文件</source>
+        <translation>Ce mode ne permet pas de créer un fichier</translation>
+    </message>
+    <message>
+        <source>没有数据</source>
+        <translation>Aucune donnée</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>Fichiers G-code (*.nc)</translation>
+    </message>
+    <message>
+        <source>The targetFile is open failed.</source>
+        <translation>Impossible d&apos;ouvrir le fichier cible.</translation>
+    </message>
+    <message>
+        <source>Cannot read the DXF file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier DXF « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>tempPreView open failed</source>
+        <translation>Impossible d&apos;écrire le fichier de travail</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -2686,6 +2750,15 @@ Durée : %1</translation>
     <message>
         <source>移动距离(mm)</source>
         <translation>Distance de déplacement (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>preViewThread</name>
+    <message>
+        <source>Can&apos;t open file: &quot;temp.nc&quot;
+</source>
+        <translation>Impossible d&apos;ouvrir le fichier : &quot;temp.nc&quot;
+</translation>
     </message>
 </context>
 <context>

@@ -2185,6 +2185,70 @@ Time elapsed: %1</source>
         <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
         <translation>マシンはチェックモードです：ジョブを終了しました。ヘッドは戻していません。</translation>
     </message>
+    <message>
+        <source>Open NC file</source>
+        <translation>NCファイルを開く</translation>
+    </message>
+    <message>
+        <source>GCode file (*.nc);</source>
+        <translation>Gコードファイル (*.nc);</translation>
+    </message>
+    <message>
+        <source>Open DXF file</source>
+        <translation>DXFファイルを開く</translation>
+    </message>
+    <message>
+        <source>CAD file (*.dxf);</source>
+        <translation>CADファイル (*.dxf);</translation>
+    </message>
+    <message>
+        <source>Open SVG file</source>
+        <translation>SVGファイルを開く</translation>
+    </message>
+    <message>
+        <source>SVG file (*.svg);</source>
+        <translation>SVGファイル (*.svg);</translation>
+    </message>
+    <message>
+        <source>whole file (*.nc *.dxf *.svg)</source>
+        <translation>対応ファイル (*.nc *.dxf *.svg)</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>All files (*.*);;图像文件 (*.png *.jpg *.bmp *.jpeg)</source>
+        <translation>すべてのファイル (*.*);;画像ファイル (*.png *.jpg *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <source>该模式不支持生成文件</source>
+        <translation>このモードではファイルを作成できません</translation>
+    </message>
+    <message>
+        <source>没有数据</source>
+        <translation>データがありません</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>Gコードファイル (*.nc)</translation>
+    </message>
+    <message>
+        <source>The targetFile is open failed.</source>
+        <translation>保存先ファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Cannot read the DXF file &quot;%1&quot;: %2</source>
+        <translation>DXFファイル「%1」を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>tempPreView open failed</source>
+        <translation>作業ファイルを書き込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -2686,6 +2750,15 @@ Time elapsed: %1</source>
     <message>
         <source>移动距离(mm)</source>
         <translation>移動距離 (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>preViewThread</name>
+    <message>
+        <source>Can&apos;t open file: &quot;temp.nc&quot;
+</source>
+        <translation>ファイルを開けません: &quot;temp.nc&quot;
+</translation>
     </message>
 </context>
 <context>

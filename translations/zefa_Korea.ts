@@ -2185,6 +2185,70 @@ Time elapsed: %1</source>
         <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
         <translation>기기가 검사 모드입니다: 작업을 종료했으며 헤드는 되돌리지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Open NC file</source>
+        <translation>NC 파일 열기</translation>
+    </message>
+    <message>
+        <source>GCode file (*.nc);</source>
+        <translation>G코드 파일 (*.nc);</translation>
+    </message>
+    <message>
+        <source>Open DXF file</source>
+        <translation>DXF 파일 열기</translation>
+    </message>
+    <message>
+        <source>CAD file (*.dxf);</source>
+        <translation>CAD 파일 (*.dxf);</translation>
+    </message>
+    <message>
+        <source>Open SVG file</source>
+        <translation>SVG 파일 열기</translation>
+    </message>
+    <message>
+        <source>SVG file (*.svg);</source>
+        <translation>SVG 파일 (*.svg);</translation>
+    </message>
+    <message>
+        <source>whole file (*.nc *.dxf *.svg)</source>
+        <translation>지원 파일 (*.nc *.dxf *.svg)</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>All files (*.*);;图像文件 (*.png *.jpg *.bmp *.jpeg)</source>
+        <translation>모든 파일 (*.*);;이미지 파일 (*.png *.jpg *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <source>该模式不支持生成文件</source>
+        <translation>이 모드에서는 파일을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>没有数据</source>
+        <translation>데이터가 없습니다</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>G코드 파일 (*.nc)</translation>
+    </message>
+    <message>
+        <source>The targetFile is open failed.</source>
+        <translation>대상 파일을 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot read the DXF file &quot;%1&quot;: %2</source>
+        <translation>DXF 파일 &quot;%1&quot;을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>tempPreView open failed</source>
+        <translation>작업 파일을 쓸 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -2686,6 +2750,15 @@ Time elapsed: %1</source>
     <message>
         <source>移动距离(mm)</source>
         <translation>이동 거리(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>preViewThread</name>
+    <message>
+        <source>Can&apos;t open file: &quot;temp.nc&quot;
+</source>
+        <translation>파일을 열 수 없습니다: &quot;temp.nc&quot;
+</translation>
     </message>
 </context>
 <context>

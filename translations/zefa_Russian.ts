@@ -2185,6 +2185,70 @@ Time elapsed: %1</source>
         <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
         <translation>Станок в режиме проверки: задание завершено, головка не возвращена.</translation>
     </message>
+    <message>
+        <source>Open NC file</source>
+        <translation>Открыть файл NC</translation>
+    </message>
+    <message>
+        <source>GCode file (*.nc);</source>
+        <translation>Файл G-кода (*.nc);</translation>
+    </message>
+    <message>
+        <source>Open DXF file</source>
+        <translation>Открыть файл DXF</translation>
+    </message>
+    <message>
+        <source>CAD file (*.dxf);</source>
+        <translation>Файл САПР (*.dxf);</translation>
+    </message>
+    <message>
+        <source>Open SVG file</source>
+        <translation>Открыть файл SVG</translation>
+    </message>
+    <message>
+        <source>SVG file (*.svg);</source>
+        <translation>Файл SVG (*.svg);</translation>
+    </message>
+    <message>
+        <source>whole file (*.nc *.dxf *.svg)</source>
+        <translation>Поддерживаемые файлы (*.nc *.dxf *.svg)</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>All files (*.*);;图像文件 (*.png *.jpg *.bmp *.jpeg)</source>
+        <translation>Все файлы (*.*);;Изображения (*.png *.jpg *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <source>该模式不支持生成文件</source>
+        <translation>В этом режиме нельзя создать файл</translation>
+    </message>
+    <message>
+        <source>没有数据</source>
+        <translation>Нет данных</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>Файлы G-кода (*.nc)</translation>
+    </message>
+    <message>
+        <source>The targetFile is open failed.</source>
+        <translation>Не удалось открыть целевой файл.</translation>
+    </message>
+    <message>
+        <source>Cannot read the DXF file &quot;%1&quot;: %2</source>
+        <translation>Не удалось прочитать файл DXF «%1»: %2</translation>
+    </message>
+    <message>
+        <source>tempPreView open failed</source>
+        <translation>Не удалось записать рабочий файл</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -2686,6 +2750,15 @@ Time elapsed: %1</source>
     <message>
         <source>移动距离(mm)</source>
         <translation>Расстояние перемещения (мм)</translation>
+    </message>
+</context>
+<context>
+    <name>preViewThread</name>
+    <message>
+        <source>Can&apos;t open file: &quot;temp.nc&quot;
+</source>
+        <translation>Не удалось открыть файл: &quot;temp.nc&quot;
+</translation>
     </message>
 </context>
 <context>

@@ -2185,6 +2185,70 @@ Time elapsed: %1</translation>
         <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
         <translation>The machine is in check mode: the job was ended and the head was not moved back.</translation>
     </message>
+    <message>
+        <source>Open NC file</source>
+        <translation>Open NC file</translation>
+    </message>
+    <message>
+        <source>GCode file (*.nc);</source>
+        <translation>G-code file (*.nc);</translation>
+    </message>
+    <message>
+        <source>Open DXF file</source>
+        <translation>Open DXF file</translation>
+    </message>
+    <message>
+        <source>CAD file (*.dxf);</source>
+        <translation>CAD file (*.dxf);</translation>
+    </message>
+    <message>
+        <source>Open SVG file</source>
+        <translation>Open SVG file</translation>
+    </message>
+    <message>
+        <source>SVG file (*.svg);</source>
+        <translation>SVG file (*.svg);</translation>
+    </message>
+    <message>
+        <source>whole file (*.nc *.dxf *.svg)</source>
+        <translation>Supported files (*.nc *.dxf *.svg)</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>All files (*.*);;图像文件 (*.png *.jpg *.bmp *.jpeg)</source>
+        <translation>All files (*.*);;Images (*.png *.jpg *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <source>该模式不支持生成文件</source>
+        <translation>This mode cannot make a file</translation>
+    </message>
+    <message>
+        <source>没有数据</source>
+        <translation>No data</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Save file as</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>G-code files (*.nc)</translation>
+    </message>
+    <message>
+        <source>The targetFile is open failed.</source>
+        <translation>The target file could not be opened.</translation>
+    </message>
+    <message>
+        <source>Cannot read the DXF file &quot;%1&quot;: %2</source>
+        <translation>Cannot read the DXF file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>tempPreView open failed</source>
+        <translation>The working job file could not be written</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -2686,6 +2750,15 @@ Time elapsed: %1</translation>
     <message>
         <source>移动距离(mm)</source>
         <translation>Jog distance (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>preViewThread</name>
+    <message>
+        <source>Can&apos;t open file: &quot;temp.nc&quot;
+</source>
+        <translation>Can&apos;t open file: &quot;temp.nc&quot;
+</translation>
     </message>
 </context>
 <context>

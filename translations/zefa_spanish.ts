@@ -2185,6 +2185,70 @@ Tiempo transcurrido: %1</translation>
         <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
         <translation>La máquina está en modo comprobación: el trabajo se ha terminado y el cabezal no se ha devuelto.</translation>
     </message>
+    <message>
+        <source>Open NC file</source>
+        <translation>Abrir archivo NC</translation>
+    </message>
+    <message>
+        <source>GCode file (*.nc);</source>
+        <translation>Archivo G-code (*.nc);</translation>
+    </message>
+    <message>
+        <source>Open DXF file</source>
+        <translation>Abrir archivo DXF</translation>
+    </message>
+    <message>
+        <source>CAD file (*.dxf);</source>
+        <translation>Archivo CAD (*.dxf);</translation>
+    </message>
+    <message>
+        <source>Open SVG file</source>
+        <translation>Abrir archivo SVG</translation>
+    </message>
+    <message>
+        <source>SVG file (*.svg);</source>
+        <translation>Archivo SVG (*.svg);</translation>
+    </message>
+    <message>
+        <source>whole file (*.nc *.dxf *.svg)</source>
+        <translation>Archivos compatibles (*.nc *.dxf *.svg)</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>All files (*.*);;图像文件 (*.png *.jpg *.bmp *.jpeg)</source>
+        <translation>Todos los archivos (*.*);;Imágenes (*.png *.jpg *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <source>该模式不支持生成文件</source>
+        <translation>Este modo no permite generar archivos</translation>
+    </message>
+    <message>
+        <source>没有数据</source>
+        <translation>No hay datos</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>Archivos G-code (*.nc)</translation>
+    </message>
+    <message>
+        <source>The targetFile is open failed.</source>
+        <translation>No se pudo abrir el archivo de destino.</translation>
+    </message>
+    <message>
+        <source>Cannot read the DXF file &quot;%1&quot;: %2</source>
+        <translation>No se puede leer el archivo DXF «%1»: %2</translation>
+    </message>
+    <message>
+        <source>tempPreView open failed</source>
+        <translation>No se pudo escribir el archivo de trabajo</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -2686,6 +2750,15 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>移动距离(mm)</source>
         <translation>Distancia de desplazamiento (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>preViewThread</name>
+    <message>
+        <source>Can&apos;t open file: &quot;temp.nc&quot;
+</source>
+        <translation>No se puede abrir el archivo: &quot;temp.nc&quot;
+</translation>
     </message>
 </context>
 <context>

@@ -2185,6 +2185,70 @@ Time elapsed: %1</source>
         <source>The machine is in check mode: the job was ended and the head was not moved back.</source>
         <translation>机器处于检查模式：任务已结束，未将机头移回。</translation>
     </message>
+    <message>
+        <source>Open NC file</source>
+        <translation>打开NC文件</translation>
+    </message>
+    <message>
+        <source>GCode file (*.nc);</source>
+        <translation>G代码文件 (*.nc);</translation>
+    </message>
+    <message>
+        <source>Open DXF file</source>
+        <translation>打开DXF文件</translation>
+    </message>
+    <message>
+        <source>CAD file (*.dxf);</source>
+        <translation>CAD文件 (*.dxf);</translation>
+    </message>
+    <message>
+        <source>Open SVG file</source>
+        <translation>打开SVG文件</translation>
+    </message>
+    <message>
+        <source>SVG file (*.svg);</source>
+        <translation>SVG文件 (*.svg);</translation>
+    </message>
+    <message>
+        <source>whole file (*.nc *.dxf *.svg)</source>
+        <translation>全部文件 (*.nc *.dxf *.svg)</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>All files (*.*);;图像文件 (*.png *.jpg *.bmp *.jpeg)</source>
+        <translation>所有文件 (*.*);;图像文件 (*.png *.jpg *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <source>该模式不支持生成文件</source>
+        <translation>该模式不支持生成文件</translation>
+    </message>
+    <message>
+        <source>没有数据</source>
+        <translation>没有数据</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>文件另存为</translation>
+    </message>
+    <message>
+        <source>G-Code files (*.nc)</source>
+        <translation>G代码文件 (*.nc)</translation>
+    </message>
+    <message>
+        <source>The targetFile is open failed.</source>
+        <translation>目标文件打开失败。</translation>
+    </message>
+    <message>
+        <source>Cannot read the DXF file &quot;%1&quot;: %2</source>
+        <translation>无法读取DXF文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>tempPreView open failed</source>
+        <translation>临时作业文件写入失败</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
@@ -2686,6 +2750,15 @@ Time elapsed: %1</source>
     <message>
         <source>移动距离(mm)</source>
         <translation>移动距离(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>preViewThread</name>
+    <message>
+        <source>Can&apos;t open file: &quot;temp.nc&quot;
+</source>
+        <translation>无法打开文件：&quot;temp.nc&quot;
+</translation>
     </message>
 </context>
 <context>

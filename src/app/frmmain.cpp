@@ -92,6 +92,7 @@ frmMain::frmMain(QWidget *parent)
 
     reportProgress(60);
     initThreads();
+    initFileCommands();
     auto *progressLayout = new QHBoxLayout(ui->widget_progress);
     progressLayout->setContentsMargins(0, 0, 0, 0);
     progressLayout->setSpacing(0);

@@ -36,6 +36,8 @@ class DialogConnectComList;
 class QAbstractButton;
 class QActionGroup;
 class QKeyEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QThread;
 class QStandardItem;
 class SettingsReader;
@@ -544,6 +546,54 @@ private:
     QString m_currentFileName;
     QStringList m_recentFiles;
     QString m_settingsPath;
+
+
+    // Job files (frmmain_files.cpp): the open dialogs, the recent list, Save
+    // as, drops, DXF and SVG drawings made into jobs, and the extents scanner
+    // of the working job file. Each dialog ends in the steps that follow a
+    // chosen path, which run without it.
+public:
+    void openFileOfKind(int kind);
+    void openChosenFile(int kind, const QString &path);
+    void openFileBySuffix(const QString &path);
+    void addRecentFile(const QString &path);
+    void saveAsChosenPath(const QString &path);
+    bool saveGcodeToFile(const QString &path);
+    void openDxfFile(const QString &path);
+    // False when no job was written: the program then stays as it was.
+    bool convertDxfToGcode(const char *path, const int &speed, const int &power);
+    void openSvgFile(const QString &path);
+
+public slots:
+    void openQFileDialog();
+    void receiveAnalogTriggerDrop(QDropEvent *event);
+    void slotVertexComplete(float Xmin, float Xmax, float Ymin, float Ymax);
+
+signals:
+    void pVThreadStopThread();
+
+private slots:
+    void on_actFileOpen_nc_triggered();
+    void on_actionOpen_dxf_triggered();
+    void on_actionOpen_svg_triggered();
+    void on_cmdFileOpen_clicked();
+    void on_cmdFileOpenPicture_clicked();
+    void onActRecentFileTriggered();
+    void on_actRecentClear_triggered();
+    void on_actFileSaveAs_triggered();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void initFileCommands();
+    void showScannerFailure(const QString &message);
+    float m_scanMinX = 0;
+    float m_scanMaxX = 0;
+    float m_scanMinY = 0;
+    float m_scanMaxY = 0;
+    friend class tst_JobFilesWindow;
 
     friend class tst_LinkWindow;
     friend class tst_LanguageSwitch;

@@ -97,6 +97,8 @@ void frmMain::openGcodeFile(const QString &path)
 void frmMain::loadNC(const QString &path)
 {
     openGcodeFile(path);
+    addRecentFile(path);
+    rebuildRecentMenu();
     m_jobProgress->setValue(0);
 }
 

@@ -2,10 +2,6 @@
 // place in the order of construction.
 #include "frmmain.h"
 
-void frmMain::rebuildRecentMenu()
-{
-}
-
 void frmMain::showResourcePage(QStandardItem *)
 {
 }

@@ -9,6 +9,8 @@
 
 #include <opencv2/core.hpp>
 
+class QTextStream;
+
 // Extents of written G-code points: largest X, largest Y, smallest X,
 // smallest Y, in millimetres. Always paired with a caller-held "first point"
 // flag: the first point recorded through the flag starts the record.
@@ -45,6 +47,12 @@ public:
     // Where a canvas of this size lies around the scene origin (0, 0) for an
     // origin corner; scene y grows downward. Null for no known origin.
     QRectF originRect(ECoordinateSystem origin, const QSizeF &canvas) const;
+
+    // Extents of the drawing moves of G-code text: "G1" lines give their
+    // point, "G2" lines a full circle started at its rightmost point. Only
+    // lines holding "X", "Y" and "S" count; all 0 when none does. Reading
+    // stops once the largest Y is exactly 1000.
+    VERTEX getGcodeExtents(QTextStream &stream) const;
 
     // Pictures of the layout editor and the camera. Every operation leaves
     // its input as it was; a null picture gives a null picture.

@@ -1,0 +1,122 @@
+#include "dxfjob.h"
+
+#include "dxfgcodewriter.h"
+#include "dxfinput.h"
+#include "splinerecord.h"
+#include "utils.h"
+#include "wholefilewriter.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+QByteArray sampledSplines(int speed, int power)
+{
+    QByteArray moves;
+    for (const SplineRecord &record : qAsConst(dxfSplines)) {
+        const QVector<QPointF> points = sampleSpline(record);
+        for (int i = 0; i < points.size(); ++i) {
+            const QPointF &point = points.at(i);
+            // A laser in GRBL's laser mode burns only feed moves: after the
+            // travel to its first point the curve is cut like every line.
+            moves += i == 0 ? QString::asprintf("G0 X%.2f Y%.2f S0\n", point.x(), point.y()).toLatin1()
+                            : QString::asprintf("G1 X%.2f Y%.2f S%d F%d\n", point.x(), point.y(), power,
+                                                speed)
+                                  .toLatin1();
+        }
+    }
+    return moves;
+}
+
+QByteArray frameNumber(double value)
+{
+    return QByteArray::number(value, 'g', 6);
+}
+
+QByteArray frameLine(double x, double y, const QByteArray &power)
+{
+    return ";G1 X" + frameNumber(x) + " Y" + frameNumber(y) + " S" + power + '\n';
+}
+
+// The frame runs around the extents of the raw moves, ending where it began.
+QByteArray frame(const VERTEX &extents, float outlinePower)
+{
+    const QByteArray s = frameNumber(double(outlinePower));
+    return frameLine(extents.maxX, extents.maxY, "0") + frameLine(extents.maxX, extents.minY, s)
+           + frameLine(extents.minX, extents.minY, s) + frameLine(extents.minX, extents.maxY, s)
+           + frameLine(extents.maxX, extents.maxY, s);
+}
+
+} // namespace
+
+DxfJob::DxfJob(const QString &rawPath, const QString &jobPath)
+    : m_rawPath(rawPath), m_jobPath(jobPath)
+{
+}
+
+DxfJob::Outcome DxfJob::convert(const QString &dxfPath, const Settings &settings)
+{
+    m_error.clear();
+    dxfSplines.clear();
+    dxfSplineCount = 0;
+    std::printf("Reading file %s...\n", QFile::encodeName(dxfPath).constData());
+    std::fflush(stdout);
+    Outcome outcome = Written;
+    const bool raw = writeRawMoves(dxfPath, settings, outcome);
+    dxfSplines.clear();
+    dxfSplineCount = 0;
+    if (!raw)
+        return outcome;
+    return writeJob(settings) ? Written : JobUnwritable;
+}
+
+bool DxfJob::writeRawMoves(const QString &dxfPath, const Settings &settings, Outcome &outcome)
+{
+    Test_CreationClass writer(m_rawPath, settings.speed, settings.power);
+    if (!writer.isOpen()) {
+        m_error = writer.outputFile().errorString();
+        outcome = RawUnwritable;
+        return false;
+    }
+    if (!DxfInput::readFile(dxfPath, writer, &m_error)) {
+        std::fprintf(stderr, "%s could not be opened.\n", QFile::encodeName(dxfPath).constData());
+        outcome = Unreadable;
+        return false;
+    }
+    QFile &raw = writer.outputFile();
+    const QByteArray tail = sampledSplines(settings.speed, settings.power) + "M5\r\nM5\r\n";
+    if (raw.write(tail) != tail.size() || !raw.flush()) {
+        m_error = raw.errorString();
+        outcome = RawUnwritable;
+        return false;
+    }
+    raw.close();
+    return true;
+}
+
+bool DxfJob::writeJob(const Settings &settings)
+{
+    QFile raw(m_rawPath);
+    if (!raw.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        m_error = raw.errorString();
+        return false;
+    }
+    QTextStream stream(&raw);
+    stream.setCodec("ISO 8859-1");
+    const VERTEX extents = Utils::getInstance()->getGcodeExtents(stream);
+
+    QByteArray job = ";engrave_start\nG90\nM4 S0\nF3000\n" + frame(extents, settings.outlinePower)
+                     + ";M5\nF" + QByteArray::number(settings.speed) + " S0\n";
+    job.reserve(job.size() + int(raw.size()));
+    raw.seek(0);
+    while (!raw.atEnd()) {
+        QByteArray line = raw.readLine();
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        job += line + '\n';
+    }
+    return WholeFileWriter::write(m_jobPath, job, &m_error);
+}

@@ -1,0 +1,203 @@
+#include "dxffixture.h"
+#include "dxfjob.h"
+#include "previewthread.h"
+#include "utils.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+
+using namespace DxfFixture;
+
+Q_DECLARE_METATYPE(VERTEX)
+
+namespace {
+
+QList<QByteArray> jobLines(const QString &path)
+{
+    QList<QByteArray> lines = read(path).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class tst_JobFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gcodeExtents_data();
+    void gcodeExtents();
+    void scannerReportsExtents_data();
+    void scannerReportsExtents();
+    void scannerSignalsAMissingFile();
+    void dxfJobLayout();
+    void dxfSplinesAreCut();
+    void dxfJobIsRepeatable();
+    void failedDxfJobKeepsThePreviousJob_data();
+    void failedDxfJobKeepsThePreviousJob();
+
+private:
+    QTemporaryDir m_dir;
+    QString rawPath() const { return m_dir.filePath(QStringLiteral("tempFile.nc")); }
+    QString jobPath() const { return m_dir.filePath(QStringLiteral("temp.nc")); }
+    DxfJob::Outcome convert(const QByteArray &dxf, float outlinePower = 100, int speed = 1500);
+};
+
+DxfJob::Outcome tst_JobFiles::convert(const QByteArray &dxf, float outlinePower, int speed)
+{
+    const QString path = m_dir.filePath(QStringLiteral("drawing.dxf"));
+    if (!write(path, dxf))
+        return DxfJob::Unreadable;
+    DxfJob::Settings settings;
+    settings.speed = speed;
+    settings.power = 700;
+    settings.outlinePower = outlinePower;
+    DxfJob job(rawPath(), jobPath());
+    return job.convert(path, settings);
+}
+
+void tst_JobFiles::gcodeExtents_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<VERTEX>("extents");
+    QTest::newRow("writer lines") << "G1 X0 Y0 S0 F6000\nG1 X50 Y20 S1000 F1000" << VERTEX{50, 20, 0, 0};
+    QTest::newRow("full circle") << "G2 X30 Y20 I-5 J0 S100 F1000" << VERTEX{30, 25, 20, 15};
+    QTest::newRow("no spaces") << "G1X10Y20S5" << VERTEX{0, 0, 0, 0};
+    QTest::newRow("no power letter") << "G1 X10 Y20 F100" << VERTEX{0, 0, 0, 0};
+    QTest::newRow("rapid moves do not count") << "G0 X90 Y90 S0\nG1 X-3.5 Y2 S1 F1" << VERTEX{-3.5, 2, -3.5, 2};
+    QTest::newRow("stops at Y 1000") << "G1 X1 Y1000 S1 F1\nG1 X500 Y2000 S1 F1" << VERTEX{1, 1000, 1, 1000};
+    QTest::newRow("nothing") << "" << VERTEX{0, 0, 0, 0};
+}
+
+void tst_JobFiles::gcodeExtents()
+{
+    QFETCH(QString, text);
+    QFETCH(VERTEX, extents);
+    QTextStream stream(&text);
+    const VERTEX found = Utils::getInstance()->getGcodeExtents(stream);
+    QCOMPARE(found.maxX, extents.maxX);
+    QCOMPARE(found.maxY, extents.maxY);
+    QCOMPARE(found.minX, extents.minX);
+    QCOMPARE(found.minY, extents.minY);
+}
+
+void tst_JobFiles::scannerReportsExtents_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<float>>("reported"); // min X, max X, min Y, max Y
+    QTest::newRow("two moves") << QByteArray("G90\nG1 X10 Y20 S100\nM5\nG1 X30.5 Y-15 S100\n")
+                               << QList<float>{10, 30.5, -15, 20};
+    QTest::newRow("single digit skipped") << QByteArray("G1 X5 Y20 S100\n") << QList<float>{20, 20, 100, 100};
+    QTest::newRow("empty") << QByteArray() << QList<float>{0, 0, 0, 0};
+}
+
+void tst_JobFiles::scannerReportsExtents()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QList<float>, reported);
+    QVERIFY(write(jobPath(), text));
+    preViewThread scanner;
+    scanner.setFilePath(jobPath());
+    QSignalSpy spy(&scanner, &preViewThread::calcVertexComplete);
+    scanner.stopThread(); // a stop asked before the scan belongs to an earlier one
+    scanner.start();
+    QVERIFY(scanner.wait(5000));
+    QCOMPARE(spy.size(), 1);
+    QList<float> values;
+    for (const QVariant &value : spy.first())
+        values << value.toFloat();
+    QCOMPARE(values, reported);
+}
+
+// Read only: the scan of a missing file creates none, and the owner says it.
+void tst_JobFiles::scannerSignalsAMissingFile()
+{
+    const QString missing = m_dir.filePath(QStringLiteral("missing/temp.nc"));
+    preViewThread scanner;
+    scanner.setFilePath(missing);
+    QSignalSpy failed(&scanner, &preViewThread::openFailed);
+    QSignalSpy done(&scanner, &preViewThread::calcVertexComplete);
+    scanner.start();
+    QVERIFY(scanner.wait(5000));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first().toString(), QStringLiteral("Can't open file: \"temp.nc\"\n"));
+    QCOMPARE(done.size(), 0);
+    QVERIFY(!QFile::exists(missing));
+}
+
+void tst_JobFiles::dxfJobLayout()
+{
+    QCOMPARE(convert(drawing(line(0, 0, 50, 20) + line(50, 20, 50, 0.25))), DxfJob::Written);
+    const QList<QByteArray> expected{";engrave_start", "G90", "M4 S0", "F3000",
+                                     ";G1 X50 Y20 S0", ";G1 X50 Y0 S100", ";G1 X0 Y0 S100",
+                                     ";G1 X0 Y20 S100", ";G1 X50 Y20 S100", ";M5", "F1500 S0",
+                                     "G1 X0.00 Y0.00 S0 F6000", "G1 X50.00 Y20.00 S700 F1500",
+                                     "G1 X50.00 Y20.00 S0 F6000", "G1 X50.00 Y0.25 S700 F1500",
+                                     "M5", "M5"};
+    QCOMPARE(jobLines(jobPath()), expected);
+    // The raw moves stay beside the job, with the line ends they were written with.
+    QVERIFY(read(rawPath()).endsWith("M5\r\nM5\r\n"));
+}
+
+// Spline points after the first are feed moves at the dialog's speed, which
+// a laser burns; the frame takes them in.
+void tst_JobFiles::dxfSplinesAreCut()
+{
+    QCOMPARE(convert(drawing(spline()), 12.5f, 900), DxfJob::Written);
+    const QList<QByteArray> lines = jobLines(jobPath());
+    QCOMPARE(lines.at(4), QByteArray(";G1 X30 Y5 S0"));
+    // The travel to the first point burns nothing and stays outside the frame.
+    QCOMPARE(lines.at(6), QByteArray(";G1 X0.15 Y0.07 S12.5"));
+    const int first = lines.indexOf("G0 X0.00 Y0.00 S0");
+    QVERIFY(first > 0);
+    QCOMPARE(lines.size(), first + 201 + 2);
+    for (int i = first + 1; i < first + 201; ++i)
+        QVERIFY2(lines.at(i).startsWith("G1 X") && lines.at(i).endsWith(" S700 F900"), lines.at(i));
+    QCOMPARE(lines.at(first + 200), QByteArray("G1 X30.00 Y5.00 S700 F900"));
+}
+
+void tst_JobFiles::dxfJobIsRepeatable()
+{
+    const QByteArray dxf = drawing(line(1, 2, 3, 4) + spline());
+    QCOMPARE(convert(dxf), DxfJob::Written);
+    const QByteArray first = read(jobPath());
+    QCOMPARE(convert(dxf), DxfJob::Written);
+    QCOMPARE(read(jobPath()), first);
+}
+
+void tst_JobFiles::failedDxfJobKeepsThePreviousJob_data()
+{
+    QTest::addColumn<QByteArray>("dxf");
+    QTest::addColumn<bool>("jobFolderMissing");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("unreadable drawing") << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n99999\n")
+                                        << false << int(DxfJob::Unreadable);
+    QTest::newRow("job not writable") << drawing(line(0, 0, 1, 1)) << true << int(DxfJob::JobUnwritable);
+}
+
+void tst_JobFiles::failedDxfJobKeepsThePreviousJob()
+{
+    QFETCH(QByteArray, dxf);
+    QFETCH(bool, jobFolderMissing);
+    QFETCH(int, outcome);
+    const QString job = jobFolderMissing ? m_dir.filePath(QStringLiteral("gone/temp.nc")) : jobPath();
+    QVERIFY(write(jobPath(), "G1 X9 Y9 S1 F1\n"));
+    const QString path = m_dir.filePath(QStringLiteral("drawing.dxf"));
+    QVERIFY(write(path, dxf));
+    DxfJob converter(rawPath(), job);
+    QCOMPARE(int(converter.convert(path, DxfJob::Settings())), outcome);
+    QVERIFY(!converter.errorString().isEmpty());
+    QCOMPARE(read(jobPath()), QByteArray("G1 X9 Y9 S1 F1\n"));
+}
+
+int runJobFilesTests(int argc, char **argv)
+{
+    tst_JobFiles tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_jobfiles.moc"

@@ -1,0 +1,357 @@
+#include "appdirs.h"
+#include "dxffixture.h"
+#include "dxfparmeter.h"
+#include "frmmain.h"
+#include "layergraphicsitem.h"
+#include "layergraphicsscene.h"
+#include "layermainwindow.h"
+#include "mainwindowrig.h"
+#include "modalanswer.h"
+#include "mygraphicsview.h"
+#include "parametersettings.h"
+#include "previewthread.h"
+#include "svginputinfo.h"
+#include "ui_frmmain.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace DxfFixture;
+
+namespace {
+
+const QByteArray kSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20mm\" height=\"10mm\" "
+                        "viewBox=\"0 0 20 10\"><polygon points=\"0,0 20,0 20,10 0,10\"/></svg>";
+
+void acceptDxfDialog()
+{
+    answerNextModal<dxfParmeter>([](dxfParmeter *dialog) { dialog->accept(); });
+}
+
+void acceptSvgDialog()
+{
+    answerNextModal<svgInputInfo>([](svgInputInfo *dialog) {
+        dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    });
+}
+
+QStringList menuTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << action->text();
+    return texts;
+}
+
+// Dragging over or dropping on a widget, as the window system delivers it.
+struct Drag
+{
+    explicit Drag(QMimeData *data) : data(data) {}
+    std::unique_ptr<QMimeData> data;
+
+    bool acceptedBy(frmMain *window)
+    {
+        QDragEnterEvent event(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        event.ignore();
+        QCoreApplication::sendEvent(window, &event);
+        return event.isAccepted();
+    }
+    // The drop goes where the drag was taken, as Qt delivers it.
+    void dropOn(QWidget *widget)
+    {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &enter);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+};
+
+QMimeData *urls(const QList<QUrl> &list)
+{
+    auto *data = new QMimeData;
+    data->setUrls(list);
+    return data;
+}
+
+QMimeData *text(const QString &value)
+{
+    auto *data = new QMimeData;
+    data->setText(value);
+    return data;
+}
+
+} // namespace
+
+class tst_JobFilesWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void recentListKeepsTheFiveNewest();
+    void recentEntriesOpenBySuffix();
+    void openSvgGoesToTheLayoutEditor();
+    void dragsAccepted();
+    void droppedTextAndFiles();
+    void saveAsNeedsALayout();
+    void savedFileHoldsTheLayoutJob();
+    void dxfRoadLoadsTheJob();
+    void failedConversionsKeepTheProgram();
+    void layoutEditorHandsOverItsJob();
+    void scannerIsWiredNotStarted();
+
+private:
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_files.filePath(name);
+        return write(path, bytes) ? path : QString();
+    }
+    QTabWidget *tabs() const { return m_window->ui->tabWidget; }
+    QMenu *recentMenu() const { return m_window->ui->mnuRecent; }
+    // Opening a converted file lists the working job too, which rebuilds the menu.
+    QAction *recentEntry(const QString &path) const
+    {
+        for (QAction *action : recentMenu()->actions())
+            if (action->text() == path)
+                return action;
+        return nullptr;
+    }
+
+    std::unique_ptr<MainWindowRig> m_rig;
+    frmMain *m_window = nullptr;
+    QTemporaryDir m_files;
+};
+
+void tst_JobFilesWindow::init()
+{
+    m_rig = std::make_unique<MainWindowRig>();
+    m_window = &m_rig->open();
+}
+
+void tst_JobFilesWindow::cleanup()
+{
+    m_rig.reset();
+    m_window = nullptr;
+}
+
+void tst_JobFilesWindow::recentListKeepsTheFiveNewest()
+{
+    QStringList paths;
+    for (int i = 0; i < 6; ++i)
+        paths << file(QStringLiteral("job%1.nc").arg(i), QByteArray("G1 X") + QByteArray::number(i) + " Y1 S1\n");
+    for (const QString &path : paths)
+        m_window->openChosenFile(0, path);
+    QCOMPARE(m_window->m_recentFiles, paths.mid(1));
+    QCOMPARE(m_window->lastFolder(), m_files.path());
+    QCOMPARE(m_window->programLines(), QList<QString>({"G1X5Y1S1"}));
+    QCOMPARE(menuTexts(recentMenu()),
+             QStringList({paths[5], paths[4], paths[3], paths[2], paths[1], QString(), "&Clear"}));
+
+    m_window->openChosenFile(3, paths[1]);
+    QCOMPARE(menuTexts(recentMenu()).mid(0, 6),
+             QStringList({paths[1], paths[5], paths[4], paths[3], paths[2], QString()}));
+
+    m_window->ui->actRecentClear->trigger();
+    QVERIFY(m_window->m_recentFiles.isEmpty());
+    QCOMPARE(menuTexts(recentMenu()), QStringList({QString(), "&Clear"}));
+}
+
+// The suffix decides the road, in any case; a vanished entry opens nothing
+// and stays listed.
+void tst_JobFilesWindow::recentEntriesOpenBySuffix()
+{
+    const QString dxf = file(QStringLiteral("part.DXF"), drawing(line(0, 0, 10, 5)));
+    const QString svg = file(QStringLiteral("logo.svg"), kSvg);
+    const QString tap = file(QStringLiteral("job.tap"), "G1 X7 Y7 S1\n");
+    m_window->addRecentFile(dxf);
+    m_window->addRecentFile(svg);
+    m_window->addRecentFile(tap);
+    m_window->rebuildRecentMenu();
+
+    acceptDxfDialog();
+    recentEntry(dxf)->trigger();
+    QCOMPARE(m_window->programLines().first(), QStringLiteral(";engrave_start"));
+    QVERIFY(m_window->programLines().contains(QStringLiteral("G1X10.00Y5.00S1000F1000")));
+
+    acceptSvgDialog();
+    recentEntry(svg)->trigger();
+    QCOMPARE(m_window->m_currentFileName, AppDirs::tempJobPath());
+    QVERIFY(m_window->programLines().size() > 2);
+    QVERIFY(!m_window->programLines().contains(QStringLiteral(";engrave_start")));
+
+    recentEntry(tap)->trigger();
+    QCOMPARE(m_window->programLines(), QList<QString>({"G1X7Y7S1"}));
+    QCOMPARE(m_window->m_currentFileName, tap);
+
+    QVERIFY(QFile::remove(tap));
+    answerNextMessageBox(QMessageBox::Ok);
+    recentEntry(tap)->trigger();
+    QCOMPARE(m_window->programLines(), QList<QString>({"G1X7Y7S1"}));
+    QVERIFY(m_window->m_recentFiles.contains(tap));
+    // The converters' job joins the list.
+    QVERIFY(m_window->m_recentFiles.contains(AppDirs::tempJobPath()));
+}
+
+void tst_JobFilesWindow::openSvgGoesToTheLayoutEditor()
+{
+    const QString svg = file(QStringLiteral("logo.svg"), kSvg);
+    const QString folder = m_window->lastFolder();
+    const QStringList recent = m_window->m_recentFiles;
+    tabs()->setCurrentIndex(0);
+    m_window->openChosenFile(2, svg);
+    QCOMPARE(tabs()->currentIndex(), 1);
+    int items = 0;
+    for (QGraphicsItem *item : m_window->m_layerWindow->getScene()->items())
+        items += dynamic_cast<layerGraphicsItem *>(item) ? 1 : 0;
+    QCOMPARE(items, 1);
+    QCOMPARE(m_window->lastFolder(), folder);
+    QCOMPARE(m_window->m_recentFiles, recent);
+}
+
+void tst_JobFilesWindow::dragsAccepted()
+{
+    const QUrl local = QUrl::fromLocalFile(file(QStringLiteral("a.nc"), "G0 X1\n"));
+    QVERIFY(!Drag(urls({local, local})).acceptedBy(m_window));
+    QVERIFY(Drag(urls({local})).acceptedBy(m_window));
+    QVERIFY(Drag(text(QStringLiteral("G0 X1"))).acceptedBy(m_window));
+
+    m_window->loadGcodeLines({QStringLiteral("G1 X1")});
+    QVERIFY(m_window->m_commandQueue.startSending());
+    QVERIFY(!Drag(text(QStringLiteral("G0 X1"))).acceptedBy(m_window));
+    // The work area takes any drag; its drop is refused all the same.
+    Drag(text(QStringLiteral("G0 X2"))).dropOn(m_window->ui->graphicsView->viewport());
+    QCOMPARE(m_window->programLines(), QList<QString>({"G1 X1"}));
+    QVERIFY(toastTexts().contains(QStringLiteral("A job is being sent: no other job can be loaded until it ends.")));
+}
+
+// Onto the window and onto the work area alike.
+void tst_JobFilesWindow::droppedTextAndFiles()
+{
+    const QString job = file(QStringLiteral("dropped.nc"), "G1 X3 Y4 S9\n");
+    for (QWidget *target : {static_cast<QWidget *>(m_window), m_window->ui->graphicsView->viewport()}) {
+        Drag(urls({QUrl::fromLocalFile(job)})).dropOn(target);
+        QCOMPARE(m_window->programLines(), QList<QString>({"G1X3Y4S9"}));
+        QCOMPARE(m_window->m_currentFileName, job);
+        QCOMPARE(m_window->m_recentFiles.last(), job);
+        QCOMPARE(read(AppDirs::tempJobPath()), QByteArray("G1 X3 Y4 S9\n"));
+
+        Drag(text(QStringLiteral("a\nb"))).dropOn(target);
+        QCOMPARE(m_window->programLines(), QList<QString>({"a", "b"}));
+        QVERIFY(m_window->m_currentFileName.isEmpty());
+
+        Drag(urls({QUrl(QStringLiteral("http://127.0.0.1/job.nc"))})).dropOn(target);
+        QCOMPARE(m_window->programLines(), QList<QString>({"a", "b"}));
+    }
+}
+
+void tst_JobFilesWindow::saveAsNeedsALayout()
+{
+    tabs()->setCurrentIndex(0);
+    m_window->on_actFileSaveAs_triggered();
+    QVERIFY(toastTexts().contains(QStringLiteral("该模式不支持生成文件")));
+    tabs()->setCurrentIndex(1);
+    m_window->on_actFileSaveAs_triggered();
+    QVERIFY(toastTexts().contains(QStringLiteral("没有数据")));
+}
+
+void tst_JobFilesWindow::savedFileHoldsTheLayoutJob()
+{
+    tabs()->setCurrentIndex(1);
+    m_window->m_layerWindow->addSvgItem(file(QStringLiteral("logo.svg"), kSvg), 6);
+    const QString path = m_files.filePath(QStringLiteral("kemba.nc"));
+    QVERIFY(write(path, "old job\n"));
+    m_window->saveAsChosenPath(path);
+    const QList<QString> layout = m_window->m_layerWindow->savePicToGcode();
+    QVERIFY(!layout.isEmpty());
+    QCOMPARE(m_window->programLines(), layout);
+    QCOMPARE(QString::fromUtf8(read(path)), QStringList(layout).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QCOMPARE(m_window->m_currentFileName, path);
+    QCOMPARE(m_window->m_recentFiles.last(), path);
+
+    tabs()->setCurrentIndex(0);
+    QVERIFY(!m_window->saveGcodeToFile(m_files.filePath(QStringLiteral("no/such/folder/x.nc"))));
+    QVERIFY(toastTexts().contains(QStringLiteral("The targetFile is open failed.")));
+
+    // In the edit tab saving rewrites the program: not under a running job.
+    tabs()->setCurrentIndex(1);
+    m_window->loadGcodeLines({QStringLiteral("G1 X1")});
+    QVERIFY(m_window->m_commandQueue.startSending());
+    QVERIFY(!m_window->saveGcodeToFile(path));
+    QCOMPARE(m_window->programLines(), QList<QString>({"G1 X1"}));
+}
+
+void tst_JobFilesWindow::dxfRoadLoadsTheJob()
+{
+    QCOMPARE(m_window->m_parameterSettings->previewLaserPower(), 10);
+    const QString dxf = file(QStringLiteral("frame.dxf"), drawing(line(0, 0, 50, 20)));
+    acceptDxfDialog();
+    m_window->openChosenFile(1, dxf);
+    const QList<QByteArray> job = read(AppDirs::tempJobPath()).split('\n');
+    QCOMPARE(job.mid(0, 9), QList<QByteArray>({";engrave_start", "G90", "M4 S0", "F3000", ";G1 X50 Y20 S0",
+                                               ";G1 X50 Y0 S100", ";G1 X0 Y0 S100", ";G1 X0 Y20 S100",
+                                               ";G1 X50 Y20 S100"}));
+    QVERIFY(QFile::exists(AppDirs::workingDir() + QStringLiteral("/tempFile.nc")));
+    QCOMPARE(m_window->programLines().size(), job.size() - 1);
+    QCOMPARE(m_window->m_recentFiles, QStringList({dxf, AppDirs::tempJobPath()}));
+}
+
+// An earlier conversion's job never shows up as this file's.
+void tst_JobFilesWindow::failedConversionsKeepTheProgram()
+{
+    QVERIFY(QDir().mkpath(AppDirs::workingDir()));
+    QVERIFY(write(AppDirs::tempJobPath(), "G1 X9 Y9 S1\n"));
+    m_window->loadGcodeLines({QStringLiteral("G1 X1")});
+
+    acceptDxfDialog();
+    m_window->openDxfFile(file(QStringLiteral("bad.dxf"), "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n99999\n"));
+    QCOMPARE(m_window->programLines(), QList<QString>({"G1 X1"}));
+    QCOMPARE(read(AppDirs::tempJobPath()), QByteArray("G1 X9 Y9 S1\n"));
+    QVERIFY(toastTexts().filter(QStringLiteral("Cannot read the DXF file")).size() == 1);
+
+    answerNextModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+    m_window->openSvgFile(m_files.filePath(QStringLiteral("missing.svg")));
+    QCOMPARE(m_window->programLines(), QList<QString>({"G1 X1"}));
+}
+
+void tst_JobFilesWindow::layoutEditorHandsOverItsJob()
+{
+    emit m_window->m_layerWindow->loadFile({QStringLiteral("G0 X1"), QStringLiteral("M5")});
+    QCOMPARE(m_window->programLines(), QList<QString>({"G0 X1", "M5"}));
+}
+
+void tst_JobFilesWindow::scannerIsWiredNotStarted()
+{
+    preViewThread *scanner = m_window->m_previewThread;
+    QVERIFY(!scanner->isRunning());
+    QVERIFY(QDir().mkpath(AppDirs::workingDir()));
+    QVERIFY(write(AppDirs::tempJobPath(), "G1 X10 Y20 S100\nG1 X30.5 Y-15 S100\n"));
+    scanner->start();
+    QTRY_COMPARE(m_window->m_scanMaxX, 30.5f);
+    QCOMPARE(m_window->m_scanMinX, 10.0f);
+    QCOMPARE(m_window->m_scanMinY, -15.0f);
+    QCOMPARE(m_window->m_scanMaxY, 20.0f);
+    QVERIFY(scanner->wait(5000));
+
+    QVERIFY(QFile::remove(AppDirs::tempJobPath()));
+    QString said;
+    answerNextMessageBox(QMessageBox::Ok, &said);
+    scanner->start();
+    QTRY_COMPARE(said, QStringLiteral("Can't open file: \"temp.nc\"\n"));
+    QVERIFY(!QFile::exists(AppDirs::tempJobPath()));
+}
+
+int runJobFilesWindowTests(int argc, char **argv)
+{
+    tst_JobFilesWindow tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_jobfileswindow.moc"
