@@ -7,6 +7,7 @@ int runEditorMenuTests(int argc, char **argv);
 int runPropertyPaneTests(int argc, char **argv);
 int runMainFrameTests(int argc, char **argv);
 int runConversionTests(int argc, char **argv);
+int runFillDialogTests(int argc, char **argv);
 
 // One executable for the SVG editor's windows; each area is its own test object.
 int main(int argc, char **argv)
@@ -20,5 +21,6 @@ int main(int argc, char **argv)
     failures += runPropertyPaneTests(argc, argv);
     failures += runMainFrameTests(argc, argv);
     failures += runConversionTests(argc, argv);
+    failures += runFillDialogTests(argc, argv);
     return failures;
 }

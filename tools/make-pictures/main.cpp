@@ -12,6 +12,7 @@
 #include <QPainterPath>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -252,6 +253,66 @@ QImage drawArrow(const ArrowIcon &icon)
     });
 }
 
+// The gradient dialog's five direction buttons side by side: left to right,
+// top to bottom, the two diagonals, and radial.
+QImage drawGradientTypes()
+{
+    const int tile = 32;
+    QImage image(5 * tile, tile, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QLineF axes[] = {{0, 0, 1, 0}, {0, 0, 0, 1}, {0, 0, 1, 1}, {0, 1, 1, 0}};
+    for (int i = 0; i < 5; ++i) {
+        const QRectF box(i * tile + 2, 2, tile - 4, tile - 4);
+        QGradient gradient;
+        if (i < 4) {
+            const QLineF &axis = axes[i];
+            gradient = QLinearGradient(box.left() + axis.x1() * box.width(), box.top() + axis.y1() * box.height(),
+                                       box.left() + axis.x2() * box.width(), box.top() + axis.y2() * box.height());
+        } else {
+            gradient = QRadialGradient(box.center(), box.width() / 2);
+        }
+        gradient.setColorAt(0, Qt::white);
+        gradient.setColorAt(1, QColor(40, 40, 40));
+        painter.setPen(QColor(70, 70, 70));
+        painter.setBrush(gradient);
+        painter.drawRect(box);
+    }
+    return image;
+}
+
+// The pattern dialog's twelve hatch tiles stacked from the top, pure black
+// marks on pure white so that the dialog can recolour them. Each entry is the
+// period in pixels and one or two marks x1 y1 x2 y2 (a dot is one pixel long).
+QImage drawPatterns()
+{
+    struct Hatch
+    {
+        int period;
+        std::vector<QLine> marks;
+    };
+    const Hatch hatches[] = {
+        {10, {{0, 0, 0, 0}}},           {10, {{0, 0, 0, 0}, {5, 5, 5, 5}}}, {5, {{0, 0, 0, 0}}},
+        {6, {{0, 0, 0, 0}, {3, 3, 3, 3}}}, {2, {{0, 0, 0, 0}}},            {3, {{0, 0, 0, 0}, {2, 2, 2, 2}}},
+        {8, {{0, 0, 7, 0}}},            {8, {{0, 0, 0, 7}}},               {8, {{0, 0, 0, 7}, {0, 0, 7, 0}}},
+        {8, {{0, 0, 7, 7}}},            {8, {{0, 7, 7, 0}}},               {4, {{0, 0, 3, 3}}},
+    };
+    const int tile = 32;
+    QImage image(tile, tile * 12, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 0));
+    for (int i = 0; i < 12; ++i) {
+        const Hatch &hatch = hatches[i];
+        painter.setClipRect(0, i * tile, tile, tile);
+        for (int y = 0; y < tile; y += hatch.period)
+            for (int x = 0; x < tile; x += hatch.period)
+                for (const QLine &mark : hatch.marks)
+                    painter.drawLine(mark.translated(x, i * tile + y));
+    }
+    return image;
+}
+
 bool save(const QImage &image, const QString &root, const QString &path)
 {
     const QString target = QDir(root).filePath(path);
@@ -361,5 +422,7 @@ int main(int argc, char **argv)
         ok = save(drawOriginIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
     for (const ArrowIcon &icon : arrows)
         ok = save(drawArrow(icon), root, QString::fromLatin1(icon.path)) && ok;
+    ok = save(drawGradientTypes(), root, QStringLiteral("images/gradienttype.png")) && ok;
+    ok = save(drawPatterns(), root, QStringLiteral("images/pattern.png")) && ok;
     return ok ? 0 : 1;
 }
