@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class CMainFrame;
 
@@ -41,6 +42,41 @@ public:
     // Replaces the file with the text whole, or leaves it as it was.
     static bool saveTextFile(const QString &path, const std::wstring &text);
 
+    // Commands of the frame (svgview_commands.cpp): each changes the
+    // document, repaints and refreshes the tab title.
+    void ReloadFile();
+    bool SaveAsJpg();
+    bool SaveAsPng();
+    void AlignLeft();
+    void AlignTop();
+    void AlignRight();
+    void AlignBottom();
+    void AlignHorLine();
+    void AlignVerLine();
+    void AlignHorSpace();
+    void AlignVerSpace();
+    void AlignSameWidth();
+    void AlignSameHeight();
+    void AlignSameSize();
+    void MirrorRight();
+    void MirrorBottom();
+    void TurnRight();
+    void TurnLeft();
+    void LayerTop();
+    void LayerBottom();
+    void LayerUp();
+    void LayerDown();
+    void Group();
+    void UnGroup();
+    void Lock();
+    void UnlockAll();
+    void ZoomRestore();
+    void ToggleRuler();
+    void ToggleGrid();
+    void SetTool(int tool);
+    void SetProperty(const std::vector<std::wstring> &names, const std::vector<std::wstring> &values, bool drawStyle);
+    void SetFillUrl(const std::wstring &text);
+
 public slots:
     void OntextChanged(const QString &strName, const QString &strValue);
     void OnRotate(int nValue, bool bFinish);
@@ -51,6 +87,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void Forward(void (CSVGDocument::*operation)());
+    bool SavePicture(const QString &caption, const QString &startName, const QString &filter,
+                     const std::wstring &format, const char *fileFormat, int quality);
     void RepaintWhenAsked();
     void UpdateTabTitle();
     // The drawing converted from another format, mirrored into the document's

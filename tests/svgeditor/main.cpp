@@ -8,6 +8,7 @@ int runPropertyPaneTests(int argc, char **argv);
 int runMainFrameTests(int argc, char **argv);
 int runConversionTests(int argc, char **argv);
 int runFillDialogTests(int argc, char **argv);
+int runFrameCommandTests(int argc, char **argv);
 
 // One executable for the SVG editor's windows; each area is its own test object.
 int main(int argc, char **argv)
@@ -22,5 +23,6 @@ int main(int argc, char **argv)
     failures += runMainFrameTests(argc, argv);
     failures += runConversionTests(argc, argv);
     failures += runFillDialogTests(argc, argv);
+    failures += runFrameCommandTests(argc, argv);
     return failures;
 }
