@@ -2,6 +2,8 @@
 
 #include "svgdocument.h"
 
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -9,6 +11,9 @@
 #include <vector>
 
 class CMainFrame;
+class QAction;
+class QKeyEvent;
+class QMimeData;
 
 // The canvas of one open document of the editor frame: holds the document,
 // opens, imports and saves files into it, fills the frame's property pane
@@ -77,14 +82,54 @@ public:
     void SetProperty(const std::vector<std::wstring> &names, const std::vector<std::wstring> &values, bool drawStyle);
     void SetFillUrl(const std::wstring &text);
 
+    // Events (svgview_events.cpp)
+    // The image element text that pastes and drops insert.
+    static std::wstring PictureElementText(int x, int y, int width, int height, const std::wstring &href);
+    // The context menu's entries; "替换图片" only for one selected picture.
+    QList<QAction *> ContextMenuActions(QObject *owner);
+    // A right click: ends drawing by returning to the arrow; with the arrow
+    // already chosen it opens the context menu.
+    void ShowContextMenu();
+    void SetToolCursor(int code);
+    void LeftButtonPress(const QPoint &point);
+
 public slots:
     void OntextChanged(const QString &strName, const QString &strValue);
+    void OnCopy();
+    void OnPaste();
+    void OnDel();
+    void OnRedo();
+    void OnUndo();
+    void OnGroup();
+    void OnUnGroup();
     void OnRotate(int nValue, bool bFinish);
+    void OnZoomSize(int nWidth, int nHeight, bool bFinish);
+    void OnDrawLine();
+    void OnDrawRect();
+    void OnDrawCircle();
+    void OnDrawEllipse();
+    void OnDrawPolyline();
+    void OnDrawPolygon();
+    void OnDrawPath();
+    void OnDrawText();
     void OnDrawImage(const QString &strFilePath);
+    void OnCanvasNoBack();
+    void OnCanvasDeepBlue();
+    void OnCanvasMidBlue();
+    void OnCanvasLightBlue();
+    void OnCanvasWhite();
+    void OnCanvasDeepBlack();
+    void OnCanvasMoreColor();
+    void OnReplaceImage();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void Forward(void (CSVGDocument::*operation)());
@@ -96,7 +141,19 @@ private:
     // y-down space as a whole and gathered into one group.
     void ImportConvertedText(const std::wstring &svgText, const QString &error);
 
+    void SetCanvas(const QColor &colour);
+    void DropSvgText(const QByteArray &text, const QPoint &point);
+    void DropPictures(const QMimeData *data, const QPoint &point);
+    void KeyPress(QKeyEvent *event);
+    bool IsSingleImageSelected() const;
+    void RestartTimer(int &timerId, int interval);
+    void NoteActivity();
+
     CMainFrame *m_frame;
+    QPoint m_lastPress;
+    int m_caretTimer = -1;
+    int m_dropTimer = -1;
+    qint64 m_lastActivity = 0;
     QString m_filePath;
     CSVGDocument m_document;
 };

@@ -35,6 +35,10 @@ void CSVGView::LayerUp() { Forward(&CSVGDocument::LayerUp); }
 void CSVGView::LayerDown() { Forward(&CSVGDocument::LayerDown); }
 void CSVGView::Group() { Forward(&CSVGDocument::GroupSelection); }
 void CSVGView::UnGroup() { Forward(&CSVGDocument::UngroupSelection); }
+void CSVGView::OnGroup() { Group(); }
+void CSVGView::OnUnGroup() { UnGroup(); }
+void CSVGView::OnUndo() { Forward(&CSVGDocument::Undo); }
+void CSVGView::OnRedo() { Forward(&CSVGDocument::Redo); }
 void CSVGView::Lock() { Forward(&CSVGDocument::LockSelection); }
 void CSVGView::UnlockAll() { Forward(&CSVGDocument::UnlockAll); }
 void CSVGView::ZoomRestore() { Forward(&CSVGDocument::ZoomRestore); }

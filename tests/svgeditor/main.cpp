@@ -9,6 +9,7 @@ int runMainFrameTests(int argc, char **argv);
 int runConversionTests(int argc, char **argv);
 int runFillDialogTests(int argc, char **argv);
 int runFrameCommandTests(int argc, char **argv);
+int runViewEventTests(int argc, char **argv);
 
 // One executable for the SVG editor's windows; each area is its own test object.
 int main(int argc, char **argv)
@@ -24,5 +25,6 @@ int main(int argc, char **argv)
     failures += runConversionTests(argc, argv);
     failures += runFillDialogTests(argc, argv);
     failures += runFrameCommandTests(argc, argv);
+    failures += runViewEventTests(argc, argv);
     return failures;
 }
