@@ -32,10 +32,7 @@ std::wstring Number(int value)
 
 QCursor PictureCursor(const char *path, int hotSpot)
 {
-    const QImage picture(QString::fromLatin1(path));
-    if (picture.isNull())
-        return QCursor(Qt::CrossCursor);
-    return QCursor(QPixmap::fromImage(picture), hotSpot, hotSpot);
+    return QCursor(QPixmap::fromImage(QImage(QString::fromLatin1(path))), hotSpot, hotSpot);
 }
 
 } // namespace

@@ -392,6 +392,21 @@ int main(int argc, char **argv)
         {"layer/images/cursor/pen_press.png", "\u270E", blue, clear, 24},
         {"layer/images/cursor/pen_end.png", "\u25CE", blue, clear, 24},
         {"layer/images/left-arrow.png", "\u25C0", QColor(150, 150, 150), clear, 40},
+        // The SVG editor's cursors and context menu icons.
+        {"images/drawcursor.png", "\u271A", dark, clear, 21},
+        {"images/zoomin.png", "\u2295", dark, clear, 17},
+        {"images/zoomout.png", "\u2296", dark, clear, 17},
+        {"images/movecursor.png", "\u2725", dark, clear, 25},
+        {"images/hand_open.png", "\u270B", dark, clear, 25},
+        {"images/select.png", "\u2B09", dark, clear, 17},
+        {"images/hand_close.png", "\u270A", dark, clear, 25},
+        {"images/drawcopy.png", "\u2295", blue, clear, 25},
+        {"images/rotate.png", "\u21BB", dark, clear, 25},
+        {"images/editcopy.png", "\u2398", dark, clear, 16},
+        {"images/editpaste.png", "\u2399", dark, clear, 16},
+        {"images/delete.png", "\u2715", QColor(200, 50, 50), clear, 16},
+        {"images/group.png", "\u29C9", dark, clear, 16},
+        {"images/ungroup.png", "\u29C8", dark, clear, 16},
     };
     const OriginIcon origins[] = {
         {"layer/images/coordinate_center.png", QPointF(0.5, 0.5)},
