@@ -511,6 +511,393 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>图层编辑</source>
+        <translation>Édition des calques</translation>
+    </message>
+    <message>
+        <source>水平翻转</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source> 水平翻转</source>
+        <translation> Retourner horiz.</translation>
+    </message>
+    <message>
+        <source>垂直翻转</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source> 垂直翻转</source>
+        <translation> Retourner vert.</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source> 矩形</source>
+        <translation> Rectangle</translation>
+    </message>
+    <message>
+        <source>三角形</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source> 三角形</source>
+        <translation> Triangle</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source> 圆形</source>
+        <translation> Cercle</translation>
+    </message>
+    <message>
+        <source>渐变生成</source>
+        <translation>Créer une matrice de test</translation>
+    </message>
+    <message>
+        <source> 矩阵</source>
+        <translation> Matrice</translation>
+    </message>
+    <message>
+        <source>选中</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>手绘</source>
+        <translation>Main levée</translation>
+    </message>
+    <message>
+        <source>矢量</source>
+        <translation>Vecteur</translation>
+    </message>
+    <message>
+        <source>条码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source> 定位</source>
+        <translation> Placer</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Placer</translation>
+    </message>
+    <message>
+        <source>撤回</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Retourner</translation>
+    </message>
+    <message>
+        <source>反色</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>位置(mm)</source>
+        <translation>Position (mm)</translation>
+    </message>
+    <message>
+        <source> X</source>
+        <translation> X</translation>
+    </message>
+    <message>
+        <source> Y</source>
+        <translation> Y</translation>
+    </message>
+    <message>
+        <source>尺寸(mm)</source>
+        <translation>Taille (mm)</translation>
+    </message>
+    <message>
+        <source> 宽</source>
+        <translation> L</translation>
+    </message>
+    <message>
+        <source> 高</source>
+        <translation> H</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Angle de rotation</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>仿真</source>
+        <translation>Simuler</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>校准操作</source>
+        <translation>Calibrer</translation>
+    </message>
+    <message>
+        <source>设置物体高度</source>
+        <translation>Hauteur de l&apos;objet</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>参数调整</source>
+        <translation>Réglages de l&apos;image</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Traits</translation>
+    </message>
+    <message>
+        <source>全填充</source>
+        <translation>Remplissage plein</translation>
+    </message>
+    <message>
+        <source>自定义填充</source>
+        <translation>Remplissage libre</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>0,0,0</source>
+        <translation>0,0,0</translation>
+    </message>
+    <message>
+        <source>大小(mm)</source>
+        <translation>Taille (mm)</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation>0.1</translation>
+    </message>
+    <message>
+        <source>0.2</source>
+        <translation>0.2</translation>
+    </message>
+    <message>
+        <source>0.3</source>
+        <translation>0.3</translation>
+    </message>
+    <message>
+        <source>0.4</source>
+        <translation>0.4</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0.5</translation>
+    </message>
+    <message>
+        <source>0.6</source>
+        <translation>0.6</translation>
+    </message>
+    <message>
+        <source>0.7</source>
+        <translation>0.7</translation>
+    </message>
+    <message>
+        <source>0.8</source>
+        <translation>0.8</translation>
+    </message>
+    <message>
+        <source>0.9</source>
+        <translation>0.9</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>2.0</source>
+        <translation>2.0</translation>
+    </message>
+    <message>
+        <source>3.0</source>
+        <translation>3.0</translation>
+    </message>
+    <message>
+        <source>5.0</source>
+        <translation>5.0</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;SimSun&apos;; font-size:10pt;&quot;&gt;Hello&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;SimSun&apos;; font-size:10pt;&quot;&gt;Hello&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>条码设置</source>
+        <translation>Réglages du code</translation>
+    </message>
+    <message>
+        <source>123456</source>
+        <translation>123456</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>调整</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>清晰度</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>N/B</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>轮廓</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>原灰</source>
+        <translation>Gris d&apos;origine</translation>
+    </message>
+    <message>
+        <source>打印方式:</source>
+        <translation>Ordre de gravure :</translation>
+    </message>
+    <message>
+        <source>过扫描</source>
+        <translation>Surbalayage</translation>
+    </message>
+    <message>
+        <source>上下逐行</source>
+        <translation>Ligne par ligne</translation>
+    </message>
+    <message>
+        <source>里外旋转</source>
+        <translation>Du centre</translation>
+    </message>
+    <message>
+        <source>外里旋转</source>
+        <translation>Vers le centre</translation>
+    </message>
+    <message>
+        <source>最低激光功率(%):</source>
+        <translation>Puissance laser min. (%) :</translation>
+    </message>
+    <message>
+        <source>最高激光功率(%):</source>
+        <translation>Puissance laser max. (%) :</translation>
+    </message>
+    <message>
+        <source>最高雕刻速度(mm/min):</source>
+        <translation>Vitesse de gravure max. (mm/min) :</translation>
+    </message>
+    <message>
+        <source>打印次数(默认1次)</source>
+        <translation>Passes (1 par défaut)</translation>
+    </message>
+</context>
+<context>
     <name>NCSetDialog</name>
     <message>
         <source>NC文件参数设置</source>
@@ -2369,10 +2756,6 @@ Durée : %1</translation>
 <context>
     <name>layerMainWindow</name>
     <message>
-        <source>移动</source>
-        <translation>Déplacer</translation>
-    </message>
-    <message>
         <source>Generate file...</source>
         <translation>Génération du fichier...</translation>
     </message>
@@ -2401,20 +2784,40 @@ Durée : %1</translation>
         <translation>La puissance minimale ne peut pas dépasser la puissance maximale ; réglez à nouveau la puissance minimale</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
         <source>选择</source>
         <translation>Sélection</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Le tracé du contour a échoué ; ce calque est ignoré</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Traits</translation>
+    </message>
+    <message>
+        <source>全填充</source>
+        <translation>Remplissage plein</translation>
+    </message>
+    <message>
+        <source>自定义填充</source>
+        <translation>Remplissage libre</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>À gauche</translation>
+    </message>
+    <message>
+        <source>居中对齐</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>À droite</translation>
+    </message>
+    <message>
+        <source>校准失败</source>
+        <translation>Échec de l&apos;étalonnage</translation>
     </message>
 </context>
 <context>
@@ -2452,6 +2855,105 @@ Durée : %1</translation>
     <message>
         <source>移动距离(mm)</source>
         <translation>Distance de déplacement (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>simulation</name>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>ciphertextNC</source>
+        <translation>NC chiffré</translation>
+    </message>
+    <message>
+        <source>PlaintextNc</source>
+        <translation>NC en clair</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source>corner point</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>coordinate number</source>
+        <translation>Graduations</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</source>
+        <translation>Astuce : zone affichée (-200,-200,400,400) | clic droit pour lire les coordonnées</translation>
+    </message>
+    <message>
+        <source>NC Monitor</source>
+        <translation>Moniteur NC</translation>
+    </message>
+    <message>
+        <source>src</source>
+        <translation>Orig.</translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation>Opt.</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrompre</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>open file failed.</source>
+        <translation>Impossible d&apos;ouvrir le fichier.</translation>
+    </message>
+    <message>
+        <source>success.</source>
+        <translation>Terminé.</translation>
     </message>
 </context>
 <context>

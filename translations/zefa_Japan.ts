@@ -511,6 +511,393 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>图层编辑</source>
+        <translation>レイヤー編集</translation>
+    </message>
+    <message>
+        <source>水平翻转</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source> 水平翻转</source>
+        <translation> 左右反転</translation>
+    </message>
+    <message>
+        <source>垂直翻转</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source> 垂直翻转</source>
+        <translation> 上下反転</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source> 矩形</source>
+        <translation> 矩形</translation>
+    </message>
+    <message>
+        <source>三角形</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source> 三角形</source>
+        <translation> 三角形</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source> 圆形</source>
+        <translation> 円</translation>
+    </message>
+    <message>
+        <source>渐变生成</source>
+        <translation>テストマトリクス生成</translation>
+    </message>
+    <message>
+        <source> 矩阵</source>
+        <translation> マトリクス</translation>
+    </message>
+    <message>
+        <source>选中</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>図形</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>線分</translation>
+    </message>
+    <message>
+        <source>手绘</source>
+        <translation>手描き</translation>
+    </message>
+    <message>
+        <source>矢量</source>
+        <translation>ベクター</translation>
+    </message>
+    <message>
+        <source>条码</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source> 定位</source>
+        <translation> 位置決め</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>位置決め</translation>
+    </message>
+    <message>
+        <source>撤回</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>反色</source>
+        <translation>階調反転</translation>
+    </message>
+    <message>
+        <source>位置(mm)</source>
+        <translation>位置(mm)</translation>
+    </message>
+    <message>
+        <source> X</source>
+        <translation> X</translation>
+    </message>
+    <message>
+        <source> Y</source>
+        <translation> Y</translation>
+    </message>
+    <message>
+        <source>尺寸(mm)</source>
+        <translation>サイズ(mm)</translation>
+    </message>
+    <message>
+        <source> 宽</source>
+        <translation> 幅</translation>
+    </message>
+    <message>
+        <source> 高</source>
+        <translation> 高</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>回転角度</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>仿真</source>
+        <translation>試運転</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>校准操作</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>设置物体高度</source>
+        <translation>対象物の高さ</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>参数调整</source>
+        <translation>画質調整</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>初期値に戻す</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>全填充</source>
+        <translation>全面塗りつぶし</translation>
+    </message>
+    <message>
+        <source>自定义填充</source>
+        <translation>カスタム塗りつぶし</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>0,0,0</source>
+        <translation>0,0,0</translation>
+    </message>
+    <message>
+        <source>大小(mm)</source>
+        <translation>サイズ(mm)</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation>0.1</translation>
+    </message>
+    <message>
+        <source>0.2</source>
+        <translation>0.2</translation>
+    </message>
+    <message>
+        <source>0.3</source>
+        <translation>0.3</translation>
+    </message>
+    <message>
+        <source>0.4</source>
+        <translation>0.4</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0.5</translation>
+    </message>
+    <message>
+        <source>0.6</source>
+        <translation>0.6</translation>
+    </message>
+    <message>
+        <source>0.7</source>
+        <translation>0.7</translation>
+    </message>
+    <message>
+        <source>0.8</source>
+        <translation>0.8</translation>
+    </message>
+    <message>
+        <source>0.9</source>
+        <translation>0.9</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>2.0</source>
+        <translation>2.0</translation>
+    </message>
+    <message>
+        <source>3.0</source>
+        <translation>3.0</translation>
+    </message>
+    <message>
+        <source>5.0</source>
+        <translation>5.0</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;SimSun&apos;; font-size:10pt;&quot;&gt;Hello&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;SimSun&apos;; font-size:10pt;&quot;&gt;Hello&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>条码设置</source>
+        <translation>バーコード設定</translation>
+    </message>
+    <message>
+        <source>123456</source>
+        <translation>123456</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QRコード</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>调整</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>清晰度</source>
+        <translation>精細度</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation>モード選択</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>白黒</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>轮廓</source>
+        <translation>輪郭</translation>
+    </message>
+    <message>
+        <source>原灰</source>
+        <translation>原画グレー</translation>
+    </message>
+    <message>
+        <source>打印方式:</source>
+        <translation>彫刻方式:</translation>
+    </message>
+    <message>
+        <source>过扫描</source>
+        <translation>オーバースキャン</translation>
+    </message>
+    <message>
+        <source>上下逐行</source>
+        <translation>行ごと</translation>
+    </message>
+    <message>
+        <source>里外旋转</source>
+        <translation>内から外へ</translation>
+    </message>
+    <message>
+        <source>外里旋转</source>
+        <translation>外から内へ</translation>
+    </message>
+    <message>
+        <source>最低激光功率(%):</source>
+        <translation>最低レーザー出力(%):</translation>
+    </message>
+    <message>
+        <source>最高激光功率(%):</source>
+        <translation>最高レーザー出力(%):</translation>
+    </message>
+    <message>
+        <source>最高雕刻速度(mm/min):</source>
+        <translation>最高彫刻速度(mm/min):</translation>
+    </message>
+    <message>
+        <source>打印次数(默认1次)</source>
+        <translation>加工回数(既定1回)</translation>
+    </message>
+</context>
+<context>
     <name>NCSetDialog</name>
     <message>
         <source>NC文件参数设置</source>
@@ -2369,10 +2756,6 @@ Time elapsed: %1</source>
 <context>
     <name>layerMainWindow</name>
     <message>
-        <source>移动</source>
-        <translation>移動</translation>
-    </message>
-    <message>
         <source>Generate file...</source>
         <translation>ファイルを生成中...</translation>
     </message>
@@ -2401,20 +2784,40 @@ Time elapsed: %1</source>
         <translation>最低出力は最高出力より高くできません。設定で最低出力を設定し直してください</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>元に戻す</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>やり直し</translation>
-    </message>
-    <message>
         <source>选择</source>
         <translation>選択</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>輪郭のトレースに失敗したため、このレイヤーは生成されませんでした</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>全填充</source>
+        <translation>全面塗りつぶし</translation>
+    </message>
+    <message>
+        <source>自定义填充</source>
+        <translation>カスタム塗りつぶし</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>居中对齐</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>校准失败</source>
+        <translation>キャリブレーションに失敗しました</translation>
     </message>
 </context>
 <context>
@@ -2452,6 +2855,105 @@ Time elapsed: %1</source>
     <message>
         <source>移动距离(mm)</source>
         <translation>移動距離 (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>simulation</name>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>低速</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>ciphertextNC</source>
+        <translation>暗号化 NC</translation>
+    </message>
+    <message>
+        <source>PlaintextNc</source>
+        <translation>平文 NC</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>座標軸</translation>
+    </message>
+    <message>
+        <source>corner point</source>
+        <translation>コーナー点</translation>
+    </message>
+    <message>
+        <source>coordinate number</source>
+        <translation>目盛り数値</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</source>
+        <translation>ヒント：表示範囲 (-200,-200,400,400) | 右クリックで座標を取得</translation>
+    </message>
+    <message>
+        <source>NC Monitor</source>
+        <translation>NC モニター</translation>
+    </message>
+    <message>
+        <source>src</source>
+        <translation>元</translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation>最適化</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>open file failed.</source>
+        <translation>ファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>success.</source>
+        <translation>成功しました。</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,393 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>图层编辑</source>
+        <translation>레이어 편집</translation>
+    </message>
+    <message>
+        <source>水平翻转</source>
+        <translation>좌우 반전</translation>
+    </message>
+    <message>
+        <source> 水平翻转</source>
+        <translation> 좌우 반전</translation>
+    </message>
+    <message>
+        <source>垂直翻转</source>
+        <translation>상하 반전</translation>
+    </message>
+    <message>
+        <source> 垂直翻转</source>
+        <translation> 상하 반전</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source> 矩形</source>
+        <translation> 사각형</translation>
+    </message>
+    <message>
+        <source>三角形</source>
+        <translation>삼각형</translation>
+    </message>
+    <message>
+        <source> 三角形</source>
+        <translation> 삼각형</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>타원</translation>
+    </message>
+    <message>
+        <source> 圆形</source>
+        <translation> 원</translation>
+    </message>
+    <message>
+        <source>渐变生成</source>
+        <translation>테스트 매트릭스 생성</translation>
+    </message>
+    <message>
+        <source> 矩阵</source>
+        <translation> 매트릭스</translation>
+    </message>
+    <message>
+        <source>选中</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>그림</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>도형</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>선분</translation>
+    </message>
+    <message>
+        <source>手绘</source>
+        <translation>손그림</translation>
+    </message>
+    <message>
+        <source>矢量</source>
+        <translation>벡터</translation>
+    </message>
+    <message>
+        <source>条码</source>
+        <translation>바코드</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source> 定位</source>
+        <translation> 위치 지정</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>위치 지정</translation>
+    </message>
+    <message>
+        <source>撤回</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>가운데</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>원점</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>뒤집기</translation>
+    </message>
+    <message>
+        <source>反色</source>
+        <translation>반전</translation>
+    </message>
+    <message>
+        <source>位置(mm)</source>
+        <translation>위치(mm)</translation>
+    </message>
+    <message>
+        <source> X</source>
+        <translation> X</translation>
+    </message>
+    <message>
+        <source> Y</source>
+        <translation> Y</translation>
+    </message>
+    <message>
+        <source>尺寸(mm)</source>
+        <translation>크기(mm)</translation>
+    </message>
+    <message>
+        <source> 宽</source>
+        <translation> 폭</translation>
+    </message>
+    <message>
+        <source> 高</source>
+        <translation> 높</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>회전 각도</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>仿真</source>
+        <translation>모의</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>카메라</translation>
+    </message>
+    <message>
+        <source>校准操作</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>设置物体高度</source>
+        <translation>물체 높이</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>参数调整</source>
+        <translation>화질 조정</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>대비</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>선</translation>
+    </message>
+    <message>
+        <source>全填充</source>
+        <translation>전체 채우기</translation>
+    </message>
+    <message>
+        <source>自定义填充</source>
+        <translation>사용자 정의 채우기</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>0,0,0</source>
+        <translation>0,0,0</translation>
+    </message>
+    <message>
+        <source>大小(mm)</source>
+        <translation>크기(mm)</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation>0.1</translation>
+    </message>
+    <message>
+        <source>0.2</source>
+        <translation>0.2</translation>
+    </message>
+    <message>
+        <source>0.3</source>
+        <translation>0.3</translation>
+    </message>
+    <message>
+        <source>0.4</source>
+        <translation>0.4</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0.5</translation>
+    </message>
+    <message>
+        <source>0.6</source>
+        <translation>0.6</translation>
+    </message>
+    <message>
+        <source>0.7</source>
+        <translation>0.7</translation>
+    </message>
+    <message>
+        <source>0.8</source>
+        <translation>0.8</translation>
+    </message>
+    <message>
+        <source>0.9</source>
+        <translation>0.9</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>2.0</source>
+        <translation>2.0</translation>
+    </message>
+    <message>
+        <source>3.0</source>
+        <translation>3.0</translation>
+    </message>
+    <message>
+        <source>5.0</source>
+        <translation>5.0</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;SimSun&apos;; font-size:10pt;&quot;&gt;Hello&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;SimSun&apos;; font-size:10pt;&quot;&gt;Hello&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>글꼴</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>정렬</translation>
+    </message>
+    <message>
+        <source>条码设置</source>
+        <translation>바코드 설정</translation>
+    </message>
+    <message>
+        <source>123456</source>
+        <translation>123456</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR 코드</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>바코드</translation>
+    </message>
+    <message>
+        <source>调整</source>
+        <translation>조정</translation>
+    </message>
+    <message>
+        <source>清晰度</source>
+        <translation>선명도</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation>모드 선택</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>흑백</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>회색조</translation>
+    </message>
+    <message>
+        <source>轮廓</source>
+        <translation>윤곽</translation>
+    </message>
+    <message>
+        <source>原灰</source>
+        <translation>원본 회색</translation>
+    </message>
+    <message>
+        <source>打印方式:</source>
+        <translation>각인 방식:</translation>
+    </message>
+    <message>
+        <source>过扫描</source>
+        <translation>오버스캔</translation>
+    </message>
+    <message>
+        <source>上下逐行</source>
+        <translation>행 단위</translation>
+    </message>
+    <message>
+        <source>里外旋转</source>
+        <translation>안에서 밖으로</translation>
+    </message>
+    <message>
+        <source>外里旋转</source>
+        <translation>밖에서 안으로</translation>
+    </message>
+    <message>
+        <source>最低激光功率(%):</source>
+        <translation>최저 레이저 출력(%):</translation>
+    </message>
+    <message>
+        <source>最高激光功率(%):</source>
+        <translation>최고 레이저 출력(%):</translation>
+    </message>
+    <message>
+        <source>最高雕刻速度(mm/min):</source>
+        <translation>최고 각인 속도(mm/min):</translation>
+    </message>
+    <message>
+        <source>打印次数(默认1次)</source>
+        <translation>가공 횟수(기본 1회)</translation>
+    </message>
+</context>
+<context>
     <name>NCSetDialog</name>
     <message>
         <source>NC文件参数设置</source>
@@ -2369,10 +2756,6 @@ Time elapsed: %1</source>
 <context>
     <name>layerMainWindow</name>
     <message>
-        <source>移动</source>
-        <translation>이동</translation>
-    </message>
-    <message>
         <source>Generate file...</source>
         <translation>파일 생성 중...</translation>
     </message>
@@ -2401,20 +2784,40 @@ Time elapsed: %1</source>
         <translation>최저 출력은 최고 출력보다 높을 수 없습니다. 설정에서 최저 출력을 다시 설정하십시오</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>실행 취소</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>다시 실행</translation>
-    </message>
-    <message>
         <source>选择</source>
         <translation>선택</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>윤곽선 추적에 실패하여 이 레이어는 생성되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>선</translation>
+    </message>
+    <message>
+        <source>全填充</source>
+        <translation>전체 채우기</translation>
+    </message>
+    <message>
+        <source>自定义填充</source>
+        <translation>사용자 정의 채우기</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>왼쪽 정렬</translation>
+    </message>
+    <message>
+        <source>居中对齐</source>
+        <translation>가운데 정렬</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>오른쪽 정렬</translation>
+    </message>
+    <message>
+        <source>校准失败</source>
+        <translation>보정 실패</translation>
     </message>
 </context>
 <context>
@@ -2452,6 +2855,105 @@ Time elapsed: %1</source>
     <message>
         <source>移动距离(mm)</source>
         <translation>이동 거리(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>simulation</name>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>진행</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>ciphertextNC</source>
+        <translation>암호화 NC</translation>
+    </message>
+    <message>
+        <source>PlaintextNc</source>
+        <translation>일반 NC</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>좌표축</translation>
+    </message>
+    <message>
+        <source>corner point</source>
+        <translation>모서리 점</translation>
+    </message>
+    <message>
+        <source>coordinate number</source>
+        <translation>좌표 숫자</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>격자</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</source>
+        <translation>팁: 표시 제한 영역 (-200,-200,400,400) | 오른쪽 클릭으로 좌표 확인</translation>
+    </message>
+    <message>
+        <source>NC Monitor</source>
+        <translation>NC 모니터</translation>
+    </message>
+    <message>
+        <source>src</source>
+        <translation>원본</translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation>최적화</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>중단</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>open file failed.</source>
+        <translation>파일을 열지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>success.</source>
+        <translation>성공했습니다.</translation>
     </message>
 </context>
 <context>

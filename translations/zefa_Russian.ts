@@ -511,6 +511,393 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>图层编辑</source>
+        <translation>Редактор слоёв</translation>
+    </message>
+    <message>
+        <source>水平翻转</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source> 水平翻转</source>
+        <translation> Отразить гориз.</translation>
+    </message>
+    <message>
+        <source>垂直翻转</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source> 垂直翻转</source>
+        <translation> Отразить верт.</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source> 矩形</source>
+        <translation> Прямоуг.</translation>
+    </message>
+    <message>
+        <source>三角形</source>
+        <translation>Треугольник</translation>
+    </message>
+    <message>
+        <source> 三角形</source>
+        <translation> Треуг.</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Эллипс</translation>
+    </message>
+    <message>
+        <source> 圆形</source>
+        <translation> Круг</translation>
+    </message>
+    <message>
+        <source>渐变生成</source>
+        <translation>Создать тестовую матрицу</translation>
+    </message>
+    <message>
+        <source> 矩阵</source>
+        <translation> Матрица</translation>
+    </message>
+    <message>
+        <source>选中</source>
+        <translation>Выбор</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Выбор</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Картинка</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Фигура</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>Отрезок</translation>
+    </message>
+    <message>
+        <source>手绘</source>
+        <translation>От руки</translation>
+    </message>
+    <message>
+        <source>矢量</source>
+        <translation>Вектор</translation>
+    </message>
+    <message>
+        <source>条码</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source> 定位</source>
+        <translation> Позиция</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>撤回</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Центр</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>Ноль</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Отразить</translation>
+    </message>
+    <message>
+        <source>反色</source>
+        <translation>Инверсия</translation>
+    </message>
+    <message>
+        <source>位置(mm)</source>
+        <translation>Позиция (мм)</translation>
+    </message>
+    <message>
+        <source> X</source>
+        <translation> X</translation>
+    </message>
+    <message>
+        <source> Y</source>
+        <translation> Y</translation>
+    </message>
+    <message>
+        <source>尺寸(mm)</source>
+        <translation>Размер (мм)</translation>
+    </message>
+    <message>
+        <source> 宽</source>
+        <translation> Ш</translation>
+    </message>
+    <message>
+        <source> 高</source>
+        <translation> В</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Угол поворота</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>仿真</source>
+        <translation>Прогон</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>校准操作</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>设置物体高度</source>
+        <translation>Высота объекта</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>参数调整</source>
+        <translation>Настройка изображения</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Линии</translation>
+    </message>
+    <message>
+        <source>全填充</source>
+        <translation>Полная заливка</translation>
+    </message>
+    <message>
+        <source>自定义填充</source>
+        <translation>Своя заливка</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>0,0,0</source>
+        <translation>0,0,0</translation>
+    </message>
+    <message>
+        <source>大小(mm)</source>
+        <translation>Размер (мм)</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation>0.1</translation>
+    </message>
+    <message>
+        <source>0.2</source>
+        <translation>0.2</translation>
+    </message>
+    <message>
+        <source>0.3</source>
+        <translation>0.3</translation>
+    </message>
+    <message>
+        <source>0.4</source>
+        <translation>0.4</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0.5</translation>
+    </message>
+    <message>
+        <source>0.6</source>
+        <translation>0.6</translation>
+    </message>
+    <message>
+        <source>0.7</source>
+        <translation>0.7</translation>
+    </message>
+    <message>
+        <source>0.8</source>
+        <translation>0.8</translation>
+    </message>
+    <message>
+        <source>0.9</source>
+        <translation>0.9</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>2.0</source>
+        <translation>2.0</translation>
+    </message>
+    <message>
+        <source>3.0</source>
+        <translation>3.0</translation>
+    </message>
+    <message>
+        <source>5.0</source>
+        <translation>5.0</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;SimSun&apos;; font-size:10pt;&quot;&gt;Hello&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;SimSun&apos;; font-size:10pt;&quot;&gt;Hello&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Выравнивание</translation>
+    </message>
+    <message>
+        <source>条码设置</source>
+        <translation>Настройки кода</translation>
+    </message>
+    <message>
+        <source>123456</source>
+        <translation>123456</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR-код</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>Штрихкод</translation>
+    </message>
+    <message>
+        <source>调整</source>
+        <translation>Коррекция</translation>
+    </message>
+    <message>
+        <source>清晰度</source>
+        <translation>Чёткость</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>Ч/Б</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>轮廓</source>
+        <translation>Контур</translation>
+    </message>
+    <message>
+        <source>原灰</source>
+        <translation>Исх. серый</translation>
+    </message>
+    <message>
+        <source>打印方式:</source>
+        <translation>Порядок гравировки:</translation>
+    </message>
+    <message>
+        <source>过扫描</source>
+        <translation>Перебег</translation>
+    </message>
+    <message>
+        <source>上下逐行</source>
+        <translation>По строкам</translation>
+    </message>
+    <message>
+        <source>里外旋转</source>
+        <translation>Изнутри</translation>
+    </message>
+    <message>
+        <source>外里旋转</source>
+        <translation>Снаружи</translation>
+    </message>
+    <message>
+        <source>最低激光功率(%):</source>
+        <translation>Мин. мощность лазера (%):</translation>
+    </message>
+    <message>
+        <source>最高激光功率(%):</source>
+        <translation>Макс. мощность лазера (%):</translation>
+    </message>
+    <message>
+        <source>最高雕刻速度(mm/min):</source>
+        <translation>Макс. скорость гравировки (мм/мин):</translation>
+    </message>
+    <message>
+        <source>打印次数(默认1次)</source>
+        <translation>Проходы (по умолч. 1)</translation>
+    </message>
+</context>
+<context>
     <name>NCSetDialog</name>
     <message>
         <source>NC文件参数设置</source>
@@ -2369,10 +2756,6 @@ Time elapsed: %1</source>
 <context>
     <name>layerMainWindow</name>
     <message>
-        <source>移动</source>
-        <translation>Переместить</translation>
-    </message>
-    <message>
         <source>Generate file...</source>
         <translation>Создание файла...</translation>
     </message>
@@ -2401,20 +2784,40 @@ Time elapsed: %1</source>
         <translation>Минимальная мощность не может быть выше максимальной; задайте минимальную мощность заново в настройках</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
         <source>选择</source>
         <translation>Выбор</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Не удалось обвести контур; этот слой пропущен</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Линии</translation>
+    </message>
+    <message>
+        <source>全填充</source>
+        <translation>Полная заливка</translation>
+    </message>
+    <message>
+        <source>自定义填充</source>
+        <translation>Своя заливка</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>По левому краю</translation>
+    </message>
+    <message>
+        <source>居中对齐</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>По правому краю</translation>
+    </message>
+    <message>
+        <source>校准失败</source>
+        <translation>Калибровка не удалась</translation>
     </message>
 </context>
 <context>
@@ -2452,6 +2855,105 @@ Time elapsed: %1</source>
     <message>
         <source>移动距离(mm)</source>
         <translation>Расстояние перемещения (мм)</translation>
+    </message>
+</context>
+<context>
+    <name>simulation</name>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычно</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Прогресс</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>ciphertextNC</source>
+        <translation>Зашифрованный NC</translation>
+    </message>
+    <message>
+        <source>PlaintextNc</source>
+        <translation>Открытый NC</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>Оси</translation>
+    </message>
+    <message>
+        <source>corner point</source>
+        <translation>Углы</translation>
+    </message>
+    <message>
+        <source>coordinate number</source>
+        <translation>Деления осей</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</source>
+        <translation>Подсказка: область показа (-200,-200,400,400) | правый щелчок — координаты</translation>
+    </message>
+    <message>
+        <source>NC Monitor</source>
+        <translation>Монитор NC</translation>
+    </message>
+    <message>
+        <source>src</source>
+        <translation>Исх.</translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation>Опт.</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>open file failed.</source>
+        <translation>Не удалось открыть файл.</translation>
+    </message>
+    <message>
+        <source>success.</source>
+        <translation>Готово.</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,393 @@ Log out and in again afterwards.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>图层编辑</source>
+        <translation>Layer editing</translation>
+    </message>
+    <message>
+        <source>水平翻转</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source> 水平翻转</source>
+        <translation> Flip horizontally</translation>
+    </message>
+    <message>
+        <source>垂直翻转</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source> 垂直翻转</source>
+        <translation> Flip vertically</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source> 矩形</source>
+        <translation> Rectangle</translation>
+    </message>
+    <message>
+        <source>三角形</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source> 三角形</source>
+        <translation> Triangle</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source> 圆形</source>
+        <translation> Circle</translation>
+    </message>
+    <message>
+        <source>渐变生成</source>
+        <translation>Generate test matrix</translation>
+    </message>
+    <message>
+        <source> 矩阵</source>
+        <translation> Matrix</translation>
+    </message>
+    <message>
+        <source>选中</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>Line segment</translation>
+    </message>
+    <message>
+        <source>手绘</source>
+        <translation>Freehand</translation>
+    </message>
+    <message>
+        <source>矢量</source>
+        <translation>Vector</translation>
+    </message>
+    <message>
+        <source>条码</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source> 定位</source>
+        <translation> Locate</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <source>撤回</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Flip</translation>
+    </message>
+    <message>
+        <source>反色</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>位置(mm)</source>
+        <translation>Position (mm)</translation>
+    </message>
+    <message>
+        <source> X</source>
+        <translation> X</translation>
+    </message>
+    <message>
+        <source> Y</source>
+        <translation> Y</translation>
+    </message>
+    <message>
+        <source>尺寸(mm)</source>
+        <translation>Size (mm)</translation>
+    </message>
+    <message>
+        <source> 宽</source>
+        <translation> W</translation>
+    </message>
+    <message>
+        <source> 高</source>
+        <translation> H</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotation angle</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>仿真</source>
+        <translation>Simulate</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>校准操作</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>设置物体高度</source>
+        <translation>Object height</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>参数调整</source>
+        <translation>Picture settings</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>全填充</source>
+        <translation>Full fill</translation>
+    </message>
+    <message>
+        <source>自定义填充</source>
+        <translation>Custom fill</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>0,0,0</source>
+        <translation>0,0,0</translation>
+    </message>
+    <message>
+        <source>大小(mm)</source>
+        <translation>Size (mm)</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation>0.1</translation>
+    </message>
+    <message>
+        <source>0.2</source>
+        <translation>0.2</translation>
+    </message>
+    <message>
+        <source>0.3</source>
+        <translation>0.3</translation>
+    </message>
+    <message>
+        <source>0.4</source>
+        <translation>0.4</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0.5</translation>
+    </message>
+    <message>
+        <source>0.6</source>
+        <translation>0.6</translation>
+    </message>
+    <message>
+        <source>0.7</source>
+        <translation>0.7</translation>
+    </message>
+    <message>
+        <source>0.8</source>
+        <translation>0.8</translation>
+    </message>
+    <message>
+        <source>0.9</source>
+        <translation>0.9</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>2.0</source>
+        <translation>2.0</translation>
+    </message>
+    <message>
+        <source>3.0</source>
+        <translation>3.0</translation>
+    </message>
+    <message>
+        <source>5.0</source>
+        <translation>5.0</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;SimSun&apos;; font-size:10pt;&quot;&gt;Hello&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;SimSun&apos;; font-size:10pt;&quot;&gt;Hello&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>条码设置</source>
+        <translation>Barcode settings</translation>
+    </message>
+    <message>
+        <source>123456</source>
+        <translation>123456</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>调整</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>清晰度</source>
+        <translation>Clarity</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>B/W</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>轮廓</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>原灰</source>
+        <translation>Native gray</translation>
+    </message>
+    <message>
+        <source>打印方式:</source>
+        <translation>Engraving order:</translation>
+    </message>
+    <message>
+        <source>过扫描</source>
+        <translation>Overscan</translation>
+    </message>
+    <message>
+        <source>上下逐行</source>
+        <translation>Row by row</translation>
+    </message>
+    <message>
+        <source>里外旋转</source>
+        <translation>Inside out</translation>
+    </message>
+    <message>
+        <source>外里旋转</source>
+        <translation>Outside in</translation>
+    </message>
+    <message>
+        <source>最低激光功率(%):</source>
+        <translation>Lowest laser power (%):</translation>
+    </message>
+    <message>
+        <source>最高激光功率(%):</source>
+        <translation>Highest laser power (%):</translation>
+    </message>
+    <message>
+        <source>最高雕刻速度(mm/min):</source>
+        <translation>Highest engraving speed (mm/min):</translation>
+    </message>
+    <message>
+        <source>打印次数(默认1次)</source>
+        <translation>Passes (default 1)</translation>
+    </message>
+</context>
+<context>
     <name>NCSetDialog</name>
     <message>
         <source>NC文件参数设置</source>
@@ -2369,10 +2756,6 @@ Time elapsed: %1</translation>
 <context>
     <name>layerMainWindow</name>
     <message>
-        <source>移动</source>
-        <translation>Move</translation>
-    </message>
-    <message>
         <source>Generate file...</source>
         <translation>Generating file...</translation>
     </message>
@@ -2401,20 +2784,40 @@ Time elapsed: %1</translation>
         <translation>The lowest power cannot be above the highest power; set the lowest power again in the settings</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
         <source>选择</source>
         <translation>Select</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Tracing the outline failed; this layer was left out</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>全填充</source>
+        <translation>Full fill</translation>
+    </message>
+    <message>
+        <source>自定义填充</source>
+        <translation>Custom fill</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>居中对齐</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>校准失败</source>
+        <translation>Calibration failed</translation>
     </message>
 </context>
 <context>
@@ -2452,6 +2855,105 @@ Time elapsed: %1</translation>
     <message>
         <source>移动距离(mm)</source>
         <translation>Jog distance (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>simulation</name>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>ciphertextNC</source>
+        <translation>ciphertextNC</translation>
+    </message>
+    <message>
+        <source>PlaintextNc</source>
+        <translation>PlaintextNc</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>coordinate</translation>
+    </message>
+    <message>
+        <source>corner point</source>
+        <translation>corner point</translation>
+    </message>
+    <message>
+        <source>coordinate number</source>
+        <translation>coordinate number</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>grid</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</source>
+        <translation>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</translation>
+    </message>
+    <message>
+        <source>NC Monitor</source>
+        <translation>NC Monitor</translation>
+    </message>
+    <message>
+        <source>src</source>
+        <translation>src</translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation>Opt.</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>loading...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>open file failed.</source>
+        <translation>open file failed.</translation>
+    </message>
+    <message>
+        <source>success.</source>
+        <translation>success.</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,393 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>图层编辑</source>
+        <translation>Edición de capas</translation>
+    </message>
+    <message>
+        <source>水平翻转</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source> 水平翻转</source>
+        <translation> Voltear horiz.</translation>
+    </message>
+    <message>
+        <source>垂直翻转</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source> 垂直翻转</source>
+        <translation> Voltear vert.</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source> 矩形</source>
+        <translation> Rectángulo</translation>
+    </message>
+    <message>
+        <source>三角形</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source> 三角形</source>
+        <translation> Triángulo</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source> 圆形</source>
+        <translation> Círculo</translation>
+    </message>
+    <message>
+        <source>渐变生成</source>
+        <translation>Crear matriz de prueba</translation>
+    </message>
+    <message>
+        <source> 矩阵</source>
+        <translation> Matriz</translation>
+    </message>
+    <message>
+        <source>选中</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>手绘</source>
+        <translation>A mano</translation>
+    </message>
+    <message>
+        <source>矢量</source>
+        <translation>Vector</translation>
+    </message>
+    <message>
+        <source>条码</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source> 定位</source>
+        <translation> Ubicar</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Ubicar</translation>
+    </message>
+    <message>
+        <source>撤回</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>零点</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Voltear</translation>
+    </message>
+    <message>
+        <source>反色</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>位置(mm)</source>
+        <translation>Posición (mm)</translation>
+    </message>
+    <message>
+        <source> X</source>
+        <translation> X</translation>
+    </message>
+    <message>
+        <source> Y</source>
+        <translation> Y</translation>
+    </message>
+    <message>
+        <source>尺寸(mm)</source>
+        <translation>Tamaño (mm)</translation>
+    </message>
+    <message>
+        <source> 宽</source>
+        <translation> An</translation>
+    </message>
+    <message>
+        <source> 高</source>
+        <translation> Al</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Ángulo de giro</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>仿真</source>
+        <translation>Simular</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>校准操作</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>设置物体高度</source>
+        <translation>Altura del objeto</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>参数调整</source>
+        <translation>Ajustes de imagen</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>全填充</source>
+        <translation>Relleno completo</translation>
+    </message>
+    <message>
+        <source>自定义填充</source>
+        <translation>Relleno personalizado</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>0,0,0</source>
+        <translation>0,0,0</translation>
+    </message>
+    <message>
+        <source>大小(mm)</source>
+        <translation>Tamaño (mm)</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation>0.1</translation>
+    </message>
+    <message>
+        <source>0.2</source>
+        <translation>0.2</translation>
+    </message>
+    <message>
+        <source>0.3</source>
+        <translation>0.3</translation>
+    </message>
+    <message>
+        <source>0.4</source>
+        <translation>0.4</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0.5</translation>
+    </message>
+    <message>
+        <source>0.6</source>
+        <translation>0.6</translation>
+    </message>
+    <message>
+        <source>0.7</source>
+        <translation>0.7</translation>
+    </message>
+    <message>
+        <source>0.8</source>
+        <translation>0.8</translation>
+    </message>
+    <message>
+        <source>0.9</source>
+        <translation>0.9</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>2.0</source>
+        <translation>2.0</translation>
+    </message>
+    <message>
+        <source>3.0</source>
+        <translation>3.0</translation>
+    </message>
+    <message>
+        <source>5.0</source>
+        <translation>5.0</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;SimSun&apos;; font-size:10pt;&quot;&gt;Hello&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;SimSun&apos;; font-size:10pt;&quot;&gt;Hello&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>条码设置</source>
+        <translation>Ajustes del código</translation>
+    </message>
+    <message>
+        <source>123456</source>
+        <translation>123456</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>调整</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>清晰度</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>B/N</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>轮廓</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>原灰</source>
+        <translation>Gris original</translation>
+    </message>
+    <message>
+        <source>打印方式:</source>
+        <translation>Orden de grabado:</translation>
+    </message>
+    <message>
+        <source>过扫描</source>
+        <translation>Sobrebarrido</translation>
+    </message>
+    <message>
+        <source>上下逐行</source>
+        <translation>Línea a línea</translation>
+    </message>
+    <message>
+        <source>里外旋转</source>
+        <translation>Desde el centro</translation>
+    </message>
+    <message>
+        <source>外里旋转</source>
+        <translation>Hacia el centro</translation>
+    </message>
+    <message>
+        <source>最低激光功率(%):</source>
+        <translation>Potencia del láser mín. (%):</translation>
+    </message>
+    <message>
+        <source>最高激光功率(%):</source>
+        <translation>Potencia del láser máx. (%):</translation>
+    </message>
+    <message>
+        <source>最高雕刻速度(mm/min):</source>
+        <translation>Velocidad de grabado máx. (mm/min):</translation>
+    </message>
+    <message>
+        <source>打印次数(默认1次)</source>
+        <translation>Pasadas (1 por defecto)</translation>
+    </message>
+</context>
+<context>
     <name>NCSetDialog</name>
     <message>
         <source>NC文件参数设置</source>
@@ -2369,10 +2756,6 @@ Tiempo transcurrido: %1</translation>
 <context>
     <name>layerMainWindow</name>
     <message>
-        <source>移动</source>
-        <translation>Mover</translation>
-    </message>
-    <message>
         <source>Generate file...</source>
         <translation>Generando archivo...</translation>
     </message>
@@ -2401,20 +2784,40 @@ Tiempo transcurrido: %1</translation>
         <translation>La potencia mínima no puede superar la máxima; vuelva a ajustar la potencia mínima</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
         <source>选择</source>
         <translation>Seleccionar</translation>
     </message>
     <message>
         <source>轮廓描摹失败,该图层未生成</source>
         <translation>Falló el trazado del contorno; esta capa se omitió</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>全填充</source>
+        <translation>Relleno completo</translation>
+    </message>
+    <message>
+        <source>自定义填充</source>
+        <translation>Relleno personalizado</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>居中对齐</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>校准失败</source>
+        <translation>La calibración a fallado</translation>
     </message>
 </context>
 <context>
@@ -2452,6 +2855,105 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>移动距离(mm)</source>
         <translation>Distancia de desplazamiento (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>simulation</name>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>ciphertextNC</source>
+        <translation>NC cifrado</translation>
+    </message>
+    <message>
+        <source>PlaintextNc</source>
+        <translation>NC sin cifrar</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>Ejes</translation>
+    </message>
+    <message>
+        <source>corner point</source>
+        <translation>Esquinas</translation>
+    </message>
+    <message>
+        <source>coordinate number</source>
+        <translation>Números de ejes</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Tips: Display restricted area (-200,-200,400,400) | Right click to obtain coordinates</source>
+        <translation>Consejo: área mostrada (-200,-200,400,400) | clic derecho para obtener las coordenadas</translation>
+    </message>
+    <message>
+        <source>NC Monitor</source>
+        <translation>Monitor NC</translation>
+    </message>
+    <message>
+        <source>src</source>
+        <translation>Orig.</translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation>Opt.</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>open file failed.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>success.</source>
+        <translation>Hecho.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "httpclient.h"
 #include "languages.h"
 #include "laserfollow.h"
+#include "layouthost.h"
 #include "machinetype.h"
 #include "sdcardhost.h"
 #include "taskbarprogress.h"
@@ -60,7 +61,8 @@ enum ECoordinateSystem : int;
 // The main window: the hub that owns the link to the machine, the loaded
 // program, the dialogs, the work area and the layout editor for the life of
 // the process. Its implementation is split into files by concern.
-class frmMain : public QMainWindow, public WorkAreaHost, private CommandQueueHost, private SdCardHost
+class frmMain : public QMainWindow, public WorkAreaHost, public LayoutHost, private CommandQueueHost,
+               private SdCardHost
 {
     Q_OBJECT
 
@@ -72,7 +74,7 @@ public:
     static bool clearTempSvgDir(const QString &path);
     static bool hasGcodeSuffix(const QString &path);
 
-    QString getSettingsFilePath() const { return m_settingsPath; }
+    QString getSettingsFilePath() const override { return m_settingsPath; }
 
     // The job: the program lines, the loads that replace them and the preview
     // they draw (frmmain_jobs.cpp, frmmain_jobpreview.cpp). While a job is
@@ -126,7 +128,7 @@ public:
     QString checkedLanguageCode() const;
 
     // Machine model and work mode
-    MachineType getMachineType() const { return m_machineType; }
+    MachineType getMachineType() const override { return m_machineType; }
     int getWorkMode() const override { return m_workMode; }
     void changeCameraParameter(MachineType type);
     void switchWorkMode(int mode);
@@ -165,7 +167,7 @@ public:
 
 public slots:
     // The cursor over the layout canvas, in machine coordinates.
-    void updateMousePos(const QPointF &scenePos);
+    void updateMousePos(const QPointF &scenePos) override;
     void loadData(const QList<QString> &lines);
     void loadNC(const QString &path);
     void loadTempNC();

@@ -4,6 +4,7 @@
 
 #include "ui_frmmain.h"
 
+#include "canvasgeometry.h"
 #include "grblsettingsmirror.h"
 #include "layergraphicsscene.h"
 #include "layergraphicsview.h"
@@ -41,11 +42,9 @@ const QColor kHeadColour(244, 94, 0);
 // Room around the bed in the view's scene rectangle, in millimetres: at
 // start, and once the bed is known.
 constexpr double kStartMargin = 50;
-constexpr double kBedMargin = 20;
+constexpr double kBedMargin = CanvasGeometry::viewMargin;
 // Room around the items when the view is fitted to them.
 constexpr double kFitMargin = 40;
-// Screen pixels the longer side of a bed spans.
-constexpr double kBedSpan = 845;
 
 QRectF widened(const QRectF &rect, double margin)
 {
@@ -104,36 +103,32 @@ void frmMain::initLayoutEditor()
     connect(m_layerWindow, &layerMainWindow::sendCmd, this, &frmMain::sendCommandByLink);
     connect(m_layerWindow, &layerMainWindow::sendMoreQStringBackToSafePos, this,
             &frmMain::runCmdCommandsBackToSafePos);
+    connect(m_layerWindow, &layerMainWindow::fileSaveAs, ui->actFileSaveAs, &QAction::trigger);
     connect(m_layerWindow, &layerMainWindow::changeCanvas, m_scene, &myGraphicsScene::changeRegion);
     connect(m_layerWindow, &layerMainWindow::changeCanvas, this, &frmMain::setWorkAreaRect);
-    connect(m_layerWindow->getScene(), &layerGraphicsScene::updateMousePos, this, &frmMain::updateMousePos);
     layerGraphicsView *canvasView = m_layerWindow->getView();
     connect(canvasView, &layerGraphicsView::mainUpdateBackground, this, &frmMain::setWorkAreaOrigin);
     // The work area starts with its origin at the bed's left-bottom corner.
     emit canvasView->mainUpdateBackground(CoordinateLeftBottom);
 }
 
-// The bed in work coordinates: the machine origin lies at the bed's
-// left-bottom corner (its centre on the YQB).
+// The bed in work coordinates, placed and scaled by the layout canvas's rule:
+// the machine origin lies at the bed's left-bottom corner (its centre on the YQB).
 void frmMain::setWorkAreaRect(double width, double height)
 {
     const GrblSettingsMirror &grbl = GrblSettingsMirror::instance();
-    double x0 = ui->txtWPosX->value() - ui->txtMPosX->value();
-    double y0 = -(ui->txtWPosY->value() + grbl.travelY() - ui->txtMPosY->value());
-    if (m_machineType == MachineType::YQB) {
-        x0 -= grbl.travelX() / 2;
-        y0 += grbl.travelY() / 2;
-    }
-    m_scene->setSceneRect(x0, y0, width, height);
+    CanvasGeometry::Machine machine;
+    machine.travel = QSizeF(grbl.travelX(), grbl.travelY());
+    machine.machinePos = QPointF(ui->txtMPosX->value(), ui->txtMPosY->value());
+    machine.workPos = QPointF(ui->txtWPosX->value(), ui->txtWPosY->value());
+    machine.centredOrigin = m_machineType == MachineType::YQB;
+    const QSizeF bed(width, height);
+    m_scene->setSceneRect(CanvasGeometry::sceneRect(bed, machine));
     myGraphicsView *view = ui->graphicsView;
-    view->setSceneRect(widened(m_scene->sceneRect(), kBedMargin));
+    view->setSceneRect(CanvasGeometry::viewRect(m_scene->sceneRect()));
     // A bed without size (a machine reporting a travel of 0) keeps the scale.
-    const double longer = qMax(width, height);
-    if (longer > 0) {
-        const double scale = kBedSpan / longer;
-        const QTransform t = view->transform();
-        view->setTransform(QTransform(scale, t.m12(), t.m13(), t.m21(), scale, t.m23(), t.m31(), t.m32(), t.m33()));
-    }
+    if (qMax(width, height) > 0)
+        view->setTransform(CanvasGeometry::withScale(view->transform(), CanvasGeometry::viewScale(bed)));
     view->viewport()->update();
 }
 

@@ -7,7 +7,8 @@ DistortionCalibrationWidget::DistortionCalibrationWidget(QWidget *parent)
     : QWidget(parent)
     , m_distortionStepButton(new QPushButton(this))
 {
-    retranslateUi();
+    setAutoFillBackground(true);
+    retranslate();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_distortionStepButton);
     layout->addStretch();
@@ -25,7 +26,33 @@ void DistortionCalibrationWidget::setEngravingSize(const QSize &size)
     emit changeEngravingSize(size);
 }
 
-void DistortionCalibrationWidget::retranslateUi()
+// Open, the panel lies over the canvas; closed, it waits just above it (the
+// window puts it there whenever it lays itself out).
+void DistortionCalibrationWidget::toggleEject()
+{
+    m_ejectStatus = !m_ejectStatus;
+    move(x(), m_ejectStatus ? y() + height() : y() - height());
+    raise();
+    emit distortionCalibrationWidgetOpen(m_ejectStatus);
+}
+
+void DistortionCalibrationWidget::retranslate()
 {
     m_distortionStepButton->setText(tr("畸变校准"));
+}
+
+void DistortionCalibrationWidget::findChessboardCornersFailed(int)
+{
+}
+
+void DistortionCalibrationWidget::findChessboardCornersSuccess(int)
+{
+}
+
+void DistortionCalibrationWidget::nextPhotoRectOrChessboard()
+{
+}
+
+void DistortionCalibrationWidget::calibrationSuccess()
+{
 }

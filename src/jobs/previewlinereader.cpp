@@ -303,9 +303,9 @@ void readUnpoweredLine(PreviewReadState &state, const PreparedLine &text, Previe
     }
 }
 
-} // namespace
+enum class KnifeDepth { Read, Ignored };
 
-PreviewLine readPreviewLine(PreviewReadState &state, const QString &line)
+PreviewLine readLine(PreviewReadState &state, const QString &line, KnifeDepth knifeDepth)
 {
     PreviewLine result;
     const PreparedLine text(line);
@@ -316,7 +316,7 @@ PreviewLine readPreviewLine(PreviewReadState &state, const QString &line)
     if (text.contains('M', '3') || text.contains('M', '4'))
         state.currentPower = state.rememberedPower;
     bool knifeDown = false;
-    if (text.contains('Z') && findKnifeDepth(text, knifeDown))
+    if (knifeDepth == KnifeDepth::Read && text.contains('Z') && findKnifeDepth(text, knifeDown))
         setPowers(state, knifeDown ? 1000 : 0);
 
     if (text.contains('S'))
@@ -332,4 +332,16 @@ PreviewLine readPreviewLine(PreviewReadState &state, const QString &line)
         state.currentPower = 0;
     }
     return result;
+}
+
+} // namespace
+
+PreviewLine readPreviewLine(PreviewReadState &state, const QString &line)
+{
+    return readLine(state, line, KnifeDepth::Read);
+}
+
+PreviewLine readSimulationLine(PreviewReadState &state, const QString &line)
+{
+    return readLine(state, line, KnifeDepth::Ignored);
 }

@@ -28,3 +28,7 @@ struct PreviewLine
 // the surface by a millimetre or more draws like full power). Anything else
 // draws nothing or a move of no length at the last point.
 PreviewLine readPreviewLine(PreviewReadState &state, const QString &line);
+
+// The same reading for the simulation window, which shows a knife's Z words
+// as nothing: only moves and the laser's power words and commands count.
+PreviewLine readSimulationLine(PreviewReadState &state, const QString &line);

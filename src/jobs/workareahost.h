@@ -27,4 +27,7 @@ public:
     virtual int getWorkMode() const = 0;
     // Puts the status labels over the view back in their places.
     virtual void placeGraphicsViewTexts() = 0;
+    // The settings file that windows opened inside the main window keep
+    // their options in; empty for a host that keeps none.
+    virtual QString getSettingsFilePath() const { return QString(); }
 };

@@ -104,6 +104,17 @@ QList<QVector<QPointF>> layerGraphicsScene::finishPenTool()
     return std::exchange(strokes, {});
 }
 
+void layerGraphicsScene::removeLastPenPoint()
+{
+    if (strokes.isEmpty())
+        return;
+    if (!strokes.last().isEmpty())
+        strokes.last().removeLast();
+    if (strokes.last().isEmpty())
+        strokes.removeLast();
+    update();
+}
+
 void layerGraphicsScene::pushRemove(ItemCommand *command)
 {
     pushToWindow(command);

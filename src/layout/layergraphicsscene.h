@@ -42,6 +42,8 @@ public:
     // the drawing and takes the strokes.
     void startPenTool();
     QList<QVector<QPointF>> finishPenTool();
+    // Takes back the last point drawn, and its stroke once that is empty.
+    void removeLastPenPoint();
     bool isPenToolActive() const { return penToolActive; }
     const QList<QVector<QPointF>> &getStrokes() const { return strokes; }
     QPointF getCursorPos() const { return cursorPos; }

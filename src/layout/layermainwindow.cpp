@@ -1,248 +1,382 @@
+// The layout editor window: building it, wiring its controls, its canvas
+// and its camera workers, the save shortcut, language changes and shutdown.
 #include "layermainwindow.h"
 
-#include "distortioncalibrationwidget.h"
-#include "globalerrortips.h"
-#include "itemcommand.h"
-#include "layergraphicsscene.h"
-#include "layergraphicssvgitem.h"
-#include "layergraphicsview.h"
+#include "ui_layermainwindow.h"
 
-#include <QFileInfo>
+#include "camerathread.h"
+#include "coordinatetoolswidget.h"
+#include "distortioncalibrationwidget.h"
+#include "fenlowlog.h"
+#include "layergraphicsitem.h"
+#include "layergraphicsscene.h"
+#include "layergraphicsview.h"
+#include "layouthost.h"
+#include "linesegmentokwidget.h"
+
+#include <QFontDatabase>
 #include <QGraphicsEllipseItem>
 #include <QHBoxLayout>
-#include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <QListView>
+#include <QThread>
 
 namespace {
 
-QStringList pointsToText(const QList<QPointF> &points)
-{
-    QStringList texts;
-    for (const QPointF &point : points)
-        texts << QStringLiteral("%1,%2").arg(point.x(), 0, 'f', 2).arg(point.y(), 0, 'f', 2);
-    return texts;
-}
+// How long shutdown waits for a worker to finish what it is doing.
+constexpr unsigned long workerStopWaitMs = 5000;
+// The canvas is fitted into the view with this much of it cut off on every side.
+constexpr double fitInsetMm = 25;
+const QColor laserMarkerColour(244, 94, 0, 255);
 
-QList<QPointF> pointsFromText(const QStringList &texts)
+// Waits for the thread to end; true when it did. A worker still busy after
+// the wait is left running rather than deleted under its own feet.
+bool stopThread(QThread *thread, const char *name)
 {
-    QList<QPointF> points;
-    for (const QString &text : texts) {
-        const QStringList parts = text.split(QLatin1Char(','));
-        if (parts.size() == 2)
-            points << QPointF(parts.at(0).toDouble(), parts.at(1).toDouble());
-    }
-    return points;
+    thread->quit();
+    if (thread->wait(workerStopWaitMs))
+        return true;
+    qCWarning(lcFenlow) << name << "did not stop in time; left running";
+    return false;
 }
 
 } // namespace
 
 layerMainWindow::layerMainWindow(QWidget *parent)
     : QMainWindow(parent)
-    , m_scene(new layerGraphicsScene(this))
+    , ui(new Ui::MainWindow)
+    , host(LayoutHost::find(parent))
 {
     setObjectName(QStringLiteral("mainWidget"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_MouseTracking);
+    setAcceptDrops(true);
+
+    ui->setupUi(this);
+    installEventFilter(this);
+    ui->toolButton_gradient->hide();
+    applyRangeOverrides();
+    hideCameraWidgets();
+
+    startCaptureWorker();
+    connect(ui->pushButton_default, &QPushButton::clicked, this, &layerMainWindow::resetCameraPicture);
+    distortionCalibrationWidget = new DistortionCalibrationWidget(this);
+    connect(distortionCalibrationWidget, &DistortionCalibrationWidget::updateDoubleSpinBox_MMToolTip, this,
+            &layerMainWindow::setHeightSpinBoxRange);
+    connect(distortionCalibrationWidget, &DistortionCalibrationWidget::distortionCalibrationWidgetOpen, this,
+            [this](bool open) { calibrationPanelOpen = open; });
+    startCalibrationWorker();
+    connectCameraControls();
+
+    createSceneAndView();
+    applyCanvasRect();
+    createLaserMarker();
+    placePanelsOverView();
+    createStatusLabels();
+
     auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("widget"));
     auto *row = new QHBoxLayout(central);
     row->setContentsMargins(0, 0, 0, 0);
-    m_view = new layerGraphicsView(central);
-    m_view->setObjectName(QStringLiteral("workingView"));
-    m_view->setScene(m_scene);
-    auto *side = new QVBoxLayout;
-    m_positionButton = new QPushButton(tr("移动"), central);
-    m_positionButton->setObjectName(QStringLiteral("toolButton_position"));
-    m_positionButton->setCheckable(true);
-    m_positionButton->setEnabled(false);
-    m_undoButton = new QToolButton(central);
-    m_undoButton->setObjectName(QStringLiteral("toolButton_undo"));
-    m_redoButton = new QToolButton(central);
-    m_redoButton->setObjectName(QStringLiteral("toolButton_redo"));
-    m_calibration = new DistortionCalibrationWidget(central);
-    side->addWidget(m_positionButton);
-    side->addWidget(m_undoButton);
-    side->addWidget(m_redoButton);
-    side->addWidget(m_calibration);
-    for (QLabel **label : {&m_stateLabel, &m_powerLabel, &m_speedLabel, &m_workPosLabel, &m_machinePosLabel}) {
-        *label = new QLabel(central);
-        side->addWidget(*label);
-    }
-    setStatusTextsVisible(false);
-    row->addWidget(m_view, 1);
-    row->addLayout(side);
+    row->setSpacing(0);
+    row->addWidget(view);
     setCentralWidget(central);
 
-    m_laserMarker = m_scene->addEllipse(-1, -1, 2, 2, QPen(Qt::NoPen), QBrush(QColor(244, 94, 0)));
-    m_laserMarker->setZValue(100);
-    connect(m_calibration, &DistortionCalibrationWidget::distortionCalibrationWidgetOpen, this,
-            [this](bool open) { calibrationPanelOpen = open; });
-    connect(m_positionButton, &QPushButton::toggled, this, &layerMainWindow::changePosition);
-    connect(m_undoButton, &QAbstractButton::clicked, this, &layerMainWindow::handleUndo);
-    connect(m_redoButton, &QAbstractButton::clicked, this, &layerMainWindow::handleRedo);
-    connect(m_scene, &layerGraphicsScene::updateAttribute, this, &layerMainWindow::updateAttribute);
-    connect(m_view, &layerGraphicsView::updateAttribute, this, &layerMainWindow::updateAttribute);
-    retranslateAll();
+    setUpToolButtons();
+    fillFontList();
+    lineSegmentOKWidget = new LineSegmentOKWidget(this);
+    lineSegmentOKWidget->hide();
+    connect(lineSegmentOKWidget, &LineSegmentOKWidget::btn_ok_clicked, this, &layerMainWindow::finishLineSegment,
+            Qt::DirectConnection);
+    setUpComboBoxes();
+    connectPropertyPanel();
     updateUndoRedoButtons();
-    changeCanvasW();
+}
+
+layerMainWindow::~layerMainWindow()
+{
+    stopWorkers();
+    delete ui;
+    qCDebug(lcFenlow) << "layerMainWindow析构完毕";
+}
+
+// The capture loop returns once its run flag is clear; the interruption also
+// ends an open that is still queued. Only stopped workers are deleted.
+void layerMainWindow::stopWorkers()
+{
+    captureWorker->cameraStop();
+    captureThread->requestInterruption();
+    const bool captureStopped = stopThread(captureThread, "capture thread");
+    const bool calibrationStopped = stopThread(calibrationThread, "calibration thread");
+    if (captureStopped) {
+        delete captureWorker;
+        delete captureThread;
+    }
+    if (calibrationStopped) {
+        delete calibrationWorker;
+        delete calibrationThread;
+    }
+}
+
+void layerMainWindow::applyRangeOverrides()
+{
+    ui->brightness->setRange(-100, 100);
+    ui->brightness->setValue(0);
+    ui->spinBox_brightness->setRange(-100, 100);
+    ui->spinBox_brightness->setValue(0);
+    ui->horizontalSlider_contrastRatio->setRange(10, 50);
+    ui->horizontalSlider_contrastRatio->setValue(0);
+    ui->doubleSpinBox_contrastRatio->setRange(1.0, 5.0);
+    ui->doubleSpinBox_contrastRatio->setValue(1.0);
+    ui->runSpeed->setMaximum(11999);
+    ui->runSpeed->setValue(6000);
+    ui->laserPower->setMaximum(100);
+    ui->laserPower->setValue(80);
+    ui->horizontalSlider_brightness->setRange(-255, 255);
+    ui->horizontalSlider_brightness->setValue(0);
+    ui->horizontalSlider_contrast->setRange(-100, 200);
+    ui->horizontalSlider_contrast->setValue(100);
+    ui->horizontalSlider_saturation->setRange(-100, 100);
+    ui->horizontalSlider_saturation->setValue(0);
+}
+
+void layerMainWindow::hideCameraWidgets()
+{
+    ui->widget_cameraSet->hide();
+    ui->pushButton_distortionCalibration->hide();
+    ui->widget_highSet->hide();
+    ui->widget_cameraParameter->hide();
+    ui->pushButton_camera_open->setCheckable(true);
+    ui->pushButton_camera_open->setChecked(false);
+    ui->pushButton_camera_open->raise();
+}
+
+void layerMainWindow::startCaptureWorker()
+{
+    captureThread = new QThread;
+    captureWorker = new CameraThread;
+    captureWorker->moveToThread(captureThread);
+    captureThread->start(QThread::InheritPriority);
+    qRegisterMetaType<cv::Mat>("cv::Mat");
+    connect(this, &layerMainWindow::openCamera, captureWorker, &CameraThread::openCamera);
+    connect(captureWorker, &CameraThread::captureRelease, this, &layerMainWindow::captureRelease,
+            Qt::QueuedConnection);
+    connect(captureWorker, &CameraThread::frameSize, this, &layerMainWindow::frameSize, Qt::QueuedConnection);
+    connect(captureWorker, &CameraThread::frameCaptured, this, &layerMainWindow::frameCaptured);
+    connect(captureWorker, &CameraThread::captureFailed, this, &layerMainWindow::showCaptureFailure);
+    connect(ui->horizontalSlider_contrast, &QSlider::valueChanged, captureWorker, &CameraThread::setContrast,
+            Qt::QueuedConnection);
+    connect(ui->horizontalSlider_brightness, &QSlider::valueChanged, captureWorker, &CameraThread::setBrightness,
+            Qt::QueuedConnection);
+    connect(ui->horizontalSlider_saturation, &QSlider::valueChanged, captureWorker, &CameraThread::setSaturation,
+            Qt::QueuedConnection);
+}
+
+void layerMainWindow::startCalibrationWorker()
+{
+    calibrationThread = new QThread;
+    calibrationWorker = new CameraThread;
+    calibrationWorker->moveToThread(calibrationThread);
+    calibrationThread->start(QThread::InheritPriority);
+    using Panel = DistortionCalibrationWidget;
+    using Worker = CameraThread;
+    const Panel *panel = distortionCalibrationWidget;
+    connect(panel, &Panel::extract_Corner_Points, calibrationWorker,
+            qOverload<const QImage &, int, int>(&Worker::extract_Corner_Points));
+    connect(panel, &Panel::detectCircleGridPoints, calibrationWorker, &Worker::detectCircleGridPoints);
+    connect(calibrationWorker, &Worker::findChessboardCornersFailed, panel, &Panel::findChessboardCornersFailed);
+    connect(calibrationWorker, &Worker::findChessboardCornersSuccess, panel, &Panel::findChessboardCornersSuccess);
+    connect(calibrationWorker, &Worker::nextPhotoRectOrChessboard, panel, &Panel::nextPhotoRectOrChessboard);
+    connect(panel, &Panel::changeEngravingSize, calibrationWorker, &Worker::changeEngravingSize);
+    connect(panel, &Panel::calibration, calibrationWorker, &Worker::calibration);
+    connect(panel, &Panel::abnormalCalibration, calibrationWorker, &Worker::abnormalCalibration);
+    qRegisterMetaType<QVector<QPointF>>("QVector<QPointF>");
+    connect(panel, &Panel::abnormalCalibration2, calibrationWorker, &Worker::abnormalCalibration2);
+    connect(panel, &Panel::signalEngraving, this, &layerMainWindow::sendMoreQStringBackToSafePos);
+    connect(calibrationWorker, &Worker::calibrationSuccess, panel, &Panel::calibrationSuccess, Qt::QueuedConnection);
+    connect(calibrationWorker, &Worker::calibrationFailed, this, &layerMainWindow::showCalibrationFailed,
+            Qt::QueuedConnection);
+}
+
+void layerMainWindow::connectCameraControls()
+{
+    connect(ui->toolButton_camera, &QToolButton::clicked, this, &layerMainWindow::toggleCameraSettings);
+    connect(ui->pushButton_camera_reflash, &QPushButton::clicked, this, &layerMainWindow::refreshCameraList,
+            Qt::DirectConnection);
+    connect(ui->pushButton_camera_open, &QPushButton::clicked, this, &layerMainWindow::toggleCameraOpen,
+            Qt::DirectConnection);
+}
+
+void layerMainWindow::createSceneAndView()
+{
+    scene = new layerGraphicsScene(this);
+    scene->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
+    if (host)
+        connect(scene, &layerGraphicsScene::updateMousePos, this,
+                [this](const QPointF &scenePos) { host->updateMousePos(scenePos); });
+    connect(scene, &layerGraphicsScene::updateAttribute, this, &layerMainWindow::updateAttribute);
+    connect(scene, &layerGraphicsScene::hideCameraOperation, this, &layerMainWindow::hideCameraSettings);
+
+    view = new layerGraphicsView(this);
+    view->setObjectName(QStringLiteral("workingView"));
+    view->setMouseTracking(true);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setScene(scene);
+    connect(view, &layerGraphicsView::updateAttribute, this, &layerMainWindow::updateAttribute);
+}
+
+// Only a view of its real size can fit the canvas: the window does it when
+// it is first shown.
+void layerMainWindow::fitCanvasIntoView()
+{
+    const QRectF canvas = scene->sceneRect().adjusted(fitInsetMm, fitInsetMm, -fitInsetMm, -fitInsetMm);
+    view->fitInView(canvas, Qt::KeepAspectRatio);
+    view->setViewScale(view->transform().m11());
+}
+
+void layerMainWindow::createLaserMarker()
+{
+    laserMarker = new QGraphicsEllipseItem(-1, -1, 2, 2);
+    laserMarker->setPen(QPen(laserMarkerColour));
+    laserMarker->setBrush(QBrush(laserMarkerColour, Qt::SolidPattern));
+    laserMarker->setZValue(100);
+    laserMarker->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    scene->addItem(laserMarker);
+}
+
+void layerMainWindow::placePanelsOverView()
+{
+    ui->scrollArea->setParent(view);
+    ui->scrollArea->setExpanded(false);
+    view->getCoordinateToolsWidget()->stackUnder(ui->scrollArea);
+}
+
+void layerMainWindow::createStatusLabels()
+{
+    QLabel **labels[] = {&workPosLabel, &machinePosLabel, &stateLabel, &speedLabel, &powerLabel};
+    const int widths[] = {250, 250, 150, 150, 150};
+    for (int i = 0; i < 5; ++i) {
+        auto *label = new QLabel(view);
+        label->stackUnder(ui->scrollArea);
+        label->setFixedWidth(widths[i]);
+        label->setStyleSheet(QStringLiteral("background-color: transparent; color: black; font: 10pt \"等线\";"));
+        label->setAlignment(Qt::AlignLeft);
+        *labels[i] = label;
+    }
+    placeStatusLabels();
+}
+
+void layerMainWindow::setUpToolButtons()
+{
+    shapeButtonGroup = new QButtonGroup(this);
+    shapeButtonGroup->setExclusive(true);
+    for (QAbstractButton *button : {ui->toolButtonRectangle, ui->toolButtonTriangle, ui->toolButtonCircular}) {
+        shapeButtonGroup->addButton(button);
+        button->setCheckable(true);
+    }
+    toolButtonGroup.setExclusive(true);
+    for (QAbstractButton *button : {ui->toolButtonShape, ui->toolButtonLineSegment, ui->toolButtonCursor,
+                                    ui->toolButtonPic, ui->toolButtonText, ui->toolButtonVector,
+                                    ui->toolButtonQRCode}) {
+        toolButtonGroup.addButton(button);
+        button->setCheckable(true);
+    }
+    ui->toolButtonCursor->setChecked(true);
+
+    for (QWidget *panel : {ui->widget_actionbar, ui->widget_toolbar, ui->widget_vector})
+        panel->setParent(view);
+    ui->widget_vector->hide();
+    connect(ui->toolButtonShape, &QToolButton::clicked, this, &layerMainWindow::openShapeFlyout);
+    ui->widget_argsSet->hide();
+    ui->widget_outputSet->hide();
+    ui->widget_flip->setParent(view);
+    ui->widget_flip->hide();
+    connect(ui->toolButton_flip, &QToolButton::clicked, this, &layerMainWindow::toggleFlipPanel);
+}
+
+void layerMainWindow::fillFontList()
+{
+    ui->typeface->setView(new QListView(ui->typeface));
+    for (const QString &family : QFontDatabase().families())
+        ui->typeface->addItem(family);
+    if (ui->typeface->count() > 0)
+        ui->typeface->setCurrentIndex(ui->typeface->count() - 1);
+}
+
+void layerMainWindow::setUpComboBoxes()
+{
+    for (QAbstractButton *button : {ui->toolBtnBw, ui->toolBtnGray, ui->toolBtnOutLine, ui->toolBtnOriginGray})
+        button->setAutoExclusive(true);
+    ui->doubleSpinBox_angle->setRange(-360, 360);
+
+    ui->comboBox_fillMode->clear();
+    ui->comboBox_fillMode->setView(new QListView(ui->comboBox_fillMode));
+    ui->comboBox_fillMode->addItems({tr("线条"), tr("全填充"), tr("自定义填充")});
+    ui->comboBox_align->clear();
+    ui->comboBox_align->setView(new QListView(ui->comboBox_align));
+    ui->comboBox_align->addItems({tr("左对齐"), tr("居中对齐"), tr("右对齐")});
+}
+
+void layerMainWindow::connectPropertyPanel()
+{
+    ui->toolButton_lock->setCheckable(true);
+    ui->toolButton_lock->setChecked(false);
+    connect(ui->toolButton_lock, &QToolButton::clicked, this, &layerMainWindow::setItemKeepRatio);
+    connect(ui->brightness, &QSlider::sliderReleased, this, &layerMainWindow::changeBrightness);
+    connect(ui->brightness, &QSlider::sliderMoved, this, &layerMainWindow::syncBrightnessSpinBox);
+    connect(ui->spinBox_brightness, qOverload<int>(&QSpinBox::valueChanged), this,
+            &layerMainWindow::syncBrightnessSlider);
+    connect(ui->horizontalSlider_contrastRatio, &QSlider::sliderReleased, this,
+            &layerMainWindow::changeContrastRatio);
+    connect(ui->horizontalSlider_contrastRatio, &QSlider::sliderMoved, this,
+            &layerMainWindow::syncContrastRatioSpinBox);
+    connect(ui->doubleSpinBox_contrastRatio, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &layerMainWindow::syncContrastRatioSlider);
+    connect(ui->accuracy, &QSlider::sliderReleased, this, &layerMainWindow::changeAccuracy);
+    connect(ui->toolButton_position, &QToolButton::clicked, this, &layerMainWindow::changePosition);
+    connect(ui->toolButton_undo, &QToolButton::clicked, this, &layerMainWindow::handleUndo);
+    connect(ui->toolButton_redo, &QToolButton::clicked, this, &layerMainWindow::handleRedo);
+    connect(ui->pushButton_distortionCalibration, &QPushButton::clicked, this,
+            &layerMainWindow::handle_distortionCalibration);
+    connect(ui->toolButton_gradient, &QToolButton::clicked, view, &layerGraphicsView::toggleTestMatrixForm);
+
+    ui->toolButton_position->setCheckable(true);
+    ui->toolButton_position->setChecked(false);
+    ui->comboBox_qrCode->setView(new QListView(ui->comboBox_qrCode));
+    connect(ui->doubleSpinBox_MM, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &layerMainWindow::changeCameraFindMM);
+}
+
+bool layerMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_S && key->modifiers() == Qt::ControlModifier)
+            emit fileSaveAs();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void layerMainWindow::retranslateAll()
 {
-    m_positionButton->setText(tr("移动"));
-    m_undoButton->setText(tr("撤销"));
-    m_redoButton->setText(tr("重做"));
-    m_calibration->retranslateUi();
+    ui->retranslateUi(this);
+    distortionCalibrationWidget->retranslate();
+    lineSegmentOKWidget->retranslate();
+}
+
+void layerMainWindow::setHeightSpinBoxEnabled(bool enabled)
+{
+    ui->doubleSpinBox_MM->setEnabled(enabled);
 }
 
 bool layerMainWindow::hasSelectedItem() const
 {
-    return !m_scene->selectedItems().isEmpty();
+    return !scene->selectedItems().isEmpty();
 }
 
 bool layerMainWindow::execPreview()
 {
     return false;
-}
-
-void layerMainWindow::updateAttribute(layerGraphicsItem *)
-{
-}
-
-void layerMainWindow::resetToSelectMode()
-{
-    m_view->selectItem(nullptr);
-    toolState = ToolSelect;
-    setToolCaption(selectToolCaption());
-}
-
-void layerMainWindow::pushCommand(ItemCommand *command)
-{
-    undoStack.push(command);
-    updateUndoRedoButtons();
-}
-
-void layerMainWindow::updateUndoRedoButtons()
-{
-    m_undoButton->setEnabled(undoStack.canUndo());
-    m_redoButton->setEnabled(undoStack.canRedo());
-}
-
-void layerMainWindow::handleUndo()
-{
-    if (undoStack.canUndo())
-        undoStack.undo();
-    updateUndoRedoButtons();
-}
-
-void layerMainWindow::handleRedo()
-{
-    if (undoStack.canRedo())
-        undoStack.redo();
-    updateUndoRedoButtons();
-}
-
-void layerMainWindow::setToolCaption(const QString &caption)
-{
-    emit updateStatusBar(caption);
-    if (caption.contains(selectToolCaption()))
-        m_view->viewport()->setCursor(Qt::ArrowCursor);
-}
-
-bool layerMainWindow::isPositionMode() const
-{
-    return m_positionButton->isChecked();
-}
-
-void layerMainWindow::changePosition(bool checked)
-{
-    m_scene->setPositionMode(checked);
-    m_scene->setTargetMarkerPos(m_laserMarker->pos());
-    m_scene->update();
-}
-
-void layerMainWindow::addPicItem(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        GlobalErrorTips::instance(this)->showTips(reader.errorString());
-        return;
-    }
-    ItemCreateInfo info;
-    info.scene = m_scene;
-    info.pos = m_scene->sceneRect().center();
-    auto *item = new layerGraphicsItemPic(info, image);
-    item->setObjectName(QFileInfo(path).fileName());
-    pushAddItem(item);
-}
-
-void layerMainWindow::addSvgItem(const QString &path, int kind)
-{
-    ItemCreateInfo info;
-    info.scene = m_scene;
-    info.pos = m_scene->sceneRect().center();
-    info.equalProportion = true;
-    auto *item = new layerGraphicsSVGItem(info, path, TextItemInfo(), kind);
-    item->setPictureMode(kind == KindCode ? BlackWhite : Outline);
-    pushAddItem(item);
-}
-
-void layerMainWindow::changeCanvasW()
-{
-    m_scene->setSceneRect(-m_workPosX, -m_canvasHeight + m_workPosY, m_canvasWidth, m_canvasHeight);
-    emit changeCanvas(m_canvasWidth, m_canvasHeight, static_cast<ECoordinateSystem>(m_view->getCoordinateType()));
-}
-
-void layerMainWindow::setCanvasWidth(double width)
-{
-    m_canvasWidth = width;
-    changeCanvasW();
-}
-
-void layerMainWindow::setCanvasHeight(double height)
-{
-    m_canvasHeight = height;
-    changeCanvasW();
-}
-
-void layerMainWindow::setMaxRunSpeed(double speed)
-{
-    m_maxRunSpeed = speed > 0 ? int(speed) - 1 : 0;
-}
-
-void layerMainWindow::setPositionButtonEnabled(bool enabled)
-{
-    m_positionButton->setEnabled(enabled);
-}
-
-void layerMainWindow::setStatusTextsVisible(bool visible)
-{
-    for (QLabel *label : {m_powerLabel, m_speedLabel, m_stateLabel, m_machinePosLabel, m_workPosLabel})
-        label->setVisible(visible);
-}
-
-double layerMainWindow::getCameraLowMM() const { return m_calibration->getLowMM(); }
-double layerMainWindow::getCameraHighMM() const { return m_calibration->getHighMM(); }
-void layerMainWindow::setCameraLowMM(double mm) { m_calibration->setLowMM(mm); }
-void layerMainWindow::setCameraHighMM(double mm) { m_calibration->setHighMM(mm); }
-
-QStringList layerMainWindow::getCameraLowPoints() const { return pointsToText(m_calibration->getLowPoints()); }
-QStringList layerMainWindow::getCameraHighPoints() const { return pointsToText(m_calibration->getHighPoints()); }
-QStringList layerMainWindow::getCameraFindPoints() const { return pointsToText(m_findPoints); }
-
-void layerMainWindow::setCameraLowPoints(const QStringList &points)
-{
-    m_calibration->setLowPoints(pointsFromText(points));
-}
-
-void layerMainWindow::setCameraHighPoints(const QStringList &points)
-{
-    m_calibration->setHighPoints(pointsFromText(points));
-}
-
-void layerMainWindow::setCameraFindPoints(const QStringList &points)
-{
-    m_findPoints = pointsFromText(points);
 }

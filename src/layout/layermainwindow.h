@@ -1,21 +1,29 @@
 #pragma once
 
+#include "camerabackground.h"
+#include "cameralister.h"
+#include "layoutwindowinterface.h"
+#include "togcodeimage.h"
+#include "utils.h"
+
+#include <QButtonGroup>
 #include <QList>
 #include <QMainWindow>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QUndoStack>
 #include <QVector>
 
-#include "layoutwindowinterface.h"
-#include "togcodeimage.h"
-#include "utils.h"
+#include <opencv2/core.hpp>
 
+class CameraThread;
 class DistortionCalibrationWidget;
-class QAbstractButton;
+class LayoutHost;
+class LineSegmentOKWidget;
 class QGraphicsEllipseItem;
 class QLabel;
-class QPushButton;
+class QThread;
 class layerGraphicsItemCircular;
 class layerGraphicsItemPic;
 class layerGraphicsItemRect;
@@ -23,34 +31,44 @@ class layerGraphicsItemTriangle;
 class layerGraphicsScene;
 class layerGraphicsView;
 
-// The engraving layout editor: a canvas standing for the machine bed, placed
-// in the main window's edit tab. For now a frame around the canvas: the
-// canvas tools, the property panel and the picture pipeline are still to come.
+namespace Ui {
+class MainWindow;
+}
+
+// The engraving layout editor: a canvas standing for the machine bed, with
+// the tool column, the action bar and the property panel floating over it,
+// the camera picture under it and the calibration panel above it. The main
+// window keeps one in its edit tab for the life of the program. Two camera
+// workers run on threads of their own: one captures, one calibrates.
 class layerMainWindow : public QMainWindow, public LayoutWindowInterface
 {
     Q_OBJECT
 
 public:
     explicit layerMainWindow(QWidget *parent = nullptr);
+    ~layerMainWindow() override;
 
+    // Language change: the form, the calibration panel and the pen tool's panel.
     void retranslateAll();
-    DistortionCalibrationWidget *getDistortionCalibrationWidget() const { return m_calibration; }
-    layerGraphicsView *getView() const { return m_view; }
-    layerGraphicsScene *getScene() const override { return m_scene; }
+    DistortionCalibrationWidget *getDistortionCalibrationWidget() const { return distortionCalibrationWidget; }
+    CameraThread *getCaptureWorker() const { return captureWorker; }
+    CameraThread *getCalibrationWorker() const { return calibrationWorker; }
+    layerGraphicsView *getView() const { return view; }
+    layerGraphicsScene *getScene() const override { return scene; }
     bool hasSelectedItem() const;
+    // Mirrors the calibration panel: true while it is slid in.
     bool calibrationPanelOpen = false;
+    void setHeightSpinBoxEnabled(bool enabled);
+    void placeStatusLabels();
 
     // G-code of the whole layout; empty when there is nothing to engrave.
     QList<QString> savePicToGcode();
     bool execPreview();
-    void updateAttribute(layerGraphicsItem *item = nullptr) override;
     void resetToSelectMode();
 
     // The canvas's window: undo history, tools, panel values, files, machine.
     void pushCommand(ItemCommand *command) override;
     void updateUndoRedoButtons() override;
-    void handleUndo();
-    void handleRedo();
     int getToolState() const override { return toolState; }
     void setToolState(int tool) override { toolState = tool; }
     void setToolCaption(const QString &caption) override;
@@ -62,27 +80,27 @@ public:
     void addPicItem(const QString &path) override;
     void addSvgItem(const QString &path, int kind) override;
     void emitSendCmd(const QString &command) override { emit sendCmd(command); }
+    // Switches the tools that would leave a pen drawing unfinished.
+    void setToolButtonsEnabled(bool enabled);
 
-    // Machine position and work area, as the link reports them.
-    void setMachinePosX(double value) { m_machinePosX = value; }
-    void setMachinePosY(double value) { m_machinePosY = value; }
-    void setWorkPosX(double value) { m_workPosX = value; }
-    void setWorkPosY(double value) { m_workPosY = value; }
-    void changeCanvasW();
+    // Canvas geometry: the machine's travel and work offset, as the link
+    // reports them, make the canvas; a travel of 0 or below is ignored.
     void setCanvasWidth(double width);
     void setCanvasHeight(double height);
-    void setLiveWorkPosY(double value) { m_liveWorkPosY = value; }
-    void setMaxRunSpeed(double speed);
-    int maxRunSpeed() const { return m_maxRunSpeed; }
-    QGraphicsEllipseItem *getLaserMarker() const { return m_laserMarker; }
+    void setMachinePosX(double value) { machinePosX = value; }
+    void setMachinePosY(double value) { machinePosY = value; }
+    void setWorkPosX(double value) { workPosX = value; }
+    void setWorkPosY(double value) { workPosY = value; }
+    void setLiveWorkPosY(double value) { liveWorkPosY = value; }
+    void setMaxRunSpeed(int speed);
     void setPositionButtonEnabled(bool enabled);
-
-    // Copies of the work area's status labels, shown beside the canvas.
-    QLabel *getPowerLabel() const { return m_powerLabel; }
-    QLabel *getSpeedLabel() const { return m_speedLabel; }
-    QLabel *getStateLabel() const { return m_stateLabel; }
-    QLabel *getMachinePosLabel() const { return m_machinePosLabel; }
-    QLabel *getWorkPosLabel() const { return m_workPosLabel; }
+    QGraphicsEllipseItem *getLaserMarker() const { return laserMarker; }
+    // The main window's five status texts, mirrored over the canvas.
+    QLabel *getWorkPosLabel() const { return workPosLabel; }
+    QLabel *getMachinePosLabel() const { return machinePosLabel; }
+    QLabel *getStateLabel() const { return stateLabel; }
+    QLabel *getSpeedLabel() const { return speedLabel; }
+    QLabel *getPowerLabel() const { return powerLabel; }
     void setStatusTextsVisible(bool visible);
 
     // Camera set, kept per machine model in the settings file.
@@ -90,24 +108,27 @@ public:
     double getCameraHighMM() const;
     void setCameraLowMM(double mm);
     void setCameraHighMM(double mm);
-    double getCameraFindMM() const { return m_cameraFindMM; }
-    void setCameraFindMM(double mm) { m_cameraFindMM = mm; }
+    double getCameraFindMM() const { return cameraFindMM; }
+    void setCameraFindMM(double mm) { cameraFindMM = mm; }
     QStringList getCameraLowPoints() const;
     QStringList getCameraHighPoints() const;
     QStringList getCameraFindPoints() const;
     void setCameraLowPoints(const QStringList &points);
     void setCameraHighPoints(const QStringList &points);
     void setCameraFindPoints(const QStringList &points);
-    double getCameraWidth() const { return m_cameraWidth; }
-    double getCameraHeight() const { return m_cameraHeight; }
-    void setCameraWidth(double width) { m_cameraWidth = width; }
-    void setCameraHeight(double height) { m_cameraHeight = height; }
-    QString getCameraMatrixText() const { return m_cameraMatrixText; }
-    QString getDistCoeffsText() const { return m_distCoeffsText; }
-    QString getHomographyText() const { return m_homographyText; }
-    void setCameraMatrixText(const QString &text) { m_cameraMatrixText = text; }
-    void setDistCoeffsText(const QString &text) { m_distCoeffsText = text; }
-    void setHomographyText(const QString &text) { m_homographyText = text; }
+    double getCameraWidth() const { return cameraWidth; }
+    double getCameraHeight() const { return cameraHeight; }
+    void setCameraWidth(double width) { cameraWidth = width; }
+    void setCameraHeight(double height) { cameraHeight = height; }
+    QString getCameraMatrixText() const { return cameraMatrixText; }
+    QString getDistCoeffsText() const { return distCoeffsText; }
+    QString getHomographyText() const { return homographyText; }
+    void setCameraMatrixText(const QString &text) { cameraMatrixText = text; }
+    void setDistCoeffsText(const QString &text) { distCoeffsText = text; }
+    void setHomographyText(const QString &text) { homographyText = text; }
+
+    // The cameras the camera list offers; tests list their own.
+    void setCameraLister(const CameraLister &lister) { cameraLister = lister; }
 
     // Layout job: the raster entries of the last generation, and the
     // generator run with its progress dialog and canvas question.
@@ -127,45 +148,125 @@ public:
     static QImage createCode128Image(const QString &text);
 
 public slots:
+    void changeCanvasW();
+    void changeCanvasH();
+    void updateAttribute(layerGraphicsItem *item = nullptr) override;
+    void handleUndo();
+    void handleRedo();
     QImage addMask(QImage sourceImage, int accuracy);
 
-signals:
-    void sendCmd(QString command);
-    void sendMoreQStringBackToSafePos(QStringList commands);
-    void preViewBtnEnable(bool enabled);
-    void updateStatusBar(QString text);
-    void changeCanvas(double width, double height, ECoordinateSystem origin);
-
-private:
+    // Picture adjustments of the property panel, run when a slider is let go.
+    void changeBrightness();
+    void changeContrastRatio();
+    void changeAccuracy();
     void changePosition(bool checked);
 
-    layerGraphicsScene *m_scene = nullptr;
-    layerGraphicsView *m_view = nullptr;
-    DistortionCalibrationWidget *m_calibration = nullptr;
-    QPushButton *m_positionButton = nullptr;
-    QAbstractButton *m_undoButton = nullptr;
-    QAbstractButton *m_redoButton = nullptr;
-    QGraphicsEllipseItem *m_laserMarker = nullptr;
-    QLabel *m_powerLabel = nullptr;
-    QLabel *m_speedLabel = nullptr;
-    QLabel *m_stateLabel = nullptr;
-    QLabel *m_machinePosLabel = nullptr;
-    QLabel *m_workPosLabel = nullptr;
-    double m_machinePosX = 0;
-    double m_machinePosY = 0;
-    double m_workPosX = 0;
-    double m_workPosY = 0;
-    double m_liveWorkPosY = 0;
-    double m_canvasWidth = 200;
-    double m_canvasHeight = 200;
-    int m_maxRunSpeed = 0;
-    double m_cameraFindMM = 0;
-    QList<QPointF> m_findPoints;
-    double m_cameraWidth = 1280;
-    double m_cameraHeight = 720;
-    QString m_cameraMatrixText;
-    QString m_distCoeffsText;
-    QString m_homographyText;
+    // Camera: the list, the open button, the frames and the calibration.
+    void refreshCameraList();
+    void toggleCameraOpen();
+    void toggleCameraSettings(bool checked);
+    void hideCameraSettings();
+    void resetCameraPicture();
+    void setCameraOpenState(bool open);
+    void frameCaptured(cv::Mat imageMat);
+    void frameSize(QSize size);
+    void captureRelease();
+    void changeCameraFindMM(double height);
+    void setHeightSpinBoxRange(const QString &text);
+    void showCalibrationFailed();
+    void handle_distortionCalibration();
+
+    // The pen drawing's OK button: the strokes become one polyline item.
+    void finishLineSegment();
+
+signals:
+    void fileSaveAs();
+    void updateStatusBar(QString text);
+    void preViewBtnEnable(bool enabled);
+    void sendCmd(QString command);
+    void sendMoreQStringBackToSafePos(QStringList commands);
+    void loadFile(QList<QString> lines);
+    void changeCanvas(double w, double h, ECoordinateSystem type);
+    void openCamera(int device);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void applyRangeOverrides();
+    void hideCameraWidgets();
+    void startCaptureWorker();
+    void startCalibrationWorker();
+    void connectCameraControls();
+    void createSceneAndView();
+    void fitCanvasIntoView();
+    void createLaserMarker();
+    void placePanelsOverView();
+    void createStatusLabels();
+    void setUpToolButtons();
+    void fillFontList();
+    void setUpComboBoxes();
+    void connectPropertyPanel();
+    void stopWorkers();
+
+    void applyCanvasRect();
+    void placeFloatingPanels();
+    void placeCalibrationPanel();
+    void slidePropertyPanel();
+    void openShapeFlyout();
+    void toggleFlipPanel();
+    void setItemKeepRatio(bool checked);
+    void syncBrightnessSpinBox(int value);
+    void syncBrightnessSlider(int value);
+    void syncContrastRatioSpinBox(int value);
+    void syncContrastRatioSlider(double value);
+    void showCaptureFailure(const QString &message);
+    layerGraphicsItemPic *firstSelectedPicture() const;
+
+    Ui::MainWindow *ui;
     QUndoStack undoStack;
+    LineSegmentOKWidget *lineSegmentOKWidget = nullptr;
     int toolState = ToolSelect;
+    QButtonGroup toolButtonGroup;
+    QButtonGroup *shapeButtonGroup = nullptr;
+    layerGraphicsScene *scene = nullptr;
+    layerGraphicsView *view = nullptr;
+    LayoutHost *host = nullptr;
+
+    // Canvas geometry and machine data.
+    double canvasWidth = 200;
+    double canvasHeight = 200;
+    double machinePosX = 0;
+    double machinePosY = 0;
+    double workPosX = 0;
+    double workPosY = 0;
+    double liveWorkPosY = 0;
+    bool canvasFitted = false;
+    QGraphicsEllipseItem *laserMarker = nullptr;
+    QLabel *workPosLabel = nullptr;
+    QLabel *machinePosLabel = nullptr;
+    QLabel *stateLabel = nullptr;
+    QLabel *speedLabel = nullptr;
+    QLabel *powerLabel = nullptr;
+
+    // Camera.
+    QThread *captureThread = nullptr;
+    CameraThread *captureWorker = nullptr;
+    QThread *calibrationThread = nullptr;
+    CameraThread *calibrationWorker = nullptr;
+    DistortionCalibrationWidget *distortionCalibrationWidget = nullptr;
+    CameraLister cameraLister;
+    QList<CameraLister::Camera> cameraList;
+    bool cameraClosed = true;
+    CameraBackground cameraBackground;
+    double cameraWidth = 1280;
+    double cameraHeight = 720;
+    double cameraFindMM = 0;
+    QVector<QPointF> findPoints;
+    QString cameraMatrixText;
+    QString distCoeffsText;
+    QString homographyText;
 };

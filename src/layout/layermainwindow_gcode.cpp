@@ -19,12 +19,12 @@
 QList<QString> layerMainWindow::savePicToGcode()
 {
     // The laser marker is always on the canvas: only layout items count.
-    if (LayoutEntries::layoutItemCount(*m_scene) == 0)
+    if (LayoutEntries::layoutItemCount(*scene) == 0)
         return {};
     toGcodeImageList.clear();
-    m_view->selectItem(nullptr);
-    m_scene->update();
-    toGcodeImageList = LayoutEntries::entriesOf(*m_scene);
+    view->selectItem(nullptr);
+    scene->update();
+    toGcodeImageList = LayoutEntries::entriesOf(*scene);
     const QList<QString> lines = saveGcode(toGcodeImageList);
     updateAttribute(nullptr);
     return lines;
@@ -69,9 +69,9 @@ QList<QString> layerMainWindow::saveGcode(QVector<ToGcodeImage> entries)
 
     LayoutJobInput input;
     input.entries = std::move(entries);
-    input.shapes = vectorShapesOf(*m_scene);
-    input.sceneRect = m_scene->sceneRect();
-    input.sceneItemCount = m_scene->items().size();
+    input.shapes = vectorShapesOf(*scene);
+    input.sceneRect = scene->sceneRect();
+    input.sceneItemCount = scene->items().size();
     input.simulationOpen = simulationOpen;
     SvgLayoutConverters converters(this);
     return LayoutGcodeGenerator(std::move(input), std::move(callbacks), &converters).generate();

@@ -308,7 +308,7 @@ void tst_ControlsWindow::layoutClickMovesTheHeadOnce()
     QVERIFY(connectSerial(machine));
     auto *position = m_window->m_layerWindow->findChild<QAbstractButton *>("toolButton_position");
     QTRY_VERIFY(position->isEnabled());
-    position->setChecked(true);
+    position->click();
     machine.clearRecord();
     // Work position (10, 50), 51 mm from the head at the work origin.
     layerGraphicsScene *canvas = m_window->m_layerWindow->getScene();
@@ -469,6 +469,9 @@ void tst_ControlsWindow::keysOfTheWindow()
     m_window->ui->actFileSaveAs->setEnabled(true);
     QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saveAs.count(), 1);
+    // In the layout editor too, once.
+    QTest::keyClick(m_window->m_layerWindow, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saveAs.count(), 2);
 }
 
 void tst_ControlsWindow::timedStatusTextClears()

@@ -158,7 +158,8 @@ void tst_LayoutWindow::cancellingTheProgressGivesNothing()
     });
     QVERIFY(window.savePicToGcode().isEmpty());
     QCOMPARE(label, QStringLiteral("Generate file..."));
-    QVERIFY(!QApplication::activeModalWidget());
+    // The editor window is application-modal itself; only the dialog went.
+    QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(&window));
     QVERIFY(window.findChildren<QProgressDialog *>().isEmpty());
 }
 

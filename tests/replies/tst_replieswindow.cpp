@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSlider>
 #include <QtTest>
 
 using namespace GrblProtocol;
@@ -252,7 +253,7 @@ void tst_RepliesWindow::settingRepliesResizeTheWorkArea()
     feed(QStringLiteral("$30=255"));
     QCOMPARE(GrblSettingsMirror::instance().laserPower(100), 255.0f);
     feed(QStringLiteral("$110=5000.000"));
-    QCOMPARE(m_window->m_layerWindow->maxRunSpeed(), 4999);
+    QCOMPARE(m_window->m_layerWindow->findChild<QSlider *>(QStringLiteral("runSpeed"))->maximum(), 4999);
     feed(QStringLiteral("$130="));   // no number: nothing changes
     QCOMPARE(m_window->m_scene->regionWidth(), 400.0);
 

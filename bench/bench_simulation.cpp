@@ -1,0 +1,134 @@
+// Replays a large raster job in the simulation window as a user does: loads
+// it, plays it at the fast speed to the end, then opens and closes ten
+// windows. Reports the load time, the time of each tick's frame (the tick and
+// the repaint it causes) beside one redraw of the whole path, which is what a
+// tick would cost if every tick drew the path from its first point, the peak
+// memory per point and the memory across the ten windows.
+//   bench_simulation [points]
+#include "fenlowresources.h"
+#include "processmemory.h"
+#include "simulation.h"
+#include "simulationjob.h"
+#include "simulationpathlayer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Rows of a picture 0.1 mm apart, scanned left to right and back, one short
+// "G1 X… S…" line a pixel with its grey as power.
+QStringList rasterJob(int points)
+{
+    QStringList lines = {"G90", "G21", "M4 S0", "G1 F3000"};
+    lines.reserve(points + points / 1000 + 8);
+    int written = 0;
+    for (int row = 0; written < points; ++row) {
+        lines << QStringLiteral("G0 Y%1 S0").arg(row * 0.1, 0, 'f', 1);
+        ++written;
+        for (int pixel = 0; pixel < 1000 && written < points; ++pixel, ++written) {
+            const int x = row % 2 ? 999 - pixel : pixel;
+            lines << QStringLiteral("G1 X%1 S%2").arg(x * 0.1, 0, 'f', 1).arg((x * 7 + row * 3) % 1000);
+        }
+    }
+    lines << QStringLiteral("M5");
+    return lines;
+}
+
+double milliseconds(const QElapsedTimer &clock)
+{
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// One tick as the timer runs it, and the repaint of the view it causes.
+double frameMs(simulation &window, QGraphicsView *view)
+{
+    QElapsedTimer clock;
+    clock.start();
+    window.advancePlayback();
+    view->viewport()->repaint();
+    return milliseconds(clock);
+}
+
+// The whole path drawn from its first point into a picture the size of the view.
+double wholeRedrawMs(const simulation &window, QGraphicsView *view)
+{
+    QImage picture(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setTransform(view->viewportTransform());
+    SimulationPathLayer layer;
+    const QVector<ncSegment> points = window.scene()->points();
+    QElapsedTimer clock;
+    clock.start();
+    layer.paint(&painter, points, points.size(), 1.0 / view->transform().m11());
+    return milliseconds(clock);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    initFenlowResources();
+    const int points = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1000000;
+    const QStringList job = rasterJob(points);
+
+    auto *window = new simulation;
+    window->show();
+    auto *view = window->findChild<QGraphicsView *>(QStringLiteral("graphicsView"));
+    QApplication::processEvents();
+
+    ResetPeakMemory();
+    const qint64 before = ProcessMemoryBytes("VmRSS:");
+    QElapsedTimer clock;
+    clock.start();
+    window->setGcode(job);
+    const double loadMs = milliseconds(clock);
+    view->viewport()->repaint();
+    const double firstPaintMs = milliseconds(clock) - loadMs;
+    const int count = window->scene()->pointCount();
+    const double bytesPerPoint = double(ProcessMemoryBytes("VmHWM:") - before) / count;
+
+    window->findChild<QRadioButton *>(QStringLiteral("radioButton_fast"))->click();
+    window->findChild<QPushButton *>(QStringLiteral("pbtn_start"))->click();
+    std::vector<double> frames;
+    while (SimulationPlayback::playbackRunning)
+        frames.push_back(frameMs(*window, view));
+    std::sort(frames.begin(), frames.end());
+    const double whole = wholeRedrawMs(*window, view);
+    window->close();
+    delete window;
+
+    std::vector<qint64> resident;
+    for (int k = 0; k < 10; ++k) {
+        auto *next = new simulation;
+        next->show();
+        next->setGcode(job);
+        next->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resident.push_back(ProcessMemoryBytes("VmRSS:"));
+    }
+
+    std::printf("Loaded %d lines, %d points, in %.0f ms (%.0f points/s); first paint %.0f ms\n", job.size(), count,
+                loadMs, count / loadMs * 1000, firstPaintMs);
+    std::printf("  peak memory while loading: %.0f bytes a point\n", bytesPerPoint);
+    std::printf("Played at the fast speed: %zu frames, median %.2f ms, worst %.2f ms\n", frames.size(),
+                frames[frames.size() / 2], frames.back());
+    std::printf("  one redraw of the whole path: %.0f ms, %.0f times the median frame\n", whole,
+                whole / frames[frames.size() / 2]);
+    std::printf("Ten windows opened and closed: resident %.1f MB after the first, %.1f MB after the tenth\n",
+                resident.front() / 1e6, resident.back() / 1e6);
+    return 0;
+}

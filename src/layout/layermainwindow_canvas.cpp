@@ -1,0 +1,81 @@
+// The canvas follows the machine: its travel, its work offset and its
+// maximum feed, the laser marker and the status texts over the canvas.
+#include "layermainwindow.h"
+
+#include "ui_layermainwindow.h"
+
+#include "camerathread.h"
+#include "canvasgeometry.h"
+#include "distortioncalibrationwidget.h"
+#include "grblsettingsmirror.h"
+#include "layergraphicsscene.h"
+#include "layergraphicsview.h"
+#include "layouthost.h"
+
+#include <QLabel>
+
+void layerMainWindow::setCanvasWidth(double width)
+{
+    // A travel of nothing would make the scale infinite: keep the canvas.
+    if (!(width > 0))
+        return;
+    canvasWidth = width;
+    changeCanvasW();
+}
+
+void layerMainWindow::setCanvasHeight(double height)
+{
+    if (!(height > 0))
+        return;
+    canvasHeight = height;
+    changeCanvasW();
+}
+
+void layerMainWindow::changeCanvasW()
+{
+    applyCanvasRect();
+    emit changeCanvas(canvasWidth, canvasHeight, ECoordinateSystem(view->getCoordinateType()));
+}
+
+void layerMainWindow::changeCanvasH()
+{
+    changeCanvasW();
+}
+
+void layerMainWindow::applyCanvasRect()
+{
+    const GrblSettingsMirror &settings = GrblSettingsMirror::instance();
+    CanvasGeometry::Machine machine;
+    machine.travel = QSizeF(settings.travelX(), settings.travelY());
+    machine.machinePos = QPointF(machinePosX, machinePosY);
+    machine.workPos = QPointF(workPosX, workPosY);
+    machine.centredOrigin = host && host->getMachineType() == MachineType::YQB;
+    const QSizeF canvas(canvasWidth, canvasHeight);
+    const QRectF rect = CanvasGeometry::sceneRect(canvas, machine);
+    scene->setSceneRect(rect);
+    view->setSceneRect(CanvasGeometry::viewRect(rect));
+    const double scale = CanvasGeometry::viewScale(canvas);
+    view->setTransform(CanvasGeometry::withScale(view->transform(), scale));
+    view->setViewScale(scale);
+    view->viewport()->update();
+    // The calibration's work-area picture spans the machine's travel.
+    calibrationWorker->changeWorkAreaSize(machine.travel);
+    if (distortionCalibrationWidget)
+        distortionCalibrationWidget->setCanvasCenter(rect.center());
+}
+
+void layerMainWindow::setMaxRunSpeed(int speed)
+{
+    ui->runSpeed->setMaximum(speed > 0 ? speed - 1 : 0);
+}
+
+void layerMainWindow::setPositionButtonEnabled(bool enabled)
+{
+    ui->toolButton_position->setEnabled(enabled);
+}
+
+void layerMainWindow::setStatusTextsVisible(bool visible)
+{
+    for (QLabel *label : {stateLabel, powerLabel, speedLabel, workPosLabel, machinePosLabel})
+        label->setVisible(visible);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "machinetype.h"
+
+#include <QPointF>
+
+class QObject;
+
+// What the layout editor needs of the main window it lives in. The editor
+// finds it by walking up its parents to the first object whose name contains
+// "frmMain"; a window without such a parent (a test's, for one) has none.
+class LayoutHost
+{
+public:
+    virtual ~LayoutHost() = default;
+
+    // The identified machine model; Default until a banner was read.
+    virtual MachineType getMachineType() const = 0;
+    // Shows a canvas position (scene millimetres) in the status bar.
+    virtual void updateMousePos(const QPointF &scenePos) = 0;
+
+    static LayoutHost *find(const QObject *from);
+};

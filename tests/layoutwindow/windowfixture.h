@@ -1,0 +1,45 @@
+#pragma once
+
+#include "layermainwindow.h"
+#include "layouthost.h"
+
+#include <QList>
+#include <QPointF>
+#include <QWidget>
+
+#include <memory>
+
+class QAbstractButton;
+
+// Stands in for the main window around the editor: named "frmMain", it
+// tells the machine model and records the cursor positions shown.
+class FakeMainWindow : public QWidget, public LayoutHost
+{
+public:
+    FakeMainWindow();
+
+    MachineType getMachineType() const override { return machineType; }
+    void updateMousePos(const QPointF &scenePos) override { mousePositions << scenePos; }
+
+    MachineType machineType = MachineType::Default;
+    QList<QPointF> mousePositions;
+};
+
+// The machine's travel for one test; the process-wide values are put back
+// to a fresh machine's 200 x 200 mm afterwards.
+class TravelGuard
+{
+public:
+    TravelGuard(double x, double y);
+    ~TravelGuard();
+};
+
+// A control of the editor's form by its object name.
+template<class Control>
+Control *control(const QObject *window, const char *name)
+{
+    return window->findChild<Control *>(QString::fromLatin1(name));
+}
+
+// Threads of this process, as the kernel counts them.
+int threadCount();

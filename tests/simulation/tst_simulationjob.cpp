@@ -1,0 +1,244 @@
+#include "simulationjob.h"
+#include "simulationoptimizer.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(ncSegment)
+
+namespace {
+
+QVector<ncSegment> pointsOf(const QStringList &lines)
+{
+    QVector<ncSegment> points;
+    SimulationJob::readPoints(lines, points, {});
+    return points;
+}
+
+ncSegment straight(float x, float y, int power)
+{
+    return {x, y, 0, 0, power, ncSegment::StraightMove};
+}
+
+} // namespace
+
+// The job model of the simulation window: its points, its frame and its replay.
+class tst_SimulationJob : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsPoints_data();
+    void readsPoints();
+    void readsFullCircles();
+    void cancelsLongReads();
+    void framesTheJob_data();
+    void framesTheJob();
+    void ticksToTheEnd_data();
+    void ticksToTheEnd();
+    void choosesSpeeds();
+    void ordersTravels_data();
+    void ordersTravels();
+    void keepsBurningRunsBehindTheirTravel();
+    void framesTheSavedJob();
+};
+
+void tst_SimulationJob::readsPoints_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QVector<ncSegment>>("points");
+
+    QTest::newRow("power carries to the next move")
+        << QStringList{"G1 X10 Y5 S300", "G1 X20"} << QVector<ncSegment>{straight(10, -5, 300), straight(20, -5, 300)};
+    QTest::newRow("M5 turns off, M3 brings back")
+        << QStringList{"G1 X2 Y2 S500", "M5", "G0 X0 Y0", "M3", "G1 X5 Y5"}
+        << QVector<ncSegment>{straight(2, -2, 500), straight(0, 0, 0), straight(5, -5, 500)};
+    QTest::newRow("power word on M5 comes back with M3")
+        << QStringList{"M5 S200", "M3", "G1 X2 Y2"} << QVector<ncSegment>{straight(2, -2, 200)};
+    QTest::newRow("comment line adds nothing") << QStringList{";G1X10Y10S20"} << QVector<ncSegment>{};
+    QTest::newRow("lower case reads") << QStringList{"g1 x10 y10 s100"} << QVector<ncSegment>{straight(10, -10, 100)};
+    QTest::newRow("decimal power hides the words")
+        << QStringList{"G1 X1 Y1 S5", "G1 X2 Y2 S500.5"} << QVector<ncSegment>{straight(1, -1, 5), straight(1, -1, 0)};
+    QTest::newRow("F between X and Y")
+        << QStringList{"G1 X3 Y3 S5", "G1 X10 F3000 Y20 S5"} << QVector<ncSegment>{straight(3, -3, 5), straight(3, -20, 5)};
+    QTest::newRow("F before S hides X and Y")
+        << QStringList{"G1 X2 Y3 F100 S5"} << QVector<ncSegment>{straight(0, 0, 5)};
+    QTest::newRow("decimals and feed at the end")
+        << QStringList{"G1 X10.5 Y-3.25 S1000 F3000"} << QVector<ncSegment>{straight(10.5f, 3.25f, 1000)};
+    QTest::newRow("circle without power is a move in place")
+        << QStringList{"G1 X1 Y1 S7", "G2 X10 Y-5 I-2 J0"} << QVector<ncSegment>{straight(1, -1, 7), straight(1, -1, 7)};
+    QTest::newRow("knife depth draws nothing of its own")
+        << QStringList{"G1 Z-2", "G1 X4 Y4"} << QVector<ncSegment>{straight(4, -4, 0)};
+    QTest::newRow("power too large for an int saturates")
+        << QStringList{"G1 X1 Y1 S99999999999"} << QVector<ncSegment>{straight(1, -1, std::numeric_limits<int>::max())};
+}
+
+void tst_SimulationJob::readsPoints()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QVector<ncSegment>, points);
+    const QVector<ncSegment> read = pointsOf(lines);
+    QCOMPARE(read.size(), points.size());
+    for (int k = 0; k < read.size(); ++k) {
+        QCOMPARE(read[k].x, points[k].x);
+        QCOMPARE(read[k].y, points[k].y);
+        QCOMPARE(read[k].S, points[k].S);
+        QCOMPARE(read[k].kind, points[k].kind);
+    }
+}
+
+void tst_SimulationJob::readsFullCircles()
+{
+    const QVector<ncSegment> read = pointsOf({"G2 X10 Y-5 I-2 J0 S800", "G1 X12"});
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read[0].kind, int(ncSegment::FullCircle));
+    QCOMPARE(read[0].y, -5.f);
+    QCOMPARE(read[0].i, -2.f);
+    QCOMPARE(read[0].S, 800);
+    QCOMPARE(read[1].kind, int(ncSegment::StraightMove));
+    QCOMPARE(read[1].x, 12.f);
+    QCOMPARE(read[1].y, 5.f);
+    QCOMPARE(read[1].S, 800);
+}
+
+void tst_SimulationJob::cancelsLongReads()
+{
+    QStringList lines;
+    for (int k = 0; k < 5000; ++k)
+        lines << (k % 10 == 0 ? QStringLiteral(";comment") : QStringLiteral("G1 X%1 S10").arg(k));
+    QList<int> asked;
+    QVector<ncSegment> points;
+    QVERIFY(SimulationJob::readPoints(lines, points, [&](int counted) { asked << counted; return true; }));
+    QCOMPARE(asked, (QList<int>{2000, 4000}));
+    QCOMPARE(points.size(), 4500);
+
+    points.clear();
+    QVERIFY(!SimulationJob::readPoints(lines, points, [](int) { return false; }));
+    QVERIFY(points.isEmpty());
+}
+
+void tst_SimulationJob::framesTheJob_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QRectF>("frame");   // minX, minY, maxX, maxY
+
+    QTest::newRow("no coordinates") << QStringList{"M3 S100", "G1 S5"} << QRectF(0, 0, 0, 0);
+    QTest::newRow("comment lines count") << QStringList{"G1 X1 Y2", ";G1X10Y10S20"} << QRectF(1, 2, 10, 10);
+    QTest::newRow("lower case does not") << QStringList{"G1 X1 Y2", "g1 x10 y10 s100"} << QRectF(1, 2, 1, 2);
+    QTest::newRow("missing coordinate is 0") << QStringList{"G1 X5 Y5", "G1 X7"} << QRectF(5, 0, 7, 5);
+    QTest::newRow("two decimals") << QStringList{"G1 X1.005 Y-2.3449"} << QRectF(1.0, -2.34, 1.0, -2.34);
+    QTest::newRow("a sign alone is no number") << QStringList{"G1 X- Y4 X3"} << QRectF(3, 4, 3, 4);
+}
+
+void tst_SimulationJob::framesTheJob()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QRectF, frame);
+    const VERTEX extents = SimulationJob::extents(lines);
+    QCOMPARE(extents.minX, frame.x());
+    QCOMPARE(extents.minY, frame.y());
+    QCOMPARE(extents.maxX, frame.width());
+    QCOMPARE(extents.maxY, frame.height());
+    const auto corners = SimulationJob::frameCorners(extents);
+    QCOMPARE(corners[0], QPointF(extents.minX, extents.maxY));
+    QCOMPARE(corners[2], QPointF(extents.maxX, extents.minY));
+}
+
+void tst_SimulationJob::ticksToTheEnd_data()
+{
+    QTest::addColumn<double>("progress");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("finished");
+
+    QTest::newRow("slow") << 0.0 << 1 << 1 << false;
+    QTest::newRow("normal") << 10.0 << 50 << 60 << false;
+    QTest::newRow("fast lands on the end") << 0.0 << 1000 << 1000 << false;
+    QTest::newRow("fast passes the end") << 990.0 << 1000 << 1000 << true;
+    QTest::newRow("one past") << 1000.0 << 1 << 1000 << true;
+}
+
+void tst_SimulationJob::ticksToTheEnd()
+{
+    QFETCH(double, progress);
+    QFETCH(int, step);
+    const SimulationPlayback::Tick tick = SimulationPlayback::tick(progress, 1000, step);
+    QTEST(tick.value, "value");
+    QTEST(tick.finished, "finished");
+}
+
+void tst_SimulationJob::choosesSpeeds()
+{
+    QCOMPARE(SimulationPlayback::playbackStep, 10);
+    QCOMPARE(SimulationPlayback::stepOfSpeedMode(0), 1);
+    QCOMPARE(SimulationPlayback::stepOfSpeedMode(1), 50);
+    QCOMPARE(SimulationPlayback::stepOfSpeedMode(2), 1000);
+    QCOMPARE(SimulationPlayback::stepOfSpeedMode(3), 0);
+}
+
+void tst_SimulationJob::ordersTravels_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("ordered");
+
+    QTest::newRow("power carries across M5")
+        << QStringList{"G1 X2 Y2 S300", "M5", "G0 X5 Y5"} << QStringList{"G1X2Y2S300", "G1X5Y5S300"};
+    QTest::newRow("power word alone sets it")
+        << QStringList{"M3 S1000", "G1 X1 Y1", "G0 X2 Y2 S0"} << QStringList{"G1X1Y1S1000", "G1X2Y2S0"};
+    QTest::newRow("decimal power reads 0")
+        << QStringList{"G1 X1 Y1 S5.5"} << QStringList{"G1X1Y1S0"};
+    QTest::newRow("comments and empty lines skipped")
+        << QStringList{"", ";G1 X9 Y9", "G1 X100 Y1234567 S7"} << QStringList{"G1X100Y1.23457e+06S7"};
+    QTest::newRow("no coordinates") << QStringList{"M3 S100", "M5"} << QStringList{};
+    // From (0,0): candidates at 3.7 (first) and 3.5; 3.5 is not below the whole 3.
+    QTest::newRow("whole-millimetre best stays")
+        << QStringList{"G0 X0 Y0 S0", "G0 X3.7 Y0", "G0 X0 Y3.5"}
+        << QStringList{"G1X0Y0S0", "G1X3.7Y0S0", "G1X0Y3.5S0"};
+    QTest::newRow("nearer than the whole wins")
+        << QStringList{"G0 X0 Y0 S0", "G0 X3.7 Y0", "G0 X0 Y2.9"}
+        << QStringList{"G1X0Y0S0", "G1X0Y2.9S0", "G1X3.7Y0S0"};
+    QTest::newRow("travel at the end of the path taken in place")
+        << QStringList{"G0 X0 Y0 S0", "G0 X0 Y0", "G0 X9 Y0", "G0 X1 Y0"}
+        << QStringList{"G1X0Y0S0", "G1X0Y0S0", "G1X1Y0S0", "G1X9Y0S0"};
+    // Last move ran along Y (equal x): of two near ones, the one closer in x wins though farther.
+    QTest::newRow("near candidate along the last move")
+        << QStringList{"G1 X0 Y0 S0", "G1 X0 Y5 S9", "G1 X0 Y6 S9", "G0 X1 Y6.2 S0", "G0 X0.1 Y7.9"}
+        << QStringList{"G1X0Y0S0", "G1X0Y5S9", "G1X0Y6S9", "G1X0.1Y7.9S0", "G1X1Y6.2S0"};
+}
+
+void tst_SimulationJob::ordersTravels()
+{
+    QFETCH(QStringList, lines);
+    QTEST(optimizeTravelOrder(lines), "ordered");
+}
+
+void tst_SimulationJob::keepsBurningRunsBehindTheirTravel()
+{
+    const QStringList lines = {"G0 X0 Y0 S0",  "G0 X50 Y0",     "G1 X51 Y0 S100", "G1 X52 Y0 S100",
+                               "G0 X5 Y0 S0", "G1 X6 Y0 S200"};
+    const QStringList ordered = {"G1X0Y0S0",  "G1X5Y0S0",    "G1X6Y0S200",
+                                 "G1X50Y0S0", "G1X51Y0S100", "G1X52Y0S100"};
+    QCOMPARE(optimizeTravelOrder(lines), ordered);
+}
+
+void tst_SimulationJob::framesTheSavedJob()
+{
+    VERTEX extents;
+    const QByteArray text = framedGcode({"G1X2.5Y-1S0"}, extents);
+    const QByteArray expected = ";engrave_start\nG90\nM3 S0\nF3000\n"
+                                ";G1X2.5Y-1S0\n;G1X2.5Y-1S20\n;G1X2.5Y-1S20\n;G1X2.5Y-1S20\n;G1X2.5Y-1S20\n"
+                                ";\nM4 S0\nF6000\nG1X2.5Y-1S0\nF12000\nM5";
+    QCOMPARE(text, expected);
+    QCOMPARE(extents.maxX, 2.5);
+
+    const QByteArray two = framedGcode({"G1X0Y0S0", "G1X100Y20S5"}, extents);
+    QVERIFY(two.contains(";G1X0Y20S20\n;G1X100Y20S20\n;G1X100Y0S20\n;G1X0Y0S20\n"));
+    QVERIFY(two.endsWith("F6000\nG1X0Y0S0\nF12000\nG1X100Y20S5\nM5"));
+}
+
+int runSimulationJobTests(int argc, char **argv)
+{
+    tst_SimulationJob tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_simulationjob.moc"
