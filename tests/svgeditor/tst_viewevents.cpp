@@ -1,3 +1,4 @@
+#include "editorfixture.h"
 #include "mainframe.h"
 #include "svgview.h"
 
@@ -11,17 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray pngBytes(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
 
 CSVGElement *onlyImage(CSVGDocument &document)
 {
@@ -135,7 +125,7 @@ private slots:
     {
         ShownView shown;
         auto *data = new QMimeData;
-        data->setImageData(QImage::fromData(pngBytes(8, 6)));
+        data->setImageData(QImage::fromData(pictureBytes(8, 6)));
         QApplication::clipboard()->setMimeData(data);
         const QPoint click(120, 90);
         QTest::mouseClick(shown.view, Qt::LeftButton, Qt::NoModifier, click);
@@ -154,7 +144,7 @@ private slots:
     {
         ShownView shown;
         QMimeData data;
-        data.setData(QStringLiteral("textpng"), pngBytes(10, 4).toBase64());
+        data.setData(QStringLiteral("textpng"), pictureBytes(10, 4).toBase64());
         const QPoint centre = shown.view->rect().center();
         QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(shown.view, &enter);
