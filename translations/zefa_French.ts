@@ -54,6 +54,50 @@
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>关闭文档</source>
+        <translation>Fermer le document</translation>
+    </message>
+    <message>
+        <source>关闭所有文档</source>
+        <translation>Fermer tous les documents</translation>
+    </message>
+    <message>
+        <source>关闭右边文档</source>
+        <translation>Fermer les documents à droite</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>用默认程序打开</source>
+        <translation>Ouvrir avec le programme par défaut</translation>
+    </message>
+    <message>
+        <source>重新加载</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Ouvrir un fichier...</translation>
+    </message>
+    <message>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>Image (*.png *.jpg *.bmp);;Tout(*.*)</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>/newfile.nc</source>
+        <translation>/newfile.nc</translation>
+    </message>
+    <message>
+        <source>无法写入文件: %1</source>
+        <translation>Impossible d’écrire le fichier : %1</translation>
+    </message>
 </context>
 <context>
     <name>CMenuColor</name>
@@ -182,6 +226,62 @@
     <message>
         <source>另存为</source>
         <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>无法重新加载文件: %1</source>
+        <translation>Impossible de recharger le fichier : %1</translation>
+    </message>
+    <message>
+        <source>图形太大，无法导出图片</source>
+        <translation>Le dessin est trop grand pour être exporté en image</translation>
+    </message>
+    <message>
+        <source>无法写入文件: %1</source>
+        <translation>Impossible d’écrire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>new file</source>
+        <translation>nouveau fichier</translation>
+    </message>
+    <message>
+        <source>新文件</source>
+        <translation>nouveau fichier</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Ouvrir un fichier...</translation>
+    </message>
+    <message>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>Image (*.png *.jpg *.bmp);;Tout(*.*)</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>Grouper</translation>
+    </message>
+    <message>
+        <source>解除组合</source>
+        <translation>Dégrouper</translation>
+    </message>
+    <message>
+        <source>替换图片</source>
+        <translation>Remplacer l’image</translation>
     </message>
 </context>
 <context>
@@ -338,6 +438,61 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source>高:</source>
         <translation>Hauteur :</translation>
+    </message>
+</context>
+<context>
+    <name>Gradient</name>
+    <message>
+        <source>渐变色填充</source>
+        <translation>Dégradé</translation>
+    </message>
+    <message>
+        <source>从模板选择</source>
+        <translation>Choisir un modèle</translation>
+    </message>
+    <message>
+        <source>填充方向选择</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>渐变调整</source>
+        <translation>Réglage du dégradé</translation>
+    </message>
+    <message>
+        <source>左键单击增加/右键单击三角形删除</source>
+        <translation>Clic gauche : ajouter / clic droit sur un triangle : supprimer</translation>
+    </message>
+    <message>
+        <source>&lt;-&gt;</source>
+        <translation>&lt;-&gt;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>颜色选择</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -740,6 +895,33 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>打印次数(默认1次)</source>
         <translation>Passes (1 par défaut)</translation>
+    </message>
+</context>
+<context>
+    <name>NCSetDialog</name>
+    <message>
+        <source>NC文件参数设置</source>
+        <translation>Réglages du fichier NC</translation>
+    </message>
+    <message>
+        <source>坐标偏移：</source>
+        <translation>Décalage :</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>激光功率：</source>
+        <translation>Puissance laser :</translation>
+    </message>
+    <message>
+        <source>切割速度：</source>
+        <translation>Vitesse de coupe :</translation>
+    </message>
+    <message>
+        <source> mm/min</source>
+        <translation> mm/min</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1379,41 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>readSecond failed</source>
         <translation>Ce fichier n&apos;est pas un dessin SVG</translation>
+    </message>
+</context>
+<context>
+    <name>UIPattern</name>
+    <message>
+        <source>网纹填充</source>
+        <translation>Motif de remplissage</translation>
+    </message>
+    <message>
+        <source>预览区</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>填充图案选择</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>网纹颜色</source>
+        <translation>Couleurs du motif</translation>
+    </message>
+    <message>
+        <source>前景色:</source>
+        <translation>Motif :</translation>
+    </message>
+    <message>
+        <source>背景色:</source>
+        <translation>Fond :</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,50 @@
         <source>取消</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>关闭文档</source>
+        <translation>ドキュメントを閉じる</translation>
+    </message>
+    <message>
+        <source>关闭所有文档</source>
+        <translation>すべてのドキュメントを閉じる</translation>
+    </message>
+    <message>
+        <source>关闭右边文档</source>
+        <translation>右側のドキュメントを閉じる</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>用默认程序打开</source>
+        <translation>既定のプログラムで開く</translation>
+    </message>
+    <message>
+        <source>重新加载</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>ファイルを開く...</translation>
+    </message>
+    <message>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>画像 (*.png *.jpg *.bmp);;すべて(*.*)</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>/newfile.nc</source>
+        <translation>/newfile.nc</translation>
+    </message>
+    <message>
+        <source>无法写入文件: %1</source>
+        <translation>ファイルを書き込めません: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMenuColor</name>
@@ -182,6 +226,62 @@
     <message>
         <source>另存为</source>
         <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>无法重新加载文件: %1</source>
+        <translation>ファイルを再読み込みできません: %1</translation>
+    </message>
+    <message>
+        <source>图形太大，无法导出图片</source>
+        <translation>図形が大きすぎて画像を書き出せません</translation>
+    </message>
+    <message>
+        <source>无法写入文件: %1</source>
+        <translation>ファイルを書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>save as</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>new file</source>
+        <translation>新規ファイル</translation>
+    </message>
+    <message>
+        <source>新文件</source>
+        <translation>新規ファイル</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>ファイルを開く...</translation>
+    </message>
+    <message>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>画像 (*.png *.jpg *.bmp);;すべて(*.*)</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>グループ化</translation>
+    </message>
+    <message>
+        <source>解除组合</source>
+        <translation>グループ解除</translation>
+    </message>
+    <message>
+        <source>替换图片</source>
+        <translation>画像を置き換え</translation>
     </message>
 </context>
 <context>
@@ -338,6 +438,61 @@ Log out and in again afterwards.</source>
     <message>
         <source>高:</source>
         <translation>高さ:</translation>
+    </message>
+</context>
+<context>
+    <name>Gradient</name>
+    <message>
+        <source>渐变色填充</source>
+        <translation>グラデーション塗り</translation>
+    </message>
+    <message>
+        <source>从模板选择</source>
+        <translation>テンプレートから選択</translation>
+    </message>
+    <message>
+        <source>填充方向选择</source>
+        <translation>方向選択</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>渐变调整</source>
+        <translation>グラデーション調整</translation>
+    </message>
+    <message>
+        <source>左键单击增加/右键单击三角形删除</source>
+        <translation>左クリックで追加／三角形を右クリックで削除</translation>
+    </message>
+    <message>
+        <source>&lt;-&gt;</source>
+        <translation>&lt;-&gt;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>颜色选择</source>
+        <translation>色の選択</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -740,6 +895,33 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>打印次数(默认1次)</source>
         <translation>加工回数(既定1回)</translation>
+    </message>
+</context>
+<context>
+    <name>NCSetDialog</name>
+    <message>
+        <source>NC文件参数设置</source>
+        <translation>NCファイル設定</translation>
+    </message>
+    <message>
+        <source>坐标偏移：</source>
+        <translation>座標オフセット：</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>激光功率：</source>
+        <translation>レーザー出力：</translation>
+    </message>
+    <message>
+        <source>切割速度：</source>
+        <translation>切断速度：</translation>
+    </message>
+    <message>
+        <source> mm/min</source>
+        <translation> mm/min</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1379,41 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>readSecond failed</source>
         <translation>このファイルは SVG 図形ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>UIPattern</name>
+    <message>
+        <source>网纹填充</source>
+        <translation>パターン塗り</translation>
+    </message>
+    <message>
+        <source>预览区</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>填充图案选择</source>
+        <translation>パターン選択</translation>
+    </message>
+    <message>
+        <source>网纹颜色</source>
+        <translation>パターンの色</translation>
+    </message>
+    <message>
+        <source>前景色:</source>
+        <translation>前景色:</translation>
+    </message>
+    <message>
+        <source>背景色:</source>
+        <translation>背景色:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

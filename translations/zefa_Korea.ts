@@ -54,6 +54,50 @@
         <source>取消</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>关闭文档</source>
+        <translation>문서 닫기</translation>
+    </message>
+    <message>
+        <source>关闭所有文档</source>
+        <translation>모든 문서 닫기</translation>
+    </message>
+    <message>
+        <source>关闭右边文档</source>
+        <translation>오른쪽 문서 닫기</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <source>用默认程序打开</source>
+        <translation>기본 프로그램으로 열기</translation>
+    </message>
+    <message>
+        <source>重新加载</source>
+        <translation>다시 불러오기</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>파일 열기...</translation>
+    </message>
+    <message>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>이미지 (*.png *.jpg *.bmp);;모두(*.*)</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>/newfile.nc</source>
+        <translation>/newfile.nc</translation>
+    </message>
+    <message>
+        <source>无法写入文件: %1</source>
+        <translation>파일을 쓸 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMenuColor</name>
@@ -182,6 +226,62 @@
     <message>
         <source>另存为</source>
         <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>无法重新加载文件: %1</source>
+        <translation>파일을 다시 불러올 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>图形太大，无法导出图片</source>
+        <translation>도형이 너무 커서 이미지로 내보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法写入文件: %1</source>
+        <translation>파일을 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>save as</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>new file</source>
+        <translation>새 파일</translation>
+    </message>
+    <message>
+        <source>新文件</source>
+        <translation>새 파일</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>파일 열기...</translation>
+    </message>
+    <message>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>이미지 (*.png *.jpg *.bmp);;모두(*.*)</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>解除组合</source>
+        <translation>그룹 해제</translation>
+    </message>
+    <message>
+        <source>替换图片</source>
+        <translation>이미지 바꾸기</translation>
     </message>
 </context>
 <context>
@@ -338,6 +438,61 @@ Log out and in again afterwards.</source>
     <message>
         <source>高:</source>
         <translation>높이:</translation>
+    </message>
+</context>
+<context>
+    <name>Gradient</name>
+    <message>
+        <source>渐变色填充</source>
+        <translation>그라데이션 채우기</translation>
+    </message>
+    <message>
+        <source>从模板选择</source>
+        <translation>템플릿에서 선택</translation>
+    </message>
+    <message>
+        <source>填充方向选择</source>
+        <translation>방향 선택</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>미리보기</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>레이블</translation>
+    </message>
+    <message>
+        <source>渐变调整</source>
+        <translation>그라데이션 조정</translation>
+    </message>
+    <message>
+        <source>左键单击增加/右键单击三角形删除</source>
+        <translation>왼쪽 클릭으로 추가 / 삼각형 오른쪽 클릭으로 삭제</translation>
+    </message>
+    <message>
+        <source>&lt;-&gt;</source>
+        <translation>&lt;-&gt;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>레이블</translation>
+    </message>
+    <message>
+        <source>颜色选择</source>
+        <translation>색 선택</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>불투명도</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -740,6 +895,33 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>打印次数(默认1次)</source>
         <translation>가공 횟수(기본 1회)</translation>
+    </message>
+</context>
+<context>
+    <name>NCSetDialog</name>
+    <message>
+        <source>NC文件参数设置</source>
+        <translation>NC 파일 설정</translation>
+    </message>
+    <message>
+        <source>坐标偏移：</source>
+        <translation>좌표 오프셋:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>激光功率：</source>
+        <translation>레이저 출력:</translation>
+    </message>
+    <message>
+        <source>切割速度：</source>
+        <translation>커팅 속도:</translation>
+    </message>
+    <message>
+        <source> mm/min</source>
+        <translation> mm/min</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1379,41 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>readSecond failed</source>
         <translation>이 파일은 SVG 도형이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>UIPattern</name>
+    <message>
+        <source>网纹填充</source>
+        <translation>패턴 채우기</translation>
+    </message>
+    <message>
+        <source>预览区</source>
+        <translation>미리보기</translation>
+    </message>
+    <message>
+        <source>填充图案选择</source>
+        <translation>패턴 선택</translation>
+    </message>
+    <message>
+        <source>网纹颜色</source>
+        <translation>패턴 색</translation>
+    </message>
+    <message>
+        <source>前景色:</source>
+        <translation>전경색:</translation>
+    </message>
+    <message>
+        <source>背景色:</source>
+        <translation>배경색:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,50 @@
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>关闭文档</source>
+        <translation>Закрыть документ</translation>
+    </message>
+    <message>
+        <source>关闭所有文档</source>
+        <translation>Закрыть все документы</translation>
+    </message>
+    <message>
+        <source>关闭右边文档</source>
+        <translation>Закрыть документы справа</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>用默认程序打开</source>
+        <translation>Открыть программой по умолчанию</translation>
+    </message>
+    <message>
+        <source>重新加载</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Открыть файл...</translation>
+    </message>
+    <message>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>Изображение (*.png *.jpg *.bmp);;Все(*.*)</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>/newfile.nc</source>
+        <translation>/newfile.nc</translation>
+    </message>
+    <message>
+        <source>无法写入文件: %1</source>
+        <translation>Не удаётся записать файл: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMenuColor</name>
@@ -182,6 +226,62 @@
     <message>
         <source>另存为</source>
         <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>无法重新加载文件: %1</source>
+        <translation>Не удаётся перезагрузить файл: %1</translation>
+    </message>
+    <message>
+        <source>图形太大，无法导出图片</source>
+        <translation>Рисунок слишком велик для экспорта в изображение</translation>
+    </message>
+    <message>
+        <source>无法写入文件: %1</source>
+        <translation>Не удаётся записать файл: %1</translation>
+    </message>
+    <message>
+        <source>save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>new file</source>
+        <translation>новый файл</translation>
+    </message>
+    <message>
+        <source>新文件</source>
+        <translation>новый файл</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Открыть файл...</translation>
+    </message>
+    <message>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>Изображение (*.png *.jpg *.bmp);;Все(*.*)</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>Сгруппировать</translation>
+    </message>
+    <message>
+        <source>解除组合</source>
+        <translation>Разгруппировать</translation>
+    </message>
+    <message>
+        <source>替换图片</source>
+        <translation>Заменить изображение</translation>
     </message>
 </context>
 <context>
@@ -338,6 +438,61 @@ Log out and in again afterwards.</source>
     <message>
         <source>高:</source>
         <translation>Высота:</translation>
+    </message>
+</context>
+<context>
+    <name>Gradient</name>
+    <message>
+        <source>渐变色填充</source>
+        <translation>Градиентная заливка</translation>
+    </message>
+    <message>
+        <source>从模板选择</source>
+        <translation>Выбрать шаблон</translation>
+    </message>
+    <message>
+        <source>填充方向选择</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Метка</translation>
+    </message>
+    <message>
+        <source>渐变调整</source>
+        <translation>Настройка градиента</translation>
+    </message>
+    <message>
+        <source>左键单击增加/右键单击三角形删除</source>
+        <translation>Левый щелчок — добавить / правый по треугольнику — удалить</translation>
+    </message>
+    <message>
+        <source>&lt;-&gt;</source>
+        <translation>&lt;-&gt;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Метка</translation>
+    </message>
+    <message>
+        <source>颜色选择</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -740,6 +895,33 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>打印次数(默认1次)</source>
         <translation>Проходы (по умолч. 1)</translation>
+    </message>
+</context>
+<context>
+    <name>NCSetDialog</name>
+    <message>
+        <source>NC文件参数设置</source>
+        <translation>Параметры файла NC</translation>
+    </message>
+    <message>
+        <source>坐标偏移：</source>
+        <translation>Смещение:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>激光功率：</source>
+        <translation>Мощность лазера:</translation>
+    </message>
+    <message>
+        <source>切割速度：</source>
+        <translation>Скорость резки:</translation>
+    </message>
+    <message>
+        <source> mm/min</source>
+        <translation> мм/мин</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1379,41 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>readSecond failed</source>
         <translation>Файл не является рисунком SVG</translation>
+    </message>
+</context>
+<context>
+    <name>UIPattern</name>
+    <message>
+        <source>网纹填充</source>
+        <translation>Заливка узором</translation>
+    </message>
+    <message>
+        <source>预览区</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>填充图案选择</source>
+        <translation>Узор</translation>
+    </message>
+    <message>
+        <source>网纹颜色</source>
+        <translation>Цвета узора</translation>
+    </message>
+    <message>
+        <source>前景色:</source>
+        <translation>Узор:</translation>
+    </message>
+    <message>
+        <source>背景色:</source>
+        <translation>Фон:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

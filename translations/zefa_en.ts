@@ -54,6 +54,50 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>关闭文档</source>
+        <translation>Close document</translation>
+    </message>
+    <message>
+        <source>关闭所有文档</source>
+        <translation>Close all documents</translation>
+    </message>
+    <message>
+        <source>关闭右边文档</source>
+        <translation>Close documents to the right</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>用默认程序打开</source>
+        <translation>Open with default program</translation>
+    </message>
+    <message>
+        <source>重新加载</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Open file...</translation>
+    </message>
+    <message>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>Image (*.png *.jpg *.bmp);;All(*.*)</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>/newfile.nc</source>
+        <translation>/newfile.nc</translation>
+    </message>
+    <message>
+        <source>无法写入文件: %1</source>
+        <translation>Cannot write the file: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMenuColor</name>
@@ -182,6 +226,62 @@
     <message>
         <source>另存为</source>
         <translation>Save as</translation>
+    </message>
+    <message>
+        <source>无法重新加载文件: %1</source>
+        <translation>Cannot reload the file: %1</translation>
+    </message>
+    <message>
+        <source>图形太大，无法导出图片</source>
+        <translation>The drawing is too large to export as a picture</translation>
+    </message>
+    <message>
+        <source>无法写入文件: %1</source>
+        <translation>Cannot write the file: %1</translation>
+    </message>
+    <message>
+        <source>save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>new file</source>
+        <translation>new file</translation>
+    </message>
+    <message>
+        <source>新文件</source>
+        <translation>new file</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Open file...</translation>
+    </message>
+    <message>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>Image (*.png *.jpg *.bmp);;All(*.*)</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>解除组合</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>替换图片</source>
+        <translation>Replace picture</translation>
     </message>
 </context>
 <context>
@@ -338,6 +438,61 @@ Log out and in again afterwards.</translation>
     <message>
         <source>高:</source>
         <translation>Height:</translation>
+    </message>
+</context>
+<context>
+    <name>Gradient</name>
+    <message>
+        <source>渐变色填充</source>
+        <translation>Gradient fill</translation>
+    </message>
+    <message>
+        <source>从模板选择</source>
+        <translation>Choose a template</translation>
+    </message>
+    <message>
+        <source>填充方向选择</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>渐变调整</source>
+        <translation>Gradient stops</translation>
+    </message>
+    <message>
+        <source>左键单击增加/右键单击三角形删除</source>
+        <translation>Left click adds a stop / right click on a triangle removes it</translation>
+    </message>
+    <message>
+        <source>&lt;-&gt;</source>
+        <translation>&lt;-&gt;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>颜色选择</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -740,6 +895,33 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>打印次数(默认1次)</source>
         <translation>Passes (default 1)</translation>
+    </message>
+</context>
+<context>
+    <name>NCSetDialog</name>
+    <message>
+        <source>NC文件参数设置</source>
+        <translation>NC file settings</translation>
+    </message>
+    <message>
+        <source>坐标偏移：</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>激光功率：</source>
+        <translation>Laser power:</translation>
+    </message>
+    <message>
+        <source>切割速度：</source>
+        <translation>Cutting speed:</translation>
+    </message>
+    <message>
+        <source> mm/min</source>
+        <translation> mm/min</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1379,41 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>readSecond failed</source>
         <translation>The file is not an SVG drawing</translation>
+    </message>
+</context>
+<context>
+    <name>UIPattern</name>
+    <message>
+        <source>网纹填充</source>
+        <translation>Pattern fill</translation>
+    </message>
+    <message>
+        <source>预览区</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>填充图案选择</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>网纹颜色</source>
+        <translation>Pattern colours</translation>
+    </message>
+    <message>
+        <source>前景色:</source>
+        <translation>Marks:</translation>
+    </message>
+    <message>
+        <source>背景色:</source>
+        <translation>Ground:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,50 @@
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>关闭文档</source>
+        <translation>Cerrar documento</translation>
+    </message>
+    <message>
+        <source>关闭所有文档</source>
+        <translation>Cerrar todos los documentos</translation>
+    </message>
+    <message>
+        <source>关闭右边文档</source>
+        <translation>Cerrar documentos a la derecha</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>用默认程序打开</source>
+        <translation>Abrir con el programa predeterminado</translation>
+    </message>
+    <message>
+        <source>重新加载</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Abrir archivo...</translation>
+    </message>
+    <message>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>Imagen (*.png *.jpg *.bmp);;Todo(*.*)</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>/newfile.nc</source>
+        <translation>/newfile.nc</translation>
+    </message>
+    <message>
+        <source>无法写入文件: %1</source>
+        <translation>No se puede escribir el archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMenuColor</name>
@@ -182,6 +226,62 @@
     <message>
         <source>另存为</source>
         <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>无法重新加载文件: %1</source>
+        <translation>No se puede recargar el archivo: %1</translation>
+    </message>
+    <message>
+        <source>图形太大，无法导出图片</source>
+        <translation>El dibujo es demasiado grande para exportarlo como imagen</translation>
+    </message>
+    <message>
+        <source>无法写入文件: %1</source>
+        <translation>No se puede escribir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>new file</source>
+        <translation>archivo nuevo</translation>
+    </message>
+    <message>
+        <source>新文件</source>
+        <translation>archivo nuevo</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Abrir archivo...</translation>
+    </message>
+    <message>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>Imagen (*.png *.jpg *.bmp);;Todo(*.*)</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>Agrupar</translation>
+    </message>
+    <message>
+        <source>解除组合</source>
+        <translation>Desagrupar</translation>
+    </message>
+    <message>
+        <source>替换图片</source>
+        <translation>Reemplazar imagen</translation>
     </message>
 </context>
 <context>
@@ -338,6 +438,61 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     <message>
         <source>高:</source>
         <translation>Alto:</translation>
+    </message>
+</context>
+<context>
+    <name>Gradient</name>
+    <message>
+        <source>渐变色填充</source>
+        <translation>Relleno degradado</translation>
+    </message>
+    <message>
+        <source>从模板选择</source>
+        <translation>Elegir una plantilla</translation>
+    </message>
+    <message>
+        <source>填充方向选择</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>渐变调整</source>
+        <translation>Ajuste del degradado</translation>
+    </message>
+    <message>
+        <source>左键单击增加/右键单击三角形删除</source>
+        <translation>Clic izquierdo: añadir / clic derecho en un triángulo: quitar</translation>
+    </message>
+    <message>
+        <source>&lt;-&gt;</source>
+        <translation>&lt;-&gt;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>颜色选择</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -740,6 +895,33 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>打印次数(默认1次)</source>
         <translation>Pasadas (1 por defecto)</translation>
+    </message>
+</context>
+<context>
+    <name>NCSetDialog</name>
+    <message>
+        <source>NC文件参数设置</source>
+        <translation>Ajustes del archivo NC</translation>
+    </message>
+    <message>
+        <source>坐标偏移：</source>
+        <translation>Desplazamiento:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>激光功率：</source>
+        <translation>Potencia del láser:</translation>
+    </message>
+    <message>
+        <source>切割速度：</source>
+        <translation>Velocidad de corte:</translation>
+    </message>
+    <message>
+        <source> mm/min</source>
+        <translation> mm/min</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1379,41 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>readSecond failed</source>
         <translation>El archivo no es un dibujo SVG</translation>
+    </message>
+</context>
+<context>
+    <name>UIPattern</name>
+    <message>
+        <source>网纹填充</source>
+        <translation>Relleno de patrón</translation>
+    </message>
+    <message>
+        <source>预览区</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>填充图案选择</source>
+        <translation>Patrón</translation>
+    </message>
+    <message>
+        <source>网纹颜色</source>
+        <translation>Colores del patrón</translation>
+    </message>
+    <message>
+        <source>前景色:</source>
+        <translation>Trazo:</translation>
+    </message>
+    <message>
+        <source>背景色:</source>
+        <translation>Fondo:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

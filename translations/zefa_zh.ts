@@ -54,6 +54,50 @@
         <source>取消</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>关闭文档</source>
+        <translation>关闭文档</translation>
+    </message>
+    <message>
+        <source>关闭所有文档</source>
+        <translation>关闭所有文档</translation>
+    </message>
+    <message>
+        <source>关闭右边文档</source>
+        <translation>关闭右边文档</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>打开目录</translation>
+    </message>
+    <message>
+        <source>用默认程序打开</source>
+        <translation>用默认程序打开</translation>
+    </message>
+    <message>
+        <source>重新加载</source>
+        <translation>重新加载</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>打开文件...</translation>
+    </message>
+    <message>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>image (*.png *.jpg *.bmp);;All(*.*)</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>/newfile.nc</source>
+        <translation>/newfile.nc</translation>
+    </message>
+    <message>
+        <source>无法写入文件: %1</source>
+        <translation>无法写入文件: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMenuColor</name>
@@ -182,6 +226,62 @@
     <message>
         <source>另存为</source>
         <translation>另存为</translation>
+    </message>
+    <message>
+        <source>无法重新加载文件: %1</source>
+        <translation>无法重新加载文件: %1</translation>
+    </message>
+    <message>
+        <source>图形太大，无法导出图片</source>
+        <translation>图形太大，无法导出图片</translation>
+    </message>
+    <message>
+        <source>无法写入文件: %1</source>
+        <translation>无法写入文件: %1</translation>
+    </message>
+    <message>
+        <source>save as</source>
+        <translation>save as</translation>
+    </message>
+    <message>
+        <source>new file</source>
+        <translation>new file</translation>
+    </message>
+    <message>
+        <source>新文件</source>
+        <translation>新文件</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>打开文件...</translation>
+    </message>
+    <message>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>image (*.png *.jpg *.bmp);;All(*.*)</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>组合</translation>
+    </message>
+    <message>
+        <source>解除组合</source>
+        <translation>解除组合</translation>
+    </message>
+    <message>
+        <source>替换图片</source>
+        <translation>替换图片</translation>
     </message>
 </context>
 <context>
@@ -338,6 +438,61 @@ Log out and in again afterwards.</source>
     <message>
         <source>高:</source>
         <translation>高:</translation>
+    </message>
+</context>
+<context>
+    <name>Gradient</name>
+    <message>
+        <source>渐变色填充</source>
+        <translation>渐变色填充</translation>
+    </message>
+    <message>
+        <source>从模板选择</source>
+        <translation>从模板选择</translation>
+    </message>
+    <message>
+        <source>填充方向选择</source>
+        <translation>填充方向选择</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>渐变调整</source>
+        <translation>渐变调整</translation>
+    </message>
+    <message>
+        <source>左键单击增加/右键单击三角形删除</source>
+        <translation>左键单击增加/右键单击三角形删除</translation>
+    </message>
+    <message>
+        <source>&lt;-&gt;</source>
+        <translation>&lt;-&gt;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>颜色选择</source>
+        <translation>颜色选择</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -740,6 +895,33 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>打印次数(默认1次)</source>
         <translation>打印次数(默认1次)</translation>
+    </message>
+</context>
+<context>
+    <name>NCSetDialog</name>
+    <message>
+        <source>NC文件参数设置</source>
+        <translation>NC文件参数设置</translation>
+    </message>
+    <message>
+        <source>坐标偏移：</source>
+        <translation>坐标偏移：</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>激光功率：</source>
+        <translation>激光功率：</translation>
+    </message>
+    <message>
+        <source>切割速度：</source>
+        <translation>切割速度：</translation>
+    </message>
+    <message>
+        <source> mm/min</source>
+        <translation> mm/min</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1379,41 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>readSecond failed</source>
         <translation>该文件不是 SVG 图形</translation>
+    </message>
+</context>
+<context>
+    <name>UIPattern</name>
+    <message>
+        <source>网纹填充</source>
+        <translation>网纹填充</translation>
+    </message>
+    <message>
+        <source>预览区</source>
+        <translation>预览区</translation>
+    </message>
+    <message>
+        <source>填充图案选择</source>
+        <translation>填充图案选择</translation>
+    </message>
+    <message>
+        <source>网纹颜色</source>
+        <translation>网纹颜色</translation>
+    </message>
+    <message>
+        <source>前景色:</source>
+        <translation>前景色:</translation>
+    </message>
+    <message>
+        <source>背景色:</source>
+        <translation>背景色:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,10 @@ CMainFrame::CMainFrame(QWidget *parent)
     m_tabWidget = new CTabWidgetEx(this);
     m_tabWidget->setTabsClosable(true);
     connect(m_tabWidget, &QTabWidget::currentChanged, this, &CMainFrame::tabcurrentChanged);
+    connect(m_tabWidget, &QTabWidget::tabCloseRequested, this, &CMainFrame::tabClose);
     m_tabWidget->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tabWidget->tabBar(), &QWidget::customContextMenuRequested, this,
+            &CMainFrame::OncustomContextMenuRequested);
     // The start tab becomes current as it is added, which opens the first
     // document in front of it.
     m_tabWidget->addTab(new CNewFileView, QStringLiteral("╋"));
@@ -69,6 +72,9 @@ void CMainFrame::fileNew()
 
 void CMainFrame::tabcurrentChanged(int index)
 {
+    // While the last document closes its neighbour is chosen by the close.
+    if (m_removingLastTab)
+        return;
     if (m_currentView) {
         m_currentView->DisconnectPropertyPane();
         m_currentView = nullptr;

@@ -6,9 +6,13 @@
 #include <QStringList>
 #include <QTabWidget>
 
+#include <string>
+#include <vector>
+
 class CPanePropertyTableView;
 class CSVGView;
 class QDockWidget;
+class QAction;
 class QLabel;
 
 class CTabWidgetEx : public QTabWidget
@@ -62,19 +66,121 @@ public:
     // Where the conversion path saves the document it converts.
     static QString temporarySvgPath();
 
+    // The stroke-dasharray text of a dash type; "" for none.
+    static QString dashText(int index);
+    // The tab menu's entries for the tab at index: closing, and for a saved
+    // document its folder, its default program and reloading.
+    QList<QAction *> tabMenuActions(int index, QObject *owner);
+    // Where the NC export writes the drawing it converts: a file of its own
+    // in the working folder.
+    static QString ncExportTemplate();
+
 public slots:
     void fileNew();
     void tabcurrentChanged(int index);
+
+    // Tabs and files (mainframe_commands.cpp)
+    void tabClose(int index);
+    void OnCloseTab();
+    void OnCloseAllTab();
+    void OnCloseRightTab();
+    void OncustomContextMenuRequested(const QPoint &pos);
+    void OpenFolder();
+    void OpenByDefault();
+    void ReLoadFile();
+    void fileOpen();
+    void drawimage();
+    void fileSave();
+    void fileSaveAs();
+    void fileSaveASPng();
+    void fileSaveASJpg();
+    void fileSaveAsNC();
+
+    // Editing commands on the current document
+    void perpertyview();
+    void OnMenuViewToShow();
+    void drawline();
+    void drawrect();
+    void drawcircle();
+    void drawellipse();
+    void drawpolyline();
+    void drawpolygon();
+    void drawpath();
+    void drawtext();
+    void drawtextAAA();
+    void drawarc();
+    void drawtextv();
+    void arrowmatrix();
+    void drawcustom(QString strText);
+    void arrow();
+    void zoomin();
+    void zoomout();
+    void zoommove();
+    void zoomrestore();
+    void rotate();
+    void layertop();
+    void layerbottom();
+    void layerup();
+    void layerdown();
+    void mirrorright();
+    void mirrorbottom();
+    void turnright();
+    void turnleft();
+    void alignleft();
+    void aligntop();
+    void alignright();
+    void alignbottom();
+    void alignverline();
+    void alignhorline();
+    void alignhorspace();
+    void alignverspace();
+    void alignsamewidth();
+    void alignsameheight();
+    void alignsamesize();
+    void OntextBold();
+    void OntextItalic();
+    void OntextUnderLine();
+    void OntextColor(QColor clr);
+    void OnShowRule();
+    void OnShowGrid();
+    void OnLock();
+    void OnUnlock();
+    void OnGroup();
+    void OnUnGroup();
+    void OnStrokeWidth(int nIndex);
+    void OnStrokeDashType(int nIndex);
+    void OnStrokeColor(QColor clr);
+    void OnFillColor(QColor clr);
+    void OnFillUrl(std::wstring str);
+
+    // A host that builds a view menu hands its property-view action over.
+    void setPropertyViewAction(QAction *action) { m_propertyViewAction = action; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void fitArt(double width, double height, double angle, bool mirrorH, bool mirrorV);
     void scaleArtToMillimetres(double angle, bool mirrorH, bool mirrorV);
     void mirrorSelection(bool mirrorH, bool mirrorV);
     CSVGView *documentAt(int index) const;
+    // Closes the tab unless its save question is cancelled; true when closed.
+    bool closeTabAt(int index);
+    QVariant senderData() const;
+    void saveCurrent(bool (CSVGView::*save)(QString &));
+    void closeTabsAbove(int lowest);
+    void currentDo(void (CSVGView::*command)());
+    void setTool(int tool);
+    void setStyle(const std::vector<std::wstring> &names, const std::vector<std::wstring> &values);
+    bool writeNcFile(const QString &ncPath, const QPoint &offset, int power, int speed);
 
     CPanePropertyTableView *m_propertyPane;
     QDockWidget *m_propertyDock;
     CTabWidgetEx *m_tabWidget;
     CSVGView *m_currentView = nullptr;
     QLabel *m_statusLabel;
+    QAction *m_propertyViewAction = nullptr;
+    bool m_removingLastTab = false;
 };

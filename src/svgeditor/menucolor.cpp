@@ -1,6 +1,8 @@
 #include "menucolor.h"
 
 #include "colorpalette.h"
+#include "dlggradient.h"
+#include "dlgpattern.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -36,11 +38,10 @@ CMenuColor::CMenuColor(int menuType, QWidget *parent)
     addSeparator();
     connect(addAction(tr("更多颜色")), &QAction::triggered, this, &CMenuColor::OnMoreColor);
     if (menuType == 1) {
-        // Their dialogs are what these entries open.
         addSeparator();
-        addAction(tr("渐变色填充"));
+        connect(addAction(tr("渐变色填充")), &QAction::triggered, this, &CMenuColor::OnRadient);
         addSeparator();
-        addAction(tr("网纹填充"));
+        connect(addAction(tr("网纹填充")), &QAction::triggered, this, &CMenuColor::OnPattern);
     }
 }
 
@@ -79,4 +80,20 @@ void CMenuColor::OnMoreColor()
     QColorDialog dialog;
     if (dialog.exec() == QDialog::Accepted)
         emit colorSelected(dialog.currentColor());
+}
+
+void CMenuColor::OnRadient()
+{
+    setVisible(false);
+    CDlgGradient dialog;
+    if (dialog.exec() == QDialog::Accepted)
+        emit colorSelectedRadient(dialog.GetGradientText());
+}
+
+void CMenuColor::OnPattern()
+{
+    setVisible(false);
+    CDlgPattern dialog;
+    if (dialog.exec() == QDialog::Accepted)
+        emit colorSelectedPattern(dialog.GetPatternText());
 }

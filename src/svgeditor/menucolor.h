@@ -31,6 +31,8 @@ public slots:
     void OnColorSelected();
     void OnTransprent(QAction *pAction);
     void OnMoreColor();
+    void OnRadient();
+    void OnPattern();
 
 private:
     void addColorGrid();

@@ -25,6 +25,7 @@ CSVGView::CSVGView(CMainFrame *frame)
     setMouseTracking(true);
     setFocus();
     setAttribute(Qt::WA_InputMethodEnabled);
+    installEventFilter(this);
 }
 
 void CSVGView::ConnectPropertyPane()

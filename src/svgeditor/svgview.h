@@ -2,12 +2,18 @@
 
 #include "svgdocument.h"
 
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class CMainFrame;
+class QAction;
+class QKeyEvent;
+class QMimeData;
 
 // The canvas of one open document of the editor frame: holds the document,
 // opens, imports and saves files into it, fills the frame's property pane
@@ -41,23 +47,113 @@ public:
     // Replaces the file with the text whole, or leaves it as it was.
     static bool saveTextFile(const QString &path, const std::wstring &text);
 
+    // Commands of the frame (svgview_commands.cpp): each changes the
+    // document, repaints and refreshes the tab title.
+    void ReloadFile();
+    bool SaveAsJpg();
+    bool SaveAsPng();
+    void AlignLeft();
+    void AlignTop();
+    void AlignRight();
+    void AlignBottom();
+    void AlignHorLine();
+    void AlignVerLine();
+    void AlignHorSpace();
+    void AlignVerSpace();
+    void AlignSameWidth();
+    void AlignSameHeight();
+    void AlignSameSize();
+    void MirrorRight();
+    void MirrorBottom();
+    void TurnRight();
+    void TurnLeft();
+    void LayerTop();
+    void LayerBottom();
+    void LayerUp();
+    void LayerDown();
+    void Group();
+    void UnGroup();
+    void Lock();
+    void UnlockAll();
+    void ZoomRestore();
+    void ToggleRuler();
+    void ToggleGrid();
+    void SetTool(int tool);
+    void SetProperty(const std::vector<std::wstring> &names, const std::vector<std::wstring> &values, bool drawStyle);
+    void SetFillUrl(const std::wstring &text);
+
+    // Events (svgview_events.cpp)
+    // The image element text that pastes and drops insert.
+    static std::wstring PictureElementText(int x, int y, int width, int height, const std::wstring &href);
+    // The context menu's entries; "替换图片" only for one selected picture.
+    QList<QAction *> ContextMenuActions(QObject *owner);
+    // A right click: ends drawing by returning to the arrow; with the arrow
+    // already chosen it opens the context menu.
+    void ShowContextMenu();
+    void SetToolCursor(int code);
+    void LeftButtonPress(const QPoint &point);
+
 public slots:
     void OntextChanged(const QString &strName, const QString &strValue);
+    void OnCopy();
+    void OnPaste();
+    void OnDel();
+    void OnRedo();
+    void OnUndo();
+    void OnGroup();
+    void OnUnGroup();
     void OnRotate(int nValue, bool bFinish);
+    void OnZoomSize(int nWidth, int nHeight, bool bFinish);
+    void OnDrawLine();
+    void OnDrawRect();
+    void OnDrawCircle();
+    void OnDrawEllipse();
+    void OnDrawPolyline();
+    void OnDrawPolygon();
+    void OnDrawPath();
+    void OnDrawText();
     void OnDrawImage(const QString &strFilePath);
+    void OnCanvasNoBack();
+    void OnCanvasDeepBlue();
+    void OnCanvasMidBlue();
+    void OnCanvasLightBlue();
+    void OnCanvasWhite();
+    void OnCanvasDeepBlack();
+    void OnCanvasMoreColor();
+    void OnReplaceImage();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    void Forward(void (CSVGDocument::*operation)());
+    bool SavePicture(const QString &caption, const QString &startName, const QString &filter,
+                     const std::wstring &format, const char *fileFormat, int quality);
     void RepaintWhenAsked();
     void UpdateTabTitle();
     // The drawing converted from another format, mirrored into the document's
     // y-down space as a whole and gathered into one group.
     void ImportConvertedText(const std::wstring &svgText, const QString &error);
 
+    void SetCanvas(const QColor &colour);
+    void DropSvgText(const QByteArray &text, const QPoint &point);
+    void DropPictures(const QMimeData *data, const QPoint &point);
+    void KeyPress(QKeyEvent *event);
+    bool IsSingleImageSelected() const;
+    void RestartTimer(int &timerId, int interval);
+    void NoteActivity();
+
     CMainFrame *m_frame;
+    QPoint m_lastPress;
+    int m_caretTimer = -1;
+    int m_dropTimer = -1;
+    qint64 m_lastActivity = 0;
     QString m_filePath;
     CSVGDocument m_document;
 };

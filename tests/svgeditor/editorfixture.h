@@ -3,7 +3,9 @@
 #include "appdirs.h"
 #include "testenv.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -58,4 +60,16 @@ inline QByteArray dxfPairs(const QList<QPair<int, QString>> &pairs)
     for (const auto &pair : pairs)
         text += QByteArray::number(pair.first) + '\n' + pair.second.toUtf8() + '\n';
     return text;
+}
+
+// A plain red picture as PNG file bytes.
+inline QByteArray pictureBytes(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
 }

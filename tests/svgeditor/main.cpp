@@ -7,6 +7,9 @@ int runEditorMenuTests(int argc, char **argv);
 int runPropertyPaneTests(int argc, char **argv);
 int runMainFrameTests(int argc, char **argv);
 int runConversionTests(int argc, char **argv);
+int runFillDialogTests(int argc, char **argv);
+int runFrameCommandTests(int argc, char **argv);
+int runViewEventTests(int argc, char **argv);
 
 // One executable for the SVG editor's windows; each area is its own test object.
 int main(int argc, char **argv)
@@ -20,5 +23,8 @@ int main(int argc, char **argv)
     failures += runPropertyPaneTests(argc, argv);
     failures += runMainFrameTests(argc, argv);
     failures += runConversionTests(argc, argv);
+    failures += runFillDialogTests(argc, argv);
+    failures += runFrameCommandTests(argc, argv);
+    failures += runViewEventTests(argc, argv);
     return failures;
 }

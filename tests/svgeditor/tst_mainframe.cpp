@@ -102,17 +102,6 @@ QByteArray twoLayerDxf()
                      {20, "0"}, {11, "30"}, {21, "2"}, {0, "ENDSEC"}, {0, "EOF"}});
 }
 
-QByteArray pictureBytes(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
 } // namespace
 
 class tst_MainFrame : public QObject

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -304,6 +305,63 @@ QImage drawGapDiagram()
     painter.setPen(QPen(QColor(58, 122, 251), 1, Qt::DashLine));
     painter.drawLine(QPointF(52, 24), QPointF(52, 40));
     painter.drawLine(QPointF(78, 24), QPointF(78, 40));
+// The gradient dialog's five direction buttons side by side: left to right,
+// top to bottom, the two diagonals, and radial.
+QImage drawGradientTypes()
+{
+    const int tile = 32;
+    QImage image(5 * tile, tile, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QLineF axes[] = {{0, 0, 1, 0}, {0, 0, 0, 1}, {0, 0, 1, 1}, {0, 1, 1, 0}};
+    for (int i = 0; i < 5; ++i) {
+        const QRectF box(i * tile + 2, 2, tile - 4, tile - 4);
+        QGradient gradient;
+        if (i < 4) {
+            const QLineF &axis = axes[i];
+            gradient = QLinearGradient(box.left() + axis.x1() * box.width(), box.top() + axis.y1() * box.height(),
+                                       box.left() + axis.x2() * box.width(), box.top() + axis.y2() * box.height());
+        } else {
+            gradient = QRadialGradient(box.center(), box.width() / 2);
+        }
+        gradient.setColorAt(0, Qt::white);
+        gradient.setColorAt(1, QColor(40, 40, 40));
+        painter.setPen(QColor(70, 70, 70));
+        painter.setBrush(gradient);
+        painter.drawRect(box);
+    }
+    return image;
+}
+
+// The pattern dialog's twelve hatch tiles stacked from the top, pure black
+// marks on pure white so that the dialog can recolour them. Each entry is the
+// period in pixels and one or two marks x1 y1 x2 y2 (a dot is one pixel long).
+QImage drawPatterns()
+{
+    struct Hatch
+    {
+        int period;
+        std::vector<QLine> marks;
+    };
+    const Hatch hatches[] = {
+        {10, {{0, 0, 0, 0}}},           {10, {{0, 0, 0, 0}, {5, 5, 5, 5}}}, {5, {{0, 0, 0, 0}}},
+        {6, {{0, 0, 0, 0}, {3, 3, 3, 3}}}, {2, {{0, 0, 0, 0}}},            {3, {{0, 0, 0, 0}, {2, 2, 2, 2}}},
+        {8, {{0, 0, 7, 0}}},            {8, {{0, 0, 0, 7}}},               {8, {{0, 0, 0, 7}, {0, 0, 7, 0}}},
+        {8, {{0, 0, 7, 7}}},            {8, {{0, 7, 7, 0}}},               {4, {{0, 0, 3, 3}}},
+    };
+    const int tile = 32;
+    QImage image(tile, tile * 12, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 0));
+    for (int i = 0; i < 12; ++i) {
+        const Hatch &hatch = hatches[i];
+        painter.setClipRect(0, i * tile, tile, tile);
+        for (int y = 0; y < tile; y += hatch.period)
+            for (int x = 0; x < tile; x += hatch.period)
+                for (const QLine &mark : hatch.marks)
+                    painter.drawLine(mark.translated(x, i * tile + y));
+    }
     return image;
 }
 
@@ -389,6 +447,21 @@ int main(int argc, char **argv)
         {"layer/images/cursor/pen_press.png", "\u270E", blue, clear, 24},
         {"layer/images/cursor/pen_end.png", "\u25CE", blue, clear, 24},
         {"layer/images/left-arrow.png", "\u25C0", QColor(150, 150, 150), clear, 40},
+        // The SVG editor's cursors and context menu icons.
+        {"images/drawcursor.png", "\u271A", dark, clear, 21},
+        {"images/zoomin.png", "\u2295", dark, clear, 17},
+        {"images/zoomout.png", "\u2296", dark, clear, 17},
+        {"images/movecursor.png", "\u2725", dark, clear, 25},
+        {"images/hand_open.png", "\u270B", dark, clear, 25},
+        {"images/select.png", "\u2B09", dark, clear, 17},
+        {"images/hand_close.png", "\u270A", dark, clear, 25},
+        {"images/drawcopy.png", "\u2295", blue, clear, 25},
+        {"images/rotate.png", "\u21BB", dark, clear, 25},
+        {"images/editcopy.png", "\u2398", dark, clear, 16},
+        {"images/editpaste.png", "\u2399", dark, clear, 16},
+        {"images/delete.png", "\u2715", QColor(200, 50, 50), clear, 16},
+        {"images/group.png", "\u29C9", dark, clear, 16},
+        {"images/ungroup.png", "\u29C8", dark, clear, 16},
         // Layout editor: tool column, action bar and fly-outs.
         {"images/KeRuUI2/toolSelect.png", "\u2196", dark, clear, 50},
         {"images/KeRuUI2/toolPic.png", "\u25A3", dark, clear, 48},
@@ -470,5 +543,7 @@ int main(int argc, char **argv)
         ok = save(drawArrow(icon), root, QString::fromLatin1(icon.path)) && ok;
     ok = save(drawSizeDiagram(), root, QStringLiteral("images/zefa/WH.png")) && ok;
     ok = save(drawGapDiagram(), root, QStringLiteral("images/zefa/gap.png")) && ok;
+    ok = save(drawGradientTypes(), root, QStringLiteral("images/gradienttype.png")) && ok;
+    ok = save(drawPatterns(), root, QStringLiteral("images/pattern.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,168 @@
+#include "editorfixture.h"
+#include "mainframe.h"
+#include "svgview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+CSVGElement *onlyImage(CSVGDocument &document)
+{
+    std::vector<CSVGElement *> all;
+    document.CollectDescendants(all);
+    CSVGElement *found = nullptr;
+    for (CSVGElement *element : all) {
+        if (element->GetTagId() == SVGTag::Image) {
+            if (found)
+                return nullptr;
+            found = element;
+        }
+    }
+    return found;
+}
+
+QString attribute(CSVGElement *element, const wchar_t *name)
+{
+    return QString::fromStdWString(element->GetAttribute(name));
+}
+
+QStringList texts(const QList<QAction *> &actions)
+{
+    QStringList list;
+    for (QAction *action : actions)
+        list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return list;
+}
+
+// A frame whose document view has a size, as when it is shown.
+struct ShownView
+{
+    CMainFrame frame;
+    CSVGView *view;
+
+    ShownView()
+        : view(frame.currentView())
+    {
+        frame.resize(800, 600);
+        frame.show();
+        QTest::qWaitForWindowExposed(&frame);
+    }
+};
+
+} // namespace
+
+class ViewEventTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pictureElementText()
+    {
+        QCOMPARE(QString::fromStdWString(CSVGView::PictureElementText(-3, 4, 10, 20, L"h")),
+                 QStringLiteral("<image x=\"-3\" y=\"4\" width=\"10\" height=\"20\" xlink:href=\"h\"/>"));
+    }
+
+    void wheelZoomsAboutCursor()
+    {
+        ShownView shown;
+        CSVGDocument &document = shown.view->document();
+        const QPoint cursor(200, 150);
+        const QPoint other(400, 150);
+        const QPoint before = document.ViewToDoc(other) - document.ViewToDoc(cursor);
+        const QPoint anchor = document.ViewToDoc(cursor);
+        QWheelEvent still(cursor, shown.view->mapToGlobal(cursor), QPoint(), QPoint(0, 0), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(shown.view, &still);
+        QCOMPARE(document.ViewToDoc(other) - document.ViewToDoc(cursor), before);
+        QWheelEvent forward(cursor, shown.view->mapToGlobal(cursor), QPoint(), QPoint(0, 120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(shown.view, &forward);
+        const QPoint after = document.ViewToDoc(other) - document.ViewToDoc(cursor);
+        QVERIFY2(qAbs(after.x() * 1.2 - before.x()) <= 2, qPrintable(QString::number(after.x())));
+        QVERIFY((document.ViewToDoc(cursor) - anchor).manhattanLength() <= 1);
+    }
+
+    void rightClickEndsDrawingBeforeMenu()
+    {
+        ShownView shown;
+        shown.view->OnDrawLine();
+        shown.view->ShowContextMenu();
+        QCOMPARE(shown.view->document().GetTool(), 0);
+        bool menuShown = false;
+        QTimer::singleShot(50, [&menuShown] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                menuShown = qobject_cast<QMenu *>(popup) != nullptr;
+                popup->close();
+            }
+        });
+        shown.view->ShowContextMenu();
+        QVERIFY(menuShown);
+    }
+
+    void replaceEntryOnlyForOneImage()
+    {
+        CMainFrame frame;
+        CSVGDocument &document = frame.currentView()->document();
+        QVERIFY(document.LoadFromBuff(L"<svg width=\"100\" height=\"100\"><rect id=\"r\" width=\"5\" height=\"5\"/>"
+                                      L"<image id=\"i\" width=\"5\" height=\"5\"/></svg>"));
+        QObject owner;
+        document.SelectElement(document.GetElementById(L"r"), Qt::green);
+        QVERIFY(!texts(frame.currentView()->ContextMenuActions(&owner)).contains("替换图片"));
+        document.ClearSelection();
+        document.SelectElement(document.GetElementById(L"i"), Qt::green);
+        QCOMPARE(texts(frame.currentView()->ContextMenuActions(&owner)),
+                 QStringList({"复制", "粘贴", "删除", "-", "组合", "解除组合", "-", "替换图片"}));
+    }
+
+    void pastedPictureLandsAtLastClick()
+    {
+        ShownView shown;
+        auto *data = new QMimeData;
+        data->setImageData(QImage::fromData(pictureBytes(8, 6)));
+        QApplication::clipboard()->setMimeData(data);
+        const QPoint click(120, 90);
+        QTest::mouseClick(shown.view, Qt::LeftButton, Qt::NoModifier, click);
+        shown.view->OnPaste();
+        CSVGElement *image = onlyImage(shown.view->document());
+        QVERIFY(image);
+        const QPoint corner = shown.view->document().ViewToDoc(click);
+        QCOMPARE(attribute(image, L"x").toInt(), corner.x());
+        QCOMPARE(attribute(image, L"y").toInt(), corner.y());
+        QCOMPARE(attribute(image, L"width"), QStringLiteral("8"));
+        QVERIFY(attribute(image, L"xlink:href").startsWith(QStringLiteral("data:image/png;base64,")));
+        QApplication::clipboard()->clear();
+    }
+
+    void droppedBase64PictureIsCentred()
+    {
+        ShownView shown;
+        QMimeData data;
+        data.setData(QStringLiteral("textpng"), pictureBytes(10, 4).toBase64());
+        const QPoint centre = shown.view->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(shown.view, &enter);
+        QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(shown.view, &drop);
+        CSVGElement *image = onlyImage(shown.view->document());
+        QVERIFY(image);
+        const QPoint docCentre = shown.view->document().ViewToDoc(centre);
+        QCOMPARE(attribute(image, L"x").toInt(), docCentre.x() - 5);
+        QCOMPARE(attribute(image, L"y").toInt(), docCentre.y() - 2);
+        QVERIFY(attribute(image, L"xlink:href").startsWith(QStringLiteral("data:image/png; base64, ")));
+    }
+};
+
+int runViewEventTests(int argc, char **argv)
+{
+    ViewEventTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_viewevents.moc"
