@@ -2931,6 +2931,10 @@ Durée : %1</translation>
         <source>校准失败</source>
         <translation>Échec de l&apos;étalonnage</translation>
     </message>
+    <message>
+        <source>摄像头的画面为 %1 × %2，不是 %3 × %4</source>
+        <translation>La caméra donne des images de %1 × %2 et non de %3 × %4</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

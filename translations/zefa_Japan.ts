@@ -2931,6 +2931,10 @@ Time elapsed: %1</source>
         <source>校准失败</source>
         <translation>キャリブレーションに失敗しました</translation>
     </message>
+    <message>
+        <source>摄像头的画面为 %1 × %2，不是 %3 × %4</source>
+        <translation>カメラの画像サイズは %1 × %2 で、%3 × %4 ではありません</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2931,6 +2931,10 @@ Time elapsed: %1</source>
         <source>校准失败</source>
         <translation>보정 실패</translation>
     </message>
+    <message>
+        <source>摄像头的画面为 %1 × %2，不是 %3 × %4</source>
+        <translation>카메라 화면 크기가 %3 × %4이(가) 아닌 %1 × %2입니다</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

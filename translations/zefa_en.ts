@@ -2931,6 +2931,10 @@ Time elapsed: %1</translation>
         <source>校准失败</source>
         <translation>Calibration failed</translation>
     </message>
+    <message>
+        <source>摄像头的画面为 %1 × %2，不是 %3 × %4</source>
+        <translation>The camera gives %1 × %2 pictures, not %3 × %4</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2931,6 +2931,10 @@ Tiempo transcurrido: %1</translation>
         <source>校准失败</source>
         <translation>La calibración a fallado</translation>
     </message>
+    <message>
+        <source>摄像头的画面为 %1 × %2，不是 %3 × %4</source>
+        <translation>La cámara da imágenes de %1 × %2, no de %3 × %4</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2931,6 +2931,10 @@ Time elapsed: %1</source>
         <source>校准失败</source>
         <translation>校准失败</translation>
     </message>
+    <message>
+        <source>摄像头的画面为 %1 × %2，不是 %3 × %4</source>
+        <translation>摄像头的画面为 %1 × %2，不是 %3 × %4</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

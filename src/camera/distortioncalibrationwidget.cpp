@@ -36,6 +36,12 @@ void DistortionCalibrationWidget::toggleEject()
     emit distortionCalibrationWidgetOpen(m_ejectStatus);
 }
 
+void DistortionCalibrationWidget::frameCaptured(const QImage &raw, const QImage &undistorted)
+{
+    m_rawPicture = raw;
+    m_undistortedPicture = undistorted;
+}
+
 void DistortionCalibrationWidget::retranslate()
 {
     m_distortionStepButton->setText(tr("畸变校准"));

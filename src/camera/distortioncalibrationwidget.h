@@ -46,7 +46,14 @@ public:
 
     void retranslate();
 
+    // The latest camera frame as it came and corrected for the lens; the
+    // calibration photos are taken from the raw one.
+    QImage getRawPicture() const { return m_rawPicture; }
+    QImage getUndistortedPicture() const { return m_undistortedPicture; }
+
 public slots:
+    void frameCaptured(const QImage &raw, const QImage &undistorted);
+
     // The calibration worker's answers.
     void findChessboardCornersFailed(int index);
     void findChessboardCornersSuccess(int index);
@@ -78,4 +85,6 @@ private:
     QPointF m_canvasCenter;
     int m_previewLaserPower = 0;
     int m_previewSpeed = 0;
+    QImage m_rawPicture;
+    QImage m_undistortedPicture;
 };

@@ -109,7 +109,7 @@ public:
     void setCameraLowMM(double mm);
     void setCameraHighMM(double mm);
     double getCameraFindMM() const { return cameraFindMM; }
-    void setCameraFindMM(double mm) { cameraFindMM = mm; }
+    void setCameraFindMM(double mm);
     QStringList getCameraLowPoints() const;
     QStringList getCameraHighPoints() const;
     QStringList getCameraFindPoints() const;
@@ -120,12 +120,16 @@ public:
     double getCameraHeight() const { return cameraHeight; }
     void setCameraWidth(double width) { cameraWidth = width; }
     void setCameraHeight(double height) { cameraHeight = height; }
-    QString getCameraMatrixText() const { return cameraMatrixText; }
-    QString getDistCoeffsText() const { return distCoeffsText; }
-    QString getHomographyText() const { return homographyText; }
-    void setCameraMatrixText(const QString &text) { cameraMatrixText = text; }
-    void setDistCoeffsText(const QString &text) { distCoeffsText = text; }
-    void setHomographyText(const QString &text) { homographyText = text; }
+    // Camera key set, matrices: the calibration worker's matrices as text.
+    QString getCameraMatrixText() const;
+    QString getDistCoeffsText() const;
+    QString getHomographyText() const;
+    void setCameraMatrixText(const QString &text);
+    void setDistCoeffsText(const QString &text);
+    void setHomographyText(const QString &text);
+    // Camera key set, point lists: the two directions of their text.
+    static QStringList pointsToStringList(const QVector<QPointF> &points);
+    static QVector<QPointF> stringListToPoints(const QStringList &texts);
 
     // The cameras the camera list offers; tests list their own.
     void setCameraLister(const CameraLister &lister) { cameraLister = lister; }
@@ -175,6 +179,8 @@ public slots:
     void setHeightSpinBoxRange(const QString &text);
     void showCalibrationFailed();
     void handle_distortionCalibration();
+    // Camera background: the panel's second way in slides it the same way.
+    void handle_distortionCalibration2();
 
     // The pen drawing's OK button: the strokes become one polyline item.
     void finishLineSegment();
@@ -266,7 +272,4 @@ private:
     double cameraHeight = 720;
     double cameraFindMM = 0;
     QVector<QPointF> findPoints;
-    QString cameraMatrixText;
-    QString distCoeffsText;
-    QString homographyText;
 };

@@ -12,6 +12,8 @@
 #include "grblsettingsmirror.h"
 #include "layergraphicsscene.h"
 #include "pointlisttext.h"
+#include "utils.h"
+#include "workareapicture.h"
 
 #include <QListView>
 #include <QMessageBox>
@@ -101,8 +103,9 @@ void layerMainWindow::resetCameraPicture()
     ui->horizontalSlider_saturation->setValue(0);
 }
 
-// The frame becomes the canvas background: corrected for the lens when the
-// lens is calibrated, warped onto the work area when the perspective is.
+// The frame becomes the calibration panel's live picture and the canvas
+// background: corrected for the lens when the lens is calibrated, warped onto
+// the work area when the perspective is.
 void layerMainWindow::frameCaptured(cv::Mat imageMat)
 {
     if (imageMat.empty()) {
@@ -112,6 +115,8 @@ void layerMainWindow::frameCaptured(cv::Mat imageMat)
     try {
         const cv::Mat undistorted = cameraBackground.undistorted(imageMat, calibrationWorker->getCameraMatrix(),
                                                                  calibrationWorker->getDistCoeffs());
+        Utils *utils = Utils::getInstance();
+        distortionCalibrationWidget->frameCaptured(utils->ChangeToQIamge(imageMat), utils->ChangeToQIamge(undistorted));
         const cv::Mat picture = CameraBackground::workAreaPicture(imageMat, undistorted,
                                                                   calibrationWorker->getHomographyMatrix());
         const GrblSettingsMirror &settings = GrblSettingsMirror::instance();
@@ -123,10 +128,19 @@ void layerMainWindow::frameCaptured(cv::Mat imageMat)
     }
 }
 
+// A camera that does not give the size asked for still fills what it sees of
+// the work area; the user is told once, when it opens.
 void layerMainWindow::frameSize(QSize size)
 {
     cameraWidth = size.width();
     cameraHeight = size.height();
+    if (size != QSize(WorkAreaPicture::width, WorkAreaPicture::height))
+        GlobalErrorTips::instance(this)->showTips(
+            tr("摄像头的画面为 %1 × %2，不是 %3 × %4")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(WorkAreaPicture::width)
+                .arg(WorkAreaPicture::height));
     ui->pushButton_distortionCalibration->show();
     ui->widget_highSet->show();
     ui->widget_cameraParameter->show();
@@ -173,52 +187,7 @@ void layerMainWindow::handle_distortionCalibration()
     distortionCalibrationWidget->toggleEject();
 }
 
-double layerMainWindow::getCameraLowMM() const
+void layerMainWindow::handle_distortionCalibration2()
 {
-    return distortionCalibrationWidget->getLowMM();
-}
-
-double layerMainWindow::getCameraHighMM() const
-{
-    return distortionCalibrationWidget->getHighMM();
-}
-
-void layerMainWindow::setCameraLowMM(double mm)
-{
-    distortionCalibrationWidget->setLowMM(mm);
-}
-
-void layerMainWindow::setCameraHighMM(double mm)
-{
-    distortionCalibrationWidget->setHighMM(mm);
-}
-
-QStringList layerMainWindow::getCameraLowPoints() const
-{
-    return PointListText::pointsToStringList(distortionCalibrationWidget->getLowPoints());
-}
-
-QStringList layerMainWindow::getCameraHighPoints() const
-{
-    return PointListText::pointsToStringList(distortionCalibrationWidget->getHighPoints());
-}
-
-QStringList layerMainWindow::getCameraFindPoints() const
-{
-    return PointListText::pointsToStringList(findPoints);
-}
-
-void layerMainWindow::setCameraLowPoints(const QStringList &points)
-{
-    distortionCalibrationWidget->setLowPoints(PointListText::stringListToPoints(points));
-}
-
-void layerMainWindow::setCameraHighPoints(const QStringList &points)
-{
-    distortionCalibrationWidget->setHighPoints(PointListText::stringListToPoints(points));
-}
-
-void layerMainWindow::setCameraFindPoints(const QStringList &points)
-{
-    findPoints = PointListText::stringListToPoints(points);
+    distortionCalibrationWidget->toggleEject();
 }

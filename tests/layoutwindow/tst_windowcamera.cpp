@@ -6,6 +6,7 @@
 #include "camerathread.h"
 #include "distortioncalibrationwidget.h"
 #include "layergraphicsscene.h"
+#include "matrixtext.h"
 #include "mainwindowrig.h"
 #include "testenv.h"
 #include "windowfixture.h"
@@ -63,14 +64,53 @@ bool cameraShownClosed(const layerMainWindow &window)
            && control<QPushButton>(&window, "pushButton_camera_reflash")->isEnabled();
 }
 
-// The colour in the middle of the canvas as the scene paints it.
-QColor canvasCentre(layerGraphicsScene *scene)
+// The colour the scene paints at a point given as a fraction of its width
+// and height.
+QColor canvasColourAt(layerGraphicsScene *scene, const QPointF &fraction)
 {
     QImage picture(20, 20, QImage::Format_RGB32);
     QPainter painter(&picture);
-    const QPointF centre = scene->sceneRect().center();
-    scene->render(&painter, QRectF(picture.rect()), QRectF(centre - QPointF(5, 5), QSizeF(10, 10)));
+    const QRectF rect = scene->sceneRect();
+    const QPointF point(rect.left() + rect.width() * fraction.x(), rect.top() + rect.height() * fraction.y());
+    scene->render(&painter, QRectF(picture.rect()), QRectF(point - QPointF(1, 1), QSizeF(2, 2)));
     return picture.pixelColor(10, 10);
+}
+
+// The colour in the middle of the canvas as the scene paints it.
+QColor canvasCentre(layerGraphicsScene *scene)
+{
+    return canvasColourAt(scene, QPointF(0.5, 0.5));
+}
+
+bool isFrameColour(const QColor &colour)
+{
+    // The test videos' frames are (B, G, R) = (20 i, 100, 200), give or take the compression.
+    return qAbs(colour.red() - 200) < 12 && qAbs(colour.green() - 100) < 12;
+}
+
+int toastsContaining(const QString &part)
+{
+    int count = 0;
+    for (const QString &text : toastTexts())
+        count += text.contains(part);
+    return count;
+}
+
+// What the capture worker sends the window, counted on the window's thread.
+struct WorkerAnswers
+{
+    int emptyFrames = 0;
+    int frames = 0;
+    int sizes = 0;
+};
+
+void countAnswers(layerMainWindow &window, WorkerAnswers *answers)
+{
+    CameraThread *worker = window.getCaptureWorker();
+    QObject::connect(worker, &CameraThread::frameCaptured, &window, [answers](const cv::Mat &frame) {
+        ++(frame.empty() ? answers->emptyFrames : answers->frames);
+    });
+    QObject::connect(worker, &CameraThread::frameSize, &window, [answers] { ++answers->sizes; });
 }
 
 } // namespace
@@ -87,6 +127,14 @@ private slots:
     void chosenCameraOpensItsDevice();
     void playedFileBecomesTheCanvasBackground();
     void cameraThatCannotOpenClosesTheButton();
+    void invalidDeviceAnswersOnceAndClosesTheButton();
+    void cameraLostAtTheEndOfTheFileClosesTheButton();
+    void otherCameraSizeIsNamedOnceAndFillsTheWorkArea();
+    void keySetLoadsInTheMainWindowsOrder();
+    void pointListsPassThroughTheWindow();
+    void matrixTextsLoadIntoTheCalibration_data();
+    void matrixTextsLoadIntoTheCalibration();
+    void calibrationButtonsSlideThePanel();
     void perspectivePointsArriveIntact();
     void failedCalibrationShowsTheBox();
     void workPieceHeightInterpolatesTheCorners();
@@ -220,6 +268,166 @@ void tst_WindowCamera::cameraThatCannotOpenClosesTheButton()
     QTRY_VERIFY(toastTexts().contains(QStringLiteral("无法打开摄像头")));
     QVERIFY(cameraShownClosed(window));
     QVERIFY(!control<QPushButton>(&window, "pushButton_camera_open")->isChecked());
+}
+
+void tst_WindowCamera::invalidDeviceAnswersOnceAndClosesTheButton()
+{
+    const QString root = m_files.filePath(QStringLiteral("invalid"));
+    addDevice(root, QStringLiteral("video63"), QStringLiteral("Gone"), QStringLiteral("0"));
+    layerMainWindow window;
+    WorkerAnswers answers;
+    countAnswers(window, &answers);
+    QSignalSpy released(window.getCaptureWorker(), &CameraThread::captureRelease);
+    listCameras(window, root);
+    pressOpen(window);
+    QTRY_VERIFY(cameraShownClosed(window));
+    QVERIFY(released.count() == 1 || released.wait());
+    QTest::qWait(50);
+    QCOMPARE(answers.emptyFrames, 1);
+    QCOMPARE(answers.frames, 0);
+    QCOMPARE(answers.sizes, 0);
+    QCOMPARE(toastsContaining(QStringLiteral("无法打开摄像头")), 1);
+    QVERIFY(control<QWidget>(&window, "widget_cameraParameter")->isHidden());
+    QCOMPARE(canvasCentre(window.getScene()), QColor(Qt::white));
+}
+
+void tst_WindowCamera::cameraLostAtTheEndOfTheFileClosesTheButton()
+{
+    const QString video = m_files.filePath(QStringLiteral("short.avi"));
+    QVERIFY(writeVideo(video, 3, QSize(1280, 720)));
+    layerMainWindow window;
+    listCameras(window, m_files.filePath(QStringLiteral("none")), video);
+    pressOpen(window);
+    QTRY_VERIFY(toastTexts().contains(QStringLiteral("摄像头已断开")));
+    QTRY_VERIFY(cameraShownClosed(window));
+    QVERIFY(!control<QPushButton>(&window, "pushButton_camera_open")->isChecked());
+    // The last frame the panel saw is the no-signal picture, raw and corrected alike.
+    DistortionCalibrationWidget *panel = window.getDistortionCalibrationWidget();
+    QTRY_COMPARE(panel->getRawPicture().size(), QSize(800, 600));
+    QCOMPARE(panel->getUndistortedPicture().size(), QSize(800, 600));
+}
+
+void tst_WindowCamera::otherCameraSizeIsNamedOnceAndFillsTheWorkArea()
+{
+    const QString video = m_files.filePath(QStringLiteral("small.avi"));
+    QVERIFY(writeVideo(video, 15, QSize(640, 480)));
+    TravelGuard travel(200, 200);
+    layerMainWindow window;
+    // The camera's pixels land where they are: the frame covers the top-left
+    // 640 x 480 of the 720 x 720 background, the rest is white.
+    window.setHomographyText(QStringLiteral("[1, 0, 0;\n 0, 1, 0;\n 0, 0, 1]"));
+    WorkerAnswers answers;
+    countAnswers(window, &answers);
+    listCameras(window, m_files.filePath(QStringLiteral("none")), video);
+    pressOpen(window);
+    QTRY_VERIFY(answers.frames >= 5);
+    QCOMPARE(window.getCameraWidth(), 640.0);
+    QCOMPARE(window.getCameraHeight(), 480.0);
+    QCOMPARE(toastsContaining(QStringLiteral("640 × 480")), 1);
+    QVERIFY(toastsContaining(QStringLiteral("1280 × 720")) >= 1);
+    layerGraphicsScene *scene = window.getScene();
+    QVERIFY(isFrameColour(canvasColourAt(scene, QPointF(0.3, 0.3))));
+    QCOMPARE(canvasColourAt(scene, QPointF(0.95, 0.3)), QColor(Qt::white));
+    QCOMPARE(canvasColourAt(scene, QPointF(0.3, 0.9)), QColor(Qt::white));
+    QCOMPARE(canvasColourAt(scene, QPointF(0.95, 0.95)), QColor(Qt::white));
+    pressOpen(window);
+}
+
+void tst_WindowCamera::keySetLoadsInTheMainWindowsOrder()
+{
+    layerMainWindow window;
+    const QString stored = QStringLiteral("[2, 0, 5;\n 0, 2, 7;\n 0, 0, 1]");
+    const QString earlier = QStringLiteral("[3, 0, 0;\n 0, 3, 0;\n 0, 0, 1]");
+    window.setHomographyText(earlier);
+    // The main window's order: heights, points, frame size, matrices.
+    window.setCameraLowMM(0);
+    window.setCameraHighMM(20);
+    window.setCameraFindMM(10);
+    window.setCameraLowPoints({});
+    window.setCameraHighPoints({});
+    window.setCameraFindPoints({});
+    window.setCameraWidth(1280);
+    window.setCameraHeight(720);
+    QCOMPARE(window.getHomographyText(), earlier);
+    window.setCameraMatrixText(MatrixText::zeros(3, 3));
+    window.setDistCoeffsText(MatrixText::zeros(1, 5));
+    window.setHomographyText(stored);
+
+    QCOMPARE(window.getHomographyText(), stored);
+    QCOMPARE(window.getCameraFindMM(), 10.0);
+    QCOMPARE(control<QDoubleSpinBox>(&window, "doubleSpinBox_MM")->value(), 10.0);
+    QVERIFY(window.getCameraFindPoints().isEmpty());
+    QCOMPARE(window.getCameraHighMM(), 20.0);
+
+    // With the corners known, the stored height gives them at once.
+    window.setCameraLowPoints({"100,100", "500,100", "500,500", "100,500"});
+    window.setCameraHighPoints({"120,90", "480,90", "480,480", "120,480"});
+    window.setCameraFindMM(20);
+    QCOMPARE(window.getCameraFindPoints().first(), QStringLiteral("120.00,90.00"));
+    QVERIFY(window.getHomographyText() != stored);
+}
+
+void tst_WindowCamera::pointListsPassThroughTheWindow()
+{
+    QCOMPARE(layerMainWindow::pointsToStringList({{123.4, 56}, {7.996, 0.5}}),
+             (QStringList{"123.40,56.00", "8.00,0.50"}));
+    QCOMPARE(layerMainWindow::stringListToPoints({"123.40,56.00", "8.00,0.50", "1,2,3", "7", "ab,5"}),
+             (QVector<QPointF>{{123, 56}, {8, 0}, {0, 5}}));
+    layerMainWindow window;
+    window.setCameraLowPoints({"123.40,56.00", "1,2,3", "8.00,0.50"});
+    QCOMPARE(window.getCameraLowPoints(), (QStringList{"123.00,56.00", "8.00,0.00"}));
+    QCOMPARE(window.getDistortionCalibrationWidget()->getLowPoints(), (QVector<QPointF>{{123, 56}, {8, 0}}));
+}
+
+void tst_WindowCamera::matrixTextsLoadIntoTheCalibration_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zeros") << QStringLiteral("[0, 0, 0;\n 0, 0, 0;\n 0, 0, 0]");
+    QTest::newRow("empty matrix") << QStringLiteral("[]");
+    QTest::newRow("empty text") << QString();
+    QTest::newRow("cut short") << QStringLiteral("[1, 0, 2;\n 0, 1");
+    QTest::newRow("too few numbers") << QStringLiteral("[1, 0, 2]");
+    QTest::newRow("junk") << QStringLiteral("[a, b, c;\n d, e, f;\n g, h, i]");
+}
+
+// A damaged or empty text loads as unset, whatever was set before, and is
+// written back as the zeros that load as unset again.
+void tst_WindowCamera::matrixTextsLoadIntoTheCalibration()
+{
+    QFETCH(QString, text);
+    layerMainWindow window;
+    CameraThread *worker = window.getCalibrationWorker();
+    window.setCameraMatrixText(QStringLiteral("[1, 0, 2;\n 0, 1, 3;\n 0, 0, 1]"));
+    QVERIFY(CameraThread::isSet(worker->getCameraMatrix()));
+    window.setCameraMatrixText(text);
+    window.setHomographyText(text);
+    window.setDistCoeffsText(text);
+    QVERIFY(!CameraThread::isSet(worker->getCameraMatrix()));
+    QVERIFY(!CameraThread::isSet(worker->getHomographyMatrix()));
+    QVERIFY(!CameraThread::isSet(worker->getDistCoeffs()));
+    QCOMPARE(window.getCameraMatrixText(), QStringLiteral("[0, 0, 0;\n 0, 0, 0;\n 0, 0, 0]"));
+    QCOMPARE(window.getDistCoeffsText(), QStringLiteral("[0, 0, 0, 0, 0]"));
+
+    // A calibrated matrix goes out as its text and comes back to well
+    // within seven digits.
+    const cv::Matx33d calibrated(912.345678901, 0, 641.234567, 0, 908.76543210, 359.87654321, 0, 0, 1);
+    worker->setCameraMatrix(cv::Mat(calibrated));
+    const QString printed = window.getCameraMatrixText();
+    QCOMPARE(printed, MatrixText::print(cv::Mat(calibrated)));
+    window.setCameraMatrixText(MatrixText::zeros(3, 3));
+    window.setCameraMatrixText(printed);
+    const cv::Mat back = worker->getCameraMatrix();
+    QCOMPARE(back.size(), cv::Size(3, 3));
+    QVERIFY(cv::norm(back, cv::Mat(calibrated), cv::NORM_RELATIVE | cv::NORM_INF) < 1e-7);
+}
+
+void tst_WindowCamera::calibrationButtonsSlideThePanel()
+{
+    layerMainWindow window;
+    window.handle_distortionCalibration();
+    QVERIFY(window.calibrationPanelOpen);
+    window.handle_distortionCalibration2();
+    QVERIFY(!window.calibrationPanelOpen);
 }
 
 void tst_WindowCamera::perspectivePointsArriveIntact()
