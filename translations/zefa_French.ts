@@ -2602,6 +2602,10 @@ Durée : %1</translation>
         <source>校准失败</source>
         <translation>Échec de l&apos;étalonnage</translation>
     </message>
+    <message>
+        <source>The code file could not be written.</source>
+        <translation>Le fichier du code n&apos;a pas pu être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

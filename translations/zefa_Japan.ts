@@ -2602,6 +2602,10 @@ Time elapsed: %1</source>
         <source>校准失败</source>
         <translation>キャリブレーションに失敗しました</translation>
     </message>
+    <message>
+        <source>The code file could not be written.</source>
+        <translation>コードのファイルを書き込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

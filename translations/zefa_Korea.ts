@@ -2602,6 +2602,10 @@ Time elapsed: %1</source>
         <source>校准失败</source>
         <translation>보정 실패</translation>
     </message>
+    <message>
+        <source>The code file could not be written.</source>
+        <translation>코드 파일을 쓸 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

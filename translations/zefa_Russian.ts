@@ -2602,6 +2602,10 @@ Time elapsed: %1</source>
         <source>校准失败</source>
         <translation>Калибровка не удалась</translation>
     </message>
+    <message>
+        <source>The code file could not be written.</source>
+        <translation>Не удалось записать файл кода.</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2602,6 +2602,10 @@ Time elapsed: %1</translation>
         <source>校准失败</source>
         <translation>Calibration failed</translation>
     </message>
+    <message>
+        <source>The code file could not be written.</source>
+        <translation>The code file could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2602,6 +2602,10 @@ Tiempo transcurrido: %1</translation>
         <source>校准失败</source>
         <translation>La calibración a fallado</translation>
     </message>
+    <message>
+        <source>The code file could not be written.</source>
+        <translation>No se pudo escribir el archivo del código.</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2602,6 +2602,10 @@ Time elapsed: %1</source>
         <source>校准失败</source>
         <translation>校准失败</translation>
     </message>
+    <message>
+        <source>The code file could not be written.</source>
+        <translation>无法写入条码文件。</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>
