@@ -1137,6 +1137,42 @@ p, li { white-space: pre-wrap; }
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>间隙：</source>
+        <translation>Écart :</translation>
+    </message>
+    <message>
+        <source>数量：</source>
+        <translation>Copies :</translation>
+    </message>
+    <message>
+        <source>图片文件(*.bmp *.png *.jpg *.jpeg);;矢量文件(*.svg)</source>
+        <translation>Images (*.bmp *.png *.jpg *.jpeg);;Fichiers vectoriels (*.svg)</translation>
+    </message>
+    <message>
+        <source>无法读取图片：%1</source>
+        <translation>Impossible de lire l’image : %1</translation>
+    </message>
+    <message>
+        <source>图片描摹失败：%1</source>
+        <translation>Échec de la vectorisation de l’image : %1</translation>
+    </message>
+    <message>
+        <source>这个文件里没有可以切割的线条。</source>
+        <translation>Ce fichier ne contient aucune ligne à découper.</translation>
+    </message>
 </context>
 <context>
     <name>SvgMain</name>

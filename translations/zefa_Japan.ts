@@ -1137,6 +1137,42 @@ p, li { white-space: pre-wrap; }
         <source>取消</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>打开文件</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>间隙：</source>
+        <translation>間隔：</translation>
+    </message>
+    <message>
+        <source>数量：</source>
+        <translation>数量：</translation>
+    </message>
+    <message>
+        <source>图片文件(*.bmp *.png *.jpg *.jpeg);;矢量文件(*.svg)</source>
+        <translation>画像ファイル (*.bmp *.png *.jpg *.jpeg);;ベクターファイル (*.svg)</translation>
+    </message>
+    <message>
+        <source>无法读取图片：%1</source>
+        <translation>画像を読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>图片描摹失败：%1</source>
+        <translation>画像のトレースに失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>这个文件里没有可以切割的线条。</source>
+        <translation>このファイルには切断できる線がありません。</translation>
+    </message>
 </context>
 <context>
     <name>SvgMain</name>

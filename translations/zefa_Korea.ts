@@ -1137,6 +1137,42 @@ p, li { white-space: pre-wrap; }
         <source>取消</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>打开文件</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>间隙：</source>
+        <translation>간격:</translation>
+    </message>
+    <message>
+        <source>数量：</source>
+        <translation>수량:</translation>
+    </message>
+    <message>
+        <source>图片文件(*.bmp *.png *.jpg *.jpeg);;矢量文件(*.svg)</source>
+        <translation>이미지 파일 (*.bmp *.png *.jpg *.jpeg);;벡터 파일 (*.svg)</translation>
+    </message>
+    <message>
+        <source>无法读取图片：%1</source>
+        <translation>이미지를 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>图片描摹失败：%1</source>
+        <translation>이미지 윤곽 추출에 실패했습니다: %1</translation>
+    </message>
+    <message>
+        <source>这个文件里没有可以切割的线条。</source>
+        <translation>이 파일에는 자를 선이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SvgMain</name>

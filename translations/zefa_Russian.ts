@@ -1137,6 +1137,42 @@ p, li { white-space: pre-wrap; }
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>间隙：</source>
+        <translation>Зазор:</translation>
+    </message>
+    <message>
+        <source>数量：</source>
+        <translation>Копии:</translation>
+    </message>
+    <message>
+        <source>图片文件(*.bmp *.png *.jpg *.jpeg);;矢量文件(*.svg)</source>
+        <translation>Изображения (*.bmp *.png *.jpg *.jpeg);;Векторные файлы (*.svg)</translation>
+    </message>
+    <message>
+        <source>无法读取图片：%1</source>
+        <translation>Не удаётся прочитать изображение: %1</translation>
+    </message>
+    <message>
+        <source>图片描摹失败：%1</source>
+        <translation>Не удалось векторизовать изображение: %1</translation>
+    </message>
+    <message>
+        <source>这个文件里没有可以切割的线条。</source>
+        <translation>В этом файле нет линий для резки.</translation>
+    </message>
 </context>
 <context>
     <name>SvgMain</name>

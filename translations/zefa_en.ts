@@ -1137,6 +1137,42 @@ p, li { white-space: pre-wrap; }
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>间隙：</source>
+        <translation>Gap:</translation>
+    </message>
+    <message>
+        <source>数量：</source>
+        <translation>Copies:</translation>
+    </message>
+    <message>
+        <source>图片文件(*.bmp *.png *.jpg *.jpeg);;矢量文件(*.svg)</source>
+        <translation>Pictures (*.bmp *.png *.jpg *.jpeg);;Vector files (*.svg)</translation>
+    </message>
+    <message>
+        <source>无法读取图片：%1</source>
+        <translation>Cannot read the picture: %1</translation>
+    </message>
+    <message>
+        <source>图片描摹失败：%1</source>
+        <translation>Tracing the picture failed: %1</translation>
+    </message>
+    <message>
+        <source>这个文件里没有可以切割的线条。</source>
+        <translation>This file holds no lines to cut.</translation>
+    </message>
 </context>
 <context>
     <name>SvgMain</name>

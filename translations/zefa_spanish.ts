@@ -1137,6 +1137,42 @@ p, li { white-space: pre-wrap; }
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>间隙：</source>
+        <translation>Separación:</translation>
+    </message>
+    <message>
+        <source>数量：</source>
+        <translation>Copias:</translation>
+    </message>
+    <message>
+        <source>图片文件(*.bmp *.png *.jpg *.jpeg);;矢量文件(*.svg)</source>
+        <translation>Imágenes (*.bmp *.png *.jpg *.jpeg);;Archivos vectoriales (*.svg)</translation>
+    </message>
+    <message>
+        <source>无法读取图片：%1</source>
+        <translation>No se puede leer la imagen: %1</translation>
+    </message>
+    <message>
+        <source>图片描摹失败：%1</source>
+        <translation>No se pudo vectorizar la imagen: %1</translation>
+    </message>
+    <message>
+        <source>这个文件里没有可以切割的线条。</source>
+        <translation>Este archivo no contiene líneas que cortar.</translation>
+    </message>
 </context>
 <context>
     <name>SvgMain</name>

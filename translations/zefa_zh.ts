@@ -1137,6 +1137,42 @@ p, li { white-space: pre-wrap; }
         <source>取消</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>打开文件</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>间隙：</source>
+        <translation>间隙：</translation>
+    </message>
+    <message>
+        <source>数量：</source>
+        <translation>数量：</translation>
+    </message>
+    <message>
+        <source>图片文件(*.bmp *.png *.jpg *.jpeg);;矢量文件(*.svg)</source>
+        <translation>图片文件(*.bmp *.png *.jpg *.jpeg);;矢量文件(*.svg)</translation>
+    </message>
+    <message>
+        <source>无法读取图片：%1</source>
+        <translation>无法读取图片：%1</translation>
+    </message>
+    <message>
+        <source>图片描摹失败：%1</source>
+        <translation>图片描摹失败：%1</translation>
+    </message>
+    <message>
+        <source>这个文件里没有可以切割的线条。</source>
+        <translation>这个文件里没有可以切割的线条。</translation>
+    </message>
 </context>
 <context>
     <name>SvgMain</name>

@@ -82,7 +82,7 @@ void frmMain::initWorkAreaViews()
     // Keeping the aspect ratio keeps millimetres square: a stretched bed
     // would show circles of the job as ellipses until the bed size arrives.
     view->fitInView(view->sceneRect(), Qt::KeepAspectRatio);
-    view->setImportPanel(new SvgEditWindow);
+    view->setImportPanel(new SvgEditWindow(view));
     connect(view, &myGraphicsView::viewMousePress, this, &frmMain::thePopUpWindowDisappears);
 
     ui->cmdFileOpenPicture->hide();

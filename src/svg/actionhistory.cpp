@@ -373,6 +373,13 @@ void CActionHistory::dropLast()
     m_actions.erase(m_actions.begin() + long(m_cursor), m_actions.end());
 }
 
+CActionBase *CActionHistory::newest() const
+{
+    if (m_cursor == 0 || m_cursor > m_actions.size())
+        return nullptr;
+    return m_actions[m_cursor - 1].get();
+}
+
 void CActionHistory::clear()
 {
     m_actions.clear();

@@ -55,6 +55,7 @@ public:
     ~CActionAdd() override;
     std::wstring Undo() override;
     std::wstring Redo() override;
+    CSVGElement *GetElement() const { return m_element; }
 
 private:
     CSVGElement *m_element;
@@ -188,6 +189,8 @@ public:
 
     int count() const { return int(m_actions.size()); }
     int cursor() const { return int(m_cursor); }
+    // The record the next undo would take back; null when there is none.
+    CActionBase *newest() const;
 
 private:
     std::vector<std::unique_ptr<CActionBase>> m_actions;

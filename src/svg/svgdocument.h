@@ -2,6 +2,7 @@
 
 #include "svgelement.h"
 #include "svgtilegrid.h"
+#include "svgtoolcodes.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -225,8 +226,6 @@ public:
     void SetGridShown(bool shown);
     bool IsRulerShown() const { return m_showRuler; }
     void SetRulerShown(bool shown);
-    // No drawing tool has finishing work yet: switching only records the tool.
-    void SetTool(int tool) { m_tool = tool; }
 
     // Moving, turning, scaling and lining up the selection by rewriting the
     // "transform" of each element (svgtransformops.cpp)
@@ -266,6 +265,34 @@ public:
     void UnlockAll();
     // Places the caret of the text being edited before a character; -1 for none.
     void SetCaretIndex(int index) { m_caretIndex = index; }
+
+    // Mouse tools: the canvas hands its left-button events to these with the
+    // widget point and the modifier keys, and shows the cursor (SVGCursorCode)
+    // they return; drawing creates shapes, the arrow selects, moves, copies,
+    // resizes and turns (svgtools.cpp, svgarrowtool.cpp)
+    int MousePress(const QPoint &point, bool ctrl, bool alt);
+    int MouseMove(const QPoint &point, bool ctrl, bool alt);
+    int MouseRelease(const QPoint &point, bool ctrl);
+    // Switching tools finishes the shape being drawn: a polyline loses its
+    // rubber point, a shape too small to see is taken back.
+    void SetTool(int tool);
+    CSVGElement *GetFirstSelected() const;
+    CSVGElement *GetSingleSelected(bool preferFocused) const;
+    const CSVGRect &GetRubberBand() const { return m_rubberBand; }
+    bool IsMouseDown() const { return m_mouseDown; }
+    bool AreHandlesShown() const { return m_showHandles; }
+    CSVGPoint GetRotationCentre();
+    // Handle drags reshape the one selected element; one drag is one undo step.
+    void BeginHandleEdit();
+    void DragHandle(const CSVGPoint &point, bool ctrl);
+    // The point moved onto the nearest of the horizontal, the vertical and the
+    // two diagonals through the anchor.
+    static CSVGPoint SnapPoint(const CSVGPoint &anchor, const CSVGPoint &point);
+    // The regular polygon with as many corners as the list, on the side of its
+    // first edge where its third point lies.
+    static std::vector<CSVGPoint> MakeRegularPolygon(const std::vector<CSVGPoint> &points);
+    static std::vector<CSVGPoint> RegularPolygonPoints(const CSVGPoint &centre, const CSVGPoint &first,
+                                                       int count);
 
 private:
     bool Refuse(const QString &reason);
@@ -311,6 +338,34 @@ private:
     CSVGElement *SingleSelectedText() const;
     void TakeBackSegment();
     void TakeBackPoint();
+
+    // Drawing tools (svgtools.cpp)
+    CSVGPoint ToDocument(const QPoint &point) const;
+    void CreateDrawnShape(const CSVGPoint &point);
+    void SetStrokeAttributes(CSVGElement *element);
+    void SetFillAttributes(CSVGElement *element);
+    CSVGElement *FirstSelectedWithTag(int tagId) const;
+    void AddPolyPoint(const CSVGPoint &point, bool alt);
+    void AddPathSegment(const CSVGPoint &point);
+    void PreviewShape(const CSVGPoint &point, bool ctrl);
+    void PreviewRubberPoint(const CSVGPoint &point, bool ctrl, bool alt);
+    void PreviewRubberSegment(const CSVGPoint &point);
+    void PreviewPathCurve(const CSVGPoint &point);
+    void DropRubberPoint();
+    void DropDegenerateShape();
+
+    // Arrow tool (svgarrowtool.cpp)
+    int ArrowPress(const QPoint &point, const CSVGPoint &docPoint, bool ctrl);
+    int PressOnHandle(CSVGElement *selected, const CSVGPoint &docPoint, bool ctrl);
+    int ArrowDrag(const QPoint &point, const CSVGPoint &docPoint, bool ctrl);
+    int DragSelection(const QPoint &point, const CSVGPoint &docPoint, bool ctrl);
+    CActionComposite *CopyForDrag();
+    void DragRubberBand(const QPoint &point);
+    void TurnWithHandle(const CSVGPoint &docPoint);
+    int ArrowHover(const CSVGPoint &docPoint);
+    void ArrowRelease(const QPoint &point, const CSVGPoint &docPoint, bool ctrl);
+    CSVGElement *TopLevelAt(const CSVGPoint &docPoint);
+    bool IsSelected(const CSVGElement *element) const;
 
     // Helpers of the transform operations (svgtransformops.cpp)
     struct ShapeMove
@@ -404,6 +459,14 @@ private:
     // Gesture state that the overlay shows; the mouse tools set it.
     CSVGRect m_rubberBand;
     bool m_mouseDown = false;
+    // The rest of a mouse gesture, from press to release.
+    QPoint m_pressPoint;
+    QPoint m_lastPoint;
+    bool m_moveStarted = false;
+    bool m_ctrlOnSelected = false;
+    bool m_copyMade = false;
+    bool m_caretPlaced = false;
+    double m_rotateAngle = 0;
     CSVGTileGrid m_grid;
     bool m_paintingTiles = false;
     CActionComposite *m_pendingAction = nullptr;

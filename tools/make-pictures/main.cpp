@@ -252,6 +252,61 @@ QImage drawArrow(const ArrowIcon &icon)
     });
 }
 
+// A measure line with arrow heads at both ends and its name beside it.
+void drawMeasure(QPainter &painter, QLineF line, const QString &name, QPointF namePlace)
+{
+    painter.setPen(QPen(QColor(58, 122, 251), 2));
+    painter.drawLine(line);
+    const QLineF back(line.p2(), line.p1());
+    for (const QLineF &end : {line, back}) {
+        QLineF head(end.p2(), end.p1());
+        head.setLength(8);
+        for (qreal turn : {25.0, -25.0}) {
+            QLineF barb = head;
+            barb.setAngle(head.angle() + turn);
+            painter.drawLine(barb);
+        }
+    }
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRectF(namePlace - QPointF(12, 10), QSizeF(24, 20)), Qt::AlignCenter, name);
+}
+
+// The import panel's size picture: a piece of art with its width and height.
+QImage drawSizeDiagram()
+{
+    QImage image(130, 130, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(QPen(QColor(70, 70, 70), 2));
+    painter.setBrush(QColor(230, 236, 246));
+    painter.drawRect(QRectF(20, 34, 80, 60));
+    drawMeasure(painter, QLineF(20, 18, 100, 18), QStringLiteral("W"), QPointF(60, 8));
+    drawMeasure(painter, QLineF(114, 34, 114, 94), QStringLiteral("H"), QPointF(122, 64));
+    return image;
+}
+
+// The import panel's gap picture: two copies side by side, the gap between.
+QImage drawGapDiagram()
+{
+    QImage image(130, 130, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(QPen(QColor(70, 70, 70), 2));
+    painter.setBrush(QColor(230, 236, 246));
+    painter.drawRect(QRectF(12, 40, 40, 60));
+    painter.drawRect(QRectF(78, 40, 40, 60));
+    drawMeasure(painter, QLineF(52, 70, 78, 70), QString(), QPointF());
+    painter.setPen(QPen(QColor(58, 122, 251), 1, Qt::DashLine));
+    painter.drawLine(QPointF(52, 24), QPointF(52, 40));
+    painter.drawLine(QPointF(78, 24), QPointF(78, 40));
+    return image;
+}
+
 bool save(const QImage &image, const QString &root, const QString &path)
 {
     const QString target = QDir(root).filePath(path);
@@ -413,5 +468,7 @@ int main(int argc, char **argv)
         ok = save(drawOriginIcon(icon), root, QString::fromLatin1(icon.path)) && ok;
     for (const ArrowIcon &icon : arrows)
         ok = save(drawArrow(icon), root, QString::fromLatin1(icon.path)) && ok;
+    ok = save(drawSizeDiagram(), root, QStringLiteral("images/zefa/WH.png")) && ok;
+    ok = save(drawGapDiagram(), root, QStringLiteral("images/zefa/gap.png")) && ok;
     return ok ? 0 : 1;
 }
