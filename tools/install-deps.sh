@@ -12,6 +12,7 @@ packages=(
   zlib1g-dev
   potrace
   fonts-wqy-microhei
+  fonts-dejavu-core
   xvfb xauth python3 python3-pyftpdlib
   zbar-tools
 )

@@ -2935,6 +2935,10 @@ Durée : %1</translation>
         <source>摄像头的画面为 %1 × %2，不是 %3 × %4</source>
         <translation>La caméra donne des images de %1 × %2 et non de %3 × %4</translation>
     </message>
+    <message>
+        <source>The code file could not be written.</source>
+        <translation>Le fichier du code n&apos;a pas pu être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

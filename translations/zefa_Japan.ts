@@ -2935,6 +2935,10 @@ Time elapsed: %1</source>
         <source>摄像头的画面为 %1 × %2，不是 %3 × %4</source>
         <translation>カメラの画像サイズは %1 × %2 で、%3 × %4 ではありません</translation>
     </message>
+    <message>
+        <source>The code file could not be written.</source>
+        <translation>コードのファイルを書き込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

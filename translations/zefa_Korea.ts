@@ -2935,6 +2935,10 @@ Time elapsed: %1</source>
         <source>摄像头的画面为 %1 × %2，不是 %3 × %4</source>
         <translation>카메라 화면 크기가 %3 × %4이(가) 아닌 %1 × %2입니다</translation>
     </message>
+    <message>
+        <source>The code file could not be written.</source>
+        <translation>코드 파일을 쓸 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2935,6 +2935,10 @@ Time elapsed: %1</translation>
         <source>摄像头的画面为 %1 × %2，不是 %3 × %4</source>
         <translation>The camera gives %1 × %2 pictures, not %3 × %4</translation>
     </message>
+    <message>
+        <source>The code file could not be written.</source>
+        <translation>The code file could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

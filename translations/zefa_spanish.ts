@@ -2935,6 +2935,10 @@ Tiempo transcurrido: %1</translation>
         <source>摄像头的画面为 %1 × %2，不是 %3 × %4</source>
         <translation>La cámara da imágenes de %1 × %2, no de %3 × %4</translation>
     </message>
+    <message>
+        <source>The code file could not be written.</source>
+        <translation>No se pudo escribir el archivo del código.</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2935,6 +2935,10 @@ Time elapsed: %1</source>
         <source>摄像头的画面为 %1 × %2，不是 %3 × %4</source>
         <translation>摄像头的画面为 %1 × %2，不是 %3 × %4</translation>
     </message>
+    <message>
+        <source>The code file could not be written.</source>
+        <translation>无法写入条码文件。</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -185,6 +185,14 @@ public slots:
     // The pen drawing's OK button: the strokes become one polyline item.
     void finishLineSegment();
 
+    // Item creation tools: a text item and a code item, each drawn from a
+    // numbered file of its own in the working folder.
+private slots:
+    void on_toolButtonText_clicked();
+    void on_toolButtonQRCode_clicked();
+    // End of the item creation tools.
+public:
+
 signals:
     void fileSaveAs();
     void updateStatusBar(QString text);

@@ -4,11 +4,17 @@
 
 #include "ui_layermainwindow.h"
 
+#include "globalerrortips.h"
 #include "layergraphicsitemlinesegment.h"
 #include "layergraphicsscene.h"
+#include "layergraphicssvgitem.h"
 #include "layergraphicsview.h"
+#include "layouttools.h"
 #include "linesegmentokwidget.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QFontInfo>
 #include <QKeyEvent>
 
 // The pen tool keeps the user on the canvas until the drawing is finished:
@@ -52,4 +58,38 @@ void layerMainWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Z && event->modifiers() == Qt::ControlModifier)
         scene->removeLastPenPoint();
+}
+
+// A new text says "Hello" in the panel's typeface; the item is as large as
+// the text, cut to whole millimetres.
+void layerMainWindow::on_toolButtonText_clicked()
+{
+    const QString path = LayoutTools::nextTextFilePath();
+    TextItemInfo text;
+    text.text = QStringLiteral("Hello");
+    const QFont font = LayoutTools::textFont(ui->typeface->currentText(), text.pointSize);
+    text.family = QFontInfo(font).family();
+    const QSizeF size = LayoutTools::measureText(text.text, font);
+    if (!LayoutTools::writeTextSvg(path, text.text, font, size, LayoutTools::textAlignment(text.align)))
+        return;
+    ItemCreateInfo info;
+    info.scene = scene;
+    info.pos = scene->sceneRect().center();
+    info.size = QSizeF(int(size.width()), int(size.height()));
+    info.equalProportion = true;
+    auto *item = new layerGraphicsSVGItem(info, path, text, KindText);
+    item->setPictureMode(BlackWhite);
+    view->selectItem(nullptr);
+    pushAddItem(item);
+}
+
+void layerMainWindow::on_toolButtonQRCode_clicked()
+{
+    const QString path = LayoutTools::nextCodeFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!saveQRCodeSvg(QStringLiteral("123456"), path)) {
+        GlobalErrorTips::instance(this)->showTips(tr("The code file could not be written."));
+        return;
+    }
+    addSvgItem(path, KindCode);
 }

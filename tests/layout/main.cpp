@@ -8,6 +8,7 @@ int runPictureItemsTests(int argc, char **argv);
 int runLayoutSceneTests(int argc, char **argv);
 int runLayoutViewTests(int argc, char **argv);
 int runItemUndoTests(int argc, char **argv);
+int runLayoutToolsTests(int argc, char **argv);
 
 // One executable for the layout editor; each area of it is its own test object.
 int main(int argc, char **argv)
@@ -21,5 +22,6 @@ int main(int argc, char **argv)
     failures += runLayoutSceneTests(argc, argv);
     failures += runLayoutViewTests(argc, argv);
     failures += runItemUndoTests(argc, argv);
+    failures += runLayoutToolsTests(argc, argv);
     return failures;
 }

@@ -5,6 +5,7 @@
 int runEditorFormTests(int argc, char **argv);
 int runCanvasGeometryTests(int argc, char **argv);
 int runWindowCameraTests(int argc, char **argv);
+int runItemToolsTests(int argc, char **argv);
 
 // One executable for the layout editor's window; each area is its own test object.
 int main(int argc, char **argv)
@@ -15,5 +16,6 @@ int main(int argc, char **argv)
     failures += runEditorFormTests(argc, argv);
     failures += runCanvasGeometryTests(argc, argv);
     failures += runWindowCameraTests(argc, argv);
+    failures += runItemToolsTests(argc, argv);
     return failures;
 }
