@@ -23,28 +23,6 @@
 #include <QTabBar>
 #include <QTemporaryFile>
 
-namespace {
-
-// The document's drawing tools by their codes.
-enum ToolCode {
-    ToolArrow = 0,
-    ToolLine = 1,
-    ToolRect = 2,
-    ToolCircle = 3,
-    ToolEllipse = 4,
-    ToolPolyline = 5,
-    ToolPolygon = 7,
-    ToolPath = 9,
-    ToolText = 11,
-    ToolTextAAA = 12,
-    ToolZoomIn = 14,
-    ToolZoomOut = 15,
-    ToolZoomMove = 16,
-    ToolCustom = 17,
-};
-
-} // namespace
-
 QString CMainFrame::dashText(int index)
 {
     static const char *const dashes[] = {"18 8 10 10", "4 4", "12 5 5 5 8 8", "12 5 5 5 5 5 8 8", "18 28",
@@ -349,14 +327,14 @@ void CMainFrame::drawpolyline() { setTool(ToolPolyline); }
 void CMainFrame::drawpolygon() { setTool(ToolPolygon); }
 void CMainFrame::drawpath() { setTool(ToolPath); }
 void CMainFrame::drawtext() { setTool(ToolText); }
-void CMainFrame::drawtextAAA() { setTool(ToolTextAAA); }
+void CMainFrame::drawtextAAA() { setTool(ToolTextPlaceholder); }
 void CMainFrame::drawarc() {}
 void CMainFrame::drawtextv() {}
 void CMainFrame::arrowmatrix() {}
 void CMainFrame::arrow() { setTool(ToolArrow); }
 void CMainFrame::zoomin() { setTool(ToolZoomIn); }
 void CMainFrame::zoomout() { setTool(ToolZoomOut); }
-void CMainFrame::zoommove() { setTool(ToolZoomMove); }
+void CMainFrame::zoommove() { setTool(ToolPan); }
 
 void CMainFrame::drawcustom(QString strText)
 {
@@ -364,7 +342,7 @@ void CMainFrame::drawcustom(QString strText)
         return;
     if (!strText.isEmpty())
         QApplication::clipboard()->setText(strText);
-    setTool(ToolCustom);
+    setTool(ToolPastePlacement);
 }
 
 void CMainFrame::zoomrestore() { currentDo(&CSVGView::ZoomRestore); }

@@ -20,9 +20,6 @@
 
 namespace {
 
-enum ToolCode { ToolArrow = 0, ToolLine = 1, ToolRect = 2, ToolCircle = 3, ToolEllipse = 4, ToolPolyline = 5,
-                ToolPolygon = 7, ToolPath = 9, ToolText = 11, ToolPastePlacement = 17 };
-
 constexpr int CaretBlinkMs = 500;
 
 std::wstring Number(int value)

@@ -8,6 +8,7 @@
 #include "prompterrorwidget.h"
 #include "serialportlister.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QSettings>
 
