@@ -92,6 +92,8 @@ public:
     void ShowContextMenu();
     void SetToolCursor(int code);
     void LeftButtonPress(const QPoint &point);
+    void LeftButtonRelease(const QPoint &point);
+    void MouseMove(const QPoint &point);
 
 public slots:
     void OntextChanged(const QString &strName, const QString &strValue);

@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int CaretBlinkMs = 500;
+constexpr int CaretTimerMs = 200;
 
 std::wstring Number(int value)
 {
@@ -227,11 +228,45 @@ void CSVGView::LeftButtonPress(const QPoint &point)
     if (m_document.GetTool() == ToolPastePlacement) {
         m_document.PasteTextAt(QApplication::clipboard()->text().toStdWString(), point);
         RepaintWhenAsked();
-    } else if (m_caretTimer >= 0) {
-        killTimer(m_caretTimer);
-        m_caretTimer = -1;
+    } else {
+        const Qt::KeyboardModifiers keys = QApplication::keyboardModifiers();
+        SetToolCursor(m_document.MousePress(point, keys & Qt::ControlModifier, keys & Qt::AltModifier));
+        if (m_caretTimer >= 0) {
+            killTimer(m_caretTimer);
+            m_caretTimer = -1;
+        }
+        if (m_document.IsCaretActive()) {
+            // A fresh caret shows at once and only starts blinking after a pause.
+            NoteActivity();
+            m_document.SetCaretVisible(true);
+            m_caretTimer = startTimer(CaretTimerMs, Qt::CoarseTimer);
+        }
+        RepaintWhenAsked();
     }
     UpdateTabTitle();
+}
+
+void CSVGView::LeftButtonRelease(const QPoint &point)
+{
+    const int code = m_document.MouseRelease(point, QApplication::keyboardModifiers() & Qt::ControlModifier);
+    // A text is placed with one click; the next click selects again.
+    if (m_document.GetTool() == ToolText)
+        m_document.SetTool(ToolArrow);
+    m_document.SetShowHandles(true);
+    repaint();
+    SetToolCursor(code);
+    UpdatePropertyPane();
+    UpdateTabTitle();
+}
+
+void CSVGView::MouseMove(const QPoint &point)
+{
+    const Qt::KeyboardModifiers keys = QApplication::keyboardModifiers();
+    const int code = m_document.MouseMove(point, keys & Qt::ControlModifier, keys & Qt::AltModifier);
+    RepaintWhenAsked();
+    SetToolCursor(code);
+    if (m_frame)
+        m_frame->showCursorPos(m_document.ViewToDoc(point));
 }
 
 bool CSVGView::eventFilter(QObject *watched, QEvent *event)
@@ -240,19 +275,26 @@ bool CSVGView::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto *mouse = static_cast<QMouseEvent *>(event);
+            const QPoint point = mapFromGlobal(mouse->globalPos());
             if (mouse->button() == Qt::LeftButton)
-                LeftButtonPress(mapFromGlobal(mouse->globalPos()));
+                LeftButtonPress(point);
+            else if (mouse->button() == Qt::MiddleButton)
+                SetToolCursor(m_document.PanStart(point));
             break;
         }
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+        case QEvent::MouseButtonRelease: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton)
+                LeftButtonRelease(mapFromGlobal(mouse->globalPos()));
+            else if (mouse->button() == Qt::RightButton)
                 ShowContextMenu();
-            break;
-        case QEvent::MouseMove: {
-            const QPoint point = m_document.ViewToDoc(mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPos()));
-            m_frame->showCursorPos(point);
+            else if (mouse->button() == Qt::MiddleButton)
+                SetToolCursor(m_document.PanEnd());
             break;
         }
+        case QEvent::MouseMove:
+            MouseMove(mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPos()));
+            break;
         case QEvent::KeyPress:
             KeyPress(static_cast<QKeyEvent *>(event));
             break;

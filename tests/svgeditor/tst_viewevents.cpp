@@ -13,19 +13,41 @@
 
 namespace {
 
-CSVGElement *onlyImage(CSVGDocument &document)
+CSVGElement *onlyElement(CSVGDocument &document, int tag)
 {
     std::vector<CSVGElement *> all;
     document.CollectDescendants(all);
     CSVGElement *found = nullptr;
     for (CSVGElement *element : all) {
-        if (element->GetTagId() == SVGTag::Image) {
+        if (element->GetTagId() == tag) {
             if (found)
                 return nullptr;
             found = element;
         }
     }
     return found;
+}
+
+CSVGElement *onlyImage(CSVGDocument &document)
+{
+    return onlyElement(document, SVGTag::Image);
+}
+
+// Mouse events as the window system delivers them, with the global position
+// the view maps back and the buttons held during a drag.
+void sendMouse(QWidget *view, QEvent::Type type, const QPoint &point, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    QMouseEvent event(type, point, view->mapToGlobal(point), button, held, Qt::NoModifier);
+    QApplication::sendEvent(view, &event);
+}
+
+void drag(QWidget *view, Qt::MouseButton button, const QPoint &from, const QPoint &to)
+{
+    sendMouse(view, QEvent::MouseButtonPress, from, button, button);
+    sendMouse(view, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button);
+    sendMouse(view, QEvent::MouseMove, to, Qt::NoButton, button);
+    sendMouse(view, QEvent::MouseButtonRelease, to, button, Qt::NoButton);
 }
 
 QString attribute(CSVGElement *element, const wchar_t *name)
@@ -119,6 +141,92 @@ private slots:
         document.SelectElement(document.GetElementById(L"i"), Qt::green);
         QCOMPARE(texts(frame.currentView()->ContextMenuActions(&owner)),
                  QStringList({"复制", "粘贴", "删除", "-", "组合", "解除组合", "-", "替换图片"}));
+    }
+
+    void dragDrawsShape_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("rect") << int(ToolRect) << int(SVGTag::Rect) << QStringList({"x", "y", "width", "height"})
+                              << QStringList({"20", "10", "60", "40"});
+        QTest::newRow("line") << int(ToolLine) << int(SVGTag::Line) << QStringList({"x1", "y1", "x2", "y2"})
+                              << QStringList({"20", "10", "80", "50"});
+    }
+
+    void dragDrawsShape()
+    {
+        QFETCH(int, tool);
+        QFETCH(int, tag);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, values);
+        ShownView shown;
+        CSVGDocument &document = shown.view->document();
+        shown.view->SetTool(tool);
+        const QPoint origin = QPoint(100, 100);
+        QCOMPARE(document.ViewToDoc(origin), QPoint(0, 0));
+        drag(shown.view, Qt::LeftButton, origin + QPoint(20, 10), origin + QPoint(80, 50));
+        CSVGElement *shape = onlyElement(document, tag);
+        QVERIFY(shape);
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(attribute(shape, names[i].toStdWString().c_str()).toDouble(), values[i].toDouble());
+        QVERIFY(!document.IsMouseDown());
+        QCOMPARE(document.GetTool(), tool);
+        QCOMPARE(shown.view->cursor().shape(), Qt::BitmapCursor);
+    }
+
+    void arrowDragMovesShape()
+    {
+        ShownView shown;
+        CSVGDocument &document = shown.view->document();
+        QVERIFY(document.LoadFromBuff(L"<svg width=\"400\" height=\"300\">"
+                                      L"<rect id=\"r\" x=\"10\" y=\"10\" width=\"40\" height=\"40\" fill=\"red\"/></svg>"));
+        // The user clicks what the canvas has drawn.
+        shown.view->repaint();
+        shown.view->SetTool(ToolArrow);
+        const QPoint inside(130, 130);
+        QCOMPARE(document.ViewToDoc(inside), QPoint(30, 30));
+        drag(shown.view, Qt::LeftButton, inside, inside + QPoint(25, 15));
+        QCOMPARE(document.GetSelection().size(), size_t(1));
+        const CSVGRect box = document.GetSelectionBBox();
+        QCOMPARE(qRound(box.x), 35);
+        QCOMPARE(qRound(box.y), 25);
+        QVERIFY(document.IsModified());
+        QCOMPARE(shown.view->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void middleDragPansView()
+    {
+        ShownView shown;
+        CSVGDocument &document = shown.view->document();
+        shown.view->OnDrawRect();
+        const QPoint from(200, 200);
+        const QPoint to(260, 230);
+        const QPoint grabbed = document.ViewToDoc(from);
+        drag(shown.view, Qt::MiddleButton, from, to);
+        QCOMPARE(document.ViewToDoc(to), grabbed);
+        QVERIFY(!document.IsPanning());
+        QVERIFY(!onlyElement(document, SVGTag::Rect));
+        sendMouse(shown.view, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(document.ViewToDoc(to), grabbed);
+    }
+
+    void textClickPlacesBlinkingCaret()
+    {
+        ShownView shown;
+        CSVGDocument &document = shown.view->document();
+        shown.view->SetTool(ToolText);
+        const QPoint click(150, 150);
+        sendMouse(shown.view, QEvent::MouseButtonPress, click, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(shown.view, QEvent::MouseButtonRelease, click, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(onlyElement(document, SVGTag::Text));
+        QCOMPARE(document.GetTool(), int(ToolArrow));
+        QVERIFY(document.IsCaretActive());
+        QVERIFY(document.IsCaretVisible());
+        // The caret stays on while the user has just acted, then blinks.
+        QTRY_VERIFY_WITH_TIMEOUT(!document.IsCaretVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(document.IsCaretVisible(), 3000);
     }
 
     void pastedPictureLandsAtLastClick()
