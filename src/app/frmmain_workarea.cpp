@@ -23,14 +23,14 @@ namespace {
 
 // The labels over the view, in the order of m_workAreaLabels: their names,
 // widths, and how far above the view's bottom edge each stands.
-struct StatusLabelSpec
+struct StatusLabelLayout
 {
     const char *name;
     int width;
     int rise;
 };
 
-const StatusLabelSpec kStatusLabels[] = {
+const StatusLabelLayout kStatusLabels[] = {
     {"workPosLabel", 250, 40},
     {"machinePosLabel", 250, 20},
     {"stateLabel", 150, 100},
@@ -65,10 +65,10 @@ void frmMain::initWorkAreaViews()
     m_headMarker->setZValue(100);
     m_headMarker->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 
-    for (const StatusLabelSpec &spec : kStatusLabels) {
+    for (const StatusLabelLayout &layout : kStatusLabels) {
         auto *label = new QLabel(ui->graphicsView);
-        label->setObjectName(QLatin1String(spec.name));
-        label->setFixedWidth(spec.width);
+        label->setObjectName(QLatin1String(layout.name));
+        label->setFixedWidth(layout.width);
         label->setStyleSheet(QStringLiteral("background-color: transparent; color: black; font: 10pt \"等线\";"));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_workAreaLabels.append(label);

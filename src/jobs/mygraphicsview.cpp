@@ -28,7 +28,7 @@ constexpr double kZoomOut = 0.95;
 // One offset button: its picture, its slot, and its square's side and top
 // left corner from the view's centre, in pixels. Three crosses of arrows
 // (10, 1 and 0.1 mm) lie around the reset button, the Z column to the right.
-struct OffsetButtonSpec
+struct OffsetButtonLayout
 {
     const char *icon;
     void (myGraphicsView::*slot)();
@@ -37,7 +37,7 @@ struct OffsetButtonSpec
     int top;
 };
 
-const OffsetButtonSpec kOffsetButtons[] = {
+const OffsetButtonLayout kOffsetButtons[] = {
     {":/images/UI/reset.png", &myGraphicsView::handleBtnDefalut, 20, -10, -10},
     {":/images/100up.png", &myGraphicsView::handleBtnUpCM, 40, -20, -100},
     {":/images/102down.png", &myGraphicsView::handleBtnDownCM, 40, -20, 60},
@@ -103,10 +103,10 @@ QPushButton *myGraphicsView::addButton(const QString &icon, const QString &style
 
 void myGraphicsView::makeOffsetButtons()
 {
-    for (const OffsetButtonSpec &spec : kOffsetButtons) {
-        QPushButton *button = addButton(QString::fromLatin1(spec.icon), kStyleB, spec.slot);
-        button->setFixedSize(spec.side, spec.side);
-        button->setIconSize(QSize(spec.side, spec.side) * 3 / 4);
+    for (const OffsetButtonLayout &layout : kOffsetButtons) {
+        QPushButton *button = addButton(QString::fromLatin1(layout.icon), kStyleB, layout.slot);
+        button->setFixedSize(layout.side, layout.side);
+        button->setIconSize(QSize(layout.side, layout.side) * 3 / 4);
         m_offsetButtons.append(button);
     }
 }
@@ -196,8 +196,8 @@ void myGraphicsView::layOutOverlays()
         m_importPanel->move(46, 3);
     const QPoint centre(width() / 2, height() / 2);
     for (int k = 0; k < m_offsetButtons.size(); ++k) {
-        const OffsetButtonSpec &spec = kOffsetButtons[k];
-        m_offsetButtons.at(k)->move(centre + QPoint(spec.left, spec.top));
+        const OffsetButtonLayout &layout = kOffsetButtons[k];
+        m_offsetButtons.at(k)->move(centre + QPoint(layout.left, layout.top));
     }
 }
 
