@@ -397,7 +397,11 @@ void tst_Settings::writerFollowsALink()
     writer.setValue(QStringLiteral("language"), QStringLiteral("en"));
     QVERIFY(writer.commit());
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(SettingsReader(real).value(QStringLiteral("language")), QVariant("en"));
+    // Read as bytes: the settings cache of this process may still hold the
+    // file as it was before the replacement (same size, same second).
+    QFile replaced(real);
+    QVERIFY(replaced.open(QIODevice::ReadOnly));
+    QVERIFY(replaced.readAll().contains("language=en"));
     QCOMPARE(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files), QStringList{"settings.ini"});
 }
 
