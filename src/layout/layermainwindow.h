@@ -2,6 +2,7 @@
 
 #include "camerabackground.h"
 #include "cameralister.h"
+#include "layoutdialogs.h"
 #include "layoutwindowinterface.h"
 #include "togcodeimage.h"
 #include "utils.h"
@@ -16,6 +17,8 @@
 #include <QVector>
 
 #include <opencv2/core.hpp>
+
+#include <memory>
 
 class CameraThread;
 class DistortionCalibrationWidget;
@@ -130,6 +133,9 @@ public:
     // Camera key set, point lists: the two directions of their text.
     static QStringList pointsToStringList(const QVector<QPointF> &points);
     static QVector<QPointF> stringListToPoints(const QStringList &texts);
+
+    // The modal questions (colour, files, clearing); tests answer them.
+    void setDialogs(std::unique_ptr<LayoutDialogs> replacement) { dialogs = std::move(replacement); }
 
     // The cameras the camera list offers; tests list their own.
     void setCameraLister(const CameraLister &lister) { cameraLister = lister; }
@@ -273,6 +279,7 @@ private:
     CameraThread *calibrationWorker = nullptr;
     DistortionCalibrationWidget *distortionCalibrationWidget = nullptr;
     CameraLister cameraLister;
+    std::unique_ptr<LayoutDialogs> dialogs = std::make_unique<LayoutDialogs>();
     QList<CameraLister::Camera> cameraList;
     bool cameraClosed = true;
     CameraBackground cameraBackground;
