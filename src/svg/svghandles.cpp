@@ -83,9 +83,8 @@ Edges Dragged(Edges box, int kind, const CSVGPoint &q)
 // The box of a circle kept square: a corner keeps the opposite corner and
 // takes the larger of its two distances to the pointer as the side; an edge
 // keeps the opposite edge and stays centred on the other axis.
-Edges DraggedSquare(Edges box, int kind, const CSVGPoint &q)
+Edges DraggedSquare(Edges b, int kind, const CSVGPoint &q)
 {
-    Edges &b = box;
     const float cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
     const auto centreX = [&b, cx](float side) { b.left = cx - side / 2; b.right = cx + side / 2; };
     const auto centreY = [&b, cy](float side) { b.top = cy - side / 2; b.bottom = cy + side / 2; };
@@ -130,7 +129,7 @@ Edges DraggedSquare(Edges box, int kind, const CSVGPoint &q)
     default:
         break;
     }
-    return box;
+    return b;
 }
 
 Edges ReadCornerBox(CSVGElement *element, const AttributeNames &names)

@@ -20,6 +20,7 @@ private slots:
     void handleDragReshapes();
     void imageScalesFromItsMinimumSize();
     void oneDragIsOneUndoStep();
+    void markFollowsWithTheDraggedSegment();
     void noInverseChangesNothing_data();
     void noInverseChangesNothing();
 };
@@ -200,6 +201,22 @@ void tst_SvgHandles::oneDragIsOneUndoStep()
     QCOMPARE(Q(rect->GetAttribute(L"width")), QStringLiteral("60"));
     doc.Undo();
     QCOMPARE(Written(doc), before);
+}
+
+void tst_SvgHandles::markFollowsWithTheDraggedSegment()
+{
+    CSVGDocument doc;
+    Show(doc, kPath);
+    CSVGElementShape *path = Selected(doc);
+    Press(doc, 30, 10);
+    Move(doc, 30, 20);
+    // The anchor is where it was dropped, and the controls on both sides of
+    // it are shown where they went with it.
+    const CHandlePoint anchor = doc.GetMarks().hitHandle(path, CSVGPoint(30, 20));
+    QCOMPARE(anchor.kind, 1);
+    QCOMPARE(anchor.index, -1);
+    QCOMPARE(doc.GetMarks().hitHandle(path, CSVGPoint(20, 20)).index, 0);
+    QCOMPARE(doc.GetMarks().hitHandle(path, CSVGPoint(40, 20)).index, 1);
 }
 
 void tst_SvgHandles::noInverseChangesNothing_data()
