@@ -251,13 +251,3 @@ CSVGPoint CSVGDocument::GetRotationCentre()
     const CSVGRect box = shape->GetDocumentBBox();
     return CSVGPoint(box.x + box.width / 2, box.y + box.height / 2);
 }
-
-// Reshaping by handles comes with the handle edits; until then a handle drag
-// leaves the element as it is.
-void CSVGDocument::BeginHandleEdit()
-{
-}
-
-void CSVGDocument::DragHandle(const CSVGPoint &, bool)
-{
-}

@@ -367,6 +367,9 @@ private:
     CSVGElement *TopLevelAt(const CSVGPoint &docPoint);
     bool IsSelected(const CSVGElement *element) const;
 
+    // Handle drags (svghandles.cpp)
+    void ReshapeByHandle(CSVGElementShape *shape, const CSVGPoint &point, const CSVGPoint &local, bool ctrl);
+
     // Helpers of the transform operations (svgtransformops.cpp)
     struct ShapeMove
     {

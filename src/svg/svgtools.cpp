@@ -4,6 +4,7 @@
 #include "selectionmarks.h"
 #include "svgbasicshapes.h"
 #include "svgdictionary.h"
+#include "svgeditgeometry.h"
 #include "svgpath.h"
 #include "svgroot.h"
 #include "svgtext.h"
@@ -87,30 +88,6 @@ bool IsDegenerate(CSVGElement *element)
     default:
         return false;
     }
-}
-
-// The point in the element's own coordinates; false when its CTM has no
-// inverse ("scale(0)"), where every point would come out as NaN.
-bool ToShapeSpace(CSVGElement *element, const CSVGPoint &point, CSVGPoint &local)
-{
-    CSVGMatrix inverse = element->GetCTM();
-    if (!inverse.IsInvertible())
-        return false;
-    inverse.Invert();
-    local = point.Transform(inverse);
-    return true;
-}
-
-CSVGPoint Mirrored(float controlX, float controlY, const CSVGPathSeg &about)
-{
-    return CSVGPoint(2 * about.x - controlX, 2 * about.y - controlY);
-}
-
-CSVGPathSegCurvetoCubic *AsCubic(CSVGPathSeg *segment)
-{
-    return segment && segment->type == CSVGPathSeg::CurvetoCubic
-               ? static_cast<CSVGPathSegCurvetoCubic *>(segment)
-               : nullptr;
 }
 
 // The next segment of a path being drawn: a curve continues smoothly out of

@@ -2,6 +2,7 @@
 
 #include "actionhistory.h"
 #include "selectionmarks.h"
+#include "svgeditgeometry.h"
 #include "svgshape.h"
 
 #include <QColor>
@@ -79,17 +80,6 @@ CSVGMatrix ScaledAboutCentre(CSVGElementShape *shape, double width, double heigh
     result.PreTranslate(-c.x, -c.y);
     result.PreScale(ScaleFactor(width, box.width), ScaleFactor(height, box.height));
     result.PreTranslate(c.x, c.y);
-    return result;
-}
-
-// A scaling about the top-left corner of the document box, put in front of
-// the own transform: T(x, y) × S × T(−x, −y) × Own.
-CSVGMatrix ScaledAboutCorner(CSVGElementShape *shape, const CSVGRect &box, float sx, float sy)
-{
-    CSVGMatrix result = shape->GetTransformMatrix();
-    result.PreTranslate(-box.x, -box.y);
-    result.PreScale(sx, sy);
-    result.PreTranslate(box.x, box.y);
     return result;
 }
 

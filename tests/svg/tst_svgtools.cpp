@@ -2,6 +2,7 @@
 #include "selectionmarks.h"
 #include "svgbasicshapes.h"
 #include "svgdocument.h"
+#include "svgmousedrive.h"
 #include "svgpath.h"
 #include "svgroot.h"
 #include "svgtestsuites.h"
@@ -9,9 +10,7 @@
 
 #include <cmath>
 
-// The mouse tools driven as the canvas drives them: widget points under the
-// document's starting view, where widget (100, 100) is document (0, 0), and
-// a geometry update after every event, as the canvas paints.
+// The drawing tools and the arrow tool's gestures.
 class tst_SvgTools : public QObject
 {
     Q_OBJECT
@@ -50,40 +49,6 @@ private slots:
 };
 
 namespace {
-
-QPoint At(float x, float y)
-{
-    return QPoint(int(x) + 100, int(y) + 100);
-}
-
-CSVGDocument &Show(CSVGDocument &doc, const QString &content)
-{
-    if (!doc.LoadFromBuff(W(QStringLiteral("<svg>") + content + QStringLiteral("</svg>"))))
-        qWarning() << "refused:" << doc.GetLastError();
-    doc.UpdateGeometry();
-    return doc;
-}
-
-int Press(CSVGDocument &doc, float x, float y, bool ctrl = false, bool alt = false)
-{
-    const int cursor = doc.MousePress(At(x, y), ctrl, alt);
-    doc.UpdateGeometry();
-    return cursor;
-}
-
-int Move(CSVGDocument &doc, float x, float y, bool ctrl = false, bool alt = false)
-{
-    const int cursor = doc.MouseMove(At(x, y), ctrl, alt);
-    doc.UpdateGeometry();
-    return cursor;
-}
-
-int Release(CSVGDocument &doc, float x, float y, bool ctrl = false)
-{
-    const int cursor = doc.MouseRelease(At(x, y), ctrl);
-    doc.UpdateGeometry();
-    return cursor;
-}
 
 void Click(CSVGDocument &doc, float x, float y, bool alt = false)
 {
@@ -646,11 +611,10 @@ void tst_SvgTools::handlePresses()
     QCOMPARE(Press(doc, x, y), cursor);
     QCOMPARE(doc.AreHandlesShown(), handlesShown);
     QVERIFY(doc.GetHandleHit().kind >= CHandlePoint::TopLeft);
-    // Until handle edits reshape the element, the drag leaves it as it was.
     if (cursor != CursorRotate) {
         const QString before = Written(doc);
         QCOMPARE(Move(doc, x + 10, y + 10), cursor);
-        QCOMPARE(Written(doc), before);
+        QVERIFY(Written(doc) != before);
     }
 }
 
