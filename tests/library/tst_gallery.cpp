@@ -12,9 +12,9 @@
 namespace {
 
 // Long enough for a hover or press animation (200 ms) to end.
-constexpr int kPastTileAnimation = 260;
+constexpr int kPastTileAnimation = 300;
 // Long enough for the grid's slide (300 ms) to end.
-constexpr int kPastSlide = 360;
+constexpr int kPastSlide = 400;
 
 galleryTileData tileData(int width, int height, const QString &path = QString())
 {
