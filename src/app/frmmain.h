@@ -33,6 +33,7 @@ class frmMain;
 }
 
 class DialogConnectComList;
+class GalleryWidget;
 class QAbstractButton;
 class QActionGroup;
 class QKeyEvent;
@@ -136,7 +137,7 @@ public:
     int getWorkMode() const override { return m_workMode; }
     void changeCameraParameter(MachineType type);
     void switchWorkMode(int mode);
-    void confirmWorkModeSwitch(int mode, QStandardItem *page);
+    void confirmWorkModeSwitch(int mode, fileStandardItem *page);
 
     // Settings
     void applyStoredOptions();
@@ -299,7 +300,6 @@ private:
     void startCmdCommands(const QStringList &commands);
     void grblReset();
     void rebuildRecentMenu();
-    void showResourcePage(QStandardItem *page);
 
     // Loading a job (frmmain_jobs.cpp)
     bool loadRefusedWhileSending() override;
@@ -418,12 +418,25 @@ private:
     // library job or an enciphered file, placing film jobs and imported art.
 public slots:
     void soltDoubleClickFile(const QString &path);
+    void handle_btn_findItems();
+
+public:
+    // The paths below `dir` whose names hold the search box's text.
+    QStringList findItems(const QString &dir);
 
 private slots:
     void on_actionCrop_Encryption_triggered();
 
 private:
     void buildResourceTree();
+    // The library's pages of tiles (frmmain_librarypages.cpp): one page under
+    // tabWidget_2 at a time, the node's path in label_11 above it.
+    void showResourcePage(fileStandardItem *node);
+    void showRootPage(fileStandardItem *root);
+    void showFolderPage(fileStandardItem *node);
+    void showLibraryPage(QWidget *page);
+    void addSearchHit(GalleryWidget *grid, const QString &hit);
+    void finishSearchEditing();
     // The modal part of "Crop Encryption": the chosen path, empty when cancelled.
     QString askCipheredJobPath();
     HeadPosition headPosition() const;
@@ -543,6 +556,7 @@ private:
     // Job library and files
     QStandardItemModel resourceModel;
     ResourcePathIndex resourceIndex;
+    fileStandardItem *m_currentPageNode = nullptr;   // the folder or root shown last
     QString m_currentFileName;
     QStringList m_recentFiles;
     QString m_settingsPath;
@@ -605,4 +619,5 @@ private:
     friend class tst_JobsWindow;
     friend class tst_WorkAreaWindow;
     friend class tst_LibraryWindow;
+    friend class tst_LibraryPages;
 };

@@ -1,6 +1,7 @@
 // The job library: its tree at start-up, the page and work mode it opens
-// with, opening a library job or an enciphered file, and placing film jobs
-// and imported art on the bed.
+// with (the pages themselves are in frmmain_librarypages.cpp), opening a
+// library job or an enciphered file, and placing film jobs and imported art
+// on the bed.
 #include "frmmain.h"
 
 #include "ui_frmmain.h"
@@ -46,10 +47,12 @@ void frmMain::buildResourceTree()
 void frmMain::initResourceMode()
 {
     ui->lineEdit_findName->setAlignment(Qt::AlignCenter);
+    connect(ui->lineEdit_findName, &QLineEdit::editingFinished, this, &frmMain::finishSearchEditing);
     ui->widget_2->setMinimumHeight(200);
     ui->tabWidget_2->setStyleSheet(QStringLiteral("QTabWidget:pane{border:none}") + ui->tabWidget_2->styleSheet());
     ui->tabWidget_2->tabBar()->hide();
     ui->btn_MainOptionPopUp->setCheckable(true);
+    connect(ui->btn_findItems, &QPushButton::clicked, this, &frmMain::handle_btn_findItems);
     if (resourceModel.rowCount() == 0)
         return;
     auto *root = dynamic_cast<fileStandardItem *>(resourceModel.item(0, 0));

@@ -66,7 +66,7 @@ void frmMain::applyWorkModeControls(const WorkMode::Controls &controls)
         writeRawLaserLine(QStringLiteral("M5"));
 }
 
-void frmMain::confirmWorkModeSwitch(int mode, QStandardItem *page)
+void frmMain::confirmWorkModeSwitch(int mode, fileStandardItem *page)
 {
     if (refusedWhileSending(m_commandQueue.sending()))
         return;
