@@ -18,7 +18,7 @@
 namespace {
 
 // The code combo's entries.
-enum CodeType : int { CodeQr = 0, CodeBarcode = 1 };
+enum CodeType { CodeQr = 0, CodeBarcode = 1 };
 
 } // namespace
 
