@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFontMetricsF>
@@ -28,6 +29,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -182,6 +185,7 @@ private slots:
     void codeTextsTheSymbolCannotHold_data();
     void codeTextsTheSymbolCannotHold();
     void positionModeLocksTheTools();
+    void screenshot();
 };
 
 void tst_PropertyPanel::sectionsFollowTheKind_data()
@@ -632,6 +636,31 @@ void tst_PropertyPanel::positionModeLocksTheTools()
     QVERIFY(!window.isPositionMode());
     QCOMPARE(status.last().at(0).toString(), QStringLiteral(" "));
     QVERIFY(control<QWidget>(&window, "toolButtonText")->isEnabled());
+}
+
+void tst_PropertyPanel::screenshot()
+{
+    const QString folder = qEnvironmentVariable("FENLOW_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("FENLOW_SCREENSHOT_DIR is not set");
+    QDir().mkpath(folder);
+    const TestDataDir data;
+    PanelWindow window;
+    window.resize(1366, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<std::pair<QString, std::function<layerGraphicsItem *()>>> shots{
+        {"panel-rectangle", [&] { return addShape<layerGraphicsItemRect>(window, QSizeF(40, 20), QPointF(60, -60)); }},
+        {"panel-picture", [&] { return addPicture(window); }},
+        {"panel-text", [&] { return addText(window, data.path() + "/text.svg"); }},
+        {"panel-code", [&] { return addCode(window, data.path() + "/code.svg"); }},
+    };
+    for (const auto &shot : shots) {
+        window.getScene()->clearSelection();
+        QVERIFY(shot.second());
+        QTest::qWait(400);
+        QVERIFY(window.grab().save(folder + "/" + shot.first + ".png"));
+    }
 }
 
 int runPropertyPanelTests(int argc, char **argv)
