@@ -5,6 +5,7 @@
 #include "grblreplies.h"
 #include "grblsettingsmirror.h"
 #include "itemcommand.h"
+#include "layergraphicsitemlinesegment.h"
 #include "layergraphicsscene.h"
 #include "layergraphicsshapes.h"
 #include "layergraphicssvgitem.h"
@@ -175,10 +176,14 @@ private slots:
     void positionBoxesMoveTheCentre();
     void sizeBoxes_data();
     void sizeBoxes();
+    void angleBoxRotatesWithUndo();
+    void placementButtons();
+    void polylineFollowsTheSizeBoxes();
     void spiralEmptiesTheOverscanControls();
     void colourGoesToTheSelectedShape();
     void penWidthAndFill();
     void flipTwiceRestoresThePicture();
+    void outlineModeHasNoClarityNorScanOrder();
     void textEditsRewriteTheItem();
     void typefaceShowsTheItemsFamily();
     void codeTypeAndText();
@@ -412,6 +417,44 @@ void tst_PropertyPanel::sizeBoxes()
     QCOMPARE(item->getSize(), start);
 }
 
+void tst_PropertyPanel::angleBoxRotatesWithUndo()
+{
+    PanelWindow window;
+    layerGraphicsItemRect *item = addShape<layerGraphicsItemRect>(window, QSizeF(30, 10));
+    window.commands.clear();
+    finishEditing(control<QDoubleSpinBox>(&window, "doubleSpinBox_angle"), 30);
+    QCOMPARE(item->getRotateAngle(), 30.0);
+    QCOMPARE(window.commands.size(), 1);
+    QCOMPARE(window.commands.first().type, int(CommandRotate));
+    window.handleUndo();
+    QCOMPARE(item->getRotateAngle(), 0.0);
+}
+
+void tst_PropertyPanel::placementButtons()
+{
+    PanelWindow window;
+    layerGraphicsItemRect *item = addShape<layerGraphicsItemRect>(window, QSizeF(30, 10), QPointF(3, -4));
+    control<QToolButton>(&window, "toolButton_center")->click();
+    QCOMPARE(item->pos(), window.getScene()->sceneRect().center());
+    control<QToolButton>(&window, "toolButton_origin")->click();
+    QCOMPARE(item->pos(), QPointF(0, 0));
+    QCOMPARE(control<QDoubleSpinBox>(&window, "doubleSpinBox_x")->value(), -15.0);
+    QCOMPARE(control<QDoubleSpinBox>(&window, "doubleSpinBox_y")->value(), 5.0);
+}
+
+void tst_PropertyPanel::polylineFollowsTheSizeBoxes()
+{
+    PanelWindow window;
+    LayerGraphicsItemLineSegment *polyline =
+        createLineSegment(window.getScene(), {{QPointF(0, 0), QPointF(10, 0), QPointF(10, 20)}});
+    QVERIFY(polyline);
+    window.pushAddItem(polyline);
+    finishEditing(control<QDoubleSpinBox>(&window, "doubleSpinBox_w"), 20);
+    QCOMPARE(polyline->currentWidth, 20.0);
+    QCOMPARE(polyline->scaledStrokes.first().at(1), QPointF(15, 0));
+    QVERIFY(control<QWidget>(&window, "widget_engravingMethod")->isHidden());
+}
+
 void tst_PropertyPanel::spiralEmptiesTheOverscanControls()
 {
     PanelWindow window;
@@ -509,6 +552,28 @@ void tst_PropertyPanel::flipTwiceRestoresThePicture()
     QVERIFY(!picture->getLeftRightFlip());
     QCOMPARE(picture->getDisplayImage(), before);
     QCOMPARE(window.recomputed, 2);
+}
+
+void tst_PropertyPanel::outlineModeHasNoClarityNorScanOrder()
+{
+    PanelWindow window;
+    auto *clarity = control<QWidget>(&window, "widget_accuracy");
+    control<QToolButton>(&window, "toolBtnOutLine")->click();
+    QVERIFY(!clarity->isEnabled());
+    control<QToolButton>(&window, "toolBtnBw")->click();
+    QVERIFY(clarity->isEnabled());
+
+    layerGraphicsItemPic *picture = addPicture(window);
+    control<QToolButton>(&window, "toolBtnOutLine")->click();
+    QCOMPARE(picture->getPictureMode(), int(Outline));
+    QVERIFY(!clarity->isEnabled());
+    QVERIFY(control<QWidget>(&window, "widget_printMethod")->isHidden());
+    QVERIFY(!control<QWidget>(&window, "laserPower_Min")->isEnabled());
+    control<QToolButton>(&window, "toolBtnOriginGray")->click();
+    QCOMPARE(picture->getPictureMode(), int(Line2lineGray));
+    QVERIFY(clarity->isEnabled());
+    QVERIFY(!control<QWidget>(&window, "widget_printMethod")->isHidden());
+    QVERIFY(control<QWidget>(&window, "laserPower_Min")->isEnabled());
 }
 
 void tst_PropertyPanel::textEditsRewriteTheItem()
