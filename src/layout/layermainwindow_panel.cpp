@@ -150,8 +150,11 @@ void layerMainWindow::showValues(layerGraphicsItem *item)
     }
     if (isShapeKind(kind))
         showShapeValues(item);
+    // A pen drawing is engraved as lines, pass after pass: its pass count
+    // shows, with the section around it.
     if (kind == KindLineSegment) {
         ui->widget_engravingMethod->hide();
+        ui->widget_paint->show();
         ui->paintCounts->show();
     }
     showOutputValues(item);

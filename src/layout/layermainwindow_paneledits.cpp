@@ -15,8 +15,8 @@
 
 namespace {
 
-// A box's value is applied once: the slot runs on Return, and the focus it
-// then gives up must not run it again.
+// A typed value is applied once: losing the focus ends the editing a second
+// time, which must not run the slot again.
 void releaseFocus(QDoubleSpinBox *box, std::initializer_list<QDoubleSpinBox *> boxes, layerMainWindow *window,
                   void (layerMainWindow::*slot)())
 {

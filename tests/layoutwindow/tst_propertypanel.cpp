@@ -453,6 +453,9 @@ void tst_PropertyPanel::polylineFollowsTheSizeBoxes()
     QCOMPARE(polyline->currentWidth, 20.0);
     QCOMPARE(polyline->scaledStrokes.first().at(1), QPointF(15, 0));
     QVERIFY(control<QWidget>(&window, "widget_engravingMethod")->isHidden());
+    QVERIFY(!control<QWidget>(&window, "widget_paint")->isHidden());
+    control<QSpinBox>(&window, "paintCounts")->setValue(3);
+    QCOMPARE(polyline->getPaintCounts(), 3);
 }
 
 void tst_PropertyPanel::spiralEmptiesTheOverscanControls()
