@@ -169,6 +169,7 @@ private slots:
     void sectionsFollowTheKind_data();
     void sectionsFollowTheKind();
     void noItemEmptiesThePanel();
+    void bandOfItemsShowsTheOutputOnly();
     void shownValuesAreWrittenBack();
     void powerSlidersShowWholePercent();
     void equalPowerRangeShowsNothingAndKeepsS();
@@ -263,6 +264,16 @@ void tst_PropertyPanel::noItemEmptiesThePanel()
     QVERIFY(!panel->isExpanded());
     QCOMPARE(preview.last().at(0).toBool(), false);
     QVERIFY(item->scene());
+}
+
+void tst_PropertyPanel::bandOfItemsShowsTheOutputOnly()
+{
+    PanelWindow window;
+    layerGraphicsItemRect *item = addShape<layerGraphicsItemRect>(window, QSizeF(20, 10));
+    window.getScene()->setGroupMode(true);
+    window.updateAttribute(item);
+    QVERIFY(control<QWidget>(&window, "widget_argsSet")->isHidden());
+    QVERIFY(!control<QWidget>(&window, "widget_outputSet")->isHidden());
 }
 
 // As the panel always did: the values it shows go back into the item, so a
