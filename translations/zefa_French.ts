@@ -2939,6 +2939,34 @@ Durée : %1</translation>
         <source>The code file could not be written.</source>
         <translation>Le fichier du code n&apos;a pas pu être écrit.</translation>
     </message>
+    <message>
+        <source>最高激光功率(%): %1</source>
+        <translation>Puissance laser max. (%) : %1</translation>
+    </message>
+    <message>
+        <source>最低激光功率(%): %1</source>
+        <translation>Puissance laser min. (%) : %1</translation>
+    </message>
+    <message>
+        <source>绘制区域内左键标点,超出无效</source>
+        <translation>Cliquez un point dans la zone de dessin ; en dehors, sans effet</translation>
+    </message>
+    <message>
+        <source>运动速度(mm/min): %1</source>
+        <translation>Vitesse (mm/min) : %1</translation>
+    </message>
+    <message>
+        <source>A barcode holds only the characters from space to ~; the code was left as it was.</source>
+        <translation>Un code-barres ne contient que les caractères de l&apos;espace à ~ ; le code n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The text is too long for a QR code; the code was left as it was.</source>
+        <translation>Le texte est trop long pour un code QR ; le code n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The text file could not be written.</source>
+        <translation>Impossible d&apos;écrire le fichier du texte.</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

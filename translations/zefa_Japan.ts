@@ -2939,6 +2939,34 @@ Time elapsed: %1</source>
         <source>The code file could not be written.</source>
         <translation>コードのファイルを書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>最高激光功率(%): %1</source>
+        <translation>最高レーザー出力(%): %1</translation>
+    </message>
+    <message>
+        <source>最低激光功率(%): %1</source>
+        <translation>最低レーザー出力(%): %1</translation>
+    </message>
+    <message>
+        <source>绘制区域内左键标点,超出无效</source>
+        <translation>描画エリア内を左クリックして点を指定(範囲外は無効)</translation>
+    </message>
+    <message>
+        <source>运动速度(mm/min): %1</source>
+        <translation>移動速度(mm/min): %1</translation>
+    </message>
+    <message>
+        <source>A barcode holds only the characters from space to ~; the code was left as it was.</source>
+        <translation>バーコードに使える文字はスペースから ~ までです。コードは変更されていません。</translation>
+    </message>
+    <message>
+        <source>The text is too long for a QR code; the code was left as it was.</source>
+        <translation>テキストが長すぎてQRコードにできません。コードは変更されていません。</translation>
+    </message>
+    <message>
+        <source>The text file could not be written.</source>
+        <translation>テキストファイルを書き込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

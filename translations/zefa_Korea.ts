@@ -2939,6 +2939,34 @@ Time elapsed: %1</source>
         <source>The code file could not be written.</source>
         <translation>코드 파일을 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>最高激光功率(%): %1</source>
+        <translation>최고 레이저 출력(%): %1</translation>
+    </message>
+    <message>
+        <source>最低激光功率(%): %1</source>
+        <translation>최저 레이저 출력(%): %1</translation>
+    </message>
+    <message>
+        <source>绘制区域内左键标点,超出无效</source>
+        <translation>그리기 영역 안을 왼쪽 클릭하여 점 지정(영역 밖은 무시)</translation>
+    </message>
+    <message>
+        <source>运动速度(mm/min): %1</source>
+        <translation>이동 속도(mm/min): %1</translation>
+    </message>
+    <message>
+        <source>A barcode holds only the characters from space to ~; the code was left as it was.</source>
+        <translation>바코드에는 공백부터 ~까지의 문자만 쓸 수 있습니다. 코드는 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The text is too long for a QR code; the code was left as it was.</source>
+        <translation>텍스트가 너무 길어 QR 코드로 만들 수 없습니다. 코드는 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The text file could not be written.</source>
+        <translation>텍스트 파일을 쓸 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2939,6 +2939,34 @@ Time elapsed: %1</source>
         <source>The code file could not be written.</source>
         <translation>Не удалось записать файл кода.</translation>
     </message>
+    <message>
+        <source>最高激光功率(%): %1</source>
+        <translation>Макс. мощность лазера (%): %1</translation>
+    </message>
+    <message>
+        <source>最低激光功率(%): %1</source>
+        <translation>Мин. мощность лазера (%): %1</translation>
+    </message>
+    <message>
+        <source>绘制区域内左键标点,超出无效</source>
+        <translation>Щёлкните точку в области рисования; вне её щелчок не действует</translation>
+    </message>
+    <message>
+        <source>运动速度(mm/min): %1</source>
+        <translation>Скорость (мм/мин): %1</translation>
+    </message>
+    <message>
+        <source>A barcode holds only the characters from space to ~; the code was left as it was.</source>
+        <translation>Штрихкод может содержать только символы от пробела до ~; код не изменён.</translation>
+    </message>
+    <message>
+        <source>The text is too long for a QR code; the code was left as it was.</source>
+        <translation>Текст слишком длинный для QR-кода; код не изменён.</translation>
+    </message>
+    <message>
+        <source>The text file could not be written.</source>
+        <translation>Не удалось записать файл текста.</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2939,6 +2939,34 @@ Time elapsed: %1</translation>
         <source>The code file could not be written.</source>
         <translation>The code file could not be written.</translation>
     </message>
+    <message>
+        <source>最高激光功率(%): %1</source>
+        <translation>Highest laser power (%): %1</translation>
+    </message>
+    <message>
+        <source>最低激光功率(%): %1</source>
+        <translation>Lowest laser power (%): %1</translation>
+    </message>
+    <message>
+        <source>绘制区域内左键标点,超出无效</source>
+        <translation>Left-click a point inside the drawing area; clicks outside are ignored</translation>
+    </message>
+    <message>
+        <source>运动速度(mm/min): %1</source>
+        <translation>Travel speed (mm/min): %1</translation>
+    </message>
+    <message>
+        <source>A barcode holds only the characters from space to ~; the code was left as it was.</source>
+        <translation>A barcode holds only the characters from space to ~; the code was left as it was.</translation>
+    </message>
+    <message>
+        <source>The text is too long for a QR code; the code was left as it was.</source>
+        <translation>The text is too long for a QR code; the code was left as it was.</translation>
+    </message>
+    <message>
+        <source>The text file could not be written.</source>
+        <translation>The text file could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2939,6 +2939,34 @@ Tiempo transcurrido: %1</translation>
         <source>The code file could not be written.</source>
         <translation>No se pudo escribir el archivo del código.</translation>
     </message>
+    <message>
+        <source>最高激光功率(%): %1</source>
+        <translation>Potencia del láser máx. (%): %1</translation>
+    </message>
+    <message>
+        <source>最低激光功率(%): %1</source>
+        <translation>Potencia del láser mín. (%): %1</translation>
+    </message>
+    <message>
+        <source>绘制区域内左键标点,超出无效</source>
+        <translation>Haga clic izquierdo en un punto del área de dibujo; fuera no tiene efecto</translation>
+    </message>
+    <message>
+        <source>运动速度(mm/min): %1</source>
+        <translation>Velocidad (mm/min): %1</translation>
+    </message>
+    <message>
+        <source>A barcode holds only the characters from space to ~; the code was left as it was.</source>
+        <translation>Un código de barras solo admite los caracteres del espacio a ~; el código no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The text is too long for a QR code; the code was left as it was.</source>
+        <translation>El texto es demasiado largo para un código QR; el código no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The text file could not be written.</source>
+        <translation>No se pudo escribir el archivo del texto.</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2939,6 +2939,34 @@ Time elapsed: %1</source>
         <source>The code file could not be written.</source>
         <translation>无法写入条码文件。</translation>
     </message>
+    <message>
+        <source>最高激光功率(%): %1</source>
+        <translation>最高激光功率(%): %1</translation>
+    </message>
+    <message>
+        <source>最低激光功率(%): %1</source>
+        <translation>最低激光功率(%): %1</translation>
+    </message>
+    <message>
+        <source>绘制区域内左键标点,超出无效</source>
+        <translation>绘制区域内左键标点,超出无效</translation>
+    </message>
+    <message>
+        <source>运动速度(mm/min): %1</source>
+        <translation>运动速度(mm/min): %1</translation>
+    </message>
+    <message>
+        <source>A barcode holds only the characters from space to ~; the code was left as it was.</source>
+        <translation>条形码只能包含从空格到 ~ 的字符;条码未更改。</translation>
+    </message>
+    <message>
+        <source>The text is too long for a QR code; the code was left as it was.</source>
+        <translation>文本太长,无法生成二维码;条码未更改。</translation>
+    </message>
+    <message>
+        <source>The text file could not be written.</source>
+        <translation>无法写入文本文件。</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

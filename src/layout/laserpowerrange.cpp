@@ -47,9 +47,14 @@ int percent(int sValue)
     return truncated((float(sValue) - lowest) * 100.0f / width);
 }
 
+bool isEmpty()
+{
+    return span() == 0.0f;
+}
+
 int requantised(int sValue)
 {
-    if (span() == 0.0f)
+    if (isEmpty())
         return sValue;
     return LaserPowerRange::sValue(percent(sValue));
 }

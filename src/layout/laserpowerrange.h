@@ -11,6 +11,9 @@ int sValue(int percent);
 // The whole percentage an S value shows; 0 when the range is empty.
 int percent(int sValue);
 
+// True when the machine reports no range to take percentages of.
+bool isEmpty();
+
 // The S value cut to a whole percentage and back, as a copied item keeps
 // it; unchanged when the range is empty ($30 equal to $31).
 int requantised(int sValue);

@@ -92,6 +92,7 @@ layerMainWindow::layerMainWindow(QWidget *parent)
             Qt::DirectConnection);
     setUpComboBoxes();
     connectPropertyPanel();
+    connectPanelEditing();
     updateUndoRedoButtons();
 }
 

@@ -33,6 +33,8 @@ class layerGraphicsItemRect;
 class layerGraphicsItemTriangle;
 class layerGraphicsScene;
 class layerGraphicsView;
+class layerGraphicsSVGItem;
+struct TextItemInfo;
 
 namespace Ui {
 class MainWindow;
@@ -76,9 +78,9 @@ public:
     void setToolState(int tool) override { toolState = tool; }
     void setToolCaption(const QString &caption) override;
     bool isPositionMode() const override;
-    QColor getCurrentColor() const override { return Qt::black; }
-    double getCurrentPenWidth() const override { return 1.0; }
-    int getFillModeIndex() const override { return 0; }
+    QColor getCurrentColor() const override;
+    double getCurrentPenWidth() const override;
+    int getFillModeIndex() const override;
     void scalePic(layerGraphicsItemPic *item) override;
     void addPicItem(const QString &path) override;
     void addSvgItem(const QString &path, int kind) override;
@@ -170,6 +172,67 @@ public slots:
     void changeContrastRatio();
     void changeAccuracy();
     void changePosition(bool checked);
+
+    // Property panel: what its boxes, buttons and sliders do to the selected
+    // items. Geometry edits go through the undo stack, the rest takes effect
+    // at once.
+    void changeCoordinateX();
+    void changeCoordinateY();
+    void changeCoordinateW();
+    void changeCoordinateH();
+    void changeRotateAngle();
+    void changeEqualProportion(bool on);
+    void changeColor();
+    void changePenWidthF(const QString &text);
+    void changeFillMode(int index);
+    void changeItemPosToCenter();
+    void changeItemPosToOrigin();
+    void changeLeftRightFlip();
+    void changeUpDownFlip();
+    void changeInvertColor();
+    void changeBlackWhite();
+    void changeLine2lineGray();
+    void changeOutline();
+    void changeGrayScale();
+    void changeTextEdit();
+    void changeTypeFace(const QString &family);
+    void changeAlign(int index);
+    void changeqrCode();
+    void changeEngravingMethod(int method);
+    void whetherOverscan(int state);
+    void changeOverscanMM(int value);
+    void changeRunSpeed(int value);
+    void changeLaserPower(int value);
+    void changeLaserPowerMin(int value);
+    void changePaintCounts(int value);
+
+public:
+    // Writes the text into the item's file and shows it again; a text that
+    // measures nothing leaves item and file as they were.
+    void renderTextItem(TextItemInfo info, layerGraphicsSVGItem *item);
+
+private:
+    void connectPanelEditing();
+    layerGraphicsItem *firstSelectedItem() const;
+    QVector<layerGraphicsItem *> selectedLayoutItems() const;
+    layerGraphicsSVGItem *firstSelectedSvgItem(int kind) const;
+    void showSections(const layerGraphicsItem *item);
+    void showValues(layerGraphicsItem *item);
+    void showPictureValues(layerGraphicsItemPic *item);
+    void showShapeValues(const layerGraphicsItem *item);
+    void showOutputValues(const layerGraphicsItem *item);
+    void setPictureMode(int mode);
+    void reapplyPictureMode(int mode);
+    bool moveFirstSelected();
+    bool resizeFirstSelected(bool widthTyped);
+    void storeTextInfo(layerGraphicsSVGItem *item, const TextItemInfo &info);
+    QSize writeCodeFile(const QString &path, const QString &text, int type);
+    void pullLowestPowerDown();
+    static QString highestPowerCaption();
+    static QString lowestPowerCaption();
+
+public slots:
+    // End of the property panel.
 
     // Camera: the list, the open button, the frames and the calibration.
     void refreshCameraList();
