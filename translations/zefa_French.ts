@@ -2939,6 +2939,46 @@ Durée : %1</translation>
         <source>The code file could not be written.</source>
         <translation>Le fichier du code n&apos;a pas pu être écrit.</translation>
     </message>
+    <message>
+        <source>Rectangle [press and drag the left mouse button for a certain distance] (can be used with shift)</source>
+        <translation>Rectangle [maintenir le bouton gauche et faire glisser] (Maj possible)</translation>
+    </message>
+    <message>
+        <source>三角形 [鼠标左键按下并拖动一定距离](可搭配shift使用)</source>
+        <translation>Triangle [maintenir le bouton gauche et faire glisser] (Maj possible)</translation>
+    </message>
+    <message>
+        <source>圆形 [鼠标左键按下并拖动一定距离](只支持正圆)</source>
+        <translation>Cercle [maintenir le bouton gauche et faire glisser] (cercles parfaits uniquement)</translation>
+    </message>
+    <message>
+        <source>线段 [鼠标点击获取点,自动连线]</source>
+        <translation>Ligne [cliquer pour ajouter des points, reliés automatiquement]</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpeg *.jpg *.bmp)</source>
+        <translation>Images (*.png *.jpeg *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Open svg file</source>
+        <translation>Ouvrir un fichier SVG</translation>
+    </message>
+    <message>
+        <source>files (*.svg *.SVG)</source>
+        <translation>Fichiers SVG (*.svg *.SVG)</translation>
+    </message>
+    <message>
+        <source>The text file could not be written.</source>
+        <translation>Le fichier du texte n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>确定清空所有图层?</source>
+        <translation>Effacer tous les calques ?</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

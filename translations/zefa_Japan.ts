@@ -2939,6 +2939,46 @@ Time elapsed: %1</source>
         <source>The code file could not be written.</source>
         <translation>コードのファイルを書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>Rectangle [press and drag the left mouse button for a certain distance] (can be used with shift)</source>
+        <translation>四角形 [マウスの左ボタンを押したままドラッグ](Shiftと併用可)</translation>
+    </message>
+    <message>
+        <source>三角形 [鼠标左键按下并拖动一定距离](可搭配shift使用)</source>
+        <translation>三角形 [マウスの左ボタンを押したままドラッグ](Shiftと併用可)</translation>
+    </message>
+    <message>
+        <source>圆形 [鼠标左键按下并拖动一定距离](只支持正圆)</source>
+        <translation>円 [マウスの左ボタンを押したままドラッグ](正円のみ)</translation>
+    </message>
+    <message>
+        <source>线段 [鼠标点击获取点,自动连线]</source>
+        <translation>線分 [クリックで点を追加、自動で連結]</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>画像ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpeg *.jpg *.bmp)</source>
+        <translation>画像 (*.png *.jpeg *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Open svg file</source>
+        <translation>SVGファイルを開く</translation>
+    </message>
+    <message>
+        <source>files (*.svg *.SVG)</source>
+        <translation>SVGファイル (*.svg *.SVG)</translation>
+    </message>
+    <message>
+        <source>The text file could not be written.</source>
+        <translation>テキストのファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>确定清空所有图层?</source>
+        <translation>すべてのレイヤーを消去しますか?</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2939,6 +2939,46 @@ Time elapsed: %1</source>
         <source>The code file could not be written.</source>
         <translation>코드 파일을 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Rectangle [press and drag the left mouse button for a certain distance] (can be used with shift)</source>
+        <translation>사각형 [마우스 왼쪽 버튼을 누른 채 드래그](Shift와 함께 사용 가능)</translation>
+    </message>
+    <message>
+        <source>三角形 [鼠标左键按下并拖动一定距离](可搭配shift使用)</source>
+        <translation>삼각형 [마우스 왼쪽 버튼을 누른 채 드래그](Shift와 함께 사용 가능)</translation>
+    </message>
+    <message>
+        <source>圆形 [鼠标左键按下并拖动一定距离](只支持正圆)</source>
+        <translation>원 [마우스 왼쪽 버튼을 누른 채 드래그](정원만 지원)</translation>
+    </message>
+    <message>
+        <source>线段 [鼠标点击获取点,自动连线]</source>
+        <translation>선분 [클릭하여 점 추가, 자동 연결]</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>이미지 파일 열기</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpeg *.jpg *.bmp)</source>
+        <translation>이미지 (*.png *.jpeg *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Open svg file</source>
+        <translation>SVG 파일 열기</translation>
+    </message>
+    <message>
+        <source>files (*.svg *.SVG)</source>
+        <translation>SVG 파일 (*.svg *.SVG)</translation>
+    </message>
+    <message>
+        <source>The text file could not be written.</source>
+        <translation>텍스트 파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>确定清空所有图层?</source>
+        <translation>모든 레이어를 지우시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

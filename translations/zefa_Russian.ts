@@ -2939,6 +2939,46 @@ Time elapsed: %1</source>
         <source>The code file could not be written.</source>
         <translation>Не удалось записать файл кода.</translation>
     </message>
+    <message>
+        <source>Rectangle [press and drag the left mouse button for a certain distance] (can be used with shift)</source>
+        <translation>Прямоугольник [зажмите левую кнопку мыши и тяните] (можно с Shift)</translation>
+    </message>
+    <message>
+        <source>三角形 [鼠标左键按下并拖动一定距离](可搭配shift使用)</source>
+        <translation>Треугольник [зажмите левую кнопку мыши и тяните] (можно с Shift)</translation>
+    </message>
+    <message>
+        <source>圆形 [鼠标左键按下并拖动一定距离](只支持正圆)</source>
+        <translation>Круг [зажмите левую кнопку мыши и тяните] (только правильный круг)</translation>
+    </message>
+    <message>
+        <source>线段 [鼠标点击获取点,自动连线]</source>
+        <translation>Линия [щелчками ставьте точки, они соединяются сами]</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Открыть изображение</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpeg *.jpg *.bmp)</source>
+        <translation>Изображения (*.png *.jpeg *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Open svg file</source>
+        <translation>Открыть файл SVG</translation>
+    </message>
+    <message>
+        <source>files (*.svg *.SVG)</source>
+        <translation>Файлы SVG (*.svg *.SVG)</translation>
+    </message>
+    <message>
+        <source>The text file could not be written.</source>
+        <translation>Не удалось записать файл текста.</translation>
+    </message>
+    <message>
+        <source>确定清空所有图层?</source>
+        <translation>Очистить все слои?</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2939,6 +2939,46 @@ Time elapsed: %1</translation>
         <source>The code file could not be written.</source>
         <translation>The code file could not be written.</translation>
     </message>
+    <message>
+        <source>Rectangle [press and drag the left mouse button for a certain distance] (can be used with shift)</source>
+        <translation>Rectangle [press the left mouse button and drag] (Shift works too)</translation>
+    </message>
+    <message>
+        <source>三角形 [鼠标左键按下并拖动一定距离](可搭配shift使用)</source>
+        <translation>Triangle [press the left mouse button and drag] (Shift works too)</translation>
+    </message>
+    <message>
+        <source>圆形 [鼠标左键按下并拖动一定距离](只支持正圆)</source>
+        <translation>Circle [press the left mouse button and drag] (true circles only)</translation>
+    </message>
+    <message>
+        <source>线段 [鼠标点击获取点,自动连线]</source>
+        <translation>Line [click to add points, joined automatically]</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Open image file</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpeg *.jpg *.bmp)</source>
+        <translation>Images (*.png *.jpeg *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Open svg file</source>
+        <translation>Open SVG file</translation>
+    </message>
+    <message>
+        <source>files (*.svg *.SVG)</source>
+        <translation>SVG files (*.svg *.SVG)</translation>
+    </message>
+    <message>
+        <source>The text file could not be written.</source>
+        <translation>The text file could not be written.</translation>
+    </message>
+    <message>
+        <source>确定清空所有图层?</source>
+        <translation>Clear all layers?</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -2939,6 +2939,46 @@ Tiempo transcurrido: %1</translation>
         <source>The code file could not be written.</source>
         <translation>No se pudo escribir el archivo del código.</translation>
     </message>
+    <message>
+        <source>Rectangle [press and drag the left mouse button for a certain distance] (can be used with shift)</source>
+        <translation>Rectángulo [mantener pulsado el botón izquierdo y arrastrar] (admite Mayús)</translation>
+    </message>
+    <message>
+        <source>三角形 [鼠标左键按下并拖动一定距离](可搭配shift使用)</source>
+        <translation>Triángulo [mantener pulsado el botón izquierdo y arrastrar] (admite Mayús)</translation>
+    </message>
+    <message>
+        <source>圆形 [鼠标左键按下并拖动一定距离](只支持正圆)</source>
+        <translation>Círculo [mantener pulsado el botón izquierdo y arrastrar] (solo círculos perfectos)</translation>
+    </message>
+    <message>
+        <source>线段 [鼠标点击获取点,自动连线]</source>
+        <translation>Línea [hacer clic para añadir puntos, unidos automáticamente]</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpeg *.jpg *.bmp)</source>
+        <translation>Imágenes (*.png *.jpeg *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Open svg file</source>
+        <translation>Abrir archivo SVG</translation>
+    </message>
+    <message>
+        <source>files (*.svg *.SVG)</source>
+        <translation>Archivos SVG (*.svg *.SVG)</translation>
+    </message>
+    <message>
+        <source>The text file could not be written.</source>
+        <translation>No se pudo escribir el archivo del texto.</translation>
+    </message>
+    <message>
+        <source>确定清空所有图层?</source>
+        <translation>¿Borrar todas las capas?</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

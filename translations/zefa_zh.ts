@@ -2939,6 +2939,46 @@ Time elapsed: %1</source>
         <source>The code file could not be written.</source>
         <translation>无法写入条码文件。</translation>
     </message>
+    <message>
+        <source>Rectangle [press and drag the left mouse button for a certain distance] (can be used with shift)</source>
+        <translation>矩形 [鼠标左键按下并拖动一定距离](可搭配shift使用)</translation>
+    </message>
+    <message>
+        <source>三角形 [鼠标左键按下并拖动一定距离](可搭配shift使用)</source>
+        <translation>三角形 [鼠标左键按下并拖动一定距离](可搭配shift使用)</translation>
+    </message>
+    <message>
+        <source>圆形 [鼠标左键按下并拖动一定距离](只支持正圆)</source>
+        <translation>圆形 [鼠标左键按下并拖动一定距离](只支持正圆)</translation>
+    </message>
+    <message>
+        <source>线段 [鼠标点击获取点,自动连线]</source>
+        <translation>线段 [鼠标点击获取点,自动连线]</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>打开图片文件</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpeg *.jpg *.bmp)</source>
+        <translation>图片 (*.png *.jpeg *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Open svg file</source>
+        <translation>打开SVG文件</translation>
+    </message>
+    <message>
+        <source>files (*.svg *.SVG)</source>
+        <translation>SVG文件 (*.svg *.SVG)</translation>
+    </message>
+    <message>
+        <source>The text file could not be written.</source>
+        <translation>无法写入文字文件。</translation>
+    </message>
+    <message>
+        <source>确定清空所有图层?</source>
+        <translation>确定清空所有图层?</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>
