@@ -90,9 +90,22 @@ void writeFile(const QString &path, const QByteArray &bytes)
 void writePng(const QString &path)
 {
     QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(Qt::darkCyan);
     QVERIFY(image.save(path, "PNG"));
 }
+
+// A picture file in a folder of its own, for one test.
+struct PictureFile
+{
+    explicit PictureFile(const QString &name = QStringLiteral("a.png"))
+        : path(folder.filePath(name))
+    {
+        writePng(path);
+    }
+
+    QTemporaryDir folder;
+    const QString path;
+};
 
 const QByteArray svgDrawing = "<svg xmlns='http://www.w3.org/2000/svg' width='80' height='40'>"
                               "<rect x='10' y='10' width='60' height='20' fill='black'/></svg>";
@@ -145,6 +158,7 @@ private slots:
     void clearingCancelledChangesNothing();
     void ctrlZWithoutPenStrokesChangesNothing();
     void dragsAreLetThrough();
+    void screenshot();
 };
 
 void tst_ItemTools::textAndCodeItemsHaveFilesOfTheirOwn()
@@ -265,11 +279,9 @@ void tst_ItemTools::pictureDialogCancelledMakesNothing()
 
 void tst_ItemTools::pictureIsReadByItsContent()
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath("photo.jpg");
-    writePng(path);
+    const PictureFile picture("photo.jpg");
     layerMainWindow window;
-    answerDialogs(window)->path = path;
+    answerDialogs(window)->path = picture.path;
     control<QToolButton>(&window, "toolButtonPic")->click();
 
     const QList<layerGraphicsItemPic *> pictures = itemsOf<layerGraphicsItemPic>(window);
@@ -371,13 +383,11 @@ void tst_ItemTools::unreadableSvgIsToldAndMakesNothing()
 
 void tst_ItemTools::clearingRemovesEverythingInOneStep()
 {
-    QTemporaryDir folder;
-    const QString picture = folder.filePath("a.png");
-    writePng(picture);
+    const PictureFile picture;
     layerMainWindow window;
     AnsweringDialogs *dialogs = answerDialogs(window);
-    window.addPicItem(picture);
-    window.addPicItem(picture);
+    window.addPicItem(picture.path);
+    window.addPicItem(picture.path);
     control<QToolButton>(&window, "toolButton_clear")->click();
     QCOMPARE(dialogs->confirmTexts, QStringList{"确定清空所有图层?"});
     QVERIFY(itemsOf<layerGraphicsItem>(window).isEmpty());
@@ -402,12 +412,10 @@ void tst_ItemTools::clearingAnEmptyCanvasIsStillOneStep()
 
 void tst_ItemTools::clearingCancelledChangesNothing()
 {
-    QTemporaryDir folder;
-    const QString picture = folder.filePath("a.png");
-    writePng(picture);
+    const PictureFile picture;
     layerMainWindow window;
     AnsweringDialogs *dialogs = answerDialogs(window);
-    window.addPicItem(picture);
+    window.addPicItem(picture.path);
     dialogs->confirmed = false;
     window.handle_clear();
     QCOMPARE(itemsOf<layerGraphicsItem>(window).size(), 1);
@@ -418,11 +426,9 @@ void tst_ItemTools::clearingCancelledChangesNothing()
 // Layout changes are undone with the undo button only.
 void tst_ItemTools::ctrlZWithoutPenStrokesChangesNothing()
 {
-    QTemporaryDir folder;
-    const QString picture = folder.filePath("a.png");
-    writePng(picture);
+    const PictureFile picture;
     layerMainWindow window;
-    window.addPicItem(picture);
+    window.addPicItem(picture.path);
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(itemsOf<layerGraphicsItem>(window).size(), 1);
@@ -440,6 +446,30 @@ void tst_ItemTools::dragsAreLetThrough()
     QApplication::sendEvent(&window, &enter);
     QVERIFY(enter.isAccepted());
     QCOMPARE(enter.dropAction(), Qt::CopyAction);
+}
+
+// A look at what the tools put on the canvas, for whoever changes them.
+void tst_ItemTools::screenshot()
+{
+    const QString folder = qEnvironmentVariable("FENLOW_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("FENLOW_SCREENSHOT_DIR is not set");
+    const TestDataDir data;
+    const PictureFile picture;
+    layerMainWindow window;
+    window.resize(1366, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    control<QComboBox>(&window, "typeface")->setCurrentText("DejaVu Sans");
+    control<QToolButton>(&window, "toolButtonQRCode")->click();
+    window.getScene()->selectedItems().first()->moveBy(-60, 0);
+    control<QToolButton>(&window, "toolButtonText")->click();
+    window.getScene()->selectedItems().first()->moveBy(0, -60);
+    window.addPicItem(picture.path);
+    window.getScene()->selectedItems().first()->moveBy(60, 0);
+    control<QToolButton>(&window, "toolButtonShape")->click();
+    QTest::qWait(400);
+    QVERIFY(window.grab().save(folder + QStringLiteral("/layout-tools.png")));
 }
 
 int runItemToolsTests(int argc, char **argv)
