@@ -141,8 +141,8 @@ public:
 
     // Settings
     void applyStoredOptions();
-    void setLastFolder(const QString &path);
-    QString lastFolder() const { return m_lastFolder; }
+    void setLastFolder(const QString &path) override;
+    QString lastFolder() const override { return m_lastFolder; }
 
     // Form and control states
     void refreshControlStates();

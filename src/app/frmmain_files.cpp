@@ -9,6 +9,7 @@
 #include "appdirs.h"
 #include "dxfjob.h"
 #include "dxfparmeter.h"
+#include "filedialogfilter.h"
 #include "globalerrortips.h"
 #include "grblsettingsmirror.h"
 #include "layergraphicsitem.h"
@@ -29,26 +30,11 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+using FileDialogFilter::withUpperCasePatterns;
+
 namespace {
 
 constexpr int kRecentFilesKept = 5;
-
-// The file dialog matches patterns by case here: "JOB.NC" would stay hidden
-// behind "*.nc". Each "*.x" of a filter gets its upper-case twin.
-QString withUpperCasePatterns(const QString &filter)
-{
-    static const QRegularExpression pattern(QStringLiteral("\\*\\.[a-z]+"));
-    QString result;
-    int copied = 0;
-    auto matches = pattern.globalMatch(filter);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        result += filter.mid(copied, match.capturedEnd() - copied);
-        result += QLatin1Char(' ') + match.captured().toUpper();
-        copied = match.capturedEnd();
-    }
-    return result + filter.mid(copied);
-}
 
 QString folderOf(const QString &path)
 {

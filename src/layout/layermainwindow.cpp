@@ -290,6 +290,7 @@ void layerMainWindow::setUpToolButtons()
         panel->setParent(view);
     ui->widget_vector->hide();
     connect(ui->toolButtonShape, &QToolButton::clicked, this, &layerMainWindow::openShapeFlyout);
+    connect(ui->toolButton_clear, &QToolButton::clicked, this, &layerMainWindow::handle_clear);
     ui->widget_argsSet->hide();
     ui->widget_outputSet->hide();
     ui->widget_flip->setParent(view);

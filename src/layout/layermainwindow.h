@@ -254,11 +254,25 @@ public slots:
     // The pen drawing's OK button: the strokes become one polyline item.
     void finishLineSegment();
 
-    // Item creation tools: a text item and a code item, each drawn from a
-    // numbered file of its own in the working folder.
+    // Item creation tools: shapes and the pen are drawn on the canvas; text
+    // and code items are drawn from numbered files of their own in the
+    // working folder; pictures and SVG files come from the user's files.
+public slots:
+    void handle_clear();
 private slots:
+    void on_toolButtonRectangle_clicked();
+    void on_toolButtonTriangle_clicked();
+    void on_toolButtonCircular_clicked();
+    void on_toolButtonLineSegment_clicked();
+    void on_toolButtonPic_clicked();
+    void on_toolButtonVector_clicked();
     void on_toolButtonText_clicked();
     void on_toolButtonQRCode_clicked();
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+private:
+    void startShapeTool(int tool, const QString &caption);
     // End of the item creation tools.
 public:
 

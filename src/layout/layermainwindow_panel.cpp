@@ -321,39 +321,6 @@ void layerMainWindow::updateUndoRedoButtons()
     ui->toolButton_redo->setEnabled(undoStack.canRedo());
 }
 
-void layerMainWindow::handleUndo()
-{
-    if (undoStack.canUndo())
-        undoStack.undo();
-    updateUndoRedoButtons();
-}
-
-void layerMainWindow::handleRedo()
-{
-    if (undoStack.canRedo())
-        undoStack.redo();
-    updateUndoRedoButtons();
-}
-
-void layerMainWindow::setToolCaption(const QString &caption)
-{
-    emit updateStatusBar(caption);
-    if (caption.contains(selectToolCaption())) {
-        view->viewport()->setCursor(Qt::ArrowCursor);
-        ui->toolButtonCursor->setChecked(true);
-    }
-    ui->widget_vector->setVisible(toolState >= ToolRectangle && toolState <= ToolEllipse);
-}
-
-void layerMainWindow::resetToSelectMode()
-{
-    view->viewport()->setCursor(Qt::ArrowCursor);
-    view->selectItem(nullptr);
-    toolState = ToolSelect;
-    setToolCaption(selectToolCaption());
-    updateAttribute(nullptr);
-}
-
 bool layerMainWindow::isPositionMode() const
 {
     return ui->toolButton_position->isChecked();
@@ -477,32 +444,4 @@ void layerMainWindow::changeAccuracy()
         scalePic(picture);
         picture->update();
     }
-}
-
-void layerMainWindow::addPicItem(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        GlobalErrorTips::instance(this)->showTips(reader.errorString());
-        return;
-    }
-    ItemCreateInfo info;
-    info.scene = scene;
-    info.pos = scene->sceneRect().center();
-    auto *item = new layerGraphicsItemPic(info, image);
-    item->setObjectName(QFileInfo(path).fileName());
-    pushAddItem(item);
-}
-
-void layerMainWindow::addSvgItem(const QString &path, int kind)
-{
-    ItemCreateInfo info;
-    info.scene = scene;
-    info.pos = scene->sceneRect().center();
-    info.equalProportion = true;
-    auto *item = new layerGraphicsSVGItem(info, path, TextItemInfo(), kind);
-    item->setPictureMode(kind == KindCode ? BlackWhite : Outline);
-    pushAddItem(item);
 }

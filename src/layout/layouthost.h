@@ -3,6 +3,7 @@
 #include "machinetype.h"
 
 #include <QPointF>
+#include <QString>
 
 class QObject;
 
@@ -18,6 +19,9 @@ public:
     virtual MachineType getMachineType() const = 0;
     // Shows a canvas position (scene millimetres) in the status bar.
     virtual void updateMousePos(const QPointF &scenePos) = 0;
+    // The folder the file dialogs open in, and where a chosen file was.
+    virtual QString lastFolder() const = 0;
+    virtual void setLastFolder(const QString &folder) = 0;
 
     static LayoutHost *find(const QObject *from);
 };

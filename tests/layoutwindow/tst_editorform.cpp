@@ -64,9 +64,7 @@ void sendToScene(QGraphicsScene *scene, QEvent::Type type, const QPointF &at)
 // The pen tool as the tool column starts it.
 void startPen(layerMainWindow &window)
 {
-    window.setToolButtonsEnabled(false);
-    window.setToolState(ToolPen);
-    window.getScene()->startPenTool();
+    control<QToolButton>(&window, "toolButtonLineSegment")->click();
 }
 
 void drag(QSlider *slider, const QList<int> &positions)
@@ -163,7 +161,7 @@ void tst_EditorForm::panelsHiddenAtStart()
     QVERIFY(!control<DynamicScrollArea>(&window, "scrollArea")->isExpanded());
     QVERIFY(!window.calibrationPanelOpen);
     // The tool column's buttons exclude each other.
-    control<QToolButton>(&window, "toolButtonPic")->click();
+    control<QToolButton>(&window, "toolButtonShape")->click();
     QVERIFY(!control<QToolButton>(&window, "toolButtonCursor")->isChecked());
 }
 

@@ -12,7 +12,8 @@
 class QAbstractButton;
 
 // Stands in for the main window around the editor: named "frmMain", it
-// tells the machine model and records the cursor positions shown.
+// tells the machine model, records the cursor positions shown and keeps
+// the last folder.
 class FakeMainWindow : public QWidget, public LayoutHost
 {
 public:
@@ -20,9 +21,12 @@ public:
 
     MachineType getMachineType() const override { return machineType; }
     void updateMousePos(const QPointF &scenePos) override { mousePositions << scenePos; }
+    QString lastFolder() const override { return folder; }
+    void setLastFolder(const QString &path) override { folder = path; }
 
     MachineType machineType = MachineType::Default;
     QList<QPointF> mousePositions;
+    QString folder;
 };
 
 // The machine's travel for one test; the process-wide values are put back
