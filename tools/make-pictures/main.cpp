@@ -305,6 +305,9 @@ QImage drawGapDiagram()
     painter.setPen(QPen(QColor(58, 122, 251), 1, Qt::DashLine));
     painter.drawLine(QPointF(52, 24), QPointF(52, 40));
     painter.drawLine(QPointF(78, 24), QPointF(78, 40));
+    return image;
+}
+
 // The gradient dialog's five direction buttons side by side: left to right,
 // top to bottom, the two diagonals, and radial.
 QImage drawGradientTypes()
@@ -432,6 +435,8 @@ int main(int argc, char **argv)
         {"images/103left.png", "\u25C0", dark, clear, 64},
         {"images/101right.png", "\u25B6", dark, clear, 64},
         {"images/zefa/TopLeft.png", "\u21F1", dark, clear, 50},
+        // Calibration panel: slide the panel back up.
+        {"images/up.png", "\u25B2", dark, clear, 64},
         // Simulation window: open an enciphered job, open a plain one.
         {"image/encrypted-data.png", "\u2592", dark, clear, 32},
         {"image/file.png", "\u2261", dark, clear, 32},
