@@ -366,8 +366,100 @@
 <context>
     <name>DistortionCalibrationWidget</name>
     <message>
-        <source>畸变校准</source>
-        <translation>Correction de distorsion</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>畸变</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>低位</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>高位</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>捕获图片</source>
+        <translation>Capturer</translation>
+    </message>
+    <message>
+        <source>图片导出</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>棋盘图片校准</source>
+        <translation>Calibrer (photos)</translation>
+    </message>
+    <message>
+        <source>前2张棋盘必须分别对齐矩形左上角与左下角，尽量棋盘倾斜一定角度捕获照片，最好15张以上</source>
+        <translation>Les 2 premières photos de la mire doivent être alignées sur les coins haut gauche et bas gauche du rectangle ; inclinez la mire ; plus de 15 photos est idéal</translation>
+    </message>
+    <message>
+        <source>1.设置低位高度(mm) -&gt;</source>
+        <translation>1. Hauteur basse (mm) -&gt;</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>2.1 预览</source>
+        <translation>2.1 Aperçu</translation>
+    </message>
+    <message>
+        <source>2.2 雕刻</source>
+        <translation>2.2 Graver</translation>
+    </message>
+    <message>
+        <source>3.描点(Ctrl+Z撤销)</source>
+        <translation>3. Pointer (Ctrl+Z annule)</translation>
+    </message>
+    <message>
+        <source>4.保存参数</source>
+        <translation>4. Enregistrer</translation>
+    </message>
+    <message>
+        <source>5.描点校准</source>
+        <translation>5. Calibrer</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;矩形顶点标点（左上,右上,右下,左下）,CTRL+Z撤回&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pointez les coins du rectangle (haut gauche, haut droit, bas droit, bas gauche) ; CTRL+Z annule&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1.设置高位高度(mm) -&gt;</source>
+        <translation>1. Hauteur haute (mm) -&gt;</translation>
+    </message>
+    <message>
+        <source>还没有摄像头画面，无法捕获图片</source>
+        <translation>Pas encore d&apos;image de la caméra : rien à capturer</translation>
+    </message>
+    <message>
+        <source>图片无法保存为 JPEG，未捕获</source>
+        <translation>L&apos;image ne peut pas être enregistrée en JPEG ; non capturée</translation>
+    </message>
+    <message>
+        <source>请将棋盘放置在视频区域内且伴随一定倾斜角度最佳</source>
+        <translation>Placez la mire dans la zone vidéo, idéalement un peu inclinée</translation>
+    </message>
+    <message>
+        <source>文件保存成功</source>
+        <translation>Fichier enregistré</translation>
+    </message>
+    <message>
+        <source>畸变已校准完成 是否设置低位?</source>
+        <translation>Distorsion calibrée. Régler la hauteur basse ?</translation>
+    </message>
+    <message>
+        <source>低位已设置完成 是否设置高位?</source>
+        <translation>Hauteur basse réglée. Régler la hauteur haute ?</translation>
+    </message>
+    <message>
+        <source>高位已设置完成</source>
+        <translation>Hauteur haute réglée</translation>
     </message>
 </context>
 <context>

@@ -366,8 +366,100 @@
 <context>
     <name>DistortionCalibrationWidget</name>
     <message>
-        <source>畸变校准</source>
-        <translation>歪み補正</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>畸变</source>
+        <translation>歪み</translation>
+    </message>
+    <message>
+        <source>低位</source>
+        <translation>低位置</translation>
+    </message>
+    <message>
+        <source>高位</source>
+        <translation>高位置</translation>
+    </message>
+    <message>
+        <source>捕获图片</source>
+        <translation>撮影</translation>
+    </message>
+    <message>
+        <source>图片导出</source>
+        <translation>画像を出力</translation>
+    </message>
+    <message>
+        <source>棋盘图片校准</source>
+        <translation>写真で校正</translation>
+    </message>
+    <message>
+        <source>前2张棋盘必须分别对齐矩形左上角与左下角，尽量棋盘倾斜一定角度捕获照片，最好15张以上</source>
+        <translation>最初の2枚はボードを矩形の左上と左下の角にそれぞれ合わせてください。ボードを傾けて撮影し、15枚以上が最適です</translation>
+    </message>
+    <message>
+        <source>1.设置低位高度(mm) -&gt;</source>
+        <translation>1.低位置の高さ(mm) -&gt;</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>2.1 预览</source>
+        <translation>2.1 プレビュー</translation>
+    </message>
+    <message>
+        <source>2.2 雕刻</source>
+        <translation>2.2 彫刻</translation>
+    </message>
+    <message>
+        <source>3.描点(Ctrl+Z撤销)</source>
+        <translation>3.点を打つ(Ctrl+Zで取消)</translation>
+    </message>
+    <message>
+        <source>4.保存参数</source>
+        <translation>4.パラメータ保存</translation>
+    </message>
+    <message>
+        <source>5.描点校准</source>
+        <translation>5.点で校正</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;矩形顶点标点（左上,右上,右下,左下）,CTRL+Z撤回&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;矩形の角に点を打つ（左上,右上,右下,左下）,CTRL+Zで取消&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1.设置高位高度(mm) -&gt;</source>
+        <translation>1.高位置の高さ(mm) -&gt;</translation>
+    </message>
+    <message>
+        <source>还没有摄像头画面，无法捕获图片</source>
+        <translation>カメラ映像がまだないため撮影できません</translation>
+    </message>
+    <message>
+        <source>图片无法保存为 JPEG，未捕获</source>
+        <translation>画像をJPEGにできないため撮影しませんでした</translation>
+    </message>
+    <message>
+        <source>请将棋盘放置在视频区域内且伴随一定倾斜角度最佳</source>
+        <translation>ボードを映像の範囲内に置き、少し傾けてください</translation>
+    </message>
+    <message>
+        <source>文件保存成功</source>
+        <translation>ファイルを保存しました</translation>
+    </message>
+    <message>
+        <source>畸变已校准完成 是否设置低位?</source>
+        <translation>歪みの校正が完了しました。低位置を設定しますか?</translation>
+    </message>
+    <message>
+        <source>低位已设置完成 是否设置高位?</source>
+        <translation>低位置の設定が完了しました。高位置を設定しますか?</translation>
+    </message>
+    <message>
+        <source>高位已设置完成</source>
+        <translation>高位置の設定が完了しました</translation>
     </message>
 </context>
 <context>

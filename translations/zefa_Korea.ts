@@ -366,8 +366,100 @@
 <context>
     <name>DistortionCalibrationWidget</name>
     <message>
-        <source>畸变校准</source>
-        <translation>왜곡 보정</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>畸变</source>
+        <translation>왜곡</translation>
+    </message>
+    <message>
+        <source>低位</source>
+        <translation>낮은 위치</translation>
+    </message>
+    <message>
+        <source>高位</source>
+        <translation>높은 위치</translation>
+    </message>
+    <message>
+        <source>捕获图片</source>
+        <translation>촬영</translation>
+    </message>
+    <message>
+        <source>图片导出</source>
+        <translation>이미지 내보내기</translation>
+    </message>
+    <message>
+        <source>棋盘图片校准</source>
+        <translation>사진으로 보정</translation>
+    </message>
+    <message>
+        <source>前2张棋盘必须分别对齐矩形左上角与左下角，尽量棋盘倾斜一定角度捕获照片，最好15张以上</source>
+        <translation>처음 2장은 보드를 사각형의 왼쪽 위와 왼쪽 아래 모서리에 각각 맞추세요. 보드를 기울여 촬영하고 15장 이상이 가장 좋습니다</translation>
+    </message>
+    <message>
+        <source>1.设置低位高度(mm) -&gt;</source>
+        <translation>1.낮은 위치 높이(mm) -&gt;</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>2.1 预览</source>
+        <translation>2.1 미리보기</translation>
+    </message>
+    <message>
+        <source>2.2 雕刻</source>
+        <translation>2.2 각인</translation>
+    </message>
+    <message>
+        <source>3.描点(Ctrl+Z撤销)</source>
+        <translation>3.점 찍기(Ctrl+Z 취소)</translation>
+    </message>
+    <message>
+        <source>4.保存参数</source>
+        <translation>4.매개변수 저장</translation>
+    </message>
+    <message>
+        <source>5.描点校准</source>
+        <translation>5.점으로 보정</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;矩形顶点标点（左上,右上,右下,左下）,CTRL+Z撤回&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;사각형 꼭짓점 표시（왼쪽 위,오른쪽 위,오른쪽 아래,왼쪽 아래）,CTRL+Z 취소&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1.设置高位高度(mm) -&gt;</source>
+        <translation>1.높은 위치 높이(mm) -&gt;</translation>
+    </message>
+    <message>
+        <source>还没有摄像头画面，无法捕获图片</source>
+        <translation>아직 카메라 화면이 없어 촬영할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>图片无法保存为 JPEG，未捕获</source>
+        <translation>이미지를 JPEG로 저장할 수 없어 촬영하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>请将棋盘放置在视频区域内且伴随一定倾斜角度最佳</source>
+        <translation>보드를 영상 영역 안에 두고 약간 기울이는 것이 가장 좋습니다</translation>
+    </message>
+    <message>
+        <source>文件保存成功</source>
+        <translation>파일을 저장했습니다</translation>
+    </message>
+    <message>
+        <source>畸变已校准完成 是否设置低位?</source>
+        <translation>왜곡 보정이 완료되었습니다. 낮은 위치를 설정할까요?</translation>
+    </message>
+    <message>
+        <source>低位已设置完成 是否设置高位?</source>
+        <translation>낮은 위치 설정이 완료되었습니다. 높은 위치를 설정할까요?</translation>
+    </message>
+    <message>
+        <source>高位已设置完成</source>
+        <translation>높은 위치 설정이 완료되었습니다</translation>
     </message>
 </context>
 <context>

@@ -366,8 +366,100 @@
 <context>
     <name>DistortionCalibrationWidget</name>
     <message>
-        <source>畸变校准</source>
-        <translation>Калибровка искажений</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>畸变</source>
+        <translation>Дисторсия</translation>
+    </message>
+    <message>
+        <source>低位</source>
+        <translation>Низко</translation>
+    </message>
+    <message>
+        <source>高位</source>
+        <translation>Высоко</translation>
+    </message>
+    <message>
+        <source>捕获图片</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>图片导出</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>棋盘图片校准</source>
+        <translation>Калибровать по снимкам</translation>
+    </message>
+    <message>
+        <source>前2张棋盘必须分别对齐矩形左上角与左下角，尽量棋盘倾斜一定角度捕获照片，最好15张以上</source>
+        <translation>Первые 2 снимка мишени совместите с левым верхним и левым нижним углами прямоугольника; наклоняйте мишень; лучше более 15 снимков</translation>
+    </message>
+    <message>
+        <source>1.设置低位高度(mm) -&gt;</source>
+        <translation>1. Нижняя высота (мм) -&gt;</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>2.1 预览</source>
+        <translation>2.1 Предпросмотр</translation>
+    </message>
+    <message>
+        <source>2.2 雕刻</source>
+        <translation>2.2 Гравировать</translation>
+    </message>
+    <message>
+        <source>3.描点(Ctrl+Z撤销)</source>
+        <translation>3. Отметить точки (Ctrl+Z отмена)</translation>
+    </message>
+    <message>
+        <source>4.保存参数</source>
+        <translation>4. Сохранить</translation>
+    </message>
+    <message>
+        <source>5.描点校准</source>
+        <translation>5. Калибровать</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;矩形顶点标点（左上,右上,右下,左下）,CTRL+Z撤回&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Отметьте углы прямоугольника (левый верхний, правый верхний, правый нижний, левый нижний); CTRL+Z отменяет&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1.设置高位高度(mm) -&gt;</source>
+        <translation>1. Верхняя высота (мм) -&gt;</translation>
+    </message>
+    <message>
+        <source>还没有摄像头画面，无法捕获图片</source>
+        <translation>Изображения с камеры ещё нет: снимать нечего</translation>
+    </message>
+    <message>
+        <source>图片无法保存为 JPEG，未捕获</source>
+        <translation>Изображение нельзя сохранить в JPEG; снимок не сделан</translation>
+    </message>
+    <message>
+        <source>请将棋盘放置在视频区域内且伴随一定倾斜角度最佳</source>
+        <translation>Поместите мишень в область видео, лучше под небольшим наклоном</translation>
+    </message>
+    <message>
+        <source>文件保存成功</source>
+        <translation>Файл сохранён</translation>
+    </message>
+    <message>
+        <source>畸变已校准完成 是否设置低位?</source>
+        <translation>Дисторсия откалибрована. Задать нижнюю высоту?</translation>
+    </message>
+    <message>
+        <source>低位已设置完成 是否设置高位?</source>
+        <translation>Нижняя высота задана. Задать верхнюю высоту?</translation>
+    </message>
+    <message>
+        <source>高位已设置完成</source>
+        <translation>Верхняя высота задана</translation>
     </message>
 </context>
 <context>

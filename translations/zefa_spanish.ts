@@ -366,8 +366,100 @@
 <context>
     <name>DistortionCalibrationWidget</name>
     <message>
-        <source>畸变校准</source>
-        <translation>Calibración de distorsión</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>畸变</source>
+        <translation>Distorsión</translation>
+    </message>
+    <message>
+        <source>低位</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>高位</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>捕获图片</source>
+        <translation>Capturar</translation>
+    </message>
+    <message>
+        <source>图片导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>棋盘图片校准</source>
+        <translation>Calibrar con fotos</translation>
+    </message>
+    <message>
+        <source>前2张棋盘必须分别对齐矩形左上角与左下角，尽量棋盘倾斜一定角度捕获照片，最好15张以上</source>
+        <translation>Las 2 primeras fotos del patrón deben alinearse con las esquinas superior izquierda e inferior izquierda del rectángulo; incline el patrón; lo mejor son más de 15 fotos</translation>
+    </message>
+    <message>
+        <source>1.设置低位高度(mm) -&gt;</source>
+        <translation>1. Altura baja (mm) -&gt;</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>2.1 预览</source>
+        <translation>2.1 Vista previa</translation>
+    </message>
+    <message>
+        <source>2.2 雕刻</source>
+        <translation>2.2 Grabar</translation>
+    </message>
+    <message>
+        <source>3.描点(Ctrl+Z撤销)</source>
+        <translation>3. Marcar puntos (Ctrl+Z deshace)</translation>
+    </message>
+    <message>
+        <source>4.保存参数</source>
+        <translation>4. Guardar</translation>
+    </message>
+    <message>
+        <source>5.描点校准</source>
+        <translation>5. Calibrar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;矩形顶点标点（左上,右上,右下,左下）,CTRL+Z撤回&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Marque las esquinas del rectángulo (sup. izquierda, sup. derecha, inf. derecha, inf. izquierda); CTRL+Z deshace&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1.设置高位高度(mm) -&gt;</source>
+        <translation>1. Altura alta (mm) -&gt;</translation>
+    </message>
+    <message>
+        <source>还没有摄像头画面，无法捕获图片</source>
+        <translation>Aún no hay imagen de la cámara: nada que capturar</translation>
+    </message>
+    <message>
+        <source>图片无法保存为 JPEG，未捕获</source>
+        <translation>La imagen no se puede guardar como JPEG; no se capturó</translation>
+    </message>
+    <message>
+        <source>请将棋盘放置在视频区域内且伴随一定倾斜角度最佳</source>
+        <translation>Coloque el patrón dentro del área de vídeo, mejor algo inclinado</translation>
+    </message>
+    <message>
+        <source>文件保存成功</source>
+        <translation>Archivo guardado</translation>
+    </message>
+    <message>
+        <source>畸变已校准完成 是否设置低位?</source>
+        <translation>Distorsión calibrada. ¿Ajustar la altura baja?</translation>
+    </message>
+    <message>
+        <source>低位已设置完成 是否设置高位?</source>
+        <translation>Altura baja ajustada. ¿Ajustar la altura alta?</translation>
+    </message>
+    <message>
+        <source>高位已设置完成</source>
+        <translation>Altura alta ajustada</translation>
     </message>
 </context>
 <context>

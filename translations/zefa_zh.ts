@@ -366,8 +366,100 @@
 <context>
     <name>DistortionCalibrationWidget</name>
     <message>
-        <source>畸变校准</source>
-        <translation>畸变校准</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>畸变</source>
+        <translation>畸变</translation>
+    </message>
+    <message>
+        <source>低位</source>
+        <translation>低位</translation>
+    </message>
+    <message>
+        <source>高位</source>
+        <translation>高位</translation>
+    </message>
+    <message>
+        <source>捕获图片</source>
+        <translation>捕获图片</translation>
+    </message>
+    <message>
+        <source>图片导出</source>
+        <translation>图片导出</translation>
+    </message>
+    <message>
+        <source>棋盘图片校准</source>
+        <translation>棋盘图片校准</translation>
+    </message>
+    <message>
+        <source>前2张棋盘必须分别对齐矩形左上角与左下角，尽量棋盘倾斜一定角度捕获照片，最好15张以上</source>
+        <translation>前2张棋盘必须分别对齐矩形左上角与左下角，尽量棋盘倾斜一定角度捕获照片，最好15张以上</translation>
+    </message>
+    <message>
+        <source>1.设置低位高度(mm) -&gt;</source>
+        <translation>1.设置低位高度(mm) -&gt;</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>2.1 预览</source>
+        <translation>2.1 预览</translation>
+    </message>
+    <message>
+        <source>2.2 雕刻</source>
+        <translation>2.2 雕刻</translation>
+    </message>
+    <message>
+        <source>3.描点(Ctrl+Z撤销)</source>
+        <translation>3.描点(Ctrl+Z撤销)</translation>
+    </message>
+    <message>
+        <source>4.保存参数</source>
+        <translation>4.保存参数</translation>
+    </message>
+    <message>
+        <source>5.描点校准</source>
+        <translation>5.描点校准</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;矩形顶点标点（左上,右上,右下,左下）,CTRL+Z撤回&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;矩形顶点标点（左上,右上,右下,左下）,CTRL+Z撤回&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1.设置高位高度(mm) -&gt;</source>
+        <translation>1.设置高位高度(mm) -&gt;</translation>
+    </message>
+    <message>
+        <source>还没有摄像头画面，无法捕获图片</source>
+        <translation>还没有摄像头画面，无法捕获图片</translation>
+    </message>
+    <message>
+        <source>图片无法保存为 JPEG，未捕获</source>
+        <translation>图片无法保存为 JPEG，未捕获</translation>
+    </message>
+    <message>
+        <source>请将棋盘放置在视频区域内且伴随一定倾斜角度最佳</source>
+        <translation>请将棋盘放置在视频区域内且伴随一定倾斜角度最佳</translation>
+    </message>
+    <message>
+        <source>文件保存成功</source>
+        <translation>文件保存成功</translation>
+    </message>
+    <message>
+        <source>畸变已校准完成 是否设置低位?</source>
+        <translation>畸变已校准完成 是否设置低位?</translation>
+    </message>
+    <message>
+        <source>低位已设置完成 是否设置高位?</source>
+        <translation>低位已设置完成 是否设置高位?</translation>
+    </message>
+    <message>
+        <source>高位已设置完成</source>
+        <translation>高位已设置完成</translation>
     </message>
 </context>
 <context>
