@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calibrationphotos.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QSize>
@@ -7,51 +9,73 @@
 #include <QVector>
 #include <QWidget>
 
-class QPushButton;
+#include <memory>
 
-// The camera calibration panel of the layout editor: calibration heights,
-// clicked corner points, the calibration rectangle and its preview moves.
-// For now it keeps the values and slides in and out; the calibration steps
-// and their answers to the calibration worker come with the panel's pages.
+class CalibrationDialogs;
+class CalibrationPanelHost;
+class CameraGraphicsScene;
+class QPropertyAnimation;
+class QTimer;
+class QVBoxLayout;
+class cameragraphcisPixItem;
+
+namespace Ui {
+class DistortionCalibrationWidget;
+}
+
+// The camera calibration panel of the layout editor. It slides down over the
+// canvas and leads through three steps, one page each: photos of the circle
+// grid for the lens, then at a low and at a high work-surface height a burnt
+// reference rectangle whose corners the user clicks. The calibration worker
+// does the mathematics; the panel sends it the photos and corners and keeps
+// the heights, the corners and the rectangle size the window reads.
 class DistortionCalibrationWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The parent is the editor window; the panel reaches it as a
+    // CalibrationPanelHost.
     explicit DistortionCalibrationWidget(QWidget *parent = nullptr);
+    ~DistortionCalibrationWidget() override;
 
-    void setDistortionIsShow(bool show);
-    bool getDistortionIsShow() const { return m_distortionIsShow; }
+    // Tests hand in dialogs that answer at once.
+    void setDialogs(std::unique_ptr<CalibrationDialogs> dialogs);
 
-    void setEngravingSize(const QSize &size);
-    QSize getEngravingSize() const { return m_engravingSize; }
-
-    void setLowMM(double mm) { m_lowMM = mm; }
-    void setHighMM(double mm) { m_highMM = mm; }
-    double getLowMM() const { return m_lowMM; }
-    double getHighMM() const { return m_highMM; }
-
-    QVector<QPointF> getLowPoints() const { return m_lowPoints; }
-    QVector<QPointF> getHighPoints() const { return m_highPoints; }
-    void setLowPoints(const QVector<QPointF> &points) { m_lowPoints = points; }
-    void setHighPoints(const QVector<QPointF> &points) { m_highPoints = points; }
-
-    void setPreviewLaserPower(int power) { m_previewLaserPower = power; }
-    void setPreviewSpeed(int speed) { m_previewSpeed = speed; }
-    void setCanvasCenter(const QPointF &center) { m_canvasCenter = center; }
-
-    // Slid in over the canvas (true) or waiting above it.
-    bool getEjectStatus() const { return m_ejectStatus; }
+    bool getEjectStatus() const { return ejectStatus; }
     void toggleEject();
 
+    bool getDistortionIsShow() const { return distortionIsShow; }
+    void setDistortionIsShow(bool show);
+    QSize getEngravingSize() const { return engravingSize; }
+    void setEngravingSize(const QSize &size);
+    double getLowMM() const { return lowMM; }
+    double getHighMM() const { return highMM; }
+    void setLowMM(double mm);
+    void setHighMM(double mm);
+    QVector<QPointF> getLowPoints() const;
+    QVector<QPointF> getHighPoints() const;
+    void setLowPoints(const QVector<QPointF> &points);
+    void setHighPoints(const QVector<QPointF> &points);
+    void setCanvasCenter(const QPointF &center) { canvasCenter = center; }
+    void setPreviewLaserPower(int percent) { previewLaserPower = percent; }
+    void setPreviewSpeed(int speed) { previewSpeed = speed; }
     void retranslate();
 
-    // The latest camera frame as it came and corrected for the lens; the
-    // calibration photos are taken from the raw one.
-    QImage getRawPicture() const { return m_rawPicture; }
-    QImage getUndistortedPicture() const { return m_undistortedPicture; }
+    // The latest camera frame as it came and corrected for the lens.
+    QImage getRawPicture() const { return currentImage; }
+    QImage getUndistortedPicture() const { return undistortedImage; }
+    QVector<QImage> getPhotos() const { return photos; }
+
+    // The calibration rectangle's burn and its outline preview, for the machine.
+    void carvingRectangles();
+    void previewRectangles();
 
 public slots:
+    void handleTakePhoto();
+    void handleOk();
+    void handleAbnormalCalibration2();
+    void imageExport();
     void frameCaptured(const QImage &raw, const QImage &undistorted);
 
     // The calibration worker's answers.
@@ -60,31 +84,54 @@ public slots:
     void nextPhotoRectOrChessboard();
     void calibrationSuccess();
 
+    void laserMoveToTopLeft();
+
 signals:
-    void changeEngravingSize(QSize size);
-    void distortionCalibrationWidgetOpen(bool open);
-    void updateDoubleSpinBox_MMToolTip(QString text);
     // To the calibration worker.
-    void extract_Corner_Points(QImage image, int index, int size);
-    void detectCircleGridPoints(QImage image, int index, int size);
+    void detectCircleGridPoints(QImage image, int index, int size = 24);
+    void extract_Corner_Points(QImage image, int index, int size = 25);
     void calibration(QImage image);
     void abnormalCalibration();
     void abnormalCalibration2(QVector<QPointF> points);
-    // The calibration rectangle's G-code, for the machine.
+    void changeEngravingSize(QSize size);
+    // The rectangle's lines, for the machine.
     void signalEngraving(QStringList lines);
+    void updateDoubleSpinBox_MMToolTip(QString text);
+    void distortionCalibrationWidgetOpen(bool open);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QPushButton *m_distortionStepButton = nullptr;
-    bool m_distortionIsShow = true;
-    bool m_ejectStatus = false;
-    QSize m_engravingSize{100, 100};
-    double m_lowMM = 0;
-    double m_highMM = 0;
-    QVector<QPointF> m_lowPoints;
-    QVector<QPointF> m_highPoints;
-    QPointF m_canvasCenter;
-    int m_previewLaserPower = 0;
-    int m_previewSpeed = 0;
-    QImage m_rawPicture;
-    QImage m_undistortedPicture;
+    CalibrationPanelHost *host() const;
+    void connectControls();
+    void setUpThumbnailColumn();
+    QVBoxLayout *thumbnailLayout() const;
+    void addThumbnail(const QImage &photo);
+    void removeThumbnailAt(int position);
+    void clearPhotos();
+    void openEngravingSizeDialog(const QPoint &at);
+    void finishLensStep();
+    void finishLowStep();
+    void finishHighStep();
+
+    Ui::DistortionCalibrationWidget *ui;
+    QTimer *takePhotoTimer;
+    QPropertyAnimation *ejectAnimation;
+    bool ejectStatus = false;
+    QImage currentImage;
+    QVector<QImage> photos;
+    double lowMM = 0;
+    double highMM = 0;
+    CameraGraphicsScene *scene;
+    cameragraphcisPixItem *pixItem;
+    bool distortionIsShow = false;
+    int previewLaserPower = 6;
+    int previewSpeed = 5000;
+    QSize engravingSize{100, 100};
+    QPointF canvasCenter;
+
+    QImage undistortedImage;
+    PhotoNumbers photoNumbers;
+    std::unique_ptr<CalibrationDialogs> dialogs;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calibrationpanelhost.h"
 #include "camerabackground.h"
 #include "cameralister.h"
 #include "layoutdialogs.h"
@@ -45,7 +46,7 @@ class MainWindow;
 // the camera picture under it and the calibration panel above it. The main
 // window keeps one in its edit tab for the life of the program. Two camera
 // workers run on threads of their own: one captures, one calibrates.
-class layerMainWindow : public QMainWindow, public LayoutWindowInterface
+class layerMainWindow : public QMainWindow, public LayoutWindowInterface, public CalibrationPanelHost
 {
     Q_OBJECT
 
@@ -63,7 +64,8 @@ public:
     bool hasSelectedItem() const;
     // Mirrors the calibration panel: true while it is slid in.
     bool calibrationPanelOpen = false;
-    void setHeightSpinBoxEnabled(bool enabled);
+    void setHeightSpinBoxEnabled(bool enabled) override;
+    void sendToSafePosition(const QStringList &lines) override { emit sendMoreQStringBackToSafePos(lines); }
     void placeStatusLabels();
 
     // G-code of the whole layout; empty when there is nothing to engrave.

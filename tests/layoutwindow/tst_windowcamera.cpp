@@ -3,6 +3,7 @@
 // answers and a shutdown while both workers run.
 #include "appdirs.h"
 #include "camerafixtures.h"
+#include "cameragraphicsview.h"
 #include "camerathread.h"
 #include "distortioncalibrationwidget.h"
 #include "layergraphicsscene.h"
@@ -135,6 +136,7 @@ private slots:
     void matrixTextsLoadIntoTheCalibration_data();
     void matrixTextsLoadIntoTheCalibration();
     void calibrationButtonsSlideThePanel();
+    void calibrationPanelReachesTheWindow();
     void perspectivePointsArriveIntact();
     void failedCalibrationShowsTheBox();
     void workPieceHeightInterpolatesTheCorners();
@@ -428,6 +430,27 @@ void tst_WindowCamera::calibrationButtonsSlideThePanel()
     QVERIFY(window.calibrationPanelOpen);
     window.handle_distortionCalibration2();
     QVERIFY(!window.calibrationPanelOpen);
+}
+
+// The panel's burn and its corner button go out as the window's lines for
+// the machine, once each; while the panel is open the height box is locked.
+void tst_WindowCamera::calibrationPanelReachesTheWindow()
+{
+    layerMainWindow window;
+    DistortionCalibrationWidget *panel = window.getDistortionCalibrationWidget();
+    QSignalSpy sent(&window, &layerMainWindow::sendMoreQStringBackToSafePos);
+    control<QPushButton>(panel, "pushButton_lowEngraving")->click();
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.takeFirst().first().toStringList().size(), 26);
+    control<cameraGraphicsView>(panel, "graphicsView_hight")->findChild<QPushButton *>()->click();
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.first().first().toStringList(), QStringList{";"});
+
+    auto *height = control<QDoubleSpinBox>(&window, "doubleSpinBox_MM");
+    panel->toggleEject();
+    QVERIFY(!height->isEnabled());
+    panel->toggleEject();
+    QVERIFY(height->isEnabled());
 }
 
 void tst_WindowCamera::perspectivePointsArriveIntact()

@@ -11,6 +11,7 @@
 #include "mainwindowrig.h"
 #include "matrixtext.h"
 #include "mygraphicsscene.h"
+#include "mygraphicsview.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsView>
@@ -250,7 +251,8 @@ void tst_RepliesWindow::settingRepliesResizeTheWorkArea()
     feed(QStringLiteral("$130=400.000"));
     QCOMPARE(m_window->m_scene->regionWidth(), 400.0);
     // The layout canvas follows the travel and places the work area's bed.
-    QCOMPARE(child<QGraphicsView>("graphicsView")->sceneRect(), QRectF(-20, -220, 440, 240));
+    // The work area's view; the calibration panel has a view of that name too.
+    QCOMPARE(child<myGraphicsView>("graphicsView")->sceneRect(), QRectF(-20, -220, 440, 240));
     feed(QStringLiteral("$30=255"));
     QCOMPARE(GrblSettingsMirror::instance().laserPower(100), 255.0f);
     feed(QStringLiteral("$110=5000.000"));

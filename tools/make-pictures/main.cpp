@@ -437,6 +437,8 @@ int main(int argc, char **argv)
         {"images/zefa/TopLeft.png", "\u21F1", dark, clear, 50},
         // The library's back tile.
         {"images/zefa/back.png", "\u2190", blue, QColor(238, 243, 252), 120},
+        // Calibration panel: slide the panel back up.
+        {"images/up.png", "\u25B2", dark, clear, 64},
         // Simulation window: open an enciphered job, open a plain one.
         {"image/encrypted-data.png", "\u2592", dark, clear, 32},
         {"image/file.png", "\u2261", dark, clear, 32},
