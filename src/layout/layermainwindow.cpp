@@ -92,6 +92,7 @@ layerMainWindow::layerMainWindow(QWidget *parent)
             Qt::DirectConnection);
     setUpComboBoxes();
     connectPropertyPanel();
+    connectPreviewControls();
     updateUndoRedoButtons();
 }
 
@@ -364,6 +365,7 @@ void layerMainWindow::retranslateAll()
     ui->retranslateUi(this);
     distortionCalibrationWidget->retranslate();
     lineSegmentOKWidget->retranslate();
+    view->retranslate();
 }
 
 void layerMainWindow::setHeightSpinBoxEnabled(bool enabled)
@@ -374,9 +376,4 @@ void layerMainWindow::setHeightSpinBoxEnabled(bool enabled)
 bool layerMainWindow::hasSelectedItem() const
 {
     return !scene->selectedItems().isEmpty();
-}
-
-bool layerMainWindow::execPreview()
-{
-    return false;
 }

@@ -3,6 +3,8 @@
 #include "machinetype.h"
 
 #include <QPointF>
+#include <QString>
+#include <QVector>
 
 class QObject;
 
@@ -18,6 +20,12 @@ public:
     virtual MachineType getMachineType() const = 0;
     // Shows a canvas position (scene millimetres) in the status bar.
     virtual void updateMousePos(const QPointF &scenePos) = 0;
+
+    // The frame preview: the preview speed (mm/min), whether the link is the
+    // Wi-Fi module, and the command list the main window runs next.
+    virtual int getPreviewSpeed() const = 0;
+    virtual bool isWifiConnected() const = 0;
+    virtual QVector<QString> *getCmdCommands() = 0;
 
     static LayoutHost *find(const QObject *from);
 };

@@ -6,6 +6,8 @@ int runEditorFormTests(int argc, char **argv);
 int runCanvasGeometryTests(int argc, char **argv);
 int runWindowCameraTests(int argc, char **argv);
 int runItemToolsTests(int argc, char **argv);
+int runFramePreviewTests(int argc, char **argv);
+int runPowerSpeedMatrixTests(int argc, char **argv);
 
 // One executable for the layout editor's window; each area is its own test object.
 int main(int argc, char **argv)
@@ -17,5 +19,7 @@ int main(int argc, char **argv)
     failures += runCanvasGeometryTests(argc, argv);
     failures += runWindowCameraTests(argc, argv);
     failures += runItemToolsTests(argc, argv);
+    failures += runFramePreviewTests(argc, argv);
+    failures += runPowerSpeedMatrixTests(argc, argv);
     return failures;
 }

@@ -12,7 +12,8 @@
 class QAbstractButton;
 
 // Stands in for the main window around the editor: named "frmMain", it
-// tells the machine model and records the cursor positions shown.
+// tells the machine model and records the cursor positions shown; it
+// holds a command list and tells a preview speed and link kind.
 class FakeMainWindow : public QWidget, public LayoutHost
 {
 public:
@@ -20,9 +21,15 @@ public:
 
     MachineType getMachineType() const override { return machineType; }
     void updateMousePos(const QPointF &scenePos) override { mousePositions << scenePos; }
+    int getPreviewSpeed() const override { return previewSpeed; }
+    bool isWifiConnected() const override { return wifi; }
+    QVector<QString> *getCmdCommands() override { return &cmdCommands; }
 
     MachineType machineType = MachineType::Default;
     QList<QPointF> mousePositions;
+    int previewSpeed = 1200;
+    bool wifi = false;
+    QVector<QString> cmdCommands;
 };
 
 // The machine's travel for one test; the process-wide values are put back

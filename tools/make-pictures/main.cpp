@@ -305,6 +305,9 @@ QImage drawGapDiagram()
     painter.setPen(QPen(QColor(58, 122, 251), 1, Qt::DashLine));
     painter.drawLine(QPointF(52, 24), QPointF(52, 40));
     painter.drawLine(QPointF(78, 24), QPointF(78, 40));
+    return image;
+}
+
 // The gradient dialog's five direction buttons side by side: left to right,
 // top to bottom, the two diagonals, and radial.
 QImage drawGradientTypes()
@@ -489,6 +492,9 @@ int main(int argc, char **argv)
         {"images/UI/upDownFlip.png", "\u21D5", dark, clear, 36},
         {"images/UI/unlock.png", "\u25A1", dark, clear, 24},
         {"images/UI/lock.png", "\u25A0", blue, clear, 24},
+        // Test grid form: outline squares, filled squares.
+        {"images/UI/cut.png", "\u25A1", dark, clear, 40},
+        {"images/UI/black.png", "\u25A0", dark, clear, 40},
         {"layer/images/gradient.png", "\u2593", dark, clear, 40},
         {"layer/images/camera_close.png", "\u25CB", dark, clear, 56},
         {"layer/images/camera_open.png", "\u25CF", green, clear, 56},
