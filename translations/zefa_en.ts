@@ -1457,6 +1457,73 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>formInfo</name>
+    <message>
+        <source>表格信息</source>
+        <translation>Table info</translation>
+    </message>
+    <message>
+        <source>矩阵参数</source>
+        <translation>Matrix settings</translation>
+    </message>
+    <message>
+        <source>行(功率)</source>
+        <translation>Rows (power)</translation>
+    </message>
+    <message>
+        <source>列(速度)</source>
+        <translation>Columns (speed)</translation>
+    </message>
+    <message>
+        <source>最小功率</source>
+        <translation>Min power</translation>
+    </message>
+    <message>
+        <source>最大功率</source>
+        <translation>Max power</translation>
+    </message>
+    <message>
+        <source>最小速度</source>
+        <translation>Min speed</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>Max speed</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>显示文字</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About</source>
@@ -2938,6 +3005,18 @@ Time elapsed: %1</translation>
     <message>
         <source>The code file could not be written.</source>
         <translation>The code file could not be written.</translation>
+    </message>
+    <message>
+        <source>图层或背景超出画布</source>
+        <translation>Layer or background beyond the canvas</translation>
+    </message>
+    <message>
+        <source>画布没有任何图案</source>
+        <translation>The canvas has no pattern</translation>
+    </message>
+    <message>
+        <source>The label files of the test grid could not be written.</source>
+        <translation>The label files of the test grid could not be written.</translation>
     </message>
 </context>
 <context>

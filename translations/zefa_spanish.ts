@@ -1457,6 +1457,73 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>formInfo</name>
+    <message>
+        <source>表格信息</source>
+        <translation>Datos de la tabla</translation>
+    </message>
+    <message>
+        <source>矩阵参数</source>
+        <translation>Parámetros de la matriz</translation>
+    </message>
+    <message>
+        <source>行(功率)</source>
+        <translation>Filas (potencia)</translation>
+    </message>
+    <message>
+        <source>列(速度)</source>
+        <translation>Columnas (velocidad)</translation>
+    </message>
+    <message>
+        <source>最小功率</source>
+        <translation>Potencia mín.</translation>
+    </message>
+    <message>
+        <source>最大功率</source>
+        <translation>Potencia máx.</translation>
+    </message>
+    <message>
+        <source>最小速度</source>
+        <translation>Velocidad mín.</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>Velocidad máx.</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <source>显示文字</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About</source>
@@ -2938,6 +3005,18 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>The code file could not be written.</source>
         <translation>No se pudo escribir el archivo del código.</translation>
+    </message>
+    <message>
+        <source>图层或背景超出画布</source>
+        <translation>La capa o el fondo sobresale del lienzo</translation>
+    </message>
+    <message>
+        <source>画布没有任何图案</source>
+        <translation>El lienzo no tiene ningún diseño</translation>
+    </message>
+    <message>
+        <source>The label files of the test grid could not be written.</source>
+        <translation>No se pudieron escribir los archivos de etiquetas de la cuadrícula de prueba.</translation>
     </message>
 </context>
 <context>

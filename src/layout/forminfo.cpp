@@ -60,8 +60,10 @@ void formInfo::retranslate()
     ui->retranslateUi(this);
 }
 
+// The panel comes in over the tool column and the other floating panels.
 void formInfo::slideIn(QWidget *widget, int milliseconds)
 {
+    widget->raise();
     widget->show();
     slide(widget, milliseconds, -widget->width(), 0);
 }

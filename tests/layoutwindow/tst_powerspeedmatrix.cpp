@@ -2,6 +2,7 @@
 // and labels it places in one undo step.
 #include "appdirs.h"
 #include "forminfo.h"
+#include "globalerrortips.h"
 #include "layergraphicsscene.h"
 #include "layergraphicsshapes.h"
 #include "layergraphicssvgitem.h"
@@ -52,6 +53,12 @@ formInfo *formOf(layerMainWindow &window)
     return window.getView()->findChild<formInfo *>();
 }
 
+void setGridSize(formInfo *form, int rows, int cols)
+{
+    form->findChild<QSpinBox *>("spinBox_row")->setValue(rows);
+    form->findChild<QSpinBox *>("spinBox_col")->setValue(cols);
+}
+
 // Label texts along one line of the grid, ordered by the other coordinate.
 QStringList labelsWhere(const QList<layerGraphicsSVGItem *> &labels, bool column, double at)
 {
@@ -86,6 +93,7 @@ private slots:
     void singleSquare();
     void borderModeGivesOutlines();
     void labelFilesAreNeverReused();
+    void unwritableLabelsPlaceNothing();
 };
 
 void tst_PowerSpeedMatrix::indices_data()
@@ -285,8 +293,7 @@ void tst_PowerSpeedMatrix::singleSquare()
     layerMainWindow window;
     control<QComboBox>(&window, "typeface")->setCurrentText("DejaVu Sans");
     formInfo *form = formOf(window);
-    form->findChild<QSpinBox *>("spinBox_row")->setValue(1);
-    form->findChild<QSpinBox *>("spinBox_col")->setValue(1);
+    setGridSize(form, 1, 1);
     window.createPowerSpeedMatrix(form);
     const Placed placed = placedItems(window);
     QCOMPARE(placed.squares.size(), 1);
@@ -314,8 +321,7 @@ void tst_PowerSpeedMatrix::borderModeGivesOutlines()
     const TestDataDir data;
     layerMainWindow window;
     formInfo *form = formOf(window);
-    form->findChild<QSpinBox *>("spinBox_row")->setValue(2);
-    form->findChild<QSpinBox *>("spinBox_col")->setValue(3);
+    setGridSize(form, 2, 3);
     form->findChild<QRadioButton *>("radioButton_border")->click();
     window.createPowerSpeedMatrix(form);
     const Placed placed = placedItems(window);
@@ -329,8 +335,7 @@ void tst_PowerSpeedMatrix::labelFilesAreNeverReused()
     const TestDataDir data;
     layerMainWindow window;
     formInfo *form = formOf(window);
-    form->findChild<QSpinBox *>("spinBox_row")->setValue(2);
-    form->findChild<QSpinBox *>("spinBox_col")->setValue(2);
+    setGridSize(form, 2, 2);
     window.createPowerSpeedMatrix(form);
     QSet<QString> first;
     for (layerGraphicsSVGItem *label : placedItems(window).labels)
@@ -343,6 +348,21 @@ void tst_PowerSpeedMatrix::labelFilesAreNeverReused()
     }
     QCOMPARE(first.size(), 5);
     QCOMPARE(all.size(), 10);
+}
+
+// A working folder that cannot be made: a toast, and no half grid on the canvas.
+void tst_PowerSpeedMatrix::unwritableLabelsPlaceNothing()
+{
+    const TestDataDir data;
+    QFile blocker(AppDirs::workingDir());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    layerMainWindow window;
+    const int before = GlobalErrorTips::instance(&window)->toastList().size();
+    window.createPowerSpeedMatrix(formOf(window));
+    QCOMPARE(GlobalErrorTips::instance()->toastList().size(), before + 1);
+    QCOMPARE(placedItems(window).squares.size() + placedItems(window).labels.size(), 0);
+    QVERIFY(!control<QToolButton>(&window, "toolButton_undo")->isEnabled());
 }
 
 int runPowerSpeedMatrixTests(int argc, char **argv)
