@@ -86,6 +86,7 @@ void layerMainWindow::openSimulation()
     }
     QWidget *window = simulationWindowFactory(this, QStringList(lines));
     simulationWindows.track(window);
+    // Another window may have been closed while the job was generated.
     simulationOpen = true;
     window->show();
 }
@@ -113,6 +114,7 @@ void layerMainWindow::createPowerSpeedMatrix(formInfo *form)
     QFont font(ui->typeface->currentText());
     font.setPointSizeF(2.6);
     for (const PowerSpeedMatrix::Label &label : grid.labels) {
+        // The corner label comes last; the panel shows no item while it is made.
         if (&label == &grid.labels.constLast())
             view->selectItem(nullptr);
         layerGraphicsSVGItem *item = createMatrixLabel(label, font, *form);
