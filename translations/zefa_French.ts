@@ -3099,6 +3099,18 @@ Durée : %1</translation>
             <source>确定清空所有图层?</source>
             <translation>Effacer tous les calques ?</translation>
         </message>
+        <message>
+            <source>图层或背景超出画布</source>
+            <translation>Calque ou arrière-plan hors du canevas</translation>
+        </message>
+        <message>
+            <source>画布没有任何图案</source>
+            <translation>Le canevas ne contient aucun motif</translation>
+        </message>
+        <message>
+            <source>The label files of the test grid could not be written.</source>
+            <translation>Les fichiers d'étiquettes de la grille de test n'ont pas pu être écrits.</translation>
+        </message>
     </context>
     <context>
         <name>myGraphicsView</name>
@@ -3333,6 +3345,73 @@ Avant de passer en mode laser, éteignez la machine et suivez exactement ces ét
 3. Raccordez le tuyau d'air au module laser
 4. Mettez le commutateur à droite de la machine sur Laser(-)
 5. Rallumez la machine, attendez que son écran ait démarré, puis reconnectez-vous</translation>
+        </message>
+    </context>
+    <context>
+        <name>formInfo</name>
+        <message>
+            <source>表格信息</source>
+            <translation>Infos du tableau</translation>
+        </message>
+        <message>
+            <source>矩阵参数</source>
+            <translation>Paramètres de la matrice</translation>
+        </message>
+        <message>
+            <source>行(功率)</source>
+            <translation>Lignes (puissance)</translation>
+        </message>
+        <message>
+            <source>列(速度)</source>
+            <translation>Colonnes (vitesse)</translation>
+        </message>
+        <message>
+            <source>最小功率</source>
+            <translation>Puissance min</translation>
+        </message>
+        <message>
+            <source>最大功率</source>
+            <translation>Puissance max</translation>
+        </message>
+        <message>
+            <source>最小速度</source>
+            <translation>Vitesse min</translation>
+        </message>
+        <message>
+            <source>最大速度</source>
+            <translation>Vitesse max</translation>
+        </message>
+        <message>
+            <source>模式</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>边框</source>
+            <translation>Contour</translation>
+        </message>
+        <message>
+            <source>填充</source>
+            <translation>Remplissage</translation>
+        </message>
+        <message>
+            <source>显示文字</source>
+            <translation>Étiquettes</translation>
+        </message>
+        <message>
+            <source>速度</source>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>功率</source>
+            <translation>Puissance</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Annuler</translation>
         </message>
     </context>
 </TS>

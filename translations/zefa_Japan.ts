@@ -3099,6 +3099,18 @@ Time elapsed: %1</source>
             <source>确定清空所有图层?</source>
             <translation>すべてのレイヤーを消去しますか?</translation>
         </message>
+        <message>
+            <source>图层或背景超出画布</source>
+            <translation>レイヤーまたは背景がキャンバスからはみ出しています</translation>
+        </message>
+        <message>
+            <source>画布没有任何图案</source>
+            <translation>キャンバスに図形がありません</translation>
+        </message>
+        <message>
+            <source>The label files of the test grid could not be written.</source>
+            <translation>テストマトリクスのラベルファイルを書き込めませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>myGraphicsView</name>
@@ -3333,6 +3345,73 @@ Time elapsed: %1</source>
 3. レーザーモジュールにエアホースを接続する
 4. マシン右側のスイッチを Laser(-) にする
 5. マシンの電源を入れ、本体画面の起動完了を待ってから再接続する</translation>
+        </message>
+    </context>
+    <context>
+        <name>formInfo</name>
+        <message>
+            <source>表格信息</source>
+            <translation>表の情報</translation>
+        </message>
+        <message>
+            <source>矩阵参数</source>
+            <translation>マトリクス設定</translation>
+        </message>
+        <message>
+            <source>行(功率)</source>
+            <translation>行(出力)</translation>
+        </message>
+        <message>
+            <source>列(速度)</source>
+            <translation>列(速度)</translation>
+        </message>
+        <message>
+            <source>最小功率</source>
+            <translation>最小出力</translation>
+        </message>
+        <message>
+            <source>最大功率</source>
+            <translation>最大出力</translation>
+        </message>
+        <message>
+            <source>最小速度</source>
+            <translation>最小速度</translation>
+        </message>
+        <message>
+            <source>最大速度</source>
+            <translation>最大速度</translation>
+        </message>
+        <message>
+            <source>模式</source>
+            <translation>モード</translation>
+        </message>
+        <message>
+            <source>边框</source>
+            <translation>枠線</translation>
+        </message>
+        <message>
+            <source>填充</source>
+            <translation>塗りつぶし</translation>
+        </message>
+        <message>
+            <source>显示文字</source>
+            <translation>ラベル</translation>
+        </message>
+        <message>
+            <source>速度</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>功率</source>
+            <translation>出力</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>キャンセル</translation>
         </message>
     </context>
 </TS>

@@ -3099,6 +3099,18 @@ Time elapsed: %1</source>
             <source>确定清空所有图层?</source>
             <translation>모든 레이어를 지우시겠습니까?</translation>
         </message>
+        <message>
+            <source>图层或背景超出画布</source>
+            <translation>레이어 또는 배경이 캔버스를 벗어났습니다</translation>
+        </message>
+        <message>
+            <source>画布没有任何图案</source>
+            <translation>캔버스에 도형이 없습니다</translation>
+        </message>
+        <message>
+            <source>The label files of the test grid could not be written.</source>
+            <translation>테스트 매트릭스의 레이블 파일을 쓸 수 없습니다.</translation>
+        </message>
     </context>
     <context>
         <name>myGraphicsView</name>
@@ -3333,6 +3345,73 @@ Time elapsed: %1</source>
 3. 레이저 모듈에 에어 호스를 연결합니다
 4. 기기 오른쪽 스위치를 Laser(-)로 바꿉니다
 5. 기기 전원을 켜고 본체 화면이 준비되면 다시 연결합니다</translation>
+        </message>
+    </context>
+    <context>
+        <name>formInfo</name>
+        <message>
+            <source>表格信息</source>
+            <translation>표 정보</translation>
+        </message>
+        <message>
+            <source>矩阵参数</source>
+            <translation>매트릭스 설정</translation>
+        </message>
+        <message>
+            <source>行(功率)</source>
+            <translation>행(출력)</translation>
+        </message>
+        <message>
+            <source>列(速度)</source>
+            <translation>열(속도)</translation>
+        </message>
+        <message>
+            <source>最小功率</source>
+            <translation>최소 출력</translation>
+        </message>
+        <message>
+            <source>最大功率</source>
+            <translation>최대 출력</translation>
+        </message>
+        <message>
+            <source>最小速度</source>
+            <translation>최소 속도</translation>
+        </message>
+        <message>
+            <source>最大速度</source>
+            <translation>최대 속도</translation>
+        </message>
+        <message>
+            <source>模式</source>
+            <translation>모드</translation>
+        </message>
+        <message>
+            <source>边框</source>
+            <translation>테두리</translation>
+        </message>
+        <message>
+            <source>填充</source>
+            <translation>채우기</translation>
+        </message>
+        <message>
+            <source>显示文字</source>
+            <translation>레이블</translation>
+        </message>
+        <message>
+            <source>速度</source>
+            <translation>속도</translation>
+        </message>
+        <message>
+            <source>功率</source>
+            <translation>출력</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>취소</translation>
         </message>
     </context>
 </TS>

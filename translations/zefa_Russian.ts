@@ -3099,6 +3099,18 @@ Time elapsed: %1</source>
             <source>确定清空所有图层?</source>
             <translation>Очистить все слои?</translation>
         </message>
+        <message>
+            <source>图层或背景超出画布</source>
+            <translation>Слой или фон выходит за холст</translation>
+        </message>
+        <message>
+            <source>画布没有任何图案</source>
+            <translation>На холсте нет ни одного рисунка</translation>
+        </message>
+        <message>
+            <source>The label files of the test grid could not be written.</source>
+            <translation>Не удалось записать файлы подписей тестовой сетки.</translation>
+        </message>
     </context>
     <context>
         <name>myGraphicsView</name>
@@ -3333,6 +3345,73 @@ Time elapsed: %1</source>
 3. Подсоедините воздушный шланг к лазерному модулю
 4. Переведите переключатель справа на станке в положение Laser(-)
 5. Включите станок, дождитесь запуска его экрана и подключитесь снова</translation>
+        </message>
+    </context>
+    <context>
+        <name>formInfo</name>
+        <message>
+            <source>表格信息</source>
+            <translation>Параметры таблицы</translation>
+        </message>
+        <message>
+            <source>矩阵参数</source>
+            <translation>Параметры матрицы</translation>
+        </message>
+        <message>
+            <source>行(功率)</source>
+            <translation>Строки (мощность)</translation>
+        </message>
+        <message>
+            <source>列(速度)</source>
+            <translation>Столбцы (скорость)</translation>
+        </message>
+        <message>
+            <source>最小功率</source>
+            <translation>Мин. мощность</translation>
+        </message>
+        <message>
+            <source>最大功率</source>
+            <translation>Макс. мощность</translation>
+        </message>
+        <message>
+            <source>最小速度</source>
+            <translation>Мин. скорость</translation>
+        </message>
+        <message>
+            <source>最大速度</source>
+            <translation>Макс. скорость</translation>
+        </message>
+        <message>
+            <source>模式</source>
+            <translation>Режим</translation>
+        </message>
+        <message>
+            <source>边框</source>
+            <translation>Контур</translation>
+        </message>
+        <message>
+            <source>填充</source>
+            <translation>Заливка</translation>
+        </message>
+        <message>
+            <source>显示文字</source>
+            <translation>Подписи</translation>
+        </message>
+        <message>
+            <source>速度</source>
+            <translation>Скорость</translation>
+        </message>
+        <message>
+            <source>功率</source>
+            <translation>Мощность</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Отмена</translation>
         </message>
     </context>
 </TS>

@@ -3099,6 +3099,18 @@ Time elapsed: %1</translation>
             <source>确定清空所有图层?</source>
             <translation>Clear all layers?</translation>
         </message>
+        <message>
+            <source>图层或背景超出画布</source>
+            <translation>Layer or background beyond the canvas</translation>
+        </message>
+        <message>
+            <source>画布没有任何图案</source>
+            <translation>The canvas has no pattern</translation>
+        </message>
+        <message>
+            <source>The label files of the test grid could not be written.</source>
+            <translation>The label files of the test grid could not be written.</translation>
+        </message>
     </context>
     <context>
         <name>myGraphicsView</name>
@@ -3333,6 +3345,73 @@ Before switching to laser mode, switch the machine off and follow these steps ex
 3. Connect the air hose to the laser module
 4. Set the switch on the right of the machine to Laser(-)
 5. Switch the machine on, wait until its display has started, then connect again</translation>
+        </message>
+    </context>
+    <context>
+        <name>formInfo</name>
+        <message>
+            <source>表格信息</source>
+            <translation>Table info</translation>
+        </message>
+        <message>
+            <source>矩阵参数</source>
+            <translation>Matrix settings</translation>
+        </message>
+        <message>
+            <source>行(功率)</source>
+            <translation>Rows (power)</translation>
+        </message>
+        <message>
+            <source>列(速度)</source>
+            <translation>Columns (speed)</translation>
+        </message>
+        <message>
+            <source>最小功率</source>
+            <translation>Min power</translation>
+        </message>
+        <message>
+            <source>最大功率</source>
+            <translation>Max power</translation>
+        </message>
+        <message>
+            <source>最小速度</source>
+            <translation>Min speed</translation>
+        </message>
+        <message>
+            <source>最大速度</source>
+            <translation>Max speed</translation>
+        </message>
+        <message>
+            <source>模式</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>边框</source>
+            <translation>Border</translation>
+        </message>
+        <message>
+            <source>填充</source>
+            <translation>Fill</translation>
+        </message>
+        <message>
+            <source>显示文字</source>
+            <translation>Labels</translation>
+        </message>
+        <message>
+            <source>速度</source>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>功率</source>
+            <translation>Power</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
         </message>
     </context>
 </TS>

@@ -3099,6 +3099,18 @@ Tiempo transcurrido: %1</translation>
             <source>确定清空所有图层?</source>
             <translation>¿Borrar todas las capas?</translation>
         </message>
+        <message>
+            <source>图层或背景超出画布</source>
+            <translation>La capa o el fondo sobresale del lienzo</translation>
+        </message>
+        <message>
+            <source>画布没有任何图案</source>
+            <translation>El lienzo no tiene ningún diseño</translation>
+        </message>
+        <message>
+            <source>The label files of the test grid could not be written.</source>
+            <translation>No se pudieron escribir los archivos de etiquetas de la cuadrícula de prueba.</translation>
+        </message>
     </context>
     <context>
         <name>myGraphicsView</name>
@@ -3333,6 +3345,73 @@ Antes de cambiar al modo láser, apague la máquina y siga exactamente estos pas
 3. Conecte el tubo de aire al módulo láser
 4. Ponga el interruptor del lado derecho de la máquina en Laser(-)
 5. Encienda la máquina, espere a que arranque su pantalla y vuelva a conectar</translation>
+        </message>
+    </context>
+    <context>
+        <name>formInfo</name>
+        <message>
+            <source>表格信息</source>
+            <translation>Datos de la tabla</translation>
+        </message>
+        <message>
+            <source>矩阵参数</source>
+            <translation>Parámetros de la matriz</translation>
+        </message>
+        <message>
+            <source>行(功率)</source>
+            <translation>Filas (potencia)</translation>
+        </message>
+        <message>
+            <source>列(速度)</source>
+            <translation>Columnas (velocidad)</translation>
+        </message>
+        <message>
+            <source>最小功率</source>
+            <translation>Potencia mín.</translation>
+        </message>
+        <message>
+            <source>最大功率</source>
+            <translation>Potencia máx.</translation>
+        </message>
+        <message>
+            <source>最小速度</source>
+            <translation>Velocidad mín.</translation>
+        </message>
+        <message>
+            <source>最大速度</source>
+            <translation>Velocidad máx.</translation>
+        </message>
+        <message>
+            <source>模式</source>
+            <translation>Modo</translation>
+        </message>
+        <message>
+            <source>边框</source>
+            <translation>Borde</translation>
+        </message>
+        <message>
+            <source>填充</source>
+            <translation>Relleno</translation>
+        </message>
+        <message>
+            <source>显示文字</source>
+            <translation>Etiquetas</translation>
+        </message>
+        <message>
+            <source>速度</source>
+            <translation>Velocidad</translation>
+        </message>
+        <message>
+            <source>功率</source>
+            <translation>Potencia</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancelar</translation>
         </message>
     </context>
 </TS>

@@ -3099,6 +3099,18 @@ Time elapsed: %1</source>
             <source>确定清空所有图层?</source>
             <translation>确定清空所有图层?</translation>
         </message>
+        <message>
+            <source>图层或背景超出画布</source>
+            <translation>图层或背景超出画布</translation>
+        </message>
+        <message>
+            <source>画布没有任何图案</source>
+            <translation>画布没有任何图案</translation>
+        </message>
+        <message>
+            <source>The label files of the test grid could not be written.</source>
+            <translation>无法写入测试矩阵的标签文件。</translation>
+        </message>
     </context>
     <context>
         <name>myGraphicsView</name>
@@ -3333,6 +3345,73 @@ Time elapsed: %1</source>
 3.将激光模块上的气管接上
 4.切换机器右边的开关为Laser(-)
 5.机器上电等待脱机屏初始化完毕后，软件重新连接</translation>
+        </message>
+    </context>
+    <context>
+        <name>formInfo</name>
+        <message>
+            <source>表格信息</source>
+            <translation>表格信息</translation>
+        </message>
+        <message>
+            <source>矩阵参数</source>
+            <translation>矩阵参数</translation>
+        </message>
+        <message>
+            <source>行(功率)</source>
+            <translation>行(功率)</translation>
+        </message>
+        <message>
+            <source>列(速度)</source>
+            <translation>列(速度)</translation>
+        </message>
+        <message>
+            <source>最小功率</source>
+            <translation>最小功率</translation>
+        </message>
+        <message>
+            <source>最大功率</source>
+            <translation>最大功率</translation>
+        </message>
+        <message>
+            <source>最小速度</source>
+            <translation>最小速度</translation>
+        </message>
+        <message>
+            <source>最大速度</source>
+            <translation>最大速度</translation>
+        </message>
+        <message>
+            <source>模式</source>
+            <translation>模式</translation>
+        </message>
+        <message>
+            <source>边框</source>
+            <translation>边框</translation>
+        </message>
+        <message>
+            <source>填充</source>
+            <translation>填充</translation>
+        </message>
+        <message>
+            <source>显示文字</source>
+            <translation>显示文字</translation>
+        </message>
+        <message>
+            <source>速度</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>功率</source>
+            <translation>功率</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
         </message>
     </context>
 </TS>

@@ -115,7 +115,7 @@ public:
     void startCmdCommandsDelayed(const QStringList &commands);
     void runCmdCommandsBackToSafePos(const QStringList &commands);
     void sendNextCmdCommands();
-    QVector<QString> *getCmdCommands() { return m_commandQueue.cmdCommands(); }
+    QVector<QString> *getCmdCommands() override { return m_commandQueue.cmdCommands(); }
     void pauseOrResume() override;
     void interruptLaser() override;
     void updateStateControls(int state);
@@ -158,7 +158,7 @@ public:
 
     // Laser
     void setLaserPower(int percent);
-    int getPreviewSpeed() const;
+    int getPreviewSpeed() const override;
 
     // The work area (frmmain_workarea.cpp): the scene rectangle follows the
     // bed, the machine position and the origin corner; status labels over

@@ -144,9 +144,14 @@ void layerGraphicsView::clickCoordinateButton(int index)
 void layerGraphicsView::toggleTestMatrixForm()
 {
     if (testMatrixForm->isHidden())
-        testMatrixForm->slideIn(formSlideMs);
+        testMatrixForm->slideIn(testMatrixForm, formSlideMs);
     else
-        testMatrixForm->slideOut(formSlideMs);
+        testMatrixForm->slideOut(testMatrixForm, formSlideMs);
+}
+
+void layerGraphicsView::retranslate()
+{
+    testMatrixForm->retranslate();
 }
 
 // ---------------------------------------------------------------------------

@@ -44,6 +44,8 @@ public:
     // 4 right-top, 5 centre-top) as if its button had been clicked.
     void clickCoordinateButton(int index);
     void toggleTestMatrixForm();
+    // Texts of the test-matrix form after a language change.
+    void retranslate();
 
 signals:
     void updateAttribute(layerGraphicsItem *item);

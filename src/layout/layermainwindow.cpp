@@ -93,6 +93,7 @@ layerMainWindow::layerMainWindow(QWidget *parent)
     setUpComboBoxes();
     connectPropertyPanel();
     connectPanelEditing();
+    connectPreviewControls();
     updateUndoRedoButtons();
 }
 
@@ -366,6 +367,7 @@ void layerMainWindow::retranslateAll()
     ui->retranslateUi(this);
     distortionCalibrationWidget->retranslate();
     lineSegmentOKWidget->retranslate();
+    view->retranslate();
 }
 
 void layerMainWindow::setHeightSpinBoxEnabled(bool enabled)
@@ -376,9 +378,4 @@ void layerMainWindow::setHeightSpinBoxEnabled(bool enabled)
 bool layerMainWindow::hasSelectedItem() const
 {
     return !scene->selectedItems().isEmpty();
-}
-
-bool layerMainWindow::execPreview()
-{
-    return false;
 }

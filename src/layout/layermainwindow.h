@@ -5,6 +5,8 @@
 #include "cameralister.h"
 #include "layoutdialogs.h"
 #include "layoutwindowinterface.h"
+#include "powerspeedmatrix.h"
+#include "simulationwindows.h"
 #include "togcodeimage.h"
 #include "utils.h"
 
@@ -19,10 +21,12 @@
 
 #include <opencv2/core.hpp>
 
+#include <functional>
 #include <memory>
 
 class CameraThread;
 class DistortionCalibrationWidget;
+class formInfo;
 class LayoutHost;
 class LineSegmentOKWidget;
 class QGraphicsEllipseItem;
@@ -32,6 +36,7 @@ class layerGraphicsItemCircular;
 class layerGraphicsItemPic;
 class layerGraphicsItemRect;
 class layerGraphicsItemTriangle;
+class layerGraphicsSVGItem;
 class layerGraphicsScene;
 class layerGraphicsView;
 class layerGraphicsSVGItem;
@@ -160,6 +165,23 @@ public:
     static QImage createQRCodeImage(const QString &text);
     static bool saveQRCodeSvg(const QString &text, const QString &path);
     static QImage createCode128Image(const QString &text);
+
+    // Frame preview, simulation button and power/speed test grid
+    // (layermainwindow_preview.cpp).
+    // Makes a simulation window for the editor with the job already handed
+    // to it, not yet shown; tests put a stand-in in.
+    using SimulationWindowFactory = std::function<QWidget *(QWidget *parent, const QStringList &lines)>;
+    void setSimulationWindowFactory(SimulationWindowFactory factory) { simulationWindowFactory = std::move(factory); }
+    void openSimulation();
+    void createPowerSpeedMatrix(formInfo *form);
+private:
+    void connectPreviewControls();
+    layerGraphicsSVGItem *createMatrixLabel(const PowerSpeedMatrix::Label &label, const QFont &font,
+                                            const formInfo &form);
+    SimulationWindowFactory simulationWindowFactory;
+    SimulationWindows simulationWindows;
+public:
+    // End of frame preview, simulation button and test grid.
 
 public slots:
     void changeCanvasW();

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <QVector>
 
 class QObject;
 
@@ -22,6 +23,12 @@ public:
     // The folder the file dialogs open in, and where a chosen file was.
     virtual QString lastFolder() const = 0;
     virtual void setLastFolder(const QString &folder) = 0;
+
+    // The frame preview: the preview speed (mm/min), whether the link is the
+    // Wi-Fi module, and the command list the main window runs next.
+    virtual int getPreviewSpeed() const = 0;
+    virtual bool isWifiConnected() const = 0;
+    virtual QVector<QString> *getCmdCommands() = 0;
 
     static LayoutHost *find(const QObject *from);
 };

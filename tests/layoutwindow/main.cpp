@@ -8,6 +8,8 @@ int runWindowCameraTests(int argc, char **argv);
 int runItemToolsTests(int argc, char **argv);
 int runPanelValuesTests(int argc, char **argv);
 int runPropertyPanelTests(int argc, char **argv);
+int runFramePreviewTests(int argc, char **argv);
+int runPowerSpeedMatrixTests(int argc, char **argv);
 
 // One executable for the layout editor's window; each area is its own test object.
 int main(int argc, char **argv)
@@ -21,5 +23,7 @@ int main(int argc, char **argv)
     failures += runItemToolsTests(argc, argv);
     failures += runPanelValuesTests(argc, argv);
     failures += runPropertyPanelTests(argc, argv);
+    failures += runFramePreviewTests(argc, argv);
+    failures += runPowerSpeedMatrixTests(argc, argv);
     return failures;
 }

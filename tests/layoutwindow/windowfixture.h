@@ -12,8 +12,8 @@
 class QAbstractButton;
 
 // Stands in for the main window around the editor: named "frmMain", it
-// tells the machine model, records the cursor positions shown and keeps
-// the last folder.
+// tells the machine model, records the cursor positions shown, keeps
+// the last folder, holds a command list and tells a preview speed and link kind.
 class FakeMainWindow : public QWidget, public LayoutHost
 {
 public:
@@ -23,10 +23,16 @@ public:
     void updateMousePos(const QPointF &scenePos) override { mousePositions << scenePos; }
     QString lastFolder() const override { return folder; }
     void setLastFolder(const QString &path) override { folder = path; }
+    int getPreviewSpeed() const override { return previewSpeed; }
+    bool isWifiConnected() const override { return wifi; }
+    QVector<QString> *getCmdCommands() override { return &cmdCommands; }
 
     MachineType machineType = MachineType::Default;
     QList<QPointF> mousePositions;
     QString folder;
+    int previewSpeed = 1200;
+    bool wifi = false;
+    QVector<QString> cmdCommands;
 };
 
 // The machine's travel for one test; the process-wide values are put back

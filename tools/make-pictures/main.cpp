@@ -496,6 +496,9 @@ int main(int argc, char **argv)
         {"images/UI/upDownFlip.png", "\u21D5", dark, clear, 36},
         {"images/UI/unlock.png", "\u25A1", dark, clear, 24},
         {"images/UI/lock.png", "\u25A0", blue, clear, 24},
+        // Test grid form: outline squares, filled squares.
+        {"images/UI/cut.png", "\u25A1", dark, clear, 40},
+        {"images/UI/black.png", "\u25A0", dark, clear, 40},
         {"layer/images/gradient.png", "\u2593", dark, clear, 40},
         {"layer/images/camera_close.png", "\u25CB", dark, clear, 56},
         {"layer/images/camera_open.png", "\u25CF", green, clear, 56},
