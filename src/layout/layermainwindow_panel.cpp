@@ -253,8 +253,11 @@ int layerMainWindow::getFillModeIndex() const
 
 layerGraphicsItem *layerMainWindow::firstSelectedItem() const
 {
-    const QList<QGraphicsItem *> selected = scene->selectedItems();
-    return selected.isEmpty() ? nullptr : dynamic_cast<layerGraphicsItem *>(selected.first());
+    for (QGraphicsItem *each : scene->selectedItems()) {
+        if (auto *item = dynamic_cast<layerGraphicsItem *>(each))
+            return item;
+    }
+    return nullptr;
 }
 
 QVector<layerGraphicsItem *> layerMainWindow::selectedLayoutItems() const

@@ -35,15 +35,6 @@ QString nextMatrixLabelPath()
     return AppDirs::workingDir() + QStringLiteral("/svg_R%1.svg").arg(counter++);
 }
 
-layerGraphicsItem *firstSelectedItem(const QGraphicsScene *scene)
-{
-    for (QGraphicsItem *each : scene->selectedItems()) {
-        if (auto *item = dynamic_cast<layerGraphicsItem *>(each))
-            return item;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void layerMainWindow::connectPreviewControls()
@@ -56,7 +47,7 @@ void layerMainWindow::connectPreviewControls()
 
 bool layerMainWindow::execPreview()
 {
-    const layerGraphicsItem *item = firstSelectedItem(scene);
+    const layerGraphicsItem *item = firstSelectedItem();
     if (!item)
         return false;
     const std::array<QPointF, 4> corners =
