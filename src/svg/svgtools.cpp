@@ -519,9 +519,65 @@ void CSVGDocument::SetTool(int tool)
         return;
     if (m_tool == ToolPolylineDrawing || m_tool == ToolPolygonDrawing)
         DropRubberPoint();
+    else if (m_tool == ToolPathDrawing)
+        DropRubberSegment();
     if (LeavesUnfinishedShape(m_tool))
         DropDegenerateShape();
     m_tool = tool;
+    // Chosen as tools, these go on drawing a finished shape. Drawing moves
+    // the last point or segment with the pointer: the shape gets one for
+    // that, so that its own last point stays where it is. A shape that no
+    // pointer position can reach (its transform has no inverse) gets none.
+    CSVGElement *first = GetFirstSelected();
+    if (!first || !first->GetCTM().IsInvertible())
+        return;
+    if (tool == ToolPolylineDrawing || tool == ToolPolygonDrawing)
+        AddRubberPoint();
+    else if (tool == ToolPathDrawing)
+        AddRubberSegment();
+}
+
+void CSVGDocument::AddRubberPoint()
+{
+    CSVGElement *element =
+        FirstSelectedWithTag(m_tool == ToolPolylineDrawing ? SVGTag::Polyline : SVGTag::Polygon);
+    if (!element)
+        return;
+    auto *poly = static_cast<CSVGElementPolyline *>(element);
+    std::vector<CSVGPoint> points = poly->GetPoints();
+    if (points.empty())
+        return;
+    points.push_back(points.back());
+    poly->SetAttribute(L"points", CSVGElementPolyline::PointsToString(points), true);
+    m_contentDirty = true;
+}
+
+void CSVGDocument::AddRubberSegment()
+{
+    CSVGElement *element = FirstSelectedWithTag(SVGTag::Path);
+    const CSVGPathSeg *last = element ? static_cast<CSVGElementPath *>(element)->GetSegmentFromEnd(0) : nullptr;
+    if (!last)
+        return;
+    auto *path = static_cast<CSVGElementPath *>(element);
+    path->AppendLineto(last->x, last->y);
+    path->SetAttribute(L"d", path->GetDText(), true);
+    m_contentDirty = true;
+}
+
+void CSVGDocument::DropRubberSegment()
+{
+    CSVGElement *element = FirstSelectedWithTag(SVGTag::Path);
+    auto *path = static_cast<CSVGElementPath *>(element);
+    if (!path || path->GetSegmentCount() <= 2)
+        return;
+    // A rubber line that never left the last point adds nothing to the drawing.
+    CSVGPathSeg *rubber = path->GetSegmentFromEnd(0);
+    const CSVGPathSeg *last = path->GetSegmentFromEnd(1);
+    if (rubber->type != CSVGPathSeg::Lineto || rubber->x != last->x || rubber->y != last->y)
+        return;
+    path->RemoveSegment(rubber);
+    path->SetAttribute(L"d", path->GetDText(), true);
+    m_contentDirty = true;
 }
 
 void CSVGDocument::DropRubberPoint()

@@ -12,6 +12,7 @@
 
 class CMainFrame;
 class QAction;
+class QInputMethodEvent;
 class QKeyEvent;
 class QMimeData;
 
@@ -94,6 +95,8 @@ public:
     void LeftButtonPress(const QPoint &point);
     void LeftButtonRelease(const QPoint &point);
     void MouseMove(const QPoint &point);
+    // Whether a key's text is typed into the text being edited.
+    static bool IsTypedText(const QString &text);
 
 public slots:
     void OntextChanged(const QString &strName, const QString &strValue);
@@ -115,6 +118,8 @@ public slots:
     void OnDrawPath();
     void OnDrawText();
     void OnDrawImage(const QString &strFilePath);
+    // Goes on drawing the one selected polyline, polygon or path.
+    void OnDrawContinue();
     void OnCanvasNoBack();
     void OnCanvasDeepBlue();
     void OnCanvasMidBlue();
@@ -132,6 +137,8 @@ protected:
     void timerEvent(QTimerEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // While a text is being edited Tab is typed, and the focus stays.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Forward(void (CSVGDocument::*operation)());
@@ -147,6 +154,9 @@ private:
     void DropSvgText(const QByteArray &text, const QPoint &point);
     void DropPictures(const QMimeData *data, const QPoint &point);
     void KeyPress(QKeyEvent *event);
+    void TypeText(const QString &text);
+    // Consumes the event unless it has nothing to commit.
+    bool InputMethod(QInputMethodEvent *event);
     bool IsSingleImageSelected() const;
     void RestartTimer(int &timerId, int interval);
     void NoteActivity();

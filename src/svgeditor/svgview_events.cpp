@@ -13,10 +13,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -100,6 +104,17 @@ void CSVGView::OnDrawPolyline() { SetTool(ToolPolyline); }
 void CSVGView::OnDrawPolygon() { SetTool(ToolPolygon); }
 void CSVGView::OnDrawPath() { SetTool(ToolPath); }
 void CSVGView::OnDrawText() { SetTool(ToolText); }
+
+void CSVGView::OnDrawContinue()
+{
+    static const std::map<int, int> tools = {{SVGTag::Polyline, ToolPolylineDrawing},
+                                             {SVGTag::Polygon, ToolPolygonDrawing},
+                                             {SVGTag::Path, ToolPathDrawing}};
+    CSVGElement *element = m_document.GetSingleSelected(false);
+    const auto tool = element ? tools.find(element->GetTagId()) : tools.end();
+    if (tool != tools.end())
+        SetTool(tool->second);
+}
 
 void CSVGView::SetCanvas(const QColor &colour)
 {
@@ -298,6 +313,10 @@ bool CSVGView::eventFilter(QObject *watched, QEvent *event)
         case QEvent::KeyPress:
             KeyPress(static_cast<QKeyEvent *>(event));
             break;
+        case QEvent::InputMethod:
+            if (InputMethod(static_cast<QInputMethodEvent *>(event)))
+                return true;
+            break;
         default:
             break;
         }
@@ -307,7 +326,15 @@ bool CSVGView::eventFilter(QObject *watched, QEvent *event)
 
 void CSVGView::KeyPress(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::SelectAll)) {
+    static const std::map<int, bool (CSVGDocument::*)()> arrows = {
+        {Qt::Key_Down, &CSVGDocument::ArrowDown},
+        {Qt::Key_Up, &CSVGDocument::ArrowUp},
+        {Qt::Key_Left, &CSVGDocument::ArrowLeft},
+        {Qt::Key_Right, &CSVGDocument::ArrowRight}};
+    const auto arrow = arrows.find(event->key());
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        // The frame's commands undo and redo; the keys must not type.
+    } else if (event->matches(QKeySequence::SelectAll)) {
         m_document.SelectAll();
         RepaintWhenAsked();
     } else if (event->matches(QKeySequence::Copy)) {
@@ -316,12 +343,57 @@ void CSVGView::KeyPress(QKeyEvent *event)
         OnPaste();
     } else if (event->key() == Qt::Key_F5) {
         ReloadFile();
+    } else if (event->key() == Qt::Key_Backspace) {
+        if (m_document.TextBackspace()) {
+            NoteActivity();
+            RepaintWhenAsked();
+            UpdatePropertyPane();
+        }
     } else if (event->key() == Qt::Key_Delete) {
         OnDel();
+    } else if (arrow != arrows.end()) {
+        if ((m_document.*arrow->second)())
+            NoteActivity();
+        RepaintWhenAsked();
     } else if (event->key() == Qt::Key_Escape) {
         SetTool(ToolArrow);
+    } else if (IsTypedText(event->text())) {
+        TypeText(event->text());
     }
     UpdateTabTitle();
+}
+
+bool CSVGView::IsTypedText(const QString &text)
+{
+    // Enter and Tab type their characters; a Ctrl chord's control character
+    // would make the saved file unreadable.
+    const auto typed = [](QChar c) {
+        return c == QLatin1Char('\r') || c == QLatin1Char('\t') || c.category() != QChar::Other_Control;
+    };
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), typed);
+}
+
+void CSVGView::TypeText(const QString &text)
+{
+    m_document.TextInput(text.toStdWString());
+    NoteActivity();
+    RepaintWhenAsked();
+}
+
+bool CSVGView::InputMethod(QInputMethodEvent *event)
+{
+    // A composition still being edited stays with the input method.
+    if (!event->preeditString().isEmpty())
+        return true;
+    if (event->commitString().isEmpty())
+        return false;
+    TypeText(event->commitString());
+    return true;
+}
+
+bool CSVGView::focusNextPrevChild(bool next)
+{
+    return !m_document.IsCaretActive() && QWidget::focusNextPrevChild(next);
 }
 
 void CSVGView::wheelEvent(QWheelEvent *event)
