@@ -1,6 +1,8 @@
 #include "actionhistory.h"
 #include "editorfixture.h"
 #include "mainframe.h"
+#include "modalanswer.h"
+#include "svgroot.h"
 #include "svgview.h"
 
 #include <QAction>
@@ -347,6 +349,29 @@ private slots:
         QCOMPARE(qRound(box.x), 12);
         QCOMPARE(qRound(box.y), 11);
         QCOMPARE(document.GetHistory().count(), 3);
+    }
+
+    void commandKeys()
+    {
+        EditorFixture files;
+        const QString path = files.svg("two.svg", squareRect() + squareRect());
+        ShownView shown;
+        CSVGDocument &document = shown.view->document();
+        QVERIFY(document.LoadFromFile(path));
+        shown.view->setFilePath(path);
+        QTest::keyClick(shown.view, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(document.GetSelection().size(), size_t(2));
+        QTest::keyClick(shown.view, Qt::Key_Delete);
+        QCOMPARE(document.GetRoot()->ChildCount(), 0);
+        QVERIFY(document.IsModified());
+
+        // F5 on a changed drawing asks first; Cancel keeps the changes.
+        answerNextMessageBox(QMessageBox::Cancel);
+        QTest::keyClick(shown.view, Qt::Key_F5);
+        QCOMPARE(document.GetRoot()->ChildCount(), 0);
+        answerNextMessageBox(QMessageBox::Discard);
+        QTest::keyClick(shown.view, Qt::Key_F5);
+        QCOMPARE(document.GetRoot()->ChildCount(), 2);
     }
 
     void continueDrawingKeepsTheLastPoint()
