@@ -364,9 +364,9 @@ private:
     void PreviewRubberSegment(const CSVGPoint &point);
     void PreviewPathCurve(const CSVGPoint &point);
     void DropRubberPoint();
-    void AddRubberPoint();
-    void AddRubberSegment();
+    void ContinueShape();
     void DropRubberSegment();
+    void RecordContinuation();
     void DropDegenerateShape();
 
     // Arrow tool (svgarrowtool.cpp)
@@ -489,4 +489,9 @@ private:
     CSVGTileGrid m_grid;
     bool m_paintingTiles = false;
     CActionComposite *m_pendingAction = nullptr;
+    // The finished shape that a drawing tool goes on drawing, and its
+    // geometry attribute from before, for the one undo step it becomes.
+    CSVGElement *m_continued = nullptr;
+    std::wstring m_continuedFrom;
+    std::wstring m_continuedGeometry;
 };

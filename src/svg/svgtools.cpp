@@ -101,6 +101,19 @@ bool ToShapeSpace(CSVGElement *element, const CSVGPoint &point, CSVGPoint &local
     return true;
 }
 
+const wchar_t *GeometryName(const CSVGElement *element)
+{
+    return element->GetTagId() == SVGTag::Path ? L"d" : L"points";
+}
+
+// The geometry of a polyline, polygon or path in the form the document writes.
+std::wstring GeometryText(CSVGElement *element)
+{
+    if (element->GetTagId() == SVGTag::Path)
+        return static_cast<CSVGElementPath *>(element)->GetDText();
+    return CSVGElementPolyline::PointsToString(static_cast<CSVGElementPolyline *>(element)->GetPoints());
+}
+
 CSVGPoint Mirrored(float controlX, float controlY, const CSVGPathSeg &about)
 {
     return CSVGPoint(2 * about.x - controlX, 2 * about.y - controlY);
@@ -523,45 +536,52 @@ void CSVGDocument::SetTool(int tool)
         DropRubberSegment();
     if (LeavesUnfinishedShape(m_tool))
         DropDegenerateShape();
+    RecordContinuation();
     m_tool = tool;
+    ContinueShape();
+}
+
+void CSVGDocument::ContinueShape()
+{
     // Chosen as tools, these go on drawing a finished shape. Drawing moves
     // the last point or segment with the pointer: the shape gets one for
     // that, so that its own last point stays where it is. A shape that no
     // pointer position can reach (its transform has no inverse) gets none.
-    CSVGElement *first = GetFirstSelected();
-    if (!first || !first->GetCTM().IsInvertible())
+    const bool poly = m_tool == ToolPolylineDrawing || m_tool == ToolPolygonDrawing;
+    if (!poly && m_tool != ToolPathDrawing)
         return;
-    if (tool == ToolPolylineDrawing || tool == ToolPolygonDrawing)
-        AddRubberPoint();
-    else if (tool == ToolPathDrawing)
-        AddRubberSegment();
-}
-
-void CSVGDocument::AddRubberPoint()
-{
-    CSVGElement *element =
-        FirstSelectedWithTag(m_tool == ToolPolylineDrawing ? SVGTag::Polyline : SVGTag::Polygon);
-    if (!element)
+    CSVGElement *element = FirstSelectedWithTag(m_tool == ToolPolylineDrawing  ? SVGTag::Polyline
+                                                : m_tool == ToolPolygonDrawing ? SVGTag::Polygon
+                                                                               : SVGTag::Path);
+    if (!element || !element->GetCTM().IsInvertible())
         return;
-    auto *poly = static_cast<CSVGElementPolyline *>(element);
-    std::vector<CSVGPoint> points = poly->GetPoints();
-    if (points.empty())
+    const std::wstring geometry = GeometryText(element);
+    if (geometry.empty())
         return;
-    points.push_back(points.back());
-    poly->SetAttribute(L"points", CSVGElementPolyline::PointsToString(points), true);
+    m_continued = element;
+    m_continuedFrom = element->GetAttribute(GeometryName(element));
+    m_continuedGeometry = geometry;
+    if (poly) {
+        auto *polyline = static_cast<CSVGElementPolyline *>(element);
+        std::vector<CSVGPoint> points = polyline->GetPoints();
+        points.push_back(points.back());
+        polyline->SetAttribute(L"points", CSVGElementPolyline::PointsToString(points), true);
+    } else {
+        auto *path = static_cast<CSVGElementPath *>(element);
+        const CSVGPathSeg *last = path->GetSegmentFromEnd(0);
+        path->AppendLineto(last->x, last->y);
+        path->SetAttribute(L"d", path->GetDText(), true);
+    }
     m_contentDirty = true;
 }
 
-void CSVGDocument::AddRubberSegment()
+void CSVGDocument::RecordContinuation()
 {
-    CSVGElement *element = FirstSelectedWithTag(SVGTag::Path);
-    const CSVGPathSeg *last = element ? static_cast<CSVGElementPath *>(element)->GetSegmentFromEnd(0) : nullptr;
-    if (!last)
-        return;
-    auto *path = static_cast<CSVGElementPath *>(element);
-    path->AppendLineto(last->x, last->y);
-    path->SetAttribute(L"d", path->GetDText(), true);
-    m_contentDirty = true;
+    // What was drawn on a finished shape is one undo step.
+    CSVGElement *element = m_continued;
+    m_continued = nullptr;
+    if (element && GeometryText(element) != m_continuedGeometry)
+        m_history->push(new CActionAttr(this, element, GeometryName(element), m_continuedFrom));
 }
 
 void CSVGDocument::DropRubberSegment()

@@ -402,11 +402,20 @@ void tst_SvgTools::continuingKeepsTheLastPoint()
     doc.SetTool(tool);
     doc.SetTool(ToolArrow);
     QTEST(Q(element->GetAttribute(W(name))), "left");
+    QCOMPARE(doc.GetHistory().count(), 0);
+    const QString before = Written(doc);
     doc.SetTool(tool);
     Move(doc, 30, 20);
     QTEST(Q(element->GetAttribute(W(name))), "moved");
     Click(doc, 30, 20);
+    QCOMPARE(doc.GetHistory().count(), 0);
     doc.SetTool(ToolArrow);
+    QTEST(Q(element->GetAttribute(W(name))), "moved");
+    // What was drawn on the shape is one undo step.
+    QCOMPARE(doc.GetHistory().count(), 1);
+    doc.Undo();
+    QCOMPARE(Written(doc), before);
+    doc.Redo();
     QTEST(Q(element->GetAttribute(W(name))), "moved");
 }
 
