@@ -588,7 +588,9 @@ void CSVGDocument::DropRubberSegment()
 {
     CSVGElement *element = FirstSelectedWithTag(SVGTag::Path);
     auto *path = static_cast<CSVGElementPath *>(element);
-    if (!path || path->GetSegmentCount() <= 2)
+    // A path drawn anew keeps the line its first click made.
+    const int kept = element == m_continued ? 1 : 2;
+    if (!path || path->GetSegmentCount() <= kept)
         return;
     // A rubber line that never left the last point adds nothing to the drawing.
     CSVGPathSeg *rubber = path->GetSegmentFromEnd(0);

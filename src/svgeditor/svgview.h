@@ -155,7 +155,7 @@ private:
     void DropPictures(const QMimeData *data, const QPoint &point);
     void KeyPress(QKeyEvent *event);
     void TypeText(const QString &text);
-    // Consumes the event unless it has nothing to commit.
+    // Consumes the event unless it carries neither a commit nor a composition.
     bool InputMethod(QInputMethodEvent *event);
     bool IsSingleImageSelected() const;
     void RestartTimer(int &timerId, int interval);

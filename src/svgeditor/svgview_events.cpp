@@ -382,13 +382,13 @@ void CSVGView::TypeText(const QString &text)
 
 bool CSVGView::InputMethod(QInputMethodEvent *event)
 {
-    // A composition still being edited stays with the input method.
-    if (!event->preeditString().isEmpty())
-        return true;
-    if (event->commitString().isEmpty())
-        return false;
-    TypeText(event->commitString());
-    return true;
+    // An input method may commit one part and go on composing the next in
+    // the same event: the committed part is typed, the composition stays
+    // with the input method.
+    const QString committed = event->commitString();
+    if (!committed.isEmpty())
+        TypeText(committed);
+    return !committed.isEmpty() || !event->preeditString().isEmpty();
 }
 
 bool CSVGView::focusNextPrevChild(bool next)

@@ -387,6 +387,8 @@ void tst_SvgTools::continuingKeepsTheLastPoint_data()
                              << int(ToolPolygonDrawing) << "points" << "0 0 10 0 10 10" << "0 0 10 0 10 10 30 20";
     QTest::newRow("path") << QStringLiteral("<path id=\"s\" d=\"M0 0 L10 10\"/>") << int(ToolPathDrawing) << "d"
                           << "M0.00 0.00 L10.00 10.00" << "M0.00 0.00 L10.00 10.00 L30.00 20.00";
+    QTest::newRow("path of a move only") << QStringLiteral("<path id=\"s\" d=\"M0 0\"/>") << int(ToolPathDrawing)
+                                         << "d" << "M0.00 0.00" << "M0.00 0.00 L30.00 20.00";
 }
 
 void tst_SvgTools::continuingKeepsTheLastPoint()

@@ -333,6 +333,12 @@ private slots:
         QApplication::sendEvent(shown.view, &committed);
         QCOMPARE(QString::fromStdWString(text->GetText()), QStringLiteral("你好"));
         QCOMPARE(shown.view->document().GetCaretIndex(), 2);
+        // A commit that comes with the next composition is typed all the same.
+        QInputMethodEvent both(QStringLiteral("ma"), {});
+        both.setCommitString(QStringLiteral("们"));
+        QApplication::sendEvent(shown.view, &both);
+        QCOMPARE(QString::fromStdWString(text->GetText()), QStringLiteral("你好们"));
+        QCOMPARE(shown.view->document().GetHistory().count(), 3);
     }
 
     void arrowKeysNudgeTheSelection()
