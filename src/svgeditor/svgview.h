@@ -137,8 +137,6 @@ protected:
     void timerEvent(QTimerEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    // While a text is being edited Tab is typed, and the focus stays.
-    bool focusNextPrevChild(bool next) override;
 
 private:
     void Forward(void (CSVGDocument::*operation)());
@@ -153,7 +151,8 @@ private:
     void SetCanvas(const QColor &colour);
     void DropSvgText(const QByteArray &text, const QPoint &point);
     void DropPictures(const QMimeData *data, const QPoint &point);
-    void KeyPress(QKeyEvent *event);
+    // True when the key was typed into the text being edited.
+    bool KeyPress(QKeyEvent *event);
     void TypeText(const QString &text);
     // Consumes the event unless it carries neither a commit nor a composition.
     bool InputMethod(QInputMethodEvent *event);

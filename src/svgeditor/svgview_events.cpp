@@ -311,7 +311,10 @@ bool CSVGView::eventFilter(QObject *watched, QEvent *event)
             MouseMove(mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPos()));
             break;
         case QEvent::KeyPress:
-            KeyPress(static_cast<QKeyEvent *>(event));
+            // A key typed into a text is used up: Tab must not also move
+            // the focus out of the canvas.
+            if (KeyPress(static_cast<QKeyEvent *>(event)))
+                return true;
             break;
         case QEvent::InputMethod:
             if (InputMethod(static_cast<QInputMethodEvent *>(event)))
@@ -324,7 +327,7 @@ bool CSVGView::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void CSVGView::KeyPress(QKeyEvent *event)
+bool CSVGView::KeyPress(QKeyEvent *event)
 {
     static const std::map<int, bool (CSVGDocument::*)()> arrows = {
         {Qt::Key_Down, &CSVGDocument::ArrowDown},
@@ -332,6 +335,7 @@ void CSVGView::KeyPress(QKeyEvent *event)
         {Qt::Key_Left, &CSVGDocument::ArrowLeft},
         {Qt::Key_Right, &CSVGDocument::ArrowRight}};
     const auto arrow = arrows.find(event->key());
+    bool typed = false;
     if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
         // The frame's commands undo and redo; the keys must not type.
     } else if (event->matches(QKeySequence::SelectAll)) {
@@ -358,9 +362,11 @@ void CSVGView::KeyPress(QKeyEvent *event)
     } else if (event->key() == Qt::Key_Escape) {
         SetTool(ToolArrow);
     } else if (IsTypedText(event->text())) {
+        typed = m_document.IsCaretActive();
         TypeText(event->text());
     }
     UpdateTabTitle();
+    return typed;
 }
 
 bool CSVGView::IsTypedText(const QString &text)
@@ -389,11 +395,6 @@ bool CSVGView::InputMethod(QInputMethodEvent *event)
     if (!committed.isEmpty())
         TypeText(committed);
     return !committed.isEmpty() || !event->preeditString().isEmpty();
-}
-
-bool CSVGView::focusNextPrevChild(bool next)
-{
-    return !m_document.IsCaretActive() && QWidget::focusNextPrevChild(next);
 }
 
 void CSVGView::wheelEvent(QWheelEvent *event)

@@ -1,6 +1,7 @@
 #include "actionhistory.h"
 #include "editorfixture.h"
 #include "mainframe.h"
+#include "panepropertytableview.h"
 #include "modalanswer.h"
 #include "svgroot.h"
 #include "svgview.h"
@@ -290,9 +291,14 @@ private slots:
         QTest::keyClick(shown.view, Qt::Key_Left);
         QCOMPARE(document.GetCaretIndex(), 1);
         QTest::keyClick(shown.view, Qt::Key_Backspace);
+        // The property pane is there to take the focus, but Tab types a
+        // blank and leaves the focus in the canvas.
+        if (!shown.frame.propertyPane()->isVisible())
+            shown.frame.perpertyview();
+        QVERIFY(shown.frame.propertyPane()->isVisible());
+        shown.view->setFocus();
         QTest::keyClick(shown.view, Qt::Key_Tab);
-        // Tab typed a blank and left the focus in the canvas.
-        QVERIFY(shown.view->hasFocus());
+        QCOMPARE(shown.frame.focusWidget(), shown.view);
         QTest::keyClick(shown.view, Qt::Key_Return);
         QCOMPARE(QString::fromStdWString(text->GetText()), QStringLiteral(" b"));
         QCOMPARE(document.GetHistory().count(), 6);
