@@ -410,10 +410,12 @@ private:
     void Dissolve(CSVGElement *group, CActionComposite *record);
     void InheritGroupPaint(CActionComposite *record, CSVGElement *group, CSVGElement *child);
     bool DeleteCharacter();
+
     // Keys (svgtextinput.cpp)
     CSVGElement *CaretText();
     void ShowCaret(CSVGElement *text);
     void EditCaretText(CSVGElement *text, const std::wstring &content);
+
     CSVGElement *SingleRootChildSelected() const;
     void MoveLayer(const std::function<void(CSVGElement *)> &move);
     CSVGElement *LowerOverlapSibling(CSVGElement *element);
