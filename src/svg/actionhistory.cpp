@@ -141,6 +141,13 @@ CActionAttr::CActionAttr(CSVGDocument *document, CSVGElement *element, const std
 {
 }
 
+CActionAttr::CActionAttr(CSVGDocument *document, CSVGElement *element, const std::wstring &name,
+                         const std::wstring &oldValue)
+    : CActionBase(Attribute, document), m_element(element), m_name(name), m_oldValue(oldValue),
+      m_newValue(element->GetAttribute(name))
+{
+}
+
 void CActionAttr::Update()
 {
     m_newValue = m_element->GetAttribute(m_name);

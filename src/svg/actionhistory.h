@@ -84,6 +84,9 @@ class CActionAttr : public CActionBase
 {
 public:
     CActionAttr(CSVGDocument *document, CSVGElement *element, const std::wstring &name);
+    // A change already made, with the value from before it.
+    CActionAttr(CSVGDocument *document, CSVGElement *element, const std::wstring &name,
+                const std::wstring &oldValue);
     std::wstring Undo() override;
     std::wstring Redo() override;
     void Update() override;

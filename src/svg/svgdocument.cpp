@@ -281,6 +281,8 @@ void CSVGDocument::ForgetElement(CSVGElement *element)
                       m_selection.end());
     if (m_focusedChild == element)
         m_focusedChild = nullptr;
+    if (m_continued == element)
+        m_continued = nullptr;
     if (m_root == element)
         m_root = nullptr;
     const auto it = m_idMap.find(element->GetId());

@@ -266,6 +266,18 @@ public:
     // Places the caret of the text being edited before a character; -1 for none.
     void SetCaretIndex(int index) { m_caretIndex = index; }
 
+    // Keys on the canvas (svgtextinput.cpp): with a caret placed the arrows
+    // move it inside the text being edited and return true; without one they
+    // nudge the selection one unit, one undo step each, and return false.
+    // Backspace and typed text edit at the caret, one undo step per key. The
+    // caret counts whole characters: wchar_t holds one of any plane here.
+    bool ArrowLeft();
+    bool ArrowRight();
+    bool ArrowUp();
+    bool ArrowDown();
+    bool TextBackspace();
+    void TextInput(const std::wstring &text);
+
     // Mouse tools: the canvas hands its left-button events to these with the
     // widget point and the modifier keys, and shows the cursor (SVGCursorCode)
     // they return; drawing creates shapes, the arrow selects, moves, copies,
@@ -352,6 +364,9 @@ private:
     void PreviewRubberSegment(const CSVGPoint &point);
     void PreviewPathCurve(const CSVGPoint &point);
     void DropRubberPoint();
+    void ContinueShape();
+    void DropRubberSegment();
+    void RecordContinuation();
     void DropDegenerateShape();
 
     // Arrow tool (svgarrowtool.cpp)
@@ -398,6 +413,12 @@ private:
     void Dissolve(CSVGElement *group, CActionComposite *record);
     void InheritGroupPaint(CActionComposite *record, CSVGElement *group, CSVGElement *child);
     bool DeleteCharacter();
+
+    // Keys (svgtextinput.cpp)
+    CSVGElement *CaretText();
+    void ShowCaret(CSVGElement *text);
+    void EditCaretText(CSVGElement *text, const std::wstring &content);
+
     CSVGElement *SingleRootChildSelected() const;
     void MoveLayer(const std::function<void(CSVGElement *)> &move);
     CSVGElement *LowerOverlapSibling(CSVGElement *element);
@@ -473,4 +494,9 @@ private:
     CSVGTileGrid m_grid;
     bool m_paintingTiles = false;
     CActionComposite *m_pendingAction = nullptr;
+    // The finished shape that a drawing tool goes on drawing, and its
+    // geometry attribute from before, for the one undo step it becomes.
+    CSVGElement *m_continued = nullptr;
+    std::wstring m_continuedFrom;
+    std::wstring m_continuedGeometry;
 };

@@ -185,20 +185,12 @@ bool CSVGDocument::DeleteCharacter()
     std::wstring characters = text->GetText();
     if (characters.size() < size_t(m_caretIndex))
         return false;
-    auto *record = new CActionValue(this, text);
-    m_history->push(record);
     // The character after the caret; at the end there is none, and the step
     // is recorded all the same.
     if (size_t(m_caretIndex) < characters.size())
         characters.erase(size_t(m_caretIndex), 1);
-    text->SetText(characters, true);
-    record->Update();
-    auto *shape = static_cast<CSVGElementShape *>(text);
-    shape->BuildPath();
-    shape->UpdateCTM(nullptr);
-    m_marks->rebuildAll();
-    m_marks->updateWithCaret(shape, m_caretIndex);
-    m_overlayDirty = m_contentDirty = true;
+    EditCaretText(text, characters);
+    ShowCaret(text);
     return true;
 }
 

@@ -90,6 +90,19 @@ bool IsDegenerate(CSVGElement *element)
     }
 }
 
+const wchar_t *GeometryName(const CSVGElement *element)
+{
+    return element->GetTagId() == SVGTag::Path ? L"d" : L"points";
+}
+
+// The geometry of a polyline, polygon or path in the form the document writes.
+std::wstring GeometryText(CSVGElement *element)
+{
+    if (element->GetTagId() == SVGTag::Path)
+        return static_cast<CSVGElementPath *>(element)->GetDText();
+    return CSVGElementPolyline::PointsToString(static_cast<CSVGElementPolyline *>(element)->GetPoints());
+}
+
 // The next segment of a path being drawn: a curve continues smoothly out of
 // a curve whose handles stand apart, anything else continues with a line.
 void AppendSegmentTo(CSVGElementPath *path, const CSVGPoint &point)
@@ -496,9 +509,74 @@ void CSVGDocument::SetTool(int tool)
         return;
     if (m_tool == ToolPolylineDrawing || m_tool == ToolPolygonDrawing)
         DropRubberPoint();
+    else if (m_tool == ToolPathDrawing)
+        DropRubberSegment();
     if (LeavesUnfinishedShape(m_tool))
         DropDegenerateShape();
+    RecordContinuation();
     m_tool = tool;
+    ContinueShape();
+}
+
+void CSVGDocument::ContinueShape()
+{
+    // Chosen as tools, these go on drawing a finished shape. Drawing moves
+    // the last point or segment with the pointer: the shape gets one for
+    // that, so that its own last point stays where it is. A shape that no
+    // pointer position can reach (its transform has no inverse) gets none.
+    const bool poly = m_tool == ToolPolylineDrawing || m_tool == ToolPolygonDrawing;
+    if (!poly && m_tool != ToolPathDrawing)
+        return;
+    CSVGElement *element = FirstSelectedWithTag(m_tool == ToolPolylineDrawing  ? SVGTag::Polyline
+                                                : m_tool == ToolPolygonDrawing ? SVGTag::Polygon
+                                                                               : SVGTag::Path);
+    if (!element || !element->GetCTM().IsInvertible())
+        return;
+    const std::wstring geometry = GeometryText(element);
+    if (geometry.empty())
+        return;
+    m_continued = element;
+    m_continuedFrom = element->GetAttribute(GeometryName(element));
+    m_continuedGeometry = geometry;
+    if (poly) {
+        auto *polyline = static_cast<CSVGElementPolyline *>(element);
+        std::vector<CSVGPoint> points = polyline->GetPoints();
+        points.push_back(points.back());
+        polyline->SetAttribute(L"points", CSVGElementPolyline::PointsToString(points), true);
+    } else {
+        auto *path = static_cast<CSVGElementPath *>(element);
+        const CSVGPathSeg *last = path->GetSegmentFromEnd(0);
+        path->AppendLineto(last->x, last->y);
+        path->SetAttribute(L"d", path->GetDText(), true);
+    }
+    m_contentDirty = true;
+}
+
+void CSVGDocument::RecordContinuation()
+{
+    // What was drawn on a finished shape is one undo step.
+    CSVGElement *element = m_continued;
+    m_continued = nullptr;
+    if (element && GeometryText(element) != m_continuedGeometry)
+        m_history->push(new CActionAttr(this, element, GeometryName(element), m_continuedFrom));
+}
+
+void CSVGDocument::DropRubberSegment()
+{
+    CSVGElement *element = FirstSelectedWithTag(SVGTag::Path);
+    auto *path = static_cast<CSVGElementPath *>(element);
+    // A path drawn anew keeps the line its first click made.
+    const int kept = element == m_continued ? 1 : 2;
+    if (!path || path->GetSegmentCount() <= kept)
+        return;
+    // A rubber line that never left the last point adds nothing to the drawing.
+    CSVGPathSeg *rubber = path->GetSegmentFromEnd(0);
+    const CSVGPathSeg *last = path->GetSegmentFromEnd(1);
+    if (rubber->type != CSVGPathSeg::Lineto || rubber->x != last->x || rubber->y != last->y)
+        return;
+    path->RemoveSegment(rubber);
+    path->SetAttribute(L"d", path->GetDText(), true);
+    m_contentDirty = true;
 }
 
 void CSVGDocument::DropRubberPoint()

@@ -97,6 +97,8 @@ public slots:
     void fileSaveAsNC();
 
     // Editing commands on the current document
+    void copy();
+    void paste();
     void perpertyview();
     void OnMenuViewToShow();
     void drawline();
@@ -111,6 +113,7 @@ public slots:
     void drawarc();
     void drawtextv();
     void arrowmatrix();
+    void drawcontinue();
     void drawcustom(QString strText);
     void arrow();
     void zoomin();

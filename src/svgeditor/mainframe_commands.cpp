@@ -319,6 +319,8 @@ void CMainFrame::OnMenuViewToShow()
         m_propertyViewAction->setChecked(m_propertyDock->isVisible());
 }
 
+void CMainFrame::copy() { currentDo(&CSVGView::OnCopy); }
+void CMainFrame::paste() { currentDo(&CSVGView::OnPaste); }
 void CMainFrame::drawline() { setTool(ToolLine); }
 void CMainFrame::drawrect() { setTool(ToolRect); }
 void CMainFrame::drawcircle() { setTool(ToolCircle); }
@@ -331,6 +333,7 @@ void CMainFrame::drawtextAAA() { setTool(ToolTextPlaceholder); }
 void CMainFrame::drawarc() {}
 void CMainFrame::drawtextv() {}
 void CMainFrame::arrowmatrix() {}
+void CMainFrame::drawcontinue() { currentDo(&CSVGView::OnDrawContinue); }
 void CMainFrame::arrow() { setTool(ToolArrow); }
 void CMainFrame::zoomin() { setTool(ToolZoomIn); }
 void CMainFrame::zoomout() { setTool(ToolZoomOut); }

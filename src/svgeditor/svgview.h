@@ -12,6 +12,7 @@
 
 class CMainFrame;
 class QAction;
+class QInputMethodEvent;
 class QKeyEvent;
 class QMimeData;
 
@@ -94,6 +95,8 @@ public:
     void LeftButtonPress(const QPoint &point);
     void LeftButtonRelease(const QPoint &point);
     void MouseMove(const QPoint &point);
+    // Whether a key's text is typed into the text being edited.
+    static bool IsTypedText(const QString &text);
 
 public slots:
     void OntextChanged(const QString &strName, const QString &strValue);
@@ -115,6 +118,8 @@ public slots:
     void OnDrawPath();
     void OnDrawText();
     void OnDrawImage(const QString &strFilePath);
+    // Goes on drawing the one selected polyline, polygon or path.
+    void OnDrawContinue();
     void OnCanvasNoBack();
     void OnCanvasDeepBlue();
     void OnCanvasMidBlue();
@@ -146,7 +151,11 @@ private:
     void SetCanvas(const QColor &colour);
     void DropSvgText(const QByteArray &text, const QPoint &point);
     void DropPictures(const QMimeData *data, const QPoint &point);
-    void KeyPress(QKeyEvent *event);
+    // True when the key was typed into the text being edited.
+    bool KeyPress(QKeyEvent *event);
+    void TypeText(const QString &text);
+    // Consumes the event unless it carries neither a commit nor a composition.
+    bool InputMethod(QInputMethodEvent *event);
     bool IsSingleImageSelected() const;
     void RestartTimer(int &timerId, int interval);
     void NoteActivity();

@@ -13,10 +13,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -100,6 +104,17 @@ void CSVGView::OnDrawPolyline() { SetTool(ToolPolyline); }
 void CSVGView::OnDrawPolygon() { SetTool(ToolPolygon); }
 void CSVGView::OnDrawPath() { SetTool(ToolPath); }
 void CSVGView::OnDrawText() { SetTool(ToolText); }
+
+void CSVGView::OnDrawContinue()
+{
+    static const std::map<int, int> tools = {{SVGTag::Polyline, ToolPolylineDrawing},
+                                             {SVGTag::Polygon, ToolPolygonDrawing},
+                                             {SVGTag::Path, ToolPathDrawing}};
+    CSVGElement *element = m_document.GetSingleSelected(false);
+    const auto tool = element ? tools.find(element->GetTagId()) : tools.end();
+    if (tool != tools.end())
+        SetTool(tool->second);
+}
 
 void CSVGView::SetCanvas(const QColor &colour)
 {
@@ -296,7 +311,14 @@ bool CSVGView::eventFilter(QObject *watched, QEvent *event)
             MouseMove(mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPos()));
             break;
         case QEvent::KeyPress:
-            KeyPress(static_cast<QKeyEvent *>(event));
+            // A key typed into a text is used up: Tab must not also move
+            // the focus out of the canvas.
+            if (KeyPress(static_cast<QKeyEvent *>(event)))
+                return true;
+            break;
+        case QEvent::InputMethod:
+            if (InputMethod(static_cast<QInputMethodEvent *>(event)))
+                return true;
             break;
         default:
             break;
@@ -305,9 +327,18 @@ bool CSVGView::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void CSVGView::KeyPress(QKeyEvent *event)
+bool CSVGView::KeyPress(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::SelectAll)) {
+    static const std::map<int, bool (CSVGDocument::*)()> arrows = {
+        {Qt::Key_Down, &CSVGDocument::ArrowDown},
+        {Qt::Key_Up, &CSVGDocument::ArrowUp},
+        {Qt::Key_Left, &CSVGDocument::ArrowLeft},
+        {Qt::Key_Right, &CSVGDocument::ArrowRight}};
+    const auto arrow = arrows.find(event->key());
+    bool typed = false;
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        // The frame's commands undo and redo; the keys must not type.
+    } else if (event->matches(QKeySequence::SelectAll)) {
         m_document.SelectAll();
         RepaintWhenAsked();
     } else if (event->matches(QKeySequence::Copy)) {
@@ -316,12 +347,54 @@ void CSVGView::KeyPress(QKeyEvent *event)
         OnPaste();
     } else if (event->key() == Qt::Key_F5) {
         ReloadFile();
+    } else if (event->key() == Qt::Key_Backspace) {
+        if (m_document.TextBackspace()) {
+            NoteActivity();
+            RepaintWhenAsked();
+            UpdatePropertyPane();
+        }
     } else if (event->key() == Qt::Key_Delete) {
         OnDel();
+    } else if (arrow != arrows.end()) {
+        if ((m_document.*arrow->second)())
+            NoteActivity();
+        RepaintWhenAsked();
     } else if (event->key() == Qt::Key_Escape) {
         SetTool(ToolArrow);
+    } else if (IsTypedText(event->text())) {
+        typed = m_document.IsCaretActive();
+        TypeText(event->text());
     }
     UpdateTabTitle();
+    return typed;
+}
+
+bool CSVGView::IsTypedText(const QString &text)
+{
+    // Enter and Tab type their characters; a Ctrl chord's control character
+    // would make the saved file unreadable.
+    const auto typed = [](QChar c) {
+        return c == QLatin1Char('\r') || c == QLatin1Char('\t') || c.category() != QChar::Other_Control;
+    };
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), typed);
+}
+
+void CSVGView::TypeText(const QString &text)
+{
+    m_document.TextInput(text.toStdWString());
+    NoteActivity();
+    RepaintWhenAsked();
+}
+
+bool CSVGView::InputMethod(QInputMethodEvent *event)
+{
+    // An input method may commit one part and go on composing the next in
+    // the same event: the committed part is typed, the composition stays
+    // with the input method.
+    const QString committed = event->commitString();
+    if (!committed.isEmpty())
+        TypeText(committed);
+    return !committed.isEmpty() || !event->preeditString().isEmpty();
 }
 
 void CSVGView::wheelEvent(QWheelEvent *event)

@@ -197,13 +197,17 @@ void tst_SvgProperties::undoWhileDrawing_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("historyUndone");
+    // Choosing a drawing tool goes on drawing the shape: it gets a rubber
+    // point or segment on its last one, and that is what Undo takes back
+    // first; the next move of the pointer then takes the last point over.
     QTest::newRow("polyline") << "<polyline id=\"s\" points=\"0,0 10,0 10,10\"/>" << 6 << "points"
-                              << "0 0 10 0" << false;
-    QTest::newRow("polygon") << "<polygon id=\"s\" points=\"0,0 10,0\"/>" << 8 << "points" << "0 0"
+                              << "0 0 10 0 10 10" << false;
+    QTest::newRow("polygon") << "<polygon id=\"s\" points=\"0,0 10,0\"/>" << 8 << "points" << "0 0 10 0"
                              << false;
-    QTest::newRow("path of two segments") << "<path id=\"s\" d=\"M0 0 L10 10\"/>" << 10 << "d" << "M0.00 0.00"
-                                          << false;
-    QTest::newRow("path of one segment") << "<path id=\"s\" d=\"M0 0\"/>" << 10 << "d" << "M0 0" << false;
+    QTest::newRow("path of two segments") << "<path id=\"s\" d=\"M0 0 L10 10\"/>" << 10 << "d"
+                                          << "M0.00 0.00 L10.00 10.00" << false;
+    QTest::newRow("path of one segment") << "<path id=\"s\" d=\"M0 0\"/>" << 10 << "d" << "M0.00 0.00"
+                                         << false;
     QTest::newRow("path with the polyline tool") << "<path id=\"s\" d=\"M0 0 L10 10\"/>" << 6 << "d"
                                                  << "M0 0 L10 10" << false;
     QTest::newRow("arrow tool") << "<polyline id=\"s\" points=\"0,0 10,0\"/>" << 0 << "points" << "0,0 10,0"

@@ -28,6 +28,8 @@ private slots:
     void regularPolygon();
     void polygonDrawnWithAlt();
     void polylineLosesItsRubberPoint();
+    void continuingKeepsTheLastPoint_data();
+    void continuingKeepsTheLastPoint();
     void pathClickAndDragMakesASmoothCurve();
     void shapesWithoutInverseGetNoPoint_data();
     void shapesWithoutInverseGetNoPoint();
@@ -334,6 +336,54 @@ void tst_SvgTools::polylineLosesItsRubberPoint()
     CSVGElement *polyline = TopLevel(doc).front();
     QCOMPARE(Q(polyline->GetAttribute(L"points")), QStringLiteral("0 0 30 0"));
     QCOMPARE(doc.GetHistory().count(), 1);
+}
+
+void tst_SvgTools::continuingKeepsTheLastPoint_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("moved");
+    QTest::newRow("polyline") << QStringLiteral("<polyline id=\"s\" points=\"0,0 10,0 10,10\"/>")
+                              << int(ToolPolylineDrawing) << "points" << "0 0 10 0 10 10"
+                              << "0 0 10 0 10 10 30 20";
+    QTest::newRow("polygon") << QStringLiteral("<polygon id=\"s\" points=\"0,0 10,0 10,10\"/>")
+                             << int(ToolPolygonDrawing) << "points" << "0 0 10 0 10 10" << "0 0 10 0 10 10 30 20";
+    QTest::newRow("path") << QStringLiteral("<path id=\"s\" d=\"M0 0 L10 10\"/>") << int(ToolPathDrawing) << "d"
+                          << "M0.00 0.00 L10.00 10.00" << "M0.00 0.00 L10.00 10.00 L30.00 20.00";
+    QTest::newRow("path of a move only") << QStringLiteral("<path id=\"s\" d=\"M0 0\"/>") << int(ToolPathDrawing)
+                                         << "d" << "M0.00 0.00" << "M0.00 0.00 L30.00 20.00";
+}
+
+void tst_SvgTools::continuingKeepsTheLastPoint()
+{
+    QFETCH(QString, shape);
+    QFETCH(int, tool);
+    QFETCH(QString, name);
+    CSVGDocument doc;
+    Show(doc, shape);
+    CSVGElement *element = doc.GetElementById(L"s");
+    doc.SelectElement(element, Qt::green);
+    // Chosen and left again at once: the shape is as it was.
+    doc.SetTool(tool);
+    doc.SetTool(ToolArrow);
+    QTEST(Q(element->GetAttribute(W(name))), "left");
+    QCOMPARE(doc.GetHistory().count(), 0);
+    const QString before = Written(doc);
+    doc.SetTool(tool);
+    Move(doc, 30, 20);
+    QTEST(Q(element->GetAttribute(W(name))), "moved");
+    Click(doc, 30, 20);
+    QCOMPARE(doc.GetHistory().count(), 0);
+    doc.SetTool(ToolArrow);
+    QTEST(Q(element->GetAttribute(W(name))), "moved");
+    // What was drawn on the shape is one undo step.
+    QCOMPARE(doc.GetHistory().count(), 1);
+    doc.Undo();
+    QCOMPARE(Written(doc), before);
+    doc.Redo();
+    QTEST(Q(element->GetAttribute(W(name))), "moved");
 }
 
 void tst_SvgTools::pathClickAndDragMakesASmoothCurve()

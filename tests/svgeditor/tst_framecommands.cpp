@@ -6,6 +6,10 @@
 #include "svgview.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QtTest>
 
@@ -48,6 +52,18 @@ QStringList actionTexts(const QList<QAction *> &actions)
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     return texts;
 }
+
+// Takes the addresses the desktop is asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
 
 } // namespace
 
@@ -166,6 +182,37 @@ private slots:
                                                     "用默认程序打开", "重新加载"}));
         QCOMPARE(actions[4]->data().toString(), QStringLiteral("/tmp/a#b?.svg"));
         QVERIFY(frame.tabMenuActions(1, &owner).size() == 3);
+    }
+
+    void tabMenuHandsFilesToTheDesktop()
+    {
+        // The desktop's file handler is replaced by one that records the
+        // addresses; a '#' or '?' in the name stays part of the path.
+        EditorFixture files;
+        const QString path = files.svg("a#b?.svg", squareRect());
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        CMainFrame frame;
+        frame.currentView()->setFilePath(path);
+        QObject owner;
+        const QList<QAction *> actions = frame.tabMenuActions(0, &owner);
+        actions[4]->trigger();
+        actions[5]->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(recorder.urls,
+                 QList<QUrl>({QUrl::fromLocalFile(QFileInfo(path).absolutePath()), QUrl::fromLocalFile(path)}));
+        QCOMPARE(recorder.urls.last().toLocalFile(), path);
+    }
+
+    void copyAndPasteCommands()
+    {
+        CMainFrame frame;
+        selectedSquare(frame);
+        frame.copy();
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("<rect")));
+        frame.paste();
+        QCOMPARE(frame.currentView()->document().GetRoot()->ChildCount(), 2);
+        QApplication::clipboard()->clear();
     }
 
     void droppedSvgOpens()

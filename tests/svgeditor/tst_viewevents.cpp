@@ -1,11 +1,17 @@
+#include "actionhistory.h"
 #include "editorfixture.h"
 #include "mainframe.h"
+#include "panepropertytableview.h"
+#include "modalanswer.h"
+#include "svgroot.h"
 #include "svgview.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
@@ -77,6 +83,14 @@ struct ShownView
         QTest::qWaitForWindowExposed(&frame);
     }
 };
+
+// A text placed with the text tool, its caret at 0.
+CSVGElement *placedCaret(ShownView &shown)
+{
+    shown.view->SetTool(ToolText);
+    QTest::mouseClick(shown.view, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    return onlyElement(shown.view->document(), SVGTag::Text);
+}
 
 } // namespace
 
@@ -264,6 +278,140 @@ private slots:
         QCOMPARE(attribute(image, L"x").toInt(), docCentre.x() - 5);
         QCOMPARE(attribute(image, L"y").toInt(), docCentre.y() - 2);
         QVERIFY(attribute(image, L"xlink:href").startsWith(QStringLiteral("data:image/png; base64, ")));
+    }
+
+    void keysEditTheTextAtTheCaret()
+    {
+        ShownView shown;
+        CSVGDocument &document = shown.view->document();
+        CSVGElement *text = placedCaret(shown);
+        QVERIFY(text);
+        QTest::keyClicks(shown.view, QStringLiteral("ab"));
+        QCOMPARE(QString::fromStdWString(text->GetText()), QStringLiteral("ab"));
+        QTest::keyClick(shown.view, Qt::Key_Left);
+        QCOMPARE(document.GetCaretIndex(), 1);
+        QTest::keyClick(shown.view, Qt::Key_Backspace);
+        // The property pane is there to take the focus, but Tab types a
+        // blank and leaves the focus in the canvas.
+        if (!shown.frame.propertyPane()->isVisible())
+            shown.frame.perpertyview();
+        QVERIFY(shown.frame.propertyPane()->isVisible());
+        shown.view->setFocus();
+        QTest::keyClick(shown.view, Qt::Key_Tab);
+        QCOMPARE(shown.frame.focusWidget(), shown.view);
+        QTest::keyClick(shown.view, Qt::Key_Return);
+        QCOMPARE(QString::fromStdWString(text->GetText()), QStringLiteral(" b"));
+        QCOMPARE(document.GetHistory().count(), 6);
+        QCOMPARE(document.GetCaretIndex(), 1);
+    }
+
+    void chordsTypeNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("undo") << int(Qt::Key_Z) << QStringLiteral("\x1a");
+        QTest::newRow("redo") << int(Qt::Key_Y) << QStringLiteral("\x19");
+        QTest::newRow("save") << int(Qt::Key_S) << QStringLiteral("\x13");
+    }
+
+    void chordsTypeNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        ShownView shown;
+        CSVGElement *element = placedCaret(shown);
+        const int records = shown.view->document().GetHistory().count();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, text);
+        QApplication::sendEvent(shown.view, &press);
+        QCOMPARE(QString::fromStdWString(element->GetText()), QString());
+        QCOMPARE(shown.view->document().GetHistory().count(), records);
+    }
+
+    void inputMethodCommitsOnlyFinishedText()
+    {
+        ShownView shown;
+        CSVGElement *text = placedCaret(shown);
+        QInputMethodEvent composing(QStringLiteral("ni"), {});
+        QApplication::sendEvent(shown.view, &composing);
+        QCOMPARE(QString::fromStdWString(text->GetText()), QString());
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("你好"));
+        QApplication::sendEvent(shown.view, &committed);
+        QCOMPARE(QString::fromStdWString(text->GetText()), QStringLiteral("你好"));
+        QCOMPARE(shown.view->document().GetCaretIndex(), 2);
+        // A commit that comes with the next composition is typed all the same.
+        QInputMethodEvent both(QStringLiteral("ma"), {});
+        both.setCommitString(QStringLiteral("们"));
+        QApplication::sendEvent(shown.view, &both);
+        QCOMPARE(QString::fromStdWString(text->GetText()), QStringLiteral("你好们"));
+        QCOMPARE(shown.view->document().GetHistory().count(), 3);
+    }
+
+    void arrowKeysNudgeTheSelection()
+    {
+        ShownView shown;
+        CSVGDocument &document = shown.view->document();
+        QVERIFY(document.LoadFromBuff(L"<svg width=\"100\" height=\"100\"><rect id=\"r\" x=\"10\" y=\"10\" "
+                                      L"width=\"5\" height=\"5\"/></svg>"));
+        document.SelectElement(document.GetElementById(L"r"), Qt::green);
+        QTest::keyClick(shown.view, Qt::Key_Down);
+        QTest::keyClick(shown.view, Qt::Key_Right);
+        QTest::keyClick(shown.view, Qt::Key_Right);
+        const CSVGRect box = document.GetSelectionBBox();
+        QCOMPARE(qRound(box.x), 12);
+        QCOMPARE(qRound(box.y), 11);
+        QCOMPARE(document.GetHistory().count(), 3);
+    }
+
+    void commandKeys()
+    {
+        EditorFixture files;
+        const QString path = files.svg("two.svg", squareRect() + squareRect());
+        ShownView shown;
+        CSVGDocument &document = shown.view->document();
+        QVERIFY(document.LoadFromFile(path));
+        shown.view->setFilePath(path);
+        QTest::keyClick(shown.view, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(document.GetSelection().size(), size_t(2));
+        QTest::keyClick(shown.view, Qt::Key_Delete);
+        QCOMPARE(document.GetRoot()->ChildCount(), 0);
+        QVERIFY(document.IsModified());
+
+        // F5 on a changed drawing asks first; Cancel keeps the changes.
+        answerNextMessageBox(QMessageBox::Cancel);
+        QTest::keyClick(shown.view, Qt::Key_F5);
+        QCOMPARE(document.GetRoot()->ChildCount(), 0);
+        answerNextMessageBox(QMessageBox::Discard);
+        QTest::keyClick(shown.view, Qt::Key_F5);
+        QCOMPARE(document.GetRoot()->ChildCount(), 2);
+    }
+
+    void continueDrawingKeepsTheLastPoint()
+    {
+        ShownView shown;
+        CSVGDocument &document = shown.view->document();
+        QVERIFY(document.LoadFromBuff(L"<svg width=\"400\" height=\"300\"><polyline id=\"p\" "
+                                      L"points=\"0,0 10,0 10,10\"/><rect id=\"r\" width=\"5\" height=\"5\"/></svg>"));
+        document.SelectElement(document.GetElementById(L"r"), Qt::green);
+        shown.frame.drawcontinue();
+        QCOMPARE(document.GetTool(), int(ToolArrow));
+        document.ClearSelection();
+        CSVGElement *polyline = document.GetElementById(L"p");
+        document.SelectElement(polyline, Qt::green);
+        shown.frame.drawcontinue();
+        QCOMPARE(document.GetTool(), int(ToolPolylineDrawing));
+        // Widget (100, 100) is document (0, 0).
+        sendMouse(shown.view, QEvent::MouseMove, QPoint(130, 120), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(attribute(polyline, L"points"), QStringLiteral("0 0 10 0 10 10 30 20"));
+        QTest::mouseClick(shown.view, Qt::LeftButton, Qt::NoModifier, QPoint(130, 120));
+        QTest::keyClick(shown.view, Qt::Key_Escape);
+        QCOMPARE(document.GetTool(), int(ToolArrow));
+        QCOMPARE(attribute(polyline, L"points"), QStringLiteral("0 0 10 0 10 10 30 20"));
+
+        // Continued and left at once, the shape is as it was.
+        shown.frame.drawcontinue();
+        shown.frame.arrow();
+        QCOMPARE(attribute(polyline, L"points"), QStringLiteral("0 0 10 0 10 10 30 20"));
     }
 };
 
