@@ -239,6 +239,10 @@ private:
     void connectPanelEditing();
     layerGraphicsItem *firstSelectedItem() const;
     QVector<layerGraphicsItem *> selectedLayoutItems() const;
+    // The item the panel is being filled from: while it is set, the values
+    // the panel writes back go into that item only, so showing one item of a
+    // selection never copies its settings over the others.
+    layerGraphicsItem *itemBeingShown = nullptr;
     layerGraphicsSVGItem *firstSelectedSvgItem(int kind) const;
     void showSections(const layerGraphicsItem *item);
     void showValues(layerGraphicsItem *item);

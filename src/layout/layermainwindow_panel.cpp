@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGraphicsEllipseItem>
 #include <QImageReader>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace {
@@ -79,6 +80,7 @@ void layerMainWindow::updateAttribute(layerGraphicsItem *item)
         emit preViewBtnEnable(true);
         if (ui->toolButton_camera->isChecked())
             ui->toolButton_camera->click();
+        const QScopedValueRollback<layerGraphicsItem *> shown(itemBeingShown, item);
         showSections(item);
         showValues(item);
     } else {
@@ -262,6 +264,8 @@ layerGraphicsItem *layerMainWindow::firstSelectedItem() const
 
 QVector<layerGraphicsItem *> layerMainWindow::selectedLayoutItems() const
 {
+    if (itemBeingShown)
+        return {itemBeingShown};
     QVector<layerGraphicsItem *> items;
     for (QGraphicsItem *each : scene->selectedItems()) {
         if (auto *item = dynamic_cast<layerGraphicsItem *>(each))

@@ -171,6 +171,7 @@ private slots:
     void noItemEmptiesThePanel();
     void bandOfItemsShowsTheOutputOnly();
     void shownValuesAreWrittenBack();
+    void showingOneItemLeavesTheOthersAlone();
     void powerSlidersShowWholePercent();
     void equalPowerRangeShowsNothingAndKeepsS();
     void lowestPowerFollowsTheHighestDown();
@@ -284,6 +285,30 @@ void tst_PropertyPanel::shownValuesAreWrittenBack()
     layerGraphicsItemRect *item = addShape<layerGraphicsItemRect>(window, QSizeF(20, 10));
     QCOMPARE(item->getRunSpeed(), 11999);
     QCOMPARE(control<QSlider>(&window, "runSpeed")->value(), 11999);
+}
+
+// Selecting a band of items shows the first; the others keep their own
+// speeds and powers until the user moves a slider, which then sets them all.
+void tst_PropertyPanel::showingOneItemLeavesTheOthersAlone()
+{
+    PanelWindow window;
+    layerGraphicsItemRect *slow = addShape<layerGraphicsItemRect>(window, QSizeF(7, 7));
+    layerGraphicsItemRect *fast = addShape<layerGraphicsItemRect>(window, QSizeF(7, 7), QPointF(10, 0));
+    slow->setRunSpeed(6000);
+    slow->setLaserPowerPercent(10);
+    fast->setRunSpeed(9000);
+    fast->setLaserPowerPercent(80);
+    const int fastPower = fast->getLaserPower();
+    slow->setSelected(true);
+    fast->setSelected(true);
+    window.updateAttribute(slow);
+    QCOMPARE(control<QSlider>(&window, "runSpeed")->value(), 6000);
+    QCOMPARE(fast->getRunSpeed(), 9000);
+    QCOMPARE(fast->getLaserPower(), fastPower);
+
+    control<QSlider>(&window, "runSpeed")->setValue(7000);
+    QCOMPARE(slow->getRunSpeed(), 7000);
+    QCOMPARE(fast->getRunSpeed(), 7000);
 }
 
 void tst_PropertyPanel::powerSlidersShowWholePercent()
