@@ -86,6 +86,7 @@ void GalleryPhotoWidget::leaveEvent(QEvent *event)
 
 void GalleryPhotoWidget::mousePressEvent(QMouseEvent *event)
 {
+    m_pressedHere = true;
     animate("m_pressValue", 1.0);
     QPushButton::mousePressEvent(event);
 }
@@ -96,9 +97,14 @@ void GalleryPhotoWidget::mouseReleaseEvent(QMouseEvent *event)
     QPushButton::mouseReleaseEvent(event);
 }
 
+// A click on a folder tile replaces the page, and the new tiles slide in
+// under the pointer: the second half of that double click must not open
+// whichever job happens to pass there. Only a tile that took the first
+// press reports it.
 void GalleryPhotoWidget::mouseDoubleClickEvent(QMouseEvent *)
 {
-    emit doubleClickFile(m_path);
+    if (m_pressedHere)
+        emit doubleClickFile(m_path);
 }
 
 void GalleryPhotoWidget::paintEvent(QPaintEvent *)

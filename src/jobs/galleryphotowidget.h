@@ -58,6 +58,7 @@ private:
     void animate(const char *property, double target);
 
     bool m_entered = false;
+    bool m_pressedHere = false;
     QPixmap m_picture;
     QString m_path;
     bool m_isFile = false;

@@ -186,6 +186,16 @@ void tst_Gallery::doubleClickReportsThePath()
     QCOMPARE(doubleClicks.size(), 1);
     QCOMPARE(doubleClicks.first().first().toString(), QStringLiteral(":/ResourceMode/x.nc"));
     QCOMPARE(clicks.size(), 1);
+
+    // A tile that slid under the pointer after the first click of a double
+    // click landed on another tile gets only the double click: it opens nothing.
+    GalleryPhotoWidget newcomer(tileData(80, 80, QStringLiteral(":/ResourceMode/y.nc")));
+    newcomer.show();
+    QSignalSpy newcomerDoubleClicks(&newcomer, &GalleryPhotoWidget::doubleClickFile);
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(40, 40), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(&newcomer, &second);
+    QCOMPARE(newcomerDoubleClicks.size(), 0);
 }
 
 void tst_Gallery::gridSlidesTilesToTheirCells()
