@@ -2,6 +2,8 @@
 
 #include "gallerygeometry.h"
 
+#include <QCursor>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
@@ -82,6 +84,18 @@ void GalleryPhotoWidget::leaveEvent(QEvent *event)
     animate("m_pressValue", 0.0);
     m_entered = false;
     QPushButton::leaveEvent(event);
+}
+
+void GalleryPhotoWidget::followPointer()
+{
+    const bool over = rect().contains(mapFromGlobal(QCursor::pos()));
+    if (over == m_entered)
+        return;
+    QEvent crossing(over ? QEvent::Enter : QEvent::Leave);
+    if (over)
+        enterEvent(&crossing);
+    else
+        leaveEvent(&crossing);
 }
 
 void GalleryPhotoWidget::mousePressEvent(QMouseEvent *event)
