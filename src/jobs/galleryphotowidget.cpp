@@ -2,6 +2,8 @@
 
 #include "gallerygeometry.h"
 
+#include <QCursor>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
@@ -84,8 +86,21 @@ void GalleryPhotoWidget::leaveEvent(QEvent *event)
     QPushButton::leaveEvent(event);
 }
 
+void GalleryPhotoWidget::followPointer()
+{
+    const bool over = rect().contains(mapFromGlobal(QCursor::pos()));
+    if (over == m_entered)
+        return;
+    QEvent crossing(over ? QEvent::Enter : QEvent::Leave);
+    if (over)
+        enterEvent(&crossing);
+    else
+        leaveEvent(&crossing);
+}
+
 void GalleryPhotoWidget::mousePressEvent(QMouseEvent *event)
 {
+    m_pressedHere = true;
     animate("m_pressValue", 1.0);
     QPushButton::mousePressEvent(event);
 }
@@ -96,9 +111,14 @@ void GalleryPhotoWidget::mouseReleaseEvent(QMouseEvent *event)
     QPushButton::mouseReleaseEvent(event);
 }
 
+// A click on a folder tile replaces the page, and the new tiles slide in
+// under the pointer: the second half of that double click must not open
+// whichever job happens to pass there. Only a tile that took the first
+// press reports it.
 void GalleryPhotoWidget::mouseDoubleClickEvent(QMouseEvent *)
 {
-    emit doubleClickFile(m_path);
+    if (m_pressedHere)
+        emit doubleClickFile(m_path);
 }
 
 void GalleryPhotoWidget::paintEvent(QPaintEvent *)

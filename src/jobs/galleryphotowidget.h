@@ -41,6 +41,11 @@ public:
     void setPressValue(double value);
 
     int shadeAlpha() const { return int(m_pressValue * 127); }
+
+    // Qt tells a widget that the pointer came or went only when the pointer
+    // moves, not when the widget slides: after a slide the tile takes up or
+    // drops its hover by where the pointer is.
+    void followPointer();
     QRect frameRect() const;
 
 signals:
@@ -58,6 +63,7 @@ private:
     void animate(const char *property, double target);
 
     bool m_entered = false;
+    bool m_pressedHere = false;
     QPixmap m_picture;
     QString m_path;
     bool m_isFile = false;

@@ -33,6 +33,7 @@ void GalleryWidget::layoutTiles()
         slide->setStartValue(m_tiles[i]->pos());
         slide->setEndValue(cells.positions[i]);
         slide->setEasingCurve(QEasingCurve::OutQuad);
+        connect(slide, &QPropertyAnimation::finished, m_tiles[i], &GalleryPhotoWidget::followPointer);
         slide->start(QAbstractAnimation::DeleteWhenStopped);
     }
 }

@@ -50,6 +50,7 @@ private slots:
 
     void gridSlidesTilesToTheirCells();
     void cellsTakeTheSizeOfTheTileBuiltLast();
+    void slidingTilesFollowThePointer();
 };
 
 void tst_Gallery::cells_data()
@@ -186,6 +187,16 @@ void tst_Gallery::doubleClickReportsThePath()
     QCOMPARE(doubleClicks.size(), 1);
     QCOMPARE(doubleClicks.first().first().toString(), QStringLiteral(":/ResourceMode/x.nc"));
     QCOMPARE(clicks.size(), 1);
+
+    // A tile that slid under the pointer after the first click of a double
+    // click landed on another tile gets only the double click: it opens nothing.
+    GalleryPhotoWidget newcomer(tileData(80, 80, QStringLiteral(":/ResourceMode/y.nc")));
+    newcomer.show();
+    QSignalSpy newcomerDoubleClicks(&newcomer, &GalleryPhotoWidget::doubleClickFile);
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(40, 40), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(&newcomer, &second);
+    QCOMPARE(newcomerDoubleClicks.size(), 0);
 }
 
 void tst_Gallery::gridSlidesTilesToTheirCells()
@@ -227,6 +238,27 @@ void tst_Gallery::cellsTakeTheSizeOfTheTileBuiltLast()
     QTest::qWait(kPastSlide);
     QCOMPARE(grid.tiles()[1]->pos(), QPoint(100, 10));
     QCOMPARE(grid.tiles()[2]->pos(), QPoint(190, 10));
+}
+
+// A new page's tiles start stacked under a pointer that does not move: the
+// one on top is told the pointer came, then slides away to its cell.
+void tst_Gallery::slidingTilesFollowThePointer()
+{
+    GalleryWidget grid;
+    grid.resize(500, 300);
+    for (int i = 0; i < 3; ++i)
+        grid.tiles().append(new GalleryPhotoWidget(tileData(100, 100), grid.contentWidget()));
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QCursor::setPos(grid.contentWidget()->mapToGlobal(QPoint(50, 50)));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(grid.tiles().last(), &enter);
+    grid.layoutTiles();
+    QTest::qWait(kPastSlide + kPastTileAnimation);
+    QCOMPARE(grid.tiles().first()->pressValue(), 0.4);
+    QCOMPARE(grid.tiles().first()->borderW(), 0.0);
+    QCOMPARE(grid.tiles().last()->pressValue(), 0.0);
+    QCOMPARE(grid.tiles().last()->borderW(), 1.0);
 }
 
 int runGalleryTests(int argc, char **argv)

@@ -61,6 +61,7 @@ private:
     QStringList paths() const;
     GalleryPhotoWidget *tile(const QString &path) const;
     void click(const QString &path);
+    static void doubleClick(GalleryPhotoWidget *target);
     void search(const QString &key);
     void chooseWorkKind(int row, bool confirm);
     QString label() const { return m_window->ui->label_11->text(); }
@@ -126,6 +127,13 @@ void tst_LibraryPages::click(const QString &path)
     settle();
 }
 
+// As a double click arrives: the click of its first press, then the double click.
+void tst_LibraryPages::doubleClick(GalleryPhotoWidget *target)
+{
+    QTest::mouseClick(target, Qt::LeftButton);
+    QTest::mouseDClick(target, Qt::LeftButton);
+}
+
 void tst_LibraryPages::search(const QString &key)
 {
     m_window->ui->lineEdit_findName->setText(key);
@@ -138,7 +146,7 @@ void tst_LibraryPages::chooseWorkKind(int row, bool confirm)
     const char *button = confirm ? "btnConfirm" : "btnCancel";
     answerNextModal<switchModeTips>(
         [button](switchModeTips *dialog) { dialog->findChild<QPushButton *>(QLatin1String(button))->click(); });
-    QTest::mouseDClick(tile(kWorkKinds[row]), Qt::LeftButton);
+    doubleClick(tile(kWorkKinds[row]));
     settle();
 }
 
@@ -268,7 +276,7 @@ void tst_LibraryPages::searchFromADoubleClickedJob()
 {
     openWindow(1);
     show(kX11);
-    QTest::mouseDClick(tile(kX11Job), Qt::LeftButton);
+    doubleClick(tile(kX11Job));
     QVERIFY(label().contains(QLatin1String("<span style=\"color:red;\">")));
     search(QStringLiteral("11"));
     QCOMPARE(paths(), QStringList({QString(), kX11Job}));
