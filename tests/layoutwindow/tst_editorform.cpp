@@ -16,6 +16,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -91,6 +92,8 @@ private slots:
     void contrastBoxAndSliderMirror();
     void brightnessDragRecomputesOnRelease();
     void languageChangeRerunsTheFormTexts();
+    void panelFitsItsWidthInOtherLanguages_data();
+    void panelFitsItsWidthInOtherLanguages();
     void cameraButtonSlidesThePanel();
     void shapeButtonRestartsTheLastShape();
     void statusTextsOverTheCanvas();
@@ -261,6 +264,37 @@ void tst_EditorForm::languageChangeRerunsTheFormTexts()
 
     window.retranslateAll();
     QCOMPARE(cursor->text(), QStringLiteral("选择"));
+}
+
+void tst_EditorForm::panelFitsItsWidthInOtherLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "French", "spanish", "Russian", "Korea", "zh"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The panel has a fixed width and no horizontal scroll bar: a caption
+// wider than the panel would push the scan-order and picture-mode
+// buttons out of sight.
+void tst_EditorForm::panelFitsItsWidthInOtherLanguages()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(runtimeDir() + QStringLiteral("/translations/zefa_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    layerMainWindow window;
+    window.resize(1094, 480);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.updateAttribute(addSelectedPicture(window));
+    QCoreApplication::removeTranslator(&translator);
+
+    auto *panel = control<DynamicScrollArea>(&window, "scrollArea");
+    QTRY_VERIFY(panel->verticalScrollBar()->isVisible());
+    QVERIFY(control<QWidget>(&window, "widget_printMethod")->isVisible());
+    QVERIFY2(panel->widget()->minimumSizeHint().width() <= panel->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(panel->widget()->minimumSizeHint().width())
+                            .arg(panel->viewport()->width())));
 }
 
 void tst_EditorForm::cameraButtonSlidesThePanel()
