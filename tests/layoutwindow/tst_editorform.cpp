@@ -94,6 +94,8 @@ private slots:
     void languageChangeRerunsTheFormTexts();
     void panelFitsItsWidthInOtherLanguages_data();
     void panelFitsItsWidthInOtherLanguages();
+    void buttonCaptionsFitInOtherLanguages_data();
+    void buttonCaptionsFitInOtherLanguages();
     void cameraButtonSlidesThePanel();
     void shapeButtonRestartsTheLastShape();
     void statusTextsOverTheCanvas();
@@ -295,6 +297,39 @@ void tst_EditorForm::panelFitsItsWidthInOtherLanguages()
     QVERIFY2(panel->widget()->minimumSizeHint().width() <= panel->viewport()->width(),
              qPrintable(QStringLiteral("%1 > %2").arg(panel->widget()->minimumSizeHint().width())
                             .arg(panel->viewport()->width())));
+}
+
+void tst_EditorForm::buttonCaptionsFitInOtherLanguages_data()
+{
+    panelFitsItsWidthInOtherLanguages_data();
+}
+
+// The action bar's buttons and the shape fly-out would shorten a longer
+// caption to "Si...te" or "Re...gle".
+void tst_EditorForm::buttonCaptionsFitInOtherLanguages()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(runtimeDir() + QStringLiteral("/translations/zefa_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    layerMainWindow window;
+    window.resize(1094, 480);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    control<QToolButton>(&window, "toolButtonShape")->click();
+    QCoreApplication::removeTranslator(&translator);
+
+    const auto *actionBar = control<QWidget>(&window, "widget_actionbar_2");
+    const auto *flyout = control<QWidget>(&window, "widget_vector_2");
+    QList<QToolButton *> buttons = actionBar->findChildren<QToolButton *>();
+    buttons << flyout->findChildren<QToolButton *>();
+    for (const QToolButton *button : qAsConst(buttons)) {
+        if (button->text().trimmed().isEmpty() || !button->isVisible())
+            continue;
+        const int room = button->width() - (button->parentWidget() == actionBar ? 4 : 30);
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= room,
+                 qPrintable(button->objectName() + QLatin1Char(' ') + button->text()));
+    }
 }
 
 void tst_EditorForm::cameraButtonSlidesThePanel()
