@@ -96,6 +96,8 @@ private slots:
     void panelFitsItsWidthInOtherLanguages();
     void buttonCaptionsFitInOtherLanguages_data();
     void buttonCaptionsFitInOtherLanguages();
+    void toolColumnFitsAShortCanvas_data();
+    void toolColumnFitsAShortCanvas();
     void cameraButtonSlidesThePanel();
     void shapeButtonRestartsTheLastShape();
     void statusTextsOverTheCanvas();
@@ -330,6 +332,32 @@ void tst_EditorForm::buttonCaptionsFitInOtherLanguages()
         QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= room,
                  qPrintable(button->objectName() + QLatin1Char(' ') + button->text()));
     }
+}
+
+void tst_EditorForm::toolColumnFitsAShortCanvas_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("buttonHeight");
+    QTest::newRow("tall") << 770 << 70;
+    // The editor's share of a maximised main window on a 1366 x 768 screen.
+    QTest::newRow("laptop screen") << 426 << 46;
+}
+
+// Nine buttons of 70 pixels are taller than the canvas on a small screen:
+// the last ones, the clear and click-to-move buttons, fell off the bottom.
+void tst_EditorForm::toolColumnFitsAShortCanvas()
+{
+    QFETCH(int, height);
+    QFETCH(int, buttonHeight);
+    layerMainWindow window;
+    window.resize(1094, height);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto *column = control<QWidget>(&window, "widget_toolbar");
+    const auto *last = control<QToolButton>(&window, "toolButton_position");
+    QTRY_VERIFY(last->mapTo(column, QPoint(0, last->height())).y() <= column->height());
+    QVERIFY(control<QToolButton>(&window, "toolButtonCursor")->height() >= buttonHeight);
 }
 
 void tst_EditorForm::cameraButtonSlidesThePanel()
