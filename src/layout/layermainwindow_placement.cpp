@@ -20,7 +20,8 @@ void layerMainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     placeFloatingPanels();
-    ui->widget_toolbar->resize(ui->widget_toolbar->width(), view->geometry().height());
+    // The column starts under the action bar: it ends where the canvas ends.
+    ui->widget_toolbar->resize(ui->widget_toolbar->width(), view->geometry().height() - ui->widget_toolbar->y());
     ui->widget_actionbar->resize(view->geometry().width(), ui->widget_actionbar->height());
     placeCalibrationPanel();
     placeStatusLabels();

@@ -61,6 +61,10 @@ void layerMainWindow::setToolCaption(const QString &caption)
         ui->toolButtonCursor->setChecked(true);
     }
     ui->widget_vector->setVisible(toolState >= ToolRectangle && toolState <= ToolEllipse);
+    // The fly-out floats without a layout around it: widen it by hand where a
+    // language names the shapes with longer words than the form leaves room for.
+    ui->widget_vector->resize(qMax(ui->widget_vector->width(), ui->widget_vector->sizeHint().width()),
+                              ui->widget_vector->height());
 }
 
 void layerMainWindow::resetToSelectMode()

@@ -16,6 +16,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -91,6 +92,12 @@ private slots:
     void contrastBoxAndSliderMirror();
     void brightnessDragRecomputesOnRelease();
     void languageChangeRerunsTheFormTexts();
+    void panelFitsItsWidthInOtherLanguages_data();
+    void panelFitsItsWidthInOtherLanguages();
+    void buttonCaptionsFitInOtherLanguages_data();
+    void buttonCaptionsFitInOtherLanguages();
+    void toolColumnFitsAShortCanvas_data();
+    void toolColumnFitsAShortCanvas();
     void cameraButtonSlidesThePanel();
     void shapeButtonRestartsTheLastShape();
     void statusTextsOverTheCanvas();
@@ -261,6 +268,95 @@ void tst_EditorForm::languageChangeRerunsTheFormTexts()
 
     window.retranslateAll();
     QCOMPARE(cursor->text(), QStringLiteral("选择"));
+}
+
+void tst_EditorForm::panelFitsItsWidthInOtherLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "French", "spanish", "Russian", "Korea", "zh"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The panel has a fixed width and no horizontal scroll bar: a caption
+// wider than the panel would push the scan-order and picture-mode
+// buttons out of sight.
+void tst_EditorForm::panelFitsItsWidthInOtherLanguages()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(runtimeDir() + QStringLiteral("/translations/zefa_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    layerMainWindow window;
+    window.resize(1094, 480);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.updateAttribute(addSelectedPicture(window));
+    QCoreApplication::removeTranslator(&translator);
+
+    auto *panel = control<DynamicScrollArea>(&window, "scrollArea");
+    QTRY_VERIFY(panel->verticalScrollBar()->isVisible());
+    QVERIFY(control<QWidget>(&window, "widget_printMethod")->isVisible());
+    QVERIFY2(panel->widget()->minimumSizeHint().width() <= panel->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(panel->widget()->minimumSizeHint().width())
+                            .arg(panel->viewport()->width())));
+}
+
+void tst_EditorForm::buttonCaptionsFitInOtherLanguages_data()
+{
+    panelFitsItsWidthInOtherLanguages_data();
+}
+
+// The action bar's buttons and the shape fly-out would shorten a longer
+// caption to "Si...te" or "Re...gle".
+void tst_EditorForm::buttonCaptionsFitInOtherLanguages()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(runtimeDir() + QStringLiteral("/translations/zefa_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    layerMainWindow window;
+    window.resize(1094, 480);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    control<QToolButton>(&window, "toolButtonShape")->click();
+    QCoreApplication::removeTranslator(&translator);
+
+    const auto *actionBar = control<QWidget>(&window, "widget_actionbar_2");
+    const auto *flyout = control<QWidget>(&window, "widget_vector_2");
+    QList<QToolButton *> buttons = actionBar->findChildren<QToolButton *>();
+    buttons << flyout->findChildren<QToolButton *>();
+    for (const QToolButton *button : qAsConst(buttons)) {
+        if (button->text().trimmed().isEmpty() || !button->isVisible())
+            continue;
+        const int room = button->width() - (button->parentWidget() == actionBar ? 4 : 30);
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= room,
+                 qPrintable(button->objectName() + QLatin1Char(' ') + button->text()));
+    }
+}
+
+void tst_EditorForm::toolColumnFitsAShortCanvas_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("buttonHeight");
+    QTest::newRow("tall") << 770 << 70;
+    // The editor's share of a maximised main window on a 1366 x 768 screen.
+    QTest::newRow("laptop screen") << 480 << 46;
+}
+
+// Nine buttons of 70 pixels are taller than the canvas on a small screen:
+// the last ones, the clear and click-to-move buttons, fell off the bottom.
+void tst_EditorForm::toolColumnFitsAShortCanvas()
+{
+    QFETCH(int, height);
+    QFETCH(int, buttonHeight);
+    layerMainWindow window;
+    window.resize(1094, height);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto *last = control<QToolButton>(&window, "toolButton_position");
+    QTRY_VERIFY(last->mapTo(window.getView(), QPoint(0, last->height())).y() <= window.getView()->height());
+    QVERIFY(control<QToolButton>(&window, "toolButtonCursor")->height() >= buttonHeight);
 }
 
 void tst_EditorForm::cameraButtonSlidesThePanel()
