@@ -1,8 +1,8 @@
 #include "filestandarditem.h"
+#include "listedlibrary.h"
 #include "librarysearch.h"
 #include "librarytiles.h"
 
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,7 +20,6 @@ class tst_LibrarySearch : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
 
     void findItems_data();
     void findItems();
@@ -35,20 +34,8 @@ private slots:
     void captions();
 
 private:
-    QStandardItemModel m_model;
-    fileStandardItem *m_root = nullptr;
-    ResourcePathIndex m_index;
+    ListedLibrary m_library;
 };
-
-void tst_LibrarySearch::initTestCase()
-{
-    resourceItemData data;
-    data.name = QStringLiteral("ResourceMode");
-    data.path = kRoot;
-    m_root = new fileStandardItem(data);
-    fileStandardItem::listResourceFiles(m_index, m_root, kRoot);
-    m_model.appendRow(m_root);
-}
 
 void tst_LibrarySearch::findItems_data()
 {
@@ -136,7 +123,7 @@ void tst_LibrarySearch::nodeOfPath()
 {
     QFETCH(QString, path);
     QFETCH(bool, found);
-    fileStandardItem *node = LibrarySearch::nodeOfPath(m_root, m_index, path);
+    fileStandardItem *node = LibrarySearch::nodeOfPath(m_library.root, m_library.index, path);
     QCOMPARE(node != nullptr, found);
     if (node)
         QCOMPARE(node->path(), path);
@@ -151,7 +138,7 @@ void tst_LibrarySearch::tiles_data()
     QTest::addColumn<bool>("picture");
     QTest::addColumn<bool>("isFile");
     QTest::addColumn<double>("scale");
-    auto node = [this](const QString &path) { return LibrarySearch::nodeOfPath(m_root, m_index, path); };
+    auto node = [this](const QString &path) { return LibrarySearch::nodeOfPath(m_library.root, m_library.index, path); };
     const QString film = kRoot + "/cuttingMembrane";
     const QString strip = film + "/Borealis/前膜（screen）/Strip.nc";
     const QString sample = kRoot + "/sculpture/2.jpg";
@@ -190,7 +177,7 @@ void tst_LibrarySearch::tiles()
 // A tile without a picture shows its name.
 void tst_LibrarySearch::captions()
 {
-    auto node = [this](const QString &path) { return LibrarySearch::nodeOfPath(m_root, m_index, path); };
+    auto node = [this](const QString &path) { return LibrarySearch::nodeOfPath(m_library.root, m_library.index, path); };
     const QString strip = kRoot + "/cuttingMembrane/Borealis/前膜（screen）/Strip.nc";
     QCOMPARE(LibraryTiles::caption(node(strip)), QStringLiteral("Strip"));
     QCOMPARE(LibraryTiles::caption(node(kBackCover + "/X11Pro")), QStringLiteral("X11Pro"));

@@ -1,12 +1,12 @@
 #include "caisa.h"
 #include "filestandarditem.h"
+#include "listedlibrary.h"
 #include "jobplacement.h"
 #include "librarystart.h"
 #include "mygraphicsview.h"
 #include "utils.h"
 
 #include <QDirIterator>
-#include <QStandardItemModel>
 #include <QtTest>
 
 #include <functional>
@@ -41,7 +41,6 @@ class tst_LibraryTree : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
 
     void relocate_data();
     void relocate();
@@ -69,31 +68,19 @@ private slots:
 private:
     fileStandardItem *node(const QString &path) const;
 
-    QStandardItemModel m_model;
-    fileStandardItem *m_root = nullptr;
-    ResourcePathIndex m_index;
+    ListedLibrary m_library;
 };
-
-void tst_LibraryTree::initTestCase()
-{
-    resourceItemData data;
-    data.name = QStringLiteral("ResourceMode");
-    data.path = kRoot;
-    m_root = new fileStandardItem(data);
-    fileStandardItem::listResourceFiles(m_index, m_root, kRoot);
-    m_model.appendRow(m_root);
-}
 
 // Walks down from the root through the path index, as the search does.
 fileStandardItem *tst_LibraryTree::node(const QString &path) const
 {
-    QStandardItem *current = m_root;
+    QStandardItem *current = m_library.root;
     QString key = kRoot;
     for (const QString &part : path.mid(kRoot.size() + 1).split(QLatin1Char('/'))) {
         key += QLatin1Char('/') + part;
-        if (!m_index.contains(key))
+        if (!m_library.index.contains(key))
             return nullptr;
-        current = current->child(m_index.value(key).first, m_index.value(key).second);
+        current = current->child(m_library.index.value(key).first, m_library.index.value(key).second);
         if (!current)
             return nullptr;
     }
@@ -172,10 +159,10 @@ void tst_LibraryTree::shift()
 
 void tst_LibraryTree::workKindsInModeOrder()
 {
-    QCOMPARE(m_root->rowCount(), 3);
+    QCOMPARE(m_library.root->rowCount(), 3);
     const QStringList kinds = {"cuttingMembrane", "removeGlue", "sculpture"};
     for (int row = 0; row < kinds.size(); ++row) {
-        auto *kind = dynamic_cast<fileStandardItem *>(m_root->child(row));
+        auto *kind = dynamic_cast<fileStandardItem *>(m_library.root->child(row));
         QCOMPARE(kind->name(), kinds.at(row));
         QCOMPARE(kind->text(), kinds.at(row));
         QCOMPARE(kind->path(), kRoot + QLatin1Char('/') + kinds.at(row));
@@ -282,16 +269,16 @@ void tst_LibraryTree::pathIndexFindsEveryNode()
         for (int row = 0; row < parent->rowCount(); ++row) {
             auto *child = dynamic_cast<fileStandardItem *>(parent->child(row));
             QVERIFY(child);
-            QCOMPARE(m_index.value(child->path()), qMakePair(row, 0));
+            QCOMPARE(m_library.index.value(child->path()), qMakePair(row, 0));
             QCOMPARE(node(child->path()), child);
             ++nodes;
             visit(child);
         }
     };
-    visit(m_root);
-    QCOMPARE(m_index.size(), nodes);
-    QVERIFY(!m_index.contains(kRoot + "/cuttingMembrane/Borealis/前膜（screen）/temp"));
-    QVERIFY(m_index.contains(kRoot + "/cuttingMembrane/Borealis/前膜（screen）/temp.nc"));
+    visit(m_library.root);
+    QCOMPARE(m_library.index.size(), nodes);
+    QVERIFY(!m_library.index.contains(kRoot + "/cuttingMembrane/Borealis/前膜（screen）/temp"));
+    QVERIFY(m_library.index.contains(kRoot + "/cuttingMembrane/Borealis/前膜（screen）/temp.nc"));
 }
 
 void tst_LibraryTree::missingFolderEndsItsBranch()
@@ -341,7 +328,7 @@ void tst_LibraryTree::startPage_data()
 void tst_LibraryTree::startPage()
 {
     QFETCH(int, stored);
-    const LibraryStart start = libraryStart(m_root, stored);
+    const LibraryStart start = libraryStart(m_library.root, stored);
     QVERIFY(start.page);
     QTEST(start.page->path(), "page");
     QVERIFY(start.mode.has_value());
