@@ -1,3 +1,4 @@
+#include "burnback.h"
 #include "codesymbols.h"
 #include "jobfixture.h"
 #include "layergraphicsscene.h"
@@ -81,42 +82,15 @@ bool isBlack(const QImage &image, int x, int y)
     return qGray(image.pixel(x, y)) == 0;
 }
 
-// Draws the burn moves of a job back into a picture at 10 pixels per mm,
+// The burn moves of a job drawn back into a picture at 10 pixels per mm,
 // the area's lower-left corner at the picture's lower-left.
 QImage burntPicture(const QList<QString> &job, const QRectF &area)
 {
     constexpr int pixelsPerMM = 10;
-    QImage picture(int(area.width() * pixelsPerMM), int(area.height() * pixelsPerMM), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    const QRegularExpression word(QStringLiteral("([XYS])(-?[0-9.]+)"));
-    double x = 0;
-    double y = 0;
-    for (const QString &line : job) {
-        if (!line.startsWith(QLatin1String("G1")))
-            continue;
-        double toX = x;
-        double toY = y;
-        int power = 0;
-        for (auto m = word.globalMatch(line); m.hasNext();) {
-            const QRegularExpressionMatch next = m.next();
-            const double value = next.captured(2).toDouble();
-            if (next.captured(1) == QLatin1String("X"))
-                toX = value;
-            else if (next.captured(1) == QLatin1String("Y"))
-                toY = value;
-            else
-                power = int(value);
-        }
-        if (power > 0 && toY == y) {
-            const double row = std::floor((area.bottom() - y) * pixelsPerMM);
-            const double left = (qMin(x, toX) - area.left()) * pixelsPerMM;
-            painter.fillRect(QRectF(left, row, qAbs(toX - x) * pixelsPerMM, 1), Qt::black);
-        }
-        x = toX;
-        y = toY;
-    }
-    return picture;
+    BurnBack burnt(QPointF(area.left(), area.bottom()),
+                   QSize(int(area.width() * pixelsPerMM), int(area.height() * pixelsPerMM)), pixelsPerMM);
+    burnt.draw(job);
+    return burnt.picture();
 }
 
 } // namespace
