@@ -198,6 +198,8 @@ void layerMainWindow::startCalibrationWorker()
     connect(panel, &Panel::abnormalCalibration2, calibrationWorker, &Worker::abnormalCalibration2);
     connect(panel, &Panel::signalEngraving, this, &layerMainWindow::sendMoreQStringBackToSafePos);
     connect(calibrationWorker, &Worker::calibrationSuccess, panel, &Panel::calibrationSuccess, Qt::QueuedConnection);
+    connect(calibrationWorker, &Worker::lensCalibrationChecked, panel, &Panel::lensCalibrationChecked);
+    connect(calibrationWorker, &Worker::photoUnreadable, panel, &Panel::photoUnreadable);
     connect(calibrationWorker, &Worker::calibrationFailed, this, &layerMainWindow::showCalibrationFailed,
             Qt::QueuedConnection);
 }
