@@ -3190,6 +3190,10 @@ Time elapsed: %1</source>
         <source>The label files of the test grid could not be written.</source>
         <translation>テストマトリクスのラベルファイルを書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>未找到摄像头，请连接摄像头后点击刷新</source>
+        <translation>カメラが見つかりません。カメラを接続して更新を押してください</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -3190,6 +3190,10 @@ Time elapsed: %1</source>
         <source>The label files of the test grid could not be written.</source>
         <translation>테스트 매트릭스의 레이블 파일을 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>未找到摄像头，请连接摄像头后点击刷新</source>
+        <translation>카메라를 찾을 수 없습니다. 카메라를 연결한 후 새로 고침을 누르세요</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

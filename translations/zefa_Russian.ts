@@ -3190,6 +3190,10 @@ Time elapsed: %1</source>
         <source>The label files of the test grid could not be written.</source>
         <translation>Не удалось записать файлы подписей тестовой сетки.</translation>
     </message>
+    <message>
+        <source>未找到摄像头，请连接摄像头后点击刷新</source>
+        <translation>Камера не найдена; подключите камеру и нажмите «Обновить»</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>镜头校准未采用：重投影误差为 %1 像素，超过 %2 像素，说明这些照片不能对应同一个镜头。请重新捕获更多照片（至少 %3 张，最好15张以上），每张照片都要拍到完整的标定板，拍摄期间不要改变摄像头的变焦。</source>
-        <translation>Lens calibration not used: the reprojection error is %1 pixels, above %2 pixels, so the pictures do not fit one lens. Capture more pictures again (at least %3, best more than 15), each showing the whole board, and do not change the camera's zoom while capturing.</translation>
+        <translation>Lens calibration not used: the reprojection error is %1 pixels, above %2 pixels, so the pictures do not fit one lens. Capture more pictures again (at least %3, best more than 15), each showing the whole board, and do not change the camera&apos;s zoom while capturing.</translation>
     </message>
     <message>
         <source>重投影误差：%1 像素</source>
@@ -3189,6 +3189,10 @@ Time elapsed: %1</translation>
     <message>
         <source>The label files of the test grid could not be written.</source>
         <translation>The label files of the test grid could not be written.</translation>
+    </message>
+    <message>
+        <source>未找到摄像头，请连接摄像头后点击刷新</source>
+        <translation>No camera found; connect a camera and press refresh</translation>
     </message>
 </context>
 <context>

@@ -3190,6 +3190,10 @@ Tiempo transcurrido: %1</translation>
         <source>The label files of the test grid could not be written.</source>
         <translation>No se pudieron escribir los archivos de etiquetas de la cuadrícula de prueba.</translation>
     </message>
+    <message>
+        <source>未找到摄像头，请连接摄像头后点击刷新</source>
+        <translation>No se encontró ninguna cámara; conecte una y pulse actualizar</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

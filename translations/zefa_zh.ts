@@ -3190,6 +3190,10 @@ Time elapsed: %1</source>
         <source>The label files of the test grid could not be written.</source>
         <translation>无法写入测试矩阵的标签文件。</translation>
     </message>
+    <message>
+        <source>未找到摄像头，请连接摄像头后点击刷新</source>
+        <translation>未找到摄像头，请连接摄像头后点击刷新</translation>
+    </message>
 </context>
 <context>
     <name>myGraphicsView</name>

@@ -79,6 +79,7 @@ signals:
     // opened. The next frame waits until this one is let go: a receiver
     // copies (clone) what it keeps.
     void frameCaptured(cv::Mat imageMat);
+    // A capture that opened has ended and let its camera go.
     void captureRelease();
     // The camera could not be opened or was lost: the text for the user.
     void captureFailed(const QString &message);
