@@ -461,6 +461,22 @@
         <source>高位已设置完成</source>
         <translation>Hauteur haute réglée</translation>
     </message>
+    <message>
+        <source>第 %1 张图片无法读取，已移除，请重新捕获</source>
+        <translation>L&apos;image %1 est illisible et a été retirée ; capturez-la de nouveau</translation>
+    </message>
+    <message>
+        <source>镜头校准至少需要 %1 张标定板图片，现在只有 %2 张，请继续捕获（最好15张以上）</source>
+        <translation>La calibration de l&apos;objectif demande au moins %1 images de la mire ; il n&apos;y en a que %2. Capturez-en d&apos;autres (plus de 15 de préférence)</translation>
+    </message>
+    <message>
+        <source>镜头校准未采用：重投影误差为 %1 像素，超过 %2 像素，说明这些照片不能对应同一个镜头。请重新捕获更多照片（至少 %3 张，最好15张以上），每张照片都要拍到完整的标定板，拍摄期间不要改变摄像头的变焦。</source>
+        <translation>Calibration de l&apos;objectif non retenue : l&apos;erreur de reprojection est de %1 pixels, au-delà de %2 pixels ; les images ne correspondent pas à un même objectif. Capturez de nouveau plus d&apos;images (au moins %3, plus de 15 de préférence), chacune montrant la mire entière, sans changer le zoom de la caméra pendant la prise.</translation>
+    </message>
+    <message>
+        <source>重投影误差：%1 像素</source>
+        <translation>Erreur de reprojection : %1 pixels</translation>
+    </message>
 </context>
 <context>
     <name>DrawingFile</name>
@@ -3173,6 +3189,10 @@ Durée : %1</translation>
     <message>
         <source>The label files of the test grid could not be written.</source>
         <translation>Les fichiers d&apos;étiquettes de la grille de test n&apos;ont pas pu être écrits.</translation>
+    </message>
+    <message>
+        <source>未找到摄像头，请连接摄像头后点击刷新</source>
+        <translation>Aucune caméra trouvée ; branchez une caméra puis appuyez sur actualiser</translation>
     </message>
 </context>
 <context>

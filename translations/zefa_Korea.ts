@@ -461,6 +461,22 @@
         <source>高位已设置完成</source>
         <translation>높은 위치 설정이 완료되었습니다</translation>
     </message>
+    <message>
+        <source>第 %1 张图片无法读取，已移除，请重新捕获</source>
+        <translation>%1번째 이미지를 읽을 수 없어 삭제했습니다. 다시 캡처하세요</translation>
+    </message>
+    <message>
+        <source>镜头校准至少需要 %1 张标定板图片，现在只有 %2 张，请继续捕获（最好15张以上）</source>
+        <translation>렌즈 보정에는 보정판 이미지가 %1장 이상 필요합니다. 현재 %2장입니다. 더 캡처하세요(15장 이상 권장)</translation>
+    </message>
+    <message>
+        <source>镜头校准未采用：重投影误差为 %1 像素，超过 %2 像素，说明这些照片不能对应同一个镜头。请重新捕获更多照片（至少 %3 张，最好15张以上），每张照片都要拍到完整的标定板，拍摄期间不要改变摄像头的变焦。</source>
+        <translation>렌즈 보정이 적용되지 않았습니다: 재투영 오차가 %1픽셀로 %2픽셀을 넘어 이미지들이 하나의 렌즈에 맞지 않습니다. 이미지를 더 많이 다시 캡처하세요(최소 %3장, 15장 이상 권장). 모든 이미지에 보정판 전체가 보여야 하며 캡처하는 동안 카메라 줌을 바꾸지 마세요.</translation>
+    </message>
+    <message>
+        <source>重投影误差：%1 像素</source>
+        <translation>재투영 오차: %1픽셀</translation>
+    </message>
 </context>
 <context>
     <name>DrawingFile</name>
@@ -3173,6 +3189,10 @@ Time elapsed: %1</source>
     <message>
         <source>The label files of the test grid could not be written.</source>
         <translation>테스트 매트릭스의 레이블 파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>未找到摄像头，请连接摄像头后点击刷新</source>
+        <translation>카메라를 찾을 수 없습니다. 카메라를 연결한 후 새로 고침을 누르세요</translation>
     </message>
 </context>
 <context>

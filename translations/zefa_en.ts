@@ -461,6 +461,22 @@
         <source>高位已设置完成</source>
         <translation>High height set</translation>
     </message>
+    <message>
+        <source>第 %1 张图片无法读取，已移除，请重新捕获</source>
+        <translation>Picture %1 could not be read and was removed; please capture it again</translation>
+    </message>
+    <message>
+        <source>镜头校准至少需要 %1 张标定板图片，现在只有 %2 张，请继续捕获（最好15张以上）</source>
+        <translation>Lens calibration needs at least %1 pictures of the board; there are only %2. Please capture more (best more than 15)</translation>
+    </message>
+    <message>
+        <source>镜头校准未采用：重投影误差为 %1 像素，超过 %2 像素，说明这些照片不能对应同一个镜头。请重新捕获更多照片（至少 %3 张，最好15张以上），每张照片都要拍到完整的标定板，拍摄期间不要改变摄像头的变焦。</source>
+        <translation>Lens calibration not used: the reprojection error is %1 pixels, above %2 pixels, so the pictures do not fit one lens. Capture more pictures again (at least %3, best more than 15), each showing the whole board, and do not change the camera&apos;s zoom while capturing.</translation>
+    </message>
+    <message>
+        <source>重投影误差：%1 像素</source>
+        <translation>Reprojection error: %1 pixels</translation>
+    </message>
 </context>
 <context>
     <name>DrawingFile</name>
@@ -3173,6 +3189,10 @@ Time elapsed: %1</translation>
     <message>
         <source>The label files of the test grid could not be written.</source>
         <translation>The label files of the test grid could not be written.</translation>
+    </message>
+    <message>
+        <source>未找到摄像头，请连接摄像头后点击刷新</source>
+        <translation>No camera found; connect a camera and press refresh</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,22 @@
         <source>高位已设置完成</source>
         <translation>Altura alta ajustada</translation>
     </message>
+    <message>
+        <source>第 %1 张图片无法读取，已移除，请重新捕获</source>
+        <translation>No se pudo leer la imagen %1 y se ha quitado; vuelva a capturarla</translation>
+    </message>
+    <message>
+        <source>镜头校准至少需要 %1 张标定板图片，现在只有 %2 张，请继续捕获（最好15张以上）</source>
+        <translation>La calibración de la lente necesita al menos %1 imágenes del patrón; solo hay %2. Capture más (mejor más de 15)</translation>
+    </message>
+    <message>
+        <source>镜头校准未采用：重投影误差为 %1 像素，超过 %2 像素，说明这些照片不能对应同一个镜头。请重新捕获更多照片（至少 %3 张，最好15张以上），每张照片都要拍到完整的标定板，拍摄期间不要改变摄像头的变焦。</source>
+        <translation>Calibración de la lente no aplicada: el error de reproyección es de %1 píxeles, mayor que %2 píxeles, así que las imágenes no corresponden a una sola lente. Vuelva a capturar más imágenes (al menos %3, mejor más de 15), cada una con el patrón completo, sin cambiar el zoom de la cámara durante la captura.</translation>
+    </message>
+    <message>
+        <source>重投影误差：%1 像素</source>
+        <translation>Error de reproyección: %1 píxeles</translation>
+    </message>
 </context>
 <context>
     <name>DrawingFile</name>
@@ -3173,6 +3189,10 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>The label files of the test grid could not be written.</source>
         <translation>No se pudieron escribir los archivos de etiquetas de la cuadrícula de prueba.</translation>
+    </message>
+    <message>
+        <source>未找到摄像头，请连接摄像头后点击刷新</source>
+        <translation>No se encontró ninguna cámara; conecte una y pulse actualizar</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,22 @@
         <source>高位已设置完成</source>
         <translation>高位已设置完成</translation>
     </message>
+    <message>
+        <source>第 %1 张图片无法读取，已移除，请重新捕获</source>
+        <translation>第 %1 张图片无法读取，已移除，请重新捕获</translation>
+    </message>
+    <message>
+        <source>镜头校准至少需要 %1 张标定板图片，现在只有 %2 张，请继续捕获（最好15张以上）</source>
+        <translation>镜头校准至少需要 %1 张标定板图片，现在只有 %2 张，请继续捕获（最好15张以上）</translation>
+    </message>
+    <message>
+        <source>镜头校准未采用：重投影误差为 %1 像素，超过 %2 像素，说明这些照片不能对应同一个镜头。请重新捕获更多照片（至少 %3 张，最好15张以上），每张照片都要拍到完整的标定板，拍摄期间不要改变摄像头的变焦。</source>
+        <translation>镜头校准未采用：重投影误差为 %1 像素，超过 %2 像素，说明这些照片不能对应同一个镜头。请重新捕获更多照片（至少 %3 张，最好15张以上），每张照片都要拍到完整的标定板，拍摄期间不要改变摄像头的变焦。</translation>
+    </message>
+    <message>
+        <source>重投影误差：%1 像素</source>
+        <translation>重投影误差：%1 像素</translation>
+    </message>
 </context>
 <context>
     <name>DrawingFile</name>
@@ -3173,6 +3189,10 @@ Time elapsed: %1</source>
     <message>
         <source>The label files of the test grid could not be written.</source>
         <translation>无法写入测试矩阵的标签文件。</translation>
+    </message>
+    <message>
+        <source>未找到摄像头，请连接摄像头后点击刷新</source>
+        <translation>未找到摄像头，请连接摄像头后点击刷新</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,12 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <cmath>
+
+bool LensCalibration::isAcceptable(double reprojectionError)
+{
+    return std::isfinite(reprojectionError) && reprojectionError <= maximumReprojectionError;
+}
 
 int PhotoNumbers::add()
 {

@@ -3,6 +3,20 @@
 #include <QImage>
 #include <QVector>
 
+// What makes a lens calibration worth keeping.
+namespace LensCalibration {
+
+// Photos of the circle grid the panel asks for before it calibrates.
+constexpr int minimumPhotos = 10;
+// The mean distance, in pixels, between the grid points found in the photos
+// and where the calibrated lens puts them back. Above it the photos do not
+// agree with one camera: too few, a pattern cut off, or the zoom changed.
+constexpr double maximumReprojectionError = 1.0;
+
+bool isAcceptable(double reprojectionError);
+
+} // namespace LensCalibration
+
 // The numbers under which the panel's distortion photos go to the calibration
 // worker, which names a photo it cannot use by that number. The first photo
 // of a series is number 1 (a miss on it makes the worker start afresh); every

@@ -163,8 +163,10 @@ bool CameraThread::openAndAnnounce(const QString &source)
     }
     qCDebug(lcFenlow) << "open camera elapsed time:" << stopwatch.elapsed() / 1000.0;
     if (!opened) {
+        // Nothing was captured, so there is nothing to release.
+        m_capture.release();
         emit frameCaptured(cv::Mat());
-        endCapture(tr("无法打开摄像头"));
+        emit captureFailed(tr("无法打开摄像头"));
         return false;
     }
     if (!shouldRun()) {

@@ -79,6 +79,7 @@ signals:
     // opened. The next frame waits until this one is let go: a receiver
     // copies (clone) what it keeps.
     void frameCaptured(cv::Mat imageMat);
+    // A capture that opened has ended and let its camera go.
     void captureRelease();
     // The camera could not be opened or was lost: the text for the user.
     void captureFailed(const QString &message);
@@ -88,6 +89,12 @@ signals:
     void nextPhotoRectOrChessboard();
     void calibrationSuccess();
     void calibrationFailed();
+    // After every lens calibration: how far, in pixels, the calibrated lens
+    // puts the grid points from where the photos show them, and whether the
+    // result was kept (a larger error than the panel accepts is not).
+    void lensCalibrationChecked(double reprojectionError, bool accepted);
+    // The photo of that number could not be read; the views stay as they are.
+    void photoUnreadable(int index);
 
 private:
     struct PictureSettings
@@ -109,6 +116,7 @@ private:
 
     void guarded(const std::function<void()> &work);
     cv::Mat photoMatrix(const QImage &image);
+    cv::Mat readPhoto(const QImage &image, int index);
     void missedTarget(int index);
     void clearViews();
     void storeHomography(const cv::Mat &homography);

@@ -2,6 +2,7 @@
 // chessboard) photos, the perspective from four clicked corners.
 #include "camerathread.h"
 
+#include "calibrationphotos.h"
 #include "fenlowlog.h"
 #include "utils.h"
 #include "workareapicture.h"
@@ -85,6 +86,17 @@ cv::Mat CameraThread::photoMatrix(const QImage &image)
     return Utils::getInstance()->ChangeToMat(image.convertToFormat(QImage::Format_RGB32));
 }
 
+// An unreadable photo (a null picture) is named to the panel by its number.
+cv::Mat CameraThread::readPhoto(const QImage &image, int index)
+{
+    cv::Mat photo = photoMatrix(image);
+    if (photo.empty()) {
+        qCWarning(lcFenlow) << "calibration photo" << index << "could not be read";
+        emit photoUnreadable(index);
+    }
+    return photo;
+}
+
 void CameraThread::clearViews()
 {
     m_objectPoints.clear();
@@ -107,8 +119,11 @@ void CameraThread::missedTarget(int index)
 void CameraThread::detectCircleGridPoints(const QImage &image, int index, int size)
 {
     guarded([&] {
+        const cv::Mat photo = readPhoto(image, index);
+        if (photo.empty())
+            return;
         cv::Mat grey;
-        cv::cvtColor(photoMatrix(image), grey, cv::COLOR_BGR2GRAY);
+        cv::cvtColor(photo, grey, cv::COLOR_BGR2GRAY);
         cv::SimpleBlobDetector::Params parameters;
         parameters.filterByArea = true;
         parameters.minArea = 10;
@@ -132,8 +147,11 @@ void CameraThread::extract_Corner_Points(const QImage &image, int index)
 void CameraThread::extract_Corner_Points(const QImage &image, int index, int size)
 {
     guarded([&] {
+        const cv::Mat photo = readPhoto(image, index);
+        if (photo.empty())
+            return;
         cv::Mat grey;
-        cv::cvtColor(photoMatrix(image), grey, cv::COLOR_RGB2GRAY);
+        cv::cvtColor(photo, grey, cv::COLOR_RGB2GRAY);
         std::vector<cv::Point2f> corners;
         if (!cv::findChessboardCorners(grey, chessboard, corners,
                                        cv::CALIB_CB_ADAPTIVE_THRESH | cv::CALIB_CB_NORMALIZE_IMAGE
@@ -172,16 +190,27 @@ void CameraThread::calibration(const QImage &)
         cv::Mat distCoeffs = cv::Mat::zeros(1, 5, CV_32F);
         std::vector<cv::Mat> rotations;
         std::vector<cv::Mat> translations;
-        cv::calibrateCamera(objectPoints, imagePoints, cv::Size(m_photoWidth, m_photoHeight), cameraMatrix,
-                            distCoeffs, rotations, translations, 0,
-                            cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 30, DBL_EPSILON));
+        const double reprojectionError = cv::calibrateCamera(
+            objectPoints, imagePoints, cv::Size(m_photoWidth, m_photoHeight), cameraMatrix, distCoeffs, rotations,
+            translations, 0, cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 30, DBL_EPSILON));
         qCDebug(lcFenlow).noquote() << "相机矩阵：" << QString::fromStdString(printed(cameraMatrix));
         qCDebug(lcFenlow).noquote() << "畸变系数：" << QString::fromStdString(printed(distCoeffs));
+        qCInfo(lcFenlow) << "lens calibration from" << imagePoints.size() << "views, reprojection error"
+                         << reprojectionError << "pixels";
         if (!isUsableLens(cameraMatrix, distCoeffs)) {
             qCWarning(lcFenlow) << "lens calibration gave no usable camera matrix";
             emit calibrationFailed();
             return;
         }
+        // Photos that disagree give a lens that is wrong everywhere: the
+        // calibration in use stays.
+        if (!LensCalibration::isAcceptable(reprojectionError)) {
+            qCWarning(lcFenlow) << "lens calibration refused: reprojection error" << reprojectionError
+                                << "pixels, above" << LensCalibration::maximumReprojectionError;
+            emit lensCalibrationChecked(reprojectionError, false);
+            return;
+        }
+        emit lensCalibrationChecked(reprojectionError, true);
         {
             QMutexLocker lock(&m_mutex);
             m_cameraMatrix = cameraMatrix;

@@ -10,6 +10,7 @@
 #include "cameragraphicsscene.h"
 
 #include <QButtonGroup>
+#include <QLabel>
 #include <QPropertyAnimation>
 #include <QSpacerItem>
 #include <QTimer>
@@ -57,6 +58,11 @@ DistortionCalibrationWidget::DistortionCalibrationWidget(QWidget *parent)
         connect(view, &cameraGraphicsView::laserMoveToTopLeft, this, &DistortionCalibrationWidget::laserMoveToTopLeft);
     }
     setUpThumbnailColumn();
+    // Under the lens page's buttons: how well the last lens calibration fits.
+    reprojectionLabel = new QLabel(ui->tab);
+    reprojectionLabel->setObjectName(QStringLiteral("label_reprojectionError"));
+    reprojectionLabel->setAlignment(Qt::AlignCenter);
+    ui->gridLayout_2->addWidget(reprojectionLabel, 2, 0, 1, 3);
     connectControls();
 
     auto *steps = new QButtonGroup(this);
@@ -202,6 +208,7 @@ void DistortionCalibrationWidget::retranslate()
     ui->retranslateUi(this);
     for (cameraGraphicsView *view : {ui->graphicsView, ui->graphicsView_low, ui->graphicsView_hight})
         view->retranslateUi();
+    showReprojectionError();
 }
 
 // The lens page shows the frame as it came, the height pages as corrected

@@ -14,6 +14,7 @@
 class CalibrationDialogs;
 class CalibrationPanelHost;
 class CameraGraphicsScene;
+class QLabel;
 class QPropertyAnimation;
 class QTimer;
 class QVBoxLayout;
@@ -83,6 +84,8 @@ public slots:
     void findChessboardCornersSuccess(int index);
     void nextPhotoRectOrChessboard();
     void calibrationSuccess();
+    void lensCalibrationChecked(double reprojectionError, bool accepted);
+    void photoUnreadable(int index);
 
     void laserMoveToTopLeft();
 
@@ -109,7 +112,9 @@ private:
     QVBoxLayout *thumbnailLayout() const;
     void addThumbnail(const QImage &photo);
     void removeThumbnailAt(int position);
+    void removePhotoAt(int position);
     void clearPhotos();
+    void showReprojectionError();
     void openEngravingSizeDialog(const QPoint &at);
     void finishLensStep();
     void finishLowStep();
@@ -133,5 +138,8 @@ private:
 
     QImage undistortedImage;
     PhotoNumbers photoNumbers;
+    // The last lens calibration's reprojection error in pixels; -1 before any.
+    double lastReprojectionError = -1;
+    QLabel *reprojectionLabel;
     std::unique_ptr<CalibrationDialogs> dialogs;
 };

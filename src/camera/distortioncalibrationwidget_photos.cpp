@@ -86,10 +86,26 @@ void DistortionCalibrationWidget::findChessboardCornersFailed(int index)
         clearPhotos();
         return;
     }
+    removePhotoAt(position);
+    dialogs->critical(windowTitle(), tr("请将棋盘放置在视频区域内且伴随一定倾斜角度最佳"));
+}
+
+// The worker could not read the photo at all: it goes, and the user learns
+// which one it was.
+void DistortionCalibrationWidget::photoUnreadable(int index)
+{
+    const int position = photoNumbers.positionOf(index);
+    if (position < 0)
+        return;
+    removePhotoAt(position);
+    dialogs->critical(windowTitle(), tr("第 %1 张图片无法读取，已移除，请重新捕获").arg(position + 1));
+}
+
+void DistortionCalibrationWidget::removePhotoAt(int position)
+{
     removeThumbnailAt(position);
     photos.removeAt(position);
     photoNumbers.removeAt(position);
-    dialogs->critical(windowTitle(), tr("请将棋盘放置在视频区域内且伴随一定倾斜角度最佳"));
 }
 
 void DistortionCalibrationWidget::findChessboardCornersSuccess(int index)
@@ -102,11 +118,46 @@ void DistortionCalibrationWidget::nextPhotoRectOrChessboard()
 }
 
 // The worker calibrates from the grid views it has collected; the picture
-// it is handed is not looked at.
+// it is handed is not looked at. Too few photos give a lens that fits them
+// and nothing else, so the panel asks for more first.
 void DistortionCalibrationWidget::handleOk()
 {
+    if (photos.size() < LensCalibration::minimumPhotos) {
+        dialogs->critical(windowTitle(), tr("镜头校准至少需要 %1 张标定板图片，现在只有 %2 张，请继续捕获（最好15张以上）")
+                                             .arg(LensCalibration::minimumPhotos)
+                                             .arg(photos.size()));
+        return;
+    }
     emit calibration(QImage());
     clearPhotos();
+}
+
+// Shown after every lens calibration, kept or not; a refused one says why
+// and what to do about it.
+void DistortionCalibrationWidget::lensCalibrationChecked(double reprojectionError, bool accepted)
+{
+    lastReprojectionError = reprojectionError;
+    showReprojectionError();
+    qCInfo(lcFenlow) << "lens calibration reprojection error" << reprojectionError << "pixels,"
+                     << (accepted ? "kept" : "refused");
+    if (accepted)
+        return;
+    dialogs->critical(windowTitle(),
+                      tr("镜头校准未采用：重投影误差为 %1 像素，超过 %2 像素，说明这些照片不能对应同一个镜头。"
+                         "请重新捕获更多照片（至少 %3 张，最好15张以上），每张照片都要拍到完整的标定板，"
+                         "拍摄期间不要改变摄像头的变焦。")
+                          .arg(reprojectionError, 0, 'f', 2)
+                          .arg(LensCalibration::maximumReprojectionError, 0, 'f', 0)
+                          .arg(LensCalibration::minimumPhotos));
+}
+
+void DistortionCalibrationWidget::showReprojectionError()
+{
+    if (lastReprojectionError < 0) {
+        reprojectionLabel->clear();
+        return;
+    }
+    reprojectionLabel->setText(tr("重投影误差：%1 像素").arg(lastReprojectionError, 0, 'f', 2));
 }
 
 // Write failures are not told apart: the files are the user's to check.

@@ -153,6 +153,12 @@ void layerMainWindow::hideCameraWidgets()
     ui->pushButton_camera_open->setCheckable(true);
     ui->pushButton_camera_open->setChecked(false);
     ui->pushButton_camera_open->raise();
+    // Under the camera row: what keeps the camera from opening.
+    cameraMessageLabel = new QLabel(ui->widget_cameraSet);
+    cameraMessageLabel->setObjectName(QStringLiteral("label_cameraMessage"));
+    cameraMessageLabel->setWordWrap(true);
+    cameraMessageLabel->hide();
+    ui->gridLayout_cameraSet->addWidget(cameraMessageLabel, ui->gridLayout_cameraSet->rowCount(), 0);
 }
 
 void layerMainWindow::startCaptureWorker()
@@ -198,6 +204,8 @@ void layerMainWindow::startCalibrationWorker()
     connect(panel, &Panel::abnormalCalibration2, calibrationWorker, &Worker::abnormalCalibration2);
     connect(panel, &Panel::signalEngraving, this, &layerMainWindow::sendMoreQStringBackToSafePos);
     connect(calibrationWorker, &Worker::calibrationSuccess, panel, &Panel::calibrationSuccess, Qt::QueuedConnection);
+    connect(calibrationWorker, &Worker::lensCalibrationChecked, panel, &Panel::lensCalibrationChecked);
+    connect(calibrationWorker, &Worker::photoUnreadable, panel, &Panel::photoUnreadable);
     connect(calibrationWorker, &Worker::calibrationFailed, this, &layerMainWindow::showCalibrationFailed,
             Qt::QueuedConnection);
 }

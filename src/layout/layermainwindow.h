@@ -349,6 +349,8 @@ private:
     void syncContrastRatioSpinBox(int value);
     void syncContrastRatioSlider(double value);
     void showCaptureFailure(const QString &message);
+    void showCameraMessage(const QString &message);
+    static QString noCameraMessage();
     layerGraphicsItemPic *firstSelectedPicture() const;
 
     Ui::MainWindow *ui;
@@ -387,6 +389,7 @@ private:
     std::unique_ptr<LayoutDialogs> dialogs = std::make_unique<LayoutDialogs>();
     QList<CameraLister::Camera> cameraList;
     bool cameraClosed = true;
+    QLabel *cameraMessageLabel = nullptr;
     CameraBackground cameraBackground;
     double cameraWidth = 1280;
     double cameraHeight = 720;

@@ -15,6 +15,7 @@
 #include "utils.h"
 #include "workareapicture.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QMessageBox>
 #include <QThread>
@@ -26,13 +27,17 @@ void layerMainWindow::refreshCameraList()
     cameraList = cameraLister.availableCameras();
     for (const CameraLister::Camera &camera : qAsConst(cameraList))
         ui->comboBox_camera->addItem(camera.description);
+    showCameraMessage(cameraList.isEmpty() ? noCameraMessage() : QString());
 }
 
 void layerMainWindow::toggleCameraOpen()
 {
     if (cameraClosed) {
         const int index = ui->comboBox_camera->currentIndex();
-        if (index >= 0 && index < cameraList.size()) {
+        if (index < 0 || index >= cameraList.size()) {
+            showCameraMessage(noCameraMessage());
+        } else {
+            showCameraMessage(QString());
             // The entry's own device number: the list skips nodes that are
             // no camera, so its index is not one.
             const CameraLister::Camera camera = cameraList.at(index);
@@ -60,14 +65,28 @@ void layerMainWindow::toggleCameraOpen()
 void layerMainWindow::showCaptureFailure(const QString &message)
 {
     GlobalErrorTips::instance(this)->showTips(message);
+    showCameraMessage(message);
     cameraClosed = true;
     ui->pushButton_camera_open->setChecked(false);
     setCameraOpenState(false);
     scene->setShowBackground(false);
 }
 
+// An empty message hides the line.
+void layerMainWindow::showCameraMessage(const QString &message)
+{
+    cameraMessageLabel->setText(message);
+    cameraMessageLabel->setVisible(!message.isEmpty());
+}
+
+QString layerMainWindow::noCameraMessage()
+{
+    return tr("未找到摄像头，请连接摄像头后点击刷新");
+}
+
 void layerMainWindow::setCameraOpenState(bool open)
 {
+    ui->pushButton_camera_open->setChecked(open);
     ui->pushButton_camera_open->setIcon(QIcon(open ? QStringLiteral(":/layer/images/camera_open.png")
                                                    : QStringLiteral(":/layer/images/camera_close.png")));
     ui->pushButton_camera_reflash->setEnabled(!open);
@@ -80,6 +99,10 @@ void layerMainWindow::setCameraOpenState(bool open)
 void layerMainWindow::toggleCameraSettings(bool checked)
 {
     if (checked) {
+        // A camera plugged in since the last look shows at once; the list
+        // of an open camera stays as it is.
+        if (cameraClosed)
+            refreshCameraList();
         ui->widget_cameraSet->show();
     } else {
         if (distortionCalibrationWidget->getEjectStatus())

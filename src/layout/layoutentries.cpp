@@ -24,13 +24,25 @@ QSize roundedSize(const QSizeF &mm, int pixelsPerMM)
     return QSize(qRound(mm.width()) * pixelsPerMM, qRound(mm.height()) * pixelsPerMM);
 }
 
+// Transparent and half-transparent parts laid over white, as the burn sees
+// them: a code's light modules, a picture's clear background and the new
+// corners of a turned picture are not burnt.
+QImage onWhite(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage result(image.size(), QImage::Format_RGB32);
+    result.fill(Qt::white);
+    QPainter(&result).drawImage(0, 0, image);
+    return result;
+}
+
 // Turned about its centre into its bounding box; new corners are white.
 QImage rotated(const QImage &image, double angle)
 {
     if (angle == 0)
         return image;
-    return Utils::getInstance()->transparentToWhite(
-        image.transformed(QTransform().rotate(angle), Qt::SmoothTransformation));
+    return onWhite(image.transformed(QTransform().rotate(angle), Qt::SmoothTransformation));
 }
 
 void drawShape(QPainter &painter, const layerGraphicsShapeItem &item, const QSize &pixels, double pen)
@@ -171,10 +183,11 @@ QImage picturePicture(const layerGraphicsItemPic &item)
     const QSize pixels = roundedSize(item.getSize(), mode == Outline ? shapeAccuracy : item.getAccuracy());
     if (pixels.isEmpty())
         return QImage();
-    image = rotated(image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), item.getRotateAngle());
+    image = onWhite(
+        rotated(image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), item.getRotateAngle()));
     switch (mode) {
     case BlackWhite:
-        return utils->toBlackWhite(utils->transparentToWhite(image));
+        return utils->toBlackWhite(image);
     case Line2lineGray:
         return utils->toGrayImage(image);
     case GrayScale:

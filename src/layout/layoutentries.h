@@ -32,7 +32,8 @@ QVector<ToGcodeImage> entriesOf(const QGraphicsScene &scene);
 // black where it is burnt. Null when its size rounds to nothing.
 QImage shapePicture(const layerGraphicsShapeItem &item);
 // A picture item (bitmap, text, SVG file, code) as its mode engraves it:
-// at its accuracy (outline: 10 px per mm), mirrored, adjusted and rotated.
+// at its accuracy (outline: 10 px per mm), mirrored, adjusted, rotated and
+// laid over white wherever it is transparent, in every mode.
 QImage picturePicture(const layerGraphicsItemPic &item);
 
 // The picture shown on the canvas for the item's current settings.

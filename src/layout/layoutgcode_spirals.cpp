@@ -2,6 +2,7 @@
 #include "layoutraster.h"
 #include "layoutscans.h"
 
+#include <functional>
 #include <vector>
 
 namespace LayoutScans {
@@ -12,7 +13,8 @@ const QPoint directions[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 enum { Right, Down, Left, Up };
 
 // Walks every pixel of a picture once along a rectangular spiral, from its
-// centre outward or from its top-left corner inward.
+// centre outward or from its top-left corner inward. Consecutive pixels are
+// always neighbours in a row or a column.
 class SpiralWalk
 {
 public:
@@ -32,24 +34,28 @@ public:
     }
 
     QPoint current() const { return m_current; }
+    // The way the walk sets out from its start pixel.
+    QPoint firstDirection() const { return directions[m_direction]; }
     bool isOver() const { return m_over; }
 
-    // To the next pixel. True when the walk turned there; corner is where
-    // the burn up to the turn ends.
-    bool step(QPoint *corner)
+    // To the next pixel; false once every pixel has been walked.
+    bool step()
     {
         const QPoint next = m_current + directions[m_direction];
-        const bool turned = m_spiral == Spiral::FromCentre ? centreTurn(next) : cornerTurn(next);
-        if (turned)
-            *corner = m_spiral == Spiral::FromCentre ? next : m_current;
-        const QPoint to = m_spiral == Spiral::FromCentre ? next : m_current + directions[m_direction];
+        QPoint to = next;
+        if (m_spiral == Spiral::FromCentre) {
+            centreTurn(next);
+        } else if (cornerTurn(next)) {
+            to = m_current + directions[m_direction];
+        }
         // A spiral never runs out of the picture or over itself before its
         // end; should it, the walk ends rather than read outside.
         m_over = m_left == 0 || !isInside(to) || isVisited(to);
-        if (!m_over)
-            visit(to);
+        if (m_over)
+            return false;
+        visit(to);
         m_current = to;
-        return turned;
+        return true;
     }
 
 private:
@@ -75,7 +81,8 @@ private:
         m_turnCorner = m_current;
     }
 
-    bool centreTurn(const QPoint &next)
+    // The centre walk turns on the pixel it steps onto.
+    void centreTurn(const QPoint &next)
     {
         bool turn = false;
         switch (m_direction) {
@@ -100,9 +107,9 @@ private:
             m_direction = (m_direction + 1) % 4;
             m_turnCorner = next;
         }
-        return turn;
     }
 
+    // The corner walk turns on the pixel it stands on.
     bool cornerTurn(const QPoint &next)
     {
         if (isInside(next) && !isVisited(next))
@@ -136,18 +143,42 @@ private:
     int m_growY = 0;
 };
 
-// The machine point of a pixel: its top-left corner.
-QPointF pointOf(const EntryPlacement &at, const QPoint &pixel)
+// Where the head passes a pixel: along the middle of its row or column,
+// entering by the edge it comes from and leaving by the edge it goes to,
+// as the row scans burn a pixel from edge to edge. At a turn it goes
+// through the pixel's centre.
+class PixelPoints
 {
-    return {at.x(pixel.x()), at.y(pixel.y())};
-}
+public:
+    explicit PixelPoints(const EntryPlacement &at) : m_at(at) {}
+
+    QPointF entering(const QPoint &pixel, const QPoint &direction) const
+    {
+        return point(pixel.x() + 0.5 * (1 - direction.x()), pixel.y() + 0.5 * (1 - direction.y()));
+    }
+    QPointF leaving(const QPoint &pixel, const QPoint &direction) const
+    {
+        return point(pixel.x() + 0.5 * (1 + direction.x()), pixel.y() + 0.5 * (1 + direction.y()));
+    }
+    QPointF centre(const QPoint &pixel) const { return point(pixel.x() + 0.5, pixel.y() + 0.5); }
+    // Where the walk sets out; a picture without pixels has its corner there.
+    QPointF start(const SpiralWalk &walk, bool hasPixels) const
+    {
+        return hasPixels ? entering(walk.current(), walk.firstDirection()) : point(0, 0);
+    }
+
+private:
+    QPointF point(double column, double row) const { return {m_at.x(column), m_at.y(row)}; }
+
+    const EntryPlacement &m_at;
+};
 
 QString moveTo(const QPointF &point, int power)
 {
     return GcodeLine("G1X").fixed(point.x()).text("Y").fixed(point.y()).text("S").integer(power);
 }
 
-// To the start pixel with the laser off, then the entry's feed.
+// To the start point with the laser off, then the entry's feed.
 void writeStart(const ToGcodeImage &entry, const QPointF &start, bool withFeed, LayoutJobState &state)
 {
     GcodeLine line("G1X");
@@ -159,32 +190,42 @@ void writeStart(const ToGcodeImage &entry, const QPointF &start, bool withFeed, 
     state.addPoint(start.x(), start.y());
 }
 
-// Runs the walk, handing each pixel and each turn to the scan's lines.
-template<class PixelLines, class CornerLine>
-bool walk(const EntryPixels &pixels, Spiral spiral, LayoutJobState &state, PixelLines pixelLines,
-          CornerLine cornerLine)
+// What a scan writes along the walk: at each pixel's entering edge where
+// the burn changes, through the centre of a turn while burning, and to the
+// last pixel's far edge when the walk ends burning.
+struct SpiralLines
 {
-    SpiralWalk spiralWalk(pixels.width(), pixels.height(), spiral);
+    std::function<void(const QPoint &pixel, const QPoint &direction)> pixel;
+    std::function<void(const QPoint &pixel)> turn;
+    std::function<void(const QPoint &pixel, const QPoint &direction)> end;
+};
+
+bool walk(SpiralWalk &spiralWalk, LayoutJobState &state, const SpiralLines &lines)
+{
     // The progress is counted in slices: a call per pixel costs too much.
     constexpr int slice = 1024;
     int counted = 0;
-    while (!spiralWalk.isOver()) {
-        pixelLines(spiralWalk.current());
-        QPoint corner;
-        if (spiralWalk.step(&corner))
-            cornerLine(corner);
+    QPoint pixel = spiralWalk.current();
+    QPoint direction = spiralWalk.firstDirection();
+    while (true) {
+        lines.pixel(pixel, direction);
         if (++counted == slice) {
             counted = 0;
             if (!state.advance(slice))
                 return false;
         }
+        if (!spiralWalk.step()) {
+            lines.end(pixel, direction);
+            break;
+        }
+        const QPoint next = spiralWalk.current();
+        const QPoint onward = next - pixel;
+        if (onward != direction)
+            lines.turn(pixel);
+        pixel = next;
+        direction = onward;
     }
     return state.advance(counted);
-}
-
-QPoint startPixel(int width, int height, Spiral spiral)
-{
-    return SpiralWalk(width, height, spiral).current();
 }
 
 } // namespace
@@ -193,11 +234,11 @@ QVector<QPoint> spiralOrder(int width, int height, Spiral spiral)
 {
     QVector<QPoint> order;
     SpiralWalk spiralWalk(width, height, spiral);
-    while (!spiralWalk.isOver()) {
+    if (spiralWalk.isOver())
+        return order;
+    do
         order << spiralWalk.current();
-        QPoint corner;
-        spiralWalk.step(&corner);
-    }
+    while (spiralWalk.step());
     return order;
 }
 
@@ -205,60 +246,71 @@ bool thresholdSpiral(const ToGcodeImage &entry, Spiral spiral, LayoutJobState &s
 {
     const EntryPixels pixels(entry.image, EntryPixels::Reading::Red);
     const EntryPlacement at(entry, pixels.width(), pixels.height());
-    const QPoint start = startPixel(pixels.width(), pixels.height(), spiral);
-    writeStart(entry, pointOf(at, start), true, state);
+    const PixelPoints points(at);
+    SpiralWalk spiralWalk(pixels.width(), pixels.height(), spiral);
+    const QPoint start = spiralWalk.current();
+    writeStart(entry, points.start(spiralWalk, !pixels.isEmpty()), true, state);
     if (pixels.isEmpty())
         return true;
-    bool off = pixels.at(start.x(), start.y()) == EntryPixels::blank;
-    const auto lineTo = [&](const QPoint &pixel, int power) {
-        const QPointF point = pointOf(at, pixel);
+    const auto isBlank = [&pixels](const QPoint &p) { return pixels.at(p.x(), p.y()) == EntryPixels::blank; };
+    bool off = isBlank(start);
+    const auto lineTo = [&state](const QPointF &point, int power) {
         state.addPoint(point.x(), point.y());
         state.body << moveTo(point, power);
     };
-    return walk(
-        pixels, spiral, state,
-        [&](const QPoint &pixel) {
-            const bool blank = pixels.at(pixel.x(), pixel.y()) == EntryPixels::blank;
-            if (blank == off)
-                return;
-            lineTo(pixel, blank ? entry.power : 0);
-            off = blank;
-        },
-        [&](const QPoint &corner) {
-            if (!off)
-                lineTo(corner, entry.power);
-        });
+    SpiralLines lines;
+    lines.pixel = [&](const QPoint &pixel, const QPoint &direction) {
+        const bool blank = isBlank(pixel);
+        if (blank == off)
+            return;
+        lineTo(points.entering(pixel, direction), blank ? entry.power : 0);
+        off = blank;
+    };
+    lines.turn = [&](const QPoint &pixel) {
+        if (!off)
+            lineTo(points.centre(pixel), entry.power);
+    };
+    lines.end = [&](const QPoint &pixel, const QPoint &direction) {
+        if (!off)
+            lineTo(points.leaving(pixel, direction), entry.power);
+    };
+    return walk(spiralWalk, state, lines);
 }
 
 bool greySpiral(const ToGcodeImage &entry, Spiral spiral, LayoutJobState &state)
 {
     const EntryPixels pixels(entry.image, EntryPixels::Reading::Grey);
     const EntryPlacement at(entry, pixels.width(), pixels.height());
-    const QPoint start = startPixel(pixels.width(), pixels.height(), spiral);
+    const PixelPoints points(at);
+    SpiralWalk spiralWalk(pixels.width(), pixels.height(), spiral);
+    const QPoint start = spiralWalk.current();
     // The walk from the centre starts without a feed of its own.
-    writeStart(entry, pointOf(at, start), spiral == Spiral::FromCorner, state);
+    writeStart(entry, points.start(spiralWalk, !pixels.isEmpty()), spiral == Spiral::FromCorner, state);
     if (pixels.isEmpty())
         return true;
+    // Every pixel is walked, so the job's frame holds the whole picture.
+    state.addPoint(at.x(0), at.y(0));
+    state.addPoint(at.x(pixels.width()), at.y(pixels.height()));
     const auto powerOf = [&entry](int level) { return entry.power - (entry.power * level) / 255; };
-    int level = pixels.at(start.x(), start.y());
-    return walk(
-        pixels, spiral, state,
-        [&](const QPoint &pixel) {
-            const QPointF point = pointOf(at, pixel);
-            state.addPoint(point.x(), point.y());
-            const int v = pixels.at(pixel.x(), pixel.y());
-            if (v == level)
-                return;
-            state.body << moveTo(point, level == EntryPixels::blank ? 0 : powerOf(level));
-            level = v;
-        },
-        [&](const QPoint &corner) {
-            if (level == EntryPixels::blank)
-                return;
-            const QPointF point = pointOf(at, corner);
-            state.addPoint(point.x(), point.y());
-            state.body << moveTo(point, powerOf(level));
-        });
+    const auto levelOf = [&pixels](const QPoint &p) { return pixels.at(p.x(), p.y()); };
+    int level = levelOf(start);
+    SpiralLines lines;
+    lines.pixel = [&](const QPoint &pixel, const QPoint &direction) {
+        const int v = levelOf(pixel);
+        if (v == level)
+            return;
+        state.body << moveTo(points.entering(pixel, direction), level == EntryPixels::blank ? 0 : powerOf(level));
+        level = v;
+    };
+    lines.turn = [&](const QPoint &pixel) {
+        if (level != EntryPixels::blank)
+            state.body << moveTo(points.centre(pixel), powerOf(level));
+    };
+    lines.end = [&](const QPoint &pixel, const QPoint &direction) {
+        if (level != EntryPixels::blank)
+            state.body << moveTo(points.leaving(pixel, direction), powerOf(level));
+    };
+    return walk(spiralWalk, state, lines);
 }
 
 } // namespace LayoutScans

@@ -44,10 +44,10 @@ class EntryPlacement
 public:
     EntryPlacement(const ToGcodeImage &entry, int width, int height);
 
-    // Left edge of pixel column c.
-    double x(int c) const { return c / m_accuracy - m_widthMM / 2 + m_x; }
-    // Top edge of pixel row r.
-    double y(int r) const { return m_y - (r / m_accuracy - m_heightMM / 2); }
+    // Left edge of pixel column c (a fraction lies inside the column).
+    double x(double c) const { return c / m_accuracy - m_widthMM / 2 + m_x; }
+    // Top edge of pixel row r (a fraction lies inside the row).
+    double y(double r) const { return m_y - (r / m_accuracy - m_heightMM / 2); }
     double accuracy() const { return m_accuracy; }
 
 private:

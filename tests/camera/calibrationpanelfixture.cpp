@@ -49,4 +49,6 @@ void FakeCalibrationWorker::connectTo(DistortionCalibrationWidget *panel)
     connect(this, &FakeCalibrationWorker::findChessboardCornersSuccess, panel, &Panel::findChessboardCornersSuccess);
     connect(this, &FakeCalibrationWorker::nextPhotoRectOrChessboard, panel, &Panel::nextPhotoRectOrChessboard);
     connect(this, &FakeCalibrationWorker::calibrationSuccess, panel, &Panel::calibrationSuccess);
+    connect(this, &FakeCalibrationWorker::lensCalibrationChecked, panel, &Panel::lensCalibrationChecked);
+    connect(this, &FakeCalibrationWorker::photoUnreadable, panel, &Panel::photoUnreadable);
 }

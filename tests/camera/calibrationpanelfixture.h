@@ -61,4 +61,6 @@ signals:
     void findChessboardCornersSuccess(int index);
     void nextPhotoRectOrChessboard();
     void calibrationSuccess();
+    void lensCalibrationChecked(double reprojectionError, bool accepted);
+    void photoUnreadable(int index);
 };

@@ -1,8 +1,13 @@
+#include "calibrationpanelfixture.h"
+#include "calibrationphotos.h"
 #include "camerafixtures.h"
 #include "camerathread.h"
+#include "distortioncalibrationwidget.h"
 #include "workareapicture.h"
 
+#include <QLabel>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QThread>
 #include <QtTest>
 
@@ -21,6 +26,10 @@ private slots:
     void otherThanFourCornersFailAndKeepTheHomography_data();
     void otherThanFourCornersFailAndKeepTheHomography();
     void lensCalibrationFromCircleGridPhotos();
+    void twelveViewsRecoverTheCamera();
+    void panelKeepsOnlyAFittingLens_data();
+    void panelKeepsOnlyAFittingLens();
+    void unreadablePhotoIsNamed();
     void missedTargetByPhotoNumber_data();
     void missedTargetByPhotoNumber();
     void calibrationWithoutViewsIsSilent();
@@ -32,6 +41,7 @@ private slots:
 
 private:
     QImage circleGridPhoto(const cv::Vec3d &rotation, const cv::Vec3d &translation) const;
+    QVector<QImage> twelveViews(const SyntheticCamera &otherHalf) const;
 
     SyntheticCamera m_camera;
     QImage m_blank;
@@ -213,6 +223,130 @@ void tst_Calibration::lensCalibrationFromCircleGridPhotos()
     QVERIFY2(std::abs(distCoeffs.at<double>(0, 0) + 0.25) < 0.02, qPrintable(found));
 }
 
+// Twelve views of the board, each filling a good part of the picture, six
+// about the picture and six more nearer its middle at other slants; the last six
+// through `otherHalf`, from as much farther away as its focal length is
+// longer, so that the board fills the picture alike.
+QVector<QImage> tst_Calibration::twelveViews(const SyntheticCamera &otherHalf) const
+{
+    constexpr double near = 380;
+    constexpr double boardSide = 6 * gridSpacing;
+    QVector<QImage> views;
+    for (int i = 0; i < 12; ++i) {
+        const SyntheticCamera &camera = i < 6 ? m_camera : otherHalf;
+        const double f = m_camera.cameraMatrix(0, 0);
+        // The board's centre on a 3 x 2 grid of the picture.
+        const double u = i < 6 ? 300 + 340 * (i % 3) : 360 + 280 * (i % 3);
+        const double v = i < 6 ? 230 + (i < 3 ? 0 : 260) : 260 + (i < 9 ? 0 : 200);
+        const double x = (u - 640) * near / f - boardSide / 2;
+        const double y = (v - 360) * near / f - boardSide / 2;
+        const double z = near * camera.cameraMatrix(0, 0) / f;
+        const double tilt = (i % 2 ? 0.3 : -0.3) * (i < 6 ? 1 : -1);
+        const cv::Vec3d rotation(tilt, (i / 2) % 2 ? 0.3 : -0.3, 0.1 * (i % 3 - 1));
+        views << photographBoard(camera, circleGridBoard(7, 7, gridSpacing, 7.0), rotation, cv::Vec3d(x, y, z));
+    }
+    return views;
+}
+
+void tst_Calibration::twelveViewsRecoverTheCamera()
+{
+    CameraThread worker;
+    QSignalSpy checked(&worker, &CameraThread::lensCalibrationChecked);
+    QSignalSpy success(&worker, &CameraThread::calibrationSuccess);
+    QSignalSpy missed(&worker, &CameraThread::findChessboardCornersFailed);
+    int index = 1;
+    for (const QImage &view : twelveViews(m_camera))
+        worker.detectCircleGridPoints(view, index++, gridSpacing);
+    QCOMPARE(missed.count(), 0);
+    QCOMPARE(worker.viewCount(), 12);
+    worker.calibration(QImage());
+    QCOMPARE(checked.count(), 1);
+    const double error = checked.first().at(0).toDouble();
+    QVERIFY2(error < LensCalibration::maximumReprojectionError, qPrintable(QString::number(error)));
+    QVERIFY(checked.first().at(1).toBool());
+    QCOMPARE(success.count(), 1);
+    const cv::Mat found = worker.getCameraMatrix();
+    const cv::Matx33d &truth = m_camera.cameraMatrix;
+    const struct
+    {
+        int row;
+        int column;
+        const char *name;
+    } entries[] = {{0, 0, "fx"}, {1, 1, "fy"}, {0, 2, "cx"}, {1, 2, "cy"}};
+    for (const auto &entry : entries) {
+        const double value = found.at<double>(entry.row, entry.column);
+        const double expected = truth(entry.row, entry.column);
+        QVERIFY2(std::abs(value - expected) <= 0.005 * expected,
+                 qPrintable(QStringLiteral("%1 %2 instead of %3").arg(entry.name).arg(value).arg(expected)));
+    }
+}
+
+void tst_Calibration::panelKeepsOnlyAFittingLens_data()
+{
+    QTest::addColumn<double>("otherFocalLength");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("one camera") << 900.0 << true;
+    // The zoom turned half way through the series.
+    QTest::newRow("six views at another focal length") << 1800.0 << false;
+}
+
+// The photos go through the panel to the worker, as in the program.
+void tst_Calibration::panelKeepsOnlyAFittingLens()
+{
+    QFETCH(double, otherFocalLength);
+    QFETCH(bool, kept);
+    SyntheticCamera zoomed = m_camera;
+    zoomed.cameraMatrix(0, 0) = otherFocalLength;
+    zoomed.cameraMatrix(1, 1) = otherFocalLength;
+    FakePanelHost host;
+    auto *panel = new DistortionCalibrationWidget(&host);
+    auto *dialogs = new FakeCalibrationDialogs;
+    panel->setDialogs(std::unique_ptr<CalibrationDialogs>(dialogs));
+    CameraThread worker;
+    connect(panel, &DistortionCalibrationWidget::detectCircleGridPoints, &worker,
+            &CameraThread::detectCircleGridPoints);
+    connect(panel, &DistortionCalibrationWidget::calibration, &worker, &CameraThread::calibration);
+    connect(&worker, &CameraThread::lensCalibrationChecked, panel,
+            &DistortionCalibrationWidget::lensCalibrationChecked);
+    QSignalSpy success(&worker, &CameraThread::calibrationSuccess);
+    auto *capture = panel->findChild<QToolButton *>(QStringLiteral("toolButton_takePhoto"));
+    for (const QImage &view : twelveViews(zoomed)) {
+        panel->frameCaptured(view, view);
+        capture->setEnabled(true);
+        capture->click();
+    }
+    QCOMPARE(worker.viewCount(), 12);
+    panel->findChild<QToolButton *>(QStringLiteral("toolButton_ok"))->click();
+    const QString shown = panel->findChild<QLabel *>(QStringLiteral("label_reprojectionError"))->text();
+    QVERIFY2(shown.startsWith(QStringLiteral("重投影误差：")), qPrintable(shown));
+    QCOMPARE(success.count(), kept ? 1 : 0);
+    QCOMPARE(CameraThread::isSet(worker.getCameraMatrix()), kept);
+    if (kept) {
+        QVERIFY(dialogs->criticals.isEmpty());
+        return;
+    }
+    QCOMPARE(dialogs->criticals.size(), 1);
+    const QString message = dialogs->criticals.first();
+    // Why, and what to do: more photos, the whole board, the zoom left alone.
+    for (const char *part : {"重投影误差", "至少 10 张", "完整的标定板", "不要改变摄像头的变焦"})
+        QVERIFY2(message.contains(QString::fromUtf8(part)), qPrintable(message));
+}
+
+void tst_Calibration::unreadablePhotoIsNamed()
+{
+    CameraThread worker;
+    QSignalSpy unreadable(&worker, &CameraThread::photoUnreadable);
+    QSignalSpy failed(&worker, &CameraThread::calibrationFailed);
+    worker.detectCircleGridPoints(circleGridPhoto({0.1, 0.1, 0}, {-72, -72, 520}), 1, gridSpacing);
+    worker.detectCircleGridPoints(QImage(), 2, gridSpacing);
+    worker.extract_Corner_Points(QImage(), 3);
+    QCOMPARE(unreadable.count(), 2);
+    QCOMPARE(unreadable.at(0).first().toInt(), 2);
+    QCOMPARE(unreadable.at(1).first().toInt(), 3);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(worker.viewCount(), 1);
+}
+
 void tst_Calibration::missedTargetByPhotoNumber_data()
 {
     QTest::addColumn<int>("index");
@@ -287,15 +421,16 @@ void tst_Calibration::errorsOnTheWorkerThreadAreReported()
     worker->moveToThread(&thread);
     thread.start();
     QSignalSpy failed(worker, &CameraThread::calibrationFailed);
+    QSignalSpy unreadable(worker, &CameraThread::photoUnreadable);
     QMetaObject::invokeMethod(worker, "detectCircleGridPoints", Qt::QueuedConnection, Q_ARG(QImage, QImage()),
                               Q_ARG(int, 2), Q_ARG(int, gridSpacing));
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE(unreadable.count(), 1);
     QMetaObject::invokeMethod(worker, "extract_Corner_Points", Qt::QueuedConnection, Q_ARG(QImage, QImage()),
                               Q_ARG(int, 2));
-    QTRY_COMPARE(failed.count(), 2);
+    QTRY_COMPARE(unreadable.count(), 2);
     QMetaObject::invokeMethod(worker, "abnormalCalibration2", Qt::QueuedConnection,
                               Q_ARG(QVector<QPointF>, (QVector<QPointF>{{1, 1}, {2, 2}, {3, 1}})));
-    QTRY_COMPARE(failed.count(), 3);
+    QTRY_COMPARE(failed.count(), 1);
     thread.quit();
     QVERIFY(thread.wait(5000));
     delete worker;

@@ -60,6 +60,10 @@ private slots:
     void missOnALaterPhotoDropsOnlyIt();
     void lateAnswersNeverHitAnotherPhoto();
     void calibrationEmptiesTheColumn();
+    void fewerThanTenPhotosAreNotCalibrated();
+    void reprojectionErrorIsShown_data();
+    void reprojectionErrorIsShown();
+    void unreadablePhotoIsDroppedAndNamed();
     void exportCountGoesWithALanguageChange();
     void exportWritesAndOverwritesNumberedFiles();
     void cornerCalibrationNeedsFourPoints_data();
@@ -296,7 +300,7 @@ void tst_CalibrationPanel::calibrationEmptiesTheColumn()
 {
     QSignalSpy calibrate(m_panel, &DistortionCalibrationWidget::calibration);
     QSignalSpy sent(m_panel, &DistortionCalibrationWidget::detectCircleGridPoints);
-    capture(3);
+    capture(10);
     control<QToolButton>(m_panel, "toolButton_ok")->click();
     QCOMPARE(calibrate.count(), 1);
     QVERIFY(calibrate.first().first().value<QImage>().isNull());
@@ -307,6 +311,63 @@ void tst_CalibrationPanel::calibrationEmptiesTheColumn()
     QCOMPARE(thumbnails(), 1);
     QVERIFY(column()->itemAt(0)->widget());
     QVERIFY(column()->itemAt(1)->spacerItem());
+}
+
+void tst_CalibrationPanel::fewerThanTenPhotosAreNotCalibrated()
+{
+    QSignalSpy calibrate(m_panel, &DistortionCalibrationWidget::calibration);
+    capture(9);
+    control<QToolButton>(m_panel, "toolButton_ok")->click();
+    QCOMPARE(calibrate.count(), 0);
+    QCOMPARE(m_dialogs->criticals.size(), 1);
+    QVERIFY2(m_dialogs->criticals.first().contains(QStringLiteral("10")), qPrintable(m_dialogs->criticals.first()));
+    QVERIFY2(m_dialogs->criticals.first().contains(QStringLiteral("9")), qPrintable(m_dialogs->criticals.first()));
+    // The photos stay for the next ones to join.
+    QCOMPARE(m_panel->getPhotos().size(), 9);
+    capture(1);
+    control<QToolButton>(m_panel, "toolButton_ok")->click();
+    QCOMPARE(calibrate.count(), 1);
+}
+
+void tst_CalibrationPanel::reprojectionErrorIsShown_data()
+{
+    QTest::addColumn<double>("error");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("kept") << 0.234 << true << "重投影误差：0.23 像素";
+    QTest::newRow("refused") << 3.5 << false << "重投影误差：3.50 像素";
+}
+
+void tst_CalibrationPanel::reprojectionErrorIsShown()
+{
+    QFETCH(double, error);
+    QFETCH(bool, accepted);
+    QFETCH(QString, shown);
+    auto *label = control<QLabel>(m_panel, "label_reprojectionError");
+    QVERIFY(label->text().isEmpty());
+    emit m_worker->lensCalibrationChecked(error, accepted);
+    QCOMPARE(label->text(), shown);
+    QCOMPARE(m_dialogs->criticals.size(), accepted ? 0 : 1);
+    if (!accepted)
+        QVERIFY(m_dialogs->criticals.first().contains(QStringLiteral("3.50")));
+    // A language change keeps the figure.
+    m_panel->retranslate();
+    QCOMPARE(label->text(), shown);
+}
+
+void tst_CalibrationPanel::unreadablePhotoIsDroppedAndNamed()
+{
+    QSignalSpy sent(m_panel, &DistortionCalibrationWidget::detectCircleGridPoints);
+    capture(3);
+    emit m_worker->photoUnreadable(sent.at(1).at(1).toInt());
+    QCOMPARE(m_panel->getPhotos().size(), 2);
+    QCOMPARE(thumbnails(), 2);
+    QCOMPARE(m_dialogs->criticals.size(), 1);
+    QVERIFY2(m_dialogs->criticals.first().contains(QStringLiteral("第 2 张")), qPrintable(m_dialogs->criticals.first()));
+    // An answer about a photo that is gone changes nothing.
+    emit m_worker->photoUnreadable(sent.at(1).at(1).toInt());
+    QCOMPARE(m_panel->getPhotos().size(), 2);
+    QCOMPARE(m_dialogs->criticals.size(), 1);
 }
 
 void tst_CalibrationPanel::exportCountGoesWithALanguageChange()

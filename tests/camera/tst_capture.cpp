@@ -18,8 +18,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void missingCameraAnswersOnceAndReleases_data();
-    void missingCameraAnswersOnceAndReleases();
+    void missingCameraAnswersOnceWithoutRelease_data();
+    void missingCameraAnswersOnceWithoutRelease();
     void fileIsPlayedToTheEndThenNoSignal();
     void imageSequencePlaysAsACamera();
     void stopWhileCapturingEndsAfterAtMostOneFrame();
@@ -100,26 +100,34 @@ QString tst_Capture::video(const QString &name, int count, const QSize &size)
     return QStringLiteral("file:") + path;
 }
 
-void tst_Capture::missingCameraAnswersOnceAndReleases_data()
+void tst_Capture::missingCameraAnswersOnceWithoutRelease_data()
 {
     QTest::addColumn<QString>("source");
     QTest::newRow("device that does not exist") << QStringLiteral("63");
     QTest::newRow("file that does not exist") << QStringLiteral("file:") + m_dir.filePath("none.avi");
     QTest::newRow("file without a path") << QStringLiteral("file:");
+    QTest::newRow("file that is no video") << QStringLiteral("file:") + m_dir.filePath("junk.avi");
 }
 
-void tst_Capture::missingCameraAnswersOnceAndReleases()
+// Nothing was captured, so nothing is released: the failure is the answer.
+void tst_Capture::missingCameraAnswersOnceWithoutRelease()
 {
     QFETCH(QString, source);
+    QFile junk(m_dir.filePath("junk.avi"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("no video here");
+    junk.close();
     open(source);
-    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count("release"), 1, 20000);
-    QCOMPARE(m_recorder->events, (QStringList{"empty", "failed", "release"}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count("failed"), 1, 20000);
+    QCOMPARE(m_recorder->events, (QStringList{"empty", "failed"}));
     QVERIFY(!m_recorder->failures.first().isEmpty());
 
-    // The worker is ready for the next try.
+    // The worker is ready for the next try, which opens and releases once,
+    // at its end.
     open(video("ten.avi", 10, QSize(1280, 720)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count("release"), 2, 10000);
-    QCOMPARE(m_recorder->count("size"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count("size"), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events.last(), QStringLiteral("release"), 10000);
+    QCOMPARE(m_recorder->count("release"), 1);
 }
 
 void tst_Capture::fileIsPlayedToTheEndThenNoSignal()

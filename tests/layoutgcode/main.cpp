@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+int runBurntPicturesTests(int argc, char **argv);
 int runCodeSymbolsTests(int argc, char **argv);
 int runGcodeLineTests(int argc, char **argv);
 int runLayoutJobTests(int argc, char **argv);
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     initFenlowResources();
     int failures = 0;
+    failures += runBurntPicturesTests(argc, argv);
     failures += runCodeSymbolsTests(argc, argv);
     failures += runGcodeLineTests(argc, argv);
     failures += runLayoutJobTests(argc, argv);

@@ -1,3 +1,4 @@
+#include "burnback.h"
 #include "codesymbols.h"
 #include "jobfixture.h"
 #include "layergraphicsscene.h"
@@ -27,7 +28,8 @@ private slots:
     void code128RefusesWhatCodeSetBCannotEncode();
     void independentDecoderReadsTheCodes();
     void independentDecoderReadsEveryCode128Character();
-    void engravedQrCodeStillDecodes();
+    void engravedCodesDecode_data();
+    void engravedCodesDecode();
 };
 
 namespace {
@@ -81,42 +83,15 @@ bool isBlack(const QImage &image, int x, int y)
     return qGray(image.pixel(x, y)) == 0;
 }
 
-// Draws the burn moves of a job back into a picture at 10 pixels per mm,
+// The burn moves of a job drawn back into a picture at 10 pixels per mm,
 // the area's lower-left corner at the picture's lower-left.
 QImage burntPicture(const QList<QString> &job, const QRectF &area)
 {
     constexpr int pixelsPerMM = 10;
-    QImage picture(int(area.width() * pixelsPerMM), int(area.height() * pixelsPerMM), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    const QRegularExpression word(QStringLiteral("([XYS])(-?[0-9.]+)"));
-    double x = 0;
-    double y = 0;
-    for (const QString &line : job) {
-        if (!line.startsWith(QLatin1String("G1")))
-            continue;
-        double toX = x;
-        double toY = y;
-        int power = 0;
-        for (auto m = word.globalMatch(line); m.hasNext();) {
-            const QRegularExpressionMatch next = m.next();
-            const double value = next.captured(2).toDouble();
-            if (next.captured(1) == QLatin1String("X"))
-                toX = value;
-            else if (next.captured(1) == QLatin1String("Y"))
-                toY = value;
-            else
-                power = int(value);
-        }
-        if (power > 0 && toY == y) {
-            const double row = std::floor((area.bottom() - y) * pixelsPerMM);
-            const double left = (qMin(x, toX) - area.left()) * pixelsPerMM;
-            painter.fillRect(QRectF(left, row, qAbs(toX - x) * pixelsPerMM, 1), Qt::black);
-        }
-        x = toX;
-        y = toY;
-    }
-    return picture;
+    BurnBack burnt(QPointF(area.left(), area.bottom()),
+                   QSize(int(area.width() * pixelsPerMM), int(area.height() * pixelsPerMM)), pixelsPerMM);
+    burnt.draw(job);
+    return burnt.picture();
 }
 
 } // namespace
@@ -317,22 +292,47 @@ void tst_CodeSymbols::independentDecoderReadsEveryCode128Character()
     QCOMPARE(decoded(barcodes), texts);
 }
 
-void tst_CodeSymbols::engravedQrCodeStillDecodes()
+void tst_CodeSymbols::engravedCodesDecode_data()
 {
+    QTest::addColumn<bool>("qrCode");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("method");
+    const struct
+    {
+        const char *name;
+        int mode;
+    } modes[] = {{"black-white", BlackWhite}, {"grey", Line2lineGray}, {"dither", GrayScale}};
+    for (const auto &mode : modes) {
+        for (const bool qrCode : {true, false}) {
+            const char *code = qrCode ? "QR code" : "barcode";
+            QTest::addRow("%s, %s, rows", code, mode.name) << qrCode << mode.mode << int(EngravingRows);
+            QTest::addRow("%s, %s, corner spiral", code, mode.name) << qrCode << mode.mode << int(EngravingOutsideIn);
+        }
+    }
+}
+
+void tst_CodeSymbols::engravedCodesDecode()
+{
+    QFETCH(bool, qrCode);
+    QFETCH(int, mode);
+    QFETCH(int, method);
     QTemporaryDir dir;
-    const QString text = QStringLiteral("Fenlow 41 https://example.com/a?b=1");
+    const QString text = qrCode ? QStringLiteral("Fenlow 41 https://example.com/a?b=1") : QStringLiteral("Fenlow-57");
     const QString path = dir.filePath(QStringLiteral("svg_code_1.svg"));
-    QVERIFY(CodeSymbols::saveQrCodeSvg(text, path));
-    // As the QR tool places it: 50 mm a side, engraved by rows, black and
-    // white, 10 pixels per mm.
+    QVERIFY(qrCode ? CodeSymbols::saveQrCodeSvg(text, path)
+                   : CodeSymbols::savePictureSvg(CodeSymbols::code128Image(text), path));
+    // As the code tool places it: 50 mm on its longer side, 10 pixels per
+    // mm; its light modules are transparent on the canvas.
     layerGraphicsScene scene;
     auto *item = new layerGraphicsSVGItem(ItemCreateInfo(), path, TextItemInfo(), KindCode);
-    QCOMPARE(item->getSize(), QSizeF(50, 50));
+    QCOMPARE(qMax(item->getSize().width(), item->getSize().height()), 50.0);
     item->setPos(100, -100);
-    item->setPictureMode(BlackWhite);
-    item->setEngravingMethod(EngravingRows);
+    item->setPictureMode(mode);
+    item->setEngravingMethod(method);
     item->setAccuracy(10);
     item->setRunSpeed(6000);
+    // Grey rows burn white at the lowest power; none here, so white stays white.
+    item->setLaserPowerMinPercent(0);
     scene.addItem(item);
     LayoutJobInput input = canvasInput();
     input.entries = LayoutEntries::entriesOf(scene);

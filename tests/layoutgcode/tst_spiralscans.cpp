@@ -96,22 +96,29 @@ void tst_SpiralScans::thresholdSpirals_data()
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<Spiral>("spiral");
     QTest::addColumn<QString>("lines");
-    // Points are the top-left corners of pixels, whatever the direction.
+    // The head runs along the middle of a pixel's row or column; a burn
+    // starts on the edge it enters a pixel by and ends on the edge it leaves
+    // by, whatever the direction, and turns through the corner pixel's centre.
     QTest::newRow("corner walk")
         << QStringList{"BB", "BW"} << Spiral::FromCorner
-        << "G1X9.00Y6.00S0F6000 / F1000 / M4S0 / ; / ; / G1X10.00Y6.00S800 / G1X10.00Y5.00S800 / "
-           "G1X9.00Y5.00S0 / G1X9.00Y5.00S800";
+        << "G1X9.00Y5.50S0F6000 / F1000 / M4S0 / ; / ; / G1X10.50Y5.50S800 / G1X10.50Y5.00S800 / "
+           "G1X10.00Y4.50S0 / G1X9.00Y4.50S800";
     QTest::newRow("black from the centre")
         << QStringList{"BBB", "BBB", "BBB"} << Spiral::FromCentre
-        << "G1X9.50Y5.50S0F6000 / F1000 / M4S0 / ; / ; / G1X10.50Y5.50S800 / G1X10.50Y4.50S800 / "
-           "G1X8.50Y4.50S800 / G1X8.50Y6.50S800 / G1X11.50Y6.50S800";
+        << "G1X9.50Y5.00S0F6000 / F1000 / M4S0 / ; / ; / G1X11.00Y5.00S800 / G1X11.00Y4.00S800 / "
+           "G1X9.00Y4.00S800 / G1X9.00Y6.00S800 / G1X11.50Y6.00S800";
     QTest::newRow("black from the corner")
         << QStringList{"BBB", "BBB", "BBB"} << Spiral::FromCorner
-        << "G1X8.50Y6.50S0F6000 / F1000 / M4S0 / ; / ; / G1X10.50Y6.50S800 / G1X10.50Y4.50S800 / "
-           "G1X8.50Y4.50S800 / G1X8.50Y5.50S800 / G1X9.50Y5.50S800";
+        << "G1X8.50Y6.00S0F6000 / F1000 / M4S0 / ; / ; / G1X11.00Y6.00S800 / G1X11.00Y4.00S800 / "
+           "G1X9.00Y4.00S800 / G1X9.00Y5.00S800 / G1X10.50Y5.00S800";
     QTest::newRow("blank start, dark centre")
         << QStringList{"WWW", "WBW", "WWW"} << Spiral::FromCorner
-        << "G1X8.50Y6.50S0F6000 / F1000 / M4S0 / ; / ; / G1X9.50Y5.50S0 / G1X9.50Y5.50S800";
+        << "G1X8.50Y6.00S0F6000 / F1000 / M4S0 / ; / ; / G1X9.50Y5.00S0 / G1X10.50Y5.00S800";
+    // The last pixel, here also the first, burns to its far edge.
+    QTest::newRow("one dark pixel from the corner")
+        << QStringList{"B"} << Spiral::FromCorner << "G1X9.50Y5.00S0F6000 / F1000 / M4S0 / ; / ; / G1X10.50Y5.00S800";
+    QTest::newRow("one dark pixel from the centre")
+        << QStringList{"B"} << Spiral::FromCentre << "G1X9.50Y5.00S0F6000 / F1000 / M4S0 / ; / ; / G1X10.50Y5.00S800";
 }
 
 void tst_SpiralScans::thresholdSpirals()
@@ -132,19 +139,18 @@ void tst_SpiralScans::greySpirals_data()
     // The lowest power plays no part: 128 burns at 1000 - 1000 * 128 / 255.
     QTest::newRow("uniform grey, corner walk")
         << QVector<QVector<int>>{{128, 128}, {128, 128}} << Spiral::FromCorner
-        << "G1X9.00Y6.00S0F6000 / F1000 / M4S0 / ; / ; / G1X10.00Y6.00S499 / G1X10.00Y5.00S499 / "
-           "G1X9.00Y5.00S499";
+        << "G1X9.00Y5.50S0F6000 / F1000 / M4S0 / ; / ; / G1X10.50Y5.50S499 / G1X10.50Y4.50S499 / "
+           "G1X9.00Y4.50S499";
     QTest::newRow("level change inside a run")
         << QVector<QVector<int>>{{100, 50, 50}} << Spiral::FromCorner
-        << "G1X8.50Y5.50S0F6000 / F1000 / M4S0 / ; / ; / G1X9.50Y5.50S608 / G1X10.50Y5.50S804";
-    // The turn's corner is the next pixel, where the burn then ends again.
+        << "G1X8.50Y5.00S0F6000 / F1000 / M4S0 / ; / ; / G1X9.50Y5.00S608 / G1X11.50Y5.00S804";
     QTest::newRow("from the centre, no feed on the start")
         << QVector<QVector<int>>{{255, 255, 255}, {255, 0, 255}, {255, 255, 255}} << Spiral::FromCentre
-        << "G1X9.50Y5.50S0 / F1000 / M4S0 / ; / ; / G1X10.50Y5.50S1000 / G1X10.50Y5.50S1000";
+        << "G1X9.50Y5.00S0 / F1000 / M4S0 / ; / ; / G1X10.50Y5.00S1000";
     QTest::newRow("white into dark, from the centre")
         << QVector<QVector<int>>{{0, 0, 0}, {0, 255, 255}, {0, 0, 0}} << Spiral::FromCentre
-        << "G1X9.50Y5.50S0 / F1000 / M4S0 / ; / ; / G1X10.50Y4.50S0 / G1X8.50Y4.50S1000 / "
-           "G1X8.50Y6.50S1000 / G1X11.50Y6.50S1000";
+        << "G1X9.50Y5.00S0 / F1000 / M4S0 / ; / ; / G1X11.00Y4.50S0 / G1X11.00Y4.00S1000 / "
+           "G1X9.00Y4.00S1000 / G1X9.00Y6.00S1000 / G1X11.50Y6.00S1000";
 }
 
 void tst_SpiralScans::greySpirals()
@@ -165,15 +171,15 @@ void tst_SpiralScans::blankPictureFrames_data()
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("frame");
     // A white 3 x 3 picture: the threshold spirals record their start
-    // alone, the grey ones every pixel.
+    // alone, the grey ones the whole picture.
     QTest::newRow("threshold, centre") << int(BlackWhite) << int(EngravingInsideOut)
-                                       << ";G1 X9.50 Y5.50 S0 / ;G1 X9.50 Y5.50 S60";
+                                       << ";G1 X9.50 Y5.00 S0 / ;G1 X9.50 Y5.00 S60";
     QTest::newRow("threshold, corner") << int(GrayScale) << int(EngravingOutsideIn)
-                                       << ";G1 X8.50 Y6.50 S0 / ;G1 X8.50 Y6.50 S60";
+                                       << ";G1 X8.50 Y6.00 S0 / ;G1 X8.50 Y6.00 S60";
     QTest::newRow("grey, centre") << int(Line2lineGray) << int(EngravingInsideOut)
-                                  << ";G1 X8.50 Y4.50 S0 / ;G1 X8.50 Y6.50 S60";
+                                  << ";G1 X8.50 Y3.50 S0 / ;G1 X8.50 Y6.50 S60";
     QTest::newRow("grey, corner") << int(Line2lineGray) << int(EngravingOutsideIn)
-                                  << ";G1 X8.50 Y4.50 S0 / ;G1 X8.50 Y6.50 S60";
+                                  << ";G1 X8.50 Y3.50 S0 / ;G1 X8.50 Y6.50 S60";
 }
 
 void tst_SpiralScans::blankPictureFrames()

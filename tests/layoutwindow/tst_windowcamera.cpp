@@ -17,10 +17,12 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -57,6 +59,15 @@ void listCameras(layerMainWindow &window, const QString &deviceRoot, const QStri
 void pressOpen(layerMainWindow &window)
 {
     control<QPushButton>(&window, "pushButton_camera_open")->click();
+}
+
+const QString noCamera = QStringLiteral("未找到摄像头，请连接摄像头后点击刷新");
+
+// The line under the camera row; empty while it is hidden.
+QString cameraMessage(const layerMainWindow &window)
+{
+    const auto *label = control<QLabel>(&window, "label_cameraMessage");
+    return label->isHidden() ? QString() : label->text();
 }
 
 bool cameraShownClosed(const layerMainWindow &window)
@@ -125,6 +136,7 @@ private slots:
     void deviceNumbers();
     void listedCameras();
     void emptyListOpensNothing();
+    void openingTheCameraPanelListsTheCameras();
     void chosenCameraOpensItsDevice();
     void playedFileBecomesTheCanvasBackground();
     void cameraThatCannotOpenClosesTheButton();
@@ -204,6 +216,30 @@ void tst_WindowCamera::emptyListOpensNothing()
     pressOpen(window);
     QCOMPARE(opened.count(), 0);
     QVERIFY(cameraShownClosed(window));
+    QVERIFY(!control<QPushButton>(&window, "pushButton_camera_open")->isChecked());
+    QCOMPARE(cameraMessage(window), noCamera);
+}
+
+// The list is read when the camera panel opens, not only by the refresh
+// button; without a camera the panel says so.
+void tst_WindowCamera::openingTheCameraPanelListsTheCameras()
+{
+    const QString root = m_files.filePath(QStringLiteral("plugged"));
+    layerMainWindow window;
+    window.setCameraLister(CameraLister(root));
+    auto *cameraButton = control<QToolButton>(&window, "toolButton_camera");
+    auto *list = control<QComboBox>(&window, "comboBox_camera");
+    cameraButton->click();
+    QVERIFY(cameraButton->isChecked());
+    QCOMPARE(list->count(), 0);
+    QCOMPARE(cameraMessage(window), noCamera);
+    cameraButton->click();
+
+    addDevice(root, QStringLiteral("video2"), QStringLiteral("Plugged in"), QStringLiteral("0"));
+    cameraButton->click();
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->itemText(0), QStringLiteral("Plugged in"));
+    QCOMPARE(cameraMessage(window), QString());
 }
 
 void tst_WindowCamera::chosenCameraOpensItsDevice()
@@ -270,6 +306,7 @@ void tst_WindowCamera::cameraThatCannotOpenClosesTheButton()
     QTRY_VERIFY(toastTexts().contains(QStringLiteral("无法打开摄像头")));
     QVERIFY(cameraShownClosed(window));
     QVERIFY(!control<QPushButton>(&window, "pushButton_camera_open")->isChecked());
+    QCOMPARE(cameraMessage(window), QStringLiteral("无法打开摄像头"));
 }
 
 void tst_WindowCamera::invalidDeviceAnswersOnceAndClosesTheButton()
@@ -280,11 +317,14 @@ void tst_WindowCamera::invalidDeviceAnswersOnceAndClosesTheButton()
     WorkerAnswers answers;
     countAnswers(window, &answers);
     QSignalSpy released(window.getCaptureWorker(), &CameraThread::captureRelease);
+    QSignalSpy failed(window.getCaptureWorker(), &CameraThread::captureFailed);
     listCameras(window, root);
     pressOpen(window);
     QTRY_VERIFY(cameraShownClosed(window));
-    QVERIFY(released.count() == 1 || released.wait());
+    QVERIFY(failed.count() == 1 || failed.wait());
     QTest::qWait(50);
+    // Nothing was opened, so nothing is released.
+    QCOMPARE(released.count(), 0);
     QCOMPARE(answers.emptyFrames, 1);
     QCOMPARE(answers.frames, 0);
     QCOMPARE(answers.sizes, 0);
