@@ -319,7 +319,20 @@ void layerMainWindow::setUpComboBoxes()
     ui->comboBox_fillMode->addItems({tr("线条"), tr("全填充"), tr("自定义填充")});
     ui->comboBox_align->clear();
     ui->comboBox_align->setView(new QListView(ui->comboBox_align));
-    ui->comboBox_align->addItems({tr("左对齐"), tr("居中对齐"), tr("右对齐")});
+    ui->comboBox_align->addItems(alignmentTexts());
+}
+
+// The form holds no alignment items, so its own retranslation passes them by.
+QStringList layerMainWindow::alignmentTexts()
+{
+    return {tr("左对齐"), tr("居中对齐"), tr("右对齐")};
+}
+
+void layerMainWindow::retranslateAlignment()
+{
+    const QStringList texts = alignmentTexts();
+    for (int i = 0; i < texts.size() && i < ui->comboBox_align->count(); ++i)
+        ui->comboBox_align->setItemText(i, texts.at(i));
 }
 
 void layerMainWindow::connectPropertyPanel()
@@ -365,6 +378,7 @@ bool layerMainWindow::eventFilter(QObject *watched, QEvent *event)
 void layerMainWindow::retranslateAll()
 {
     ui->retranslateUi(this);
+    retranslateAlignment();
     distortionCalibrationWidget->retranslate();
     lineSegmentOKWidget->retranslate();
     view->retranslate();

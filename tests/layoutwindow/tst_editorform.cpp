@@ -12,6 +12,7 @@
 #include "windowfixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGraphicsSceneMouseEvent>
 #include <QLabel>
@@ -261,6 +262,8 @@ void tst_EditorForm::languageChangeRerunsTheFormTexts()
     QCoreApplication::removeTranslator(&english);
     QCOMPARE(cursor->text(), QStringLiteral("Select"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Layer editing"));
+    // The text tool's alignment items are the code's, not the form's.
+    QCOMPARE(control<QComboBox>(&window, "comboBox_align")->itemText(0), QStringLiteral("Left"));
     // The form puts its own start texts back, as it always has.
     QCOMPARE(code->text(), QStringLiteral("123456"));
     QCOMPARE(clarity->text(), QStringLiteral("10"));
@@ -268,6 +271,7 @@ void tst_EditorForm::languageChangeRerunsTheFormTexts()
 
     window.retranslateAll();
     QCOMPARE(cursor->text(), QStringLiteral("选择"));
+    QCOMPARE(control<QComboBox>(&window, "comboBox_align")->itemText(0), QStringLiteral("左对齐"));
 }
 
 void tst_EditorForm::panelFitsItsWidthInOtherLanguages_data()
