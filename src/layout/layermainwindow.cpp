@@ -258,11 +258,9 @@ void layerMainWindow::placePanelsOverView()
 void layerMainWindow::createStatusLabels()
 {
     QLabel **labels[] = {&workPosLabel, &machinePosLabel, &stateLabel, &speedLabel, &powerLabel};
-    const int widths[] = {250, 250, 150, 150, 150};
     for (int i = 0; i < 5; ++i) {
         auto *label = new QLabel(view);
         label->stackUnder(ui->scrollArea);
-        label->setFixedWidth(widths[i]);
         label->setStyleSheet(QStringLiteral("background-color: transparent; color: black; font: 10pt \"等线\";"));
         label->setAlignment(Qt::AlignLeft);
         *labels[i] = label;
