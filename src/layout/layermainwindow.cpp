@@ -261,6 +261,8 @@ void layerMainWindow::createStatusLabels()
     for (int i = 0; i < 5; ++i) {
         auto *label = new QLabel(view);
         label->stackUnder(ui->scrollArea);
+        // The texts lie over the canvas: the mouse reaches the items under them.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setStyleSheet(QStringLiteral("background-color: transparent; color: black; font: 10pt \"等线\";"));
         label->setAlignment(Qt::AlignLeft);
         *labels[i] = label;

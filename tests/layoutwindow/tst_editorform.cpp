@@ -410,6 +410,7 @@ void tst_EditorForm::statusTextsOverTheCanvas()
         QVERIFY2(canvas.contains(place), qPrintable(QString::number(i)));
         QCOMPARE(place.x(), x);
         QVERIFY(place.height() >= labels.at(i)->fontMetrics().height());
+        QVERIFY(labels.at(i)->testAttribute(Qt::WA_TransparentForMouseEvents));   // clicks reach the canvas
         if (i > 0)
             QVERIFY(labels.at(i - 1)->geometry().bottom() < place.top());
     }

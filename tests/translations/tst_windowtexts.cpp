@@ -296,8 +296,11 @@ void tst_WindowTexts::everyTextFitsAndIsTranslated()
     frmMain &window = *m_window;
     window.switchLanguage(language);
 
-    // The time of the last job stands under the work area.
+    // The time of the last job stands under the work area, and a status
+    // report with long numbers fills the texts over it.
     window.showJobTime(65000);
+    window.serialPortReturnedMessagesHandle(
+        QStringLiteral("<Idle|MPos:-123.456,-178.900,-10.000|WPos:-123.456,-178.900,-10.000|FS:12000,1000>"));
     Finding finding;
     for (int mode : {-1, 0, 1, 2}) {
         window.switchWorkMode(mode);
