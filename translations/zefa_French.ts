@@ -619,6 +619,17 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
 </context>
 <context>
+    <name>LinkLossReason</name>
+    <message>
+        <source>设备已被移除</source>
+        <translation>l&apos;appareil a été retiré</translation>
+    </message>
+    <message>
+        <source>设备输入/输出错误</source>
+        <translation>erreur d&apos;entrée/sortie de l&apos;appareil</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>图层编辑</source>
@@ -702,7 +713,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>手绘</source>
-        <translation>Main levée</translation>
+        <translation>Crayon</translation>
     </message>
     <message>
         <source>矢量</source>
@@ -774,7 +785,7 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     </message>
     <message>
         <source>旋转角度</source>
-        <translation>Angle de rotation</translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>°</source>
@@ -1689,12 +1700,12 @@ p, li { white-space: pre-wrap; }
         <translation>(step idle delay, msec) Délai avant désactivation des moteurs pas à pas</translation>
     </message>
     <message>
-        <source>(stepport invert mask:00000000) 步进电机驱动端口有效位掩码</source>
-        <translation>(stepport invert mask:00000000) Masque d&apos;inversion du port de pas</translation>
+        <source>(stepport invert, mask) 步进电机驱动端口有效位掩码</source>
+        <translation>(stepport invert, mask) Masque d&apos;inversion du port de pas</translation>
     </message>
     <message>
-        <source>(dirport invert mask:00000110) 步进电机驱动方向位掩码</source>
-        <translation>(dirport invert mask:00000110) Masque d&apos;inversion du port de direction</translation>
+        <source>(dirport invert, mask) 步进电机驱动方向位掩码</source>
+        <translation>(dirport invert, mask) Masque d&apos;inversion du port de direction</translation>
     </message>
     <message>
         <source>(stepenable invert, bool) 步进电机使能取反有效位设置</source>
@@ -1709,8 +1720,8 @@ p, li { white-space: pre-wrap; }
         <translation>(probe pin invert, bool) Inverser la broche de palpeur</translation>
     </message>
     <message>
-        <source>(status report mask:00000011) 状态报告掩码</source>
-        <translation>(status report mask:00000011) Masque du rapport d&apos;état</translation>
+        <source>(status report, mask) 状态报告掩码</source>
+        <translation>(status report, mask) Masque du rapport d&apos;état</translation>
     </message>
     <message>
         <source>(junction deviation, mm) 节点偏差</source>
@@ -1737,8 +1748,8 @@ p, li { white-space: pre-wrap; }
         <translation>(homing cycle, bool) Activer le retour à l&apos;origine</translation>
     </message>
     <message>
-        <source>(homing dir invert mask:00000001) 归位方向位掩码</source>
-        <translation>(homing dir invert mask:00000001) Masque d&apos;inversion du sens de retour à l&apos;origine</translation>
+        <source>(homing dir invert, mask) 归位方向位掩码</source>
+        <translation>(homing dir invert, mask) Masque d&apos;inversion du sens de retour à l&apos;origine</translation>
     </message>
     <message>
         <source>(homing feed, mm/min) 归位进给速率</source>
@@ -2582,28 +2593,28 @@ Durée : %1</translation>
         <translation>Ouvrir un fichier NC</translation>
     </message>
     <message>
-        <source>GCode file (*.nc);</source>
-        <translation>Fichier G-code (*.nc);</translation>
+        <source>GCode file (*.nc *.ncc *.ngc *.tap *.txt)</source>
+        <translation>Fichier G-code (*.nc *.ncc *.ngc *.tap *.txt)</translation>
     </message>
     <message>
         <source>Open DXF file</source>
         <translation>Ouvrir un fichier DXF</translation>
     </message>
     <message>
-        <source>CAD file (*.dxf);</source>
-        <translation>Fichier CAO (*.dxf);</translation>
+        <source>CAD file (*.dxf)</source>
+        <translation>Fichier CAO (*.dxf)</translation>
     </message>
     <message>
         <source>Open SVG file</source>
         <translation>Ouvrir un fichier SVG</translation>
     </message>
     <message>
-        <source>SVG file (*.svg);</source>
-        <translation>Fichier SVG (*.svg);</translation>
+        <source>SVG file (*.svg)</source>
+        <translation>Fichier SVG (*.svg)</translation>
     </message>
     <message>
-        <source>whole file (*.nc *.dxf *.svg)</source>
-        <translation>Fichiers pris en charge (*.nc *.dxf *.svg)</translation>
+        <source>whole file (*.nc *.ncc *.ngc *.tap *.txt *.dxf *.svg)</source>
+        <translation>Fichiers pris en charge (*.nc *.ncc *.ngc *.tap *.txt *.dxf *.svg)</translation>
     </message>
     <message>
         <source>打开</source>
@@ -3027,6 +3038,10 @@ Durée : %1</translation>
     <message>
         <source>Reset settings to default values?</source>
         <translation>Rétablir les valeurs par défaut des paramètres ?</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
     </message>
 </context>
 <context>

@@ -619,6 +619,17 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>LinkLossReason</name>
+    <message>
+        <source>设备已被移除</source>
+        <translation>デバイスが取り外されました</translation>
+    </message>
+    <message>
+        <source>设备输入/输出错误</source>
+        <translation>デバイスの入出力エラー</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>图层编辑</source>
@@ -1689,12 +1700,12 @@ p, li { white-space: pre-wrap; }
         <translation>(step idle delay, msec) ステッピングモーター無効化までの遅延</translation>
     </message>
     <message>
-        <source>(stepport invert mask:00000000) 步进电机驱动端口有效位掩码</source>
-        <translation>(stepport invert mask:00000000) ステップ信号の反転マスク</translation>
+        <source>(stepport invert, mask) 步进电机驱动端口有效位掩码</source>
+        <translation>(stepport invert, mask) ステップ信号の反転マスク</translation>
     </message>
     <message>
-        <source>(dirport invert mask:00000110) 步进电机驱动方向位掩码</source>
-        <translation>(dirport invert mask:00000110) 方向信号の反転マスク</translation>
+        <source>(dirport invert, mask) 步进电机驱动方向位掩码</source>
+        <translation>(dirport invert, mask) 方向信号の反転マスク</translation>
     </message>
     <message>
         <source>(stepenable invert, bool) 步进电机使能取反有效位设置</source>
@@ -1709,8 +1720,8 @@ p, li { white-space: pre-wrap; }
         <translation>(probe pin invert, bool) プローブ入力の反転</translation>
     </message>
     <message>
-        <source>(status report mask:00000011) 状态报告掩码</source>
-        <translation>(status report mask:00000011) ステータスレポートのマスク</translation>
+        <source>(status report, mask) 状态报告掩码</source>
+        <translation>(status report, mask) ステータスレポートのマスク</translation>
     </message>
     <message>
         <source>(junction deviation, mm) 节点偏差</source>
@@ -1737,8 +1748,8 @@ p, li { white-space: pre-wrap; }
         <translation>(homing cycle, bool) 原点復帰を有効にする</translation>
     </message>
     <message>
-        <source>(homing dir invert mask:00000001) 归位方向位掩码</source>
-        <translation>(homing dir invert mask:00000001) 原点復帰方向の反転マスク</translation>
+        <source>(homing dir invert, mask) 归位方向位掩码</source>
+        <translation>(homing dir invert, mask) 原点復帰方向の反転マスク</translation>
     </message>
     <message>
         <source>(homing feed, mm/min) 归位进给速率</source>
@@ -2582,28 +2593,28 @@ Time elapsed: %1</source>
         <translation>NCファイルを開く</translation>
     </message>
     <message>
-        <source>GCode file (*.nc);</source>
-        <translation>Gコードファイル (*.nc);</translation>
+        <source>GCode file (*.nc *.ncc *.ngc *.tap *.txt)</source>
+        <translation>Gコードファイル (*.nc *.ncc *.ngc *.tap *.txt)</translation>
     </message>
     <message>
         <source>Open DXF file</source>
         <translation>DXFファイルを開く</translation>
     </message>
     <message>
-        <source>CAD file (*.dxf);</source>
-        <translation>CADファイル (*.dxf);</translation>
+        <source>CAD file (*.dxf)</source>
+        <translation>CADファイル (*.dxf)</translation>
     </message>
     <message>
         <source>Open SVG file</source>
         <translation>SVGファイルを開く</translation>
     </message>
     <message>
-        <source>SVG file (*.svg);</source>
-        <translation>SVGファイル (*.svg);</translation>
+        <source>SVG file (*.svg)</source>
+        <translation>SVGファイル (*.svg)</translation>
     </message>
     <message>
-        <source>whole file (*.nc *.dxf *.svg)</source>
-        <translation>対応ファイル (*.nc *.dxf *.svg)</translation>
+        <source>whole file (*.nc *.ncc *.ngc *.tap *.txt *.dxf *.svg)</source>
+        <translation>対応ファイル (*.nc *.ncc *.ngc *.tap *.txt *.dxf *.svg)</translation>
     </message>
     <message>
         <source>打开</source>
@@ -3027,6 +3038,10 @@ Time elapsed: %1</source>
     <message>
         <source>Reset settings to default values?</source>
         <translation>設定を既定値に戻しますか?</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
     </message>
 </context>
 <context>

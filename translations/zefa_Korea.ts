@@ -619,6 +619,17 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>LinkLossReason</name>
+    <message>
+        <source>设备已被移除</source>
+        <translation>장치가 제거되었습니다</translation>
+    </message>
+    <message>
+        <source>设备输入/输出错误</source>
+        <translation>장치 입출력 오류</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>图层编辑</source>
@@ -1689,12 +1700,12 @@ p, li { white-space: pre-wrap; }
         <translation>(step idle delay, msec) 스테핑 모터 비활성화 지연 시간</translation>
     </message>
     <message>
-        <source>(stepport invert mask:00000000) 步进电机驱动端口有效位掩码</source>
-        <translation>(stepport invert mask:00000000) 스텝 포트 반전 마스크</translation>
+        <source>(stepport invert, mask) 步进电机驱动端口有效位掩码</source>
+        <translation>(stepport invert, mask) 스텝 포트 반전 마스크</translation>
     </message>
     <message>
-        <source>(dirport invert mask:00000110) 步进电机驱动方向位掩码</source>
-        <translation>(dirport invert mask:00000110) 방향 포트 반전 마스크</translation>
+        <source>(dirport invert, mask) 步进电机驱动方向位掩码</source>
+        <translation>(dirport invert, mask) 방향 포트 반전 마스크</translation>
     </message>
     <message>
         <source>(stepenable invert, bool) 步进电机使能取反有效位设置</source>
@@ -1709,8 +1720,8 @@ p, li { white-space: pre-wrap; }
         <translation>(probe pin invert, bool) 프로브 핀 반전</translation>
     </message>
     <message>
-        <source>(status report mask:00000011) 状态报告掩码</source>
-        <translation>(status report mask:00000011) 상태 보고 마스크</translation>
+        <source>(status report, mask) 状态报告掩码</source>
+        <translation>(status report, mask) 상태 보고 마스크</translation>
     </message>
     <message>
         <source>(junction deviation, mm) 节点偏差</source>
@@ -1737,8 +1748,8 @@ p, li { white-space: pre-wrap; }
         <translation>(homing cycle, bool) 원점 복귀 사용</translation>
     </message>
     <message>
-        <source>(homing dir invert mask:00000001) 归位方向位掩码</source>
-        <translation>(homing dir invert mask:00000001) 원점 복귀 방향 반전 마스크</translation>
+        <source>(homing dir invert, mask) 归位方向位掩码</source>
+        <translation>(homing dir invert, mask) 원점 복귀 방향 반전 마스크</translation>
     </message>
     <message>
         <source>(homing feed, mm/min) 归位进给速率</source>
@@ -2582,28 +2593,28 @@ Time elapsed: %1</source>
         <translation>NC 파일 열기</translation>
     </message>
     <message>
-        <source>GCode file (*.nc);</source>
-        <translation>G코드 파일 (*.nc);</translation>
+        <source>GCode file (*.nc *.ncc *.ngc *.tap *.txt)</source>
+        <translation>G코드 파일 (*.nc *.ncc *.ngc *.tap *.txt)</translation>
     </message>
     <message>
         <source>Open DXF file</source>
         <translation>DXF 파일 열기</translation>
     </message>
     <message>
-        <source>CAD file (*.dxf);</source>
-        <translation>CAD 파일 (*.dxf);</translation>
+        <source>CAD file (*.dxf)</source>
+        <translation>CAD 파일 (*.dxf)</translation>
     </message>
     <message>
         <source>Open SVG file</source>
         <translation>SVG 파일 열기</translation>
     </message>
     <message>
-        <source>SVG file (*.svg);</source>
-        <translation>SVG 파일 (*.svg);</translation>
+        <source>SVG file (*.svg)</source>
+        <translation>SVG 파일 (*.svg)</translation>
     </message>
     <message>
-        <source>whole file (*.nc *.dxf *.svg)</source>
-        <translation>지원 파일 (*.nc *.dxf *.svg)</translation>
+        <source>whole file (*.nc *.ncc *.ngc *.tap *.txt *.dxf *.svg)</source>
+        <translation>지원 파일 (*.nc *.ncc *.ngc *.tap *.txt *.dxf *.svg)</translation>
     </message>
     <message>
         <source>打开</source>
@@ -3027,6 +3038,10 @@ Time elapsed: %1</source>
     <message>
         <source>Reset settings to default values?</source>
         <translation>설정을 기본값으로 되돌릴까요?</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
     </message>
 </context>
 <context>

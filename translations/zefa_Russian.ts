@@ -619,6 +619,17 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>LinkLossReason</name>
+    <message>
+        <source>设备已被移除</source>
+        <translation>устройство отключено</translation>
+    </message>
+    <message>
+        <source>设备输入/输出错误</source>
+        <translation>ошибка ввода-вывода устройства</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>图层编辑</source>
@@ -774,7 +785,7 @@ Log out and in again afterwards.</source>
     </message>
     <message>
         <source>旋转角度</source>
-        <translation>Угол поворота</translation>
+        <translation>Поворот</translation>
     </message>
     <message>
         <source>°</source>
@@ -1689,12 +1700,12 @@ p, li { white-space: pre-wrap; }
         <translation>(step idle delay, msec) Задержка отключения шаговых двигателей</translation>
     </message>
     <message>
-        <source>(stepport invert mask:00000000) 步进电机驱动端口有效位掩码</source>
-        <translation>(stepport invert mask:00000000) Маска инверсии порта шагов</translation>
+        <source>(stepport invert, mask) 步进电机驱动端口有效位掩码</source>
+        <translation>(stepport invert, mask) Маска инверсии порта шагов</translation>
     </message>
     <message>
-        <source>(dirport invert mask:00000110) 步进电机驱动方向位掩码</source>
-        <translation>(dirport invert mask:00000110) Маска инверсии порта направления</translation>
+        <source>(dirport invert, mask) 步进电机驱动方向位掩码</source>
+        <translation>(dirport invert, mask) Маска инверсии порта направления</translation>
     </message>
     <message>
         <source>(stepenable invert, bool) 步进电机使能取反有效位设置</source>
@@ -1709,8 +1720,8 @@ p, li { white-space: pre-wrap; }
         <translation>(probe pin invert, bool) Инверсия входа щупа</translation>
     </message>
     <message>
-        <source>(status report mask:00000011) 状态报告掩码</source>
-        <translation>(status report mask:00000011) Маска отчёта о состоянии</translation>
+        <source>(status report, mask) 状态报告掩码</source>
+        <translation>(status report, mask) Маска отчёта о состоянии</translation>
     </message>
     <message>
         <source>(junction deviation, mm) 节点偏差</source>
@@ -1737,8 +1748,8 @@ p, li { white-space: pre-wrap; }
         <translation>(homing cycle, bool) Включить возврат в исходное</translation>
     </message>
     <message>
-        <source>(homing dir invert mask:00000001) 归位方向位掩码</source>
-        <translation>(homing dir invert mask:00000001) Маска инверсии направления возврата в исходное</translation>
+        <source>(homing dir invert, mask) 归位方向位掩码</source>
+        <translation>(homing dir invert, mask) Маска инверсии направления возврата в исходное</translation>
     </message>
     <message>
         <source>(homing feed, mm/min) 归位进给速率</source>
@@ -2582,28 +2593,28 @@ Time elapsed: %1</source>
         <translation>Открыть файл NC</translation>
     </message>
     <message>
-        <source>GCode file (*.nc);</source>
-        <translation>Файл G-кода (*.nc);</translation>
+        <source>GCode file (*.nc *.ncc *.ngc *.tap *.txt)</source>
+        <translation>Файл G-кода (*.nc *.ncc *.ngc *.tap *.txt)</translation>
     </message>
     <message>
         <source>Open DXF file</source>
         <translation>Открыть файл DXF</translation>
     </message>
     <message>
-        <source>CAD file (*.dxf);</source>
-        <translation>Файл САПР (*.dxf);</translation>
+        <source>CAD file (*.dxf)</source>
+        <translation>Файл САПР (*.dxf)</translation>
     </message>
     <message>
         <source>Open SVG file</source>
         <translation>Открыть файл SVG</translation>
     </message>
     <message>
-        <source>SVG file (*.svg);</source>
-        <translation>Файл SVG (*.svg);</translation>
+        <source>SVG file (*.svg)</source>
+        <translation>Файл SVG (*.svg)</translation>
     </message>
     <message>
-        <source>whole file (*.nc *.dxf *.svg)</source>
-        <translation>Поддерживаемые файлы (*.nc *.dxf *.svg)</translation>
+        <source>whole file (*.nc *.ncc *.ngc *.tap *.txt *.dxf *.svg)</source>
+        <translation>Поддерживаемые файлы (*.nc *.ncc *.ngc *.tap *.txt *.dxf *.svg)</translation>
     </message>
     <message>
         <source>打开</source>
@@ -3027,6 +3038,10 @@ Time elapsed: %1</source>
     <message>
         <source>Reset settings to default values?</source>
         <translation>Сбросить настройки к значениям по умолчанию?</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
     </message>
 </context>
 <context>

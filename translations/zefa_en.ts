@@ -619,6 +619,17 @@ Log out and in again afterwards.</translation>
     </message>
 </context>
 <context>
+    <name>LinkLossReason</name>
+    <message>
+        <source>设备已被移除</source>
+        <translation>the device was removed</translation>
+    </message>
+    <message>
+        <source>设备输入/输出错误</source>
+        <translation>input/output error on the device</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>图层编辑</source>
@@ -1689,12 +1700,12 @@ p, li { white-space: pre-wrap; }
         <translation>(step idle delay, msec) Delay before the stepper motors are disabled</translation>
     </message>
     <message>
-        <source>(stepport invert mask:00000000) 步进电机驱动端口有效位掩码</source>
-        <translation>(stepport invert mask:00000000) Step port invert mask</translation>
+        <source>(stepport invert, mask) 步进电机驱动端口有效位掩码</source>
+        <translation>(stepport invert, mask) Step port invert mask</translation>
     </message>
     <message>
-        <source>(dirport invert mask:00000110) 步进电机驱动方向位掩码</source>
-        <translation>(dirport invert mask:00000110) Direction port invert mask</translation>
+        <source>(dirport invert, mask) 步进电机驱动方向位掩码</source>
+        <translation>(dirport invert, mask) Direction port invert mask</translation>
     </message>
     <message>
         <source>(stepenable invert, bool) 步进电机使能取反有效位设置</source>
@@ -1709,8 +1720,8 @@ p, li { white-space: pre-wrap; }
         <translation>(probe pin invert, bool) Invert the probe pin</translation>
     </message>
     <message>
-        <source>(status report mask:00000011) 状态报告掩码</source>
-        <translation>(status report mask:00000011) Status report mask</translation>
+        <source>(status report, mask) 状态报告掩码</source>
+        <translation>(status report, mask) Status report mask</translation>
     </message>
     <message>
         <source>(junction deviation, mm) 节点偏差</source>
@@ -1737,8 +1748,8 @@ p, li { white-space: pre-wrap; }
         <translation>(homing cycle, bool) Enable homing</translation>
     </message>
     <message>
-        <source>(homing dir invert mask:00000001) 归位方向位掩码</source>
-        <translation>(homing dir invert mask:00000001) Homing direction invert mask</translation>
+        <source>(homing dir invert, mask) 归位方向位掩码</source>
+        <translation>(homing dir invert, mask) Homing direction invert mask</translation>
     </message>
     <message>
         <source>(homing feed, mm/min) 归位进给速率</source>
@@ -2582,28 +2593,28 @@ Time elapsed: %1</translation>
         <translation>Open NC file</translation>
     </message>
     <message>
-        <source>GCode file (*.nc);</source>
-        <translation>G-code file (*.nc);</translation>
+        <source>GCode file (*.nc *.ncc *.ngc *.tap *.txt)</source>
+        <translation>G-code file (*.nc *.ncc *.ngc *.tap *.txt)</translation>
     </message>
     <message>
         <source>Open DXF file</source>
         <translation>Open DXF file</translation>
     </message>
     <message>
-        <source>CAD file (*.dxf);</source>
-        <translation>CAD file (*.dxf);</translation>
+        <source>CAD file (*.dxf)</source>
+        <translation>CAD file (*.dxf)</translation>
     </message>
     <message>
         <source>Open SVG file</source>
         <translation>Open SVG file</translation>
     </message>
     <message>
-        <source>SVG file (*.svg);</source>
-        <translation>SVG file (*.svg);</translation>
+        <source>SVG file (*.svg)</source>
+        <translation>SVG file (*.svg)</translation>
     </message>
     <message>
-        <source>whole file (*.nc *.dxf *.svg)</source>
-        <translation>Supported files (*.nc *.dxf *.svg)</translation>
+        <source>whole file (*.nc *.ncc *.ngc *.tap *.txt *.dxf *.svg)</source>
+        <translation>Supported files (*.nc *.ncc *.ngc *.tap *.txt *.dxf *.svg)</translation>
     </message>
     <message>
         <source>打开</source>
@@ -3027,6 +3038,10 @@ Time elapsed: %1</translation>
     <message>
         <source>Reset settings to default values?</source>
         <translation>Reset settings to default values?</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
     </message>
 </context>
 <context>

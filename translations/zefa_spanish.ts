@@ -619,6 +619,17 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
+    <name>LinkLossReason</name>
+    <message>
+        <source>设备已被移除</source>
+        <translation>se retiró el dispositivo</translation>
+    </message>
+    <message>
+        <source>设备输入/输出错误</source>
+        <translation>error de entrada/salida del dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>图层编辑</source>
@@ -678,7 +689,7 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation>Seleccionar</translation>
+        <translation>Selección</translation>
     </message>
     <message>
         <source>图片</source>
@@ -766,7 +777,7 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
     <message>
         <source> 宽</source>
-        <translation> An</translation>
+        <translation>An</translation>
     </message>
     <message>
         <source> 高</source>
@@ -774,7 +785,7 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
     <message>
         <source>旋转角度</source>
-        <translation>Ángulo de giro</translation>
+        <translation>Giro</translation>
     </message>
     <message>
         <source>°</source>
@@ -1689,12 +1700,12 @@ p, li { white-space: pre-wrap; }
         <translation>(step idle delay, msec) Retardo antes de desactivar los motores paso a paso</translation>
     </message>
     <message>
-        <source>(stepport invert mask:00000000) 步进电机驱动端口有效位掩码</source>
-        <translation>(stepport invert mask:00000000) Máscara de inversión del puerto de paso</translation>
+        <source>(stepport invert, mask) 步进电机驱动端口有效位掩码</source>
+        <translation>(stepport invert, mask) Máscara de inversión del puerto de paso</translation>
     </message>
     <message>
-        <source>(dirport invert mask:00000110) 步进电机驱动方向位掩码</source>
-        <translation>(dirport invert mask:00000110) Máscara de inversión del puerto de dirección</translation>
+        <source>(dirport invert, mask) 步进电机驱动方向位掩码</source>
+        <translation>(dirport invert, mask) Máscara de inversión del puerto de dirección</translation>
     </message>
     <message>
         <source>(stepenable invert, bool) 步进电机使能取反有效位设置</source>
@@ -1709,8 +1720,8 @@ p, li { white-space: pre-wrap; }
         <translation>(probe pin invert, bool) Invertir el pin de la sonda</translation>
     </message>
     <message>
-        <source>(status report mask:00000011) 状态报告掩码</source>
-        <translation>(status report mask:00000011) Máscara del informe de estado</translation>
+        <source>(status report, mask) 状态报告掩码</source>
+        <translation>(status report, mask) Máscara del informe de estado</translation>
     </message>
     <message>
         <source>(junction deviation, mm) 节点偏差</source>
@@ -1737,8 +1748,8 @@ p, li { white-space: pre-wrap; }
         <translation>(homing cycle, bool) Activar el retorno al origen</translation>
     </message>
     <message>
-        <source>(homing dir invert mask:00000001) 归位方向位掩码</source>
-        <translation>(homing dir invert mask:00000001) Máscara de inversión de la dirección de retorno al origen</translation>
+        <source>(homing dir invert, mask) 归位方向位掩码</source>
+        <translation>(homing dir invert, mask) Máscara de inversión de la dirección de retorno al origen</translation>
     </message>
     <message>
         <source>(homing feed, mm/min) 归位进给速率</source>
@@ -2582,28 +2593,28 @@ Tiempo transcurrido: %1</translation>
         <translation>Abrir archivo NC</translation>
     </message>
     <message>
-        <source>GCode file (*.nc);</source>
-        <translation>Archivo G-code (*.nc);</translation>
+        <source>GCode file (*.nc *.ncc *.ngc *.tap *.txt)</source>
+        <translation>Archivo G-code (*.nc *.ncc *.ngc *.tap *.txt)</translation>
     </message>
     <message>
         <source>Open DXF file</source>
         <translation>Abrir archivo DXF</translation>
     </message>
     <message>
-        <source>CAD file (*.dxf);</source>
-        <translation>Archivo CAD (*.dxf);</translation>
+        <source>CAD file (*.dxf)</source>
+        <translation>Archivo CAD (*.dxf)</translation>
     </message>
     <message>
         <source>Open SVG file</source>
         <translation>Abrir archivo SVG</translation>
     </message>
     <message>
-        <source>SVG file (*.svg);</source>
-        <translation>Archivo SVG (*.svg);</translation>
+        <source>SVG file (*.svg)</source>
+        <translation>Archivo SVG (*.svg)</translation>
     </message>
     <message>
-        <source>whole file (*.nc *.dxf *.svg)</source>
-        <translation>Archivos compatibles (*.nc *.dxf *.svg)</translation>
+        <source>whole file (*.nc *.ncc *.ngc *.tap *.txt *.dxf *.svg)</source>
+        <translation>Archivos compatibles (*.nc *.ncc *.ngc *.tap *.txt *.dxf *.svg)</translation>
     </message>
     <message>
         <source>打开</source>
@@ -3027,6 +3038,10 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>Reset settings to default values?</source>
         <translation>¿Restablecer la configuración a los valores predeterminados?</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
     </message>
 </context>
 <context>

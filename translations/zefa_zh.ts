@@ -619,6 +619,17 @@ Log out and in again afterwards.</source>
     </message>
 </context>
 <context>
+    <name>LinkLossReason</name>
+    <message>
+        <source>设备已被移除</source>
+        <translation>设备已被移除</translation>
+    </message>
+    <message>
+        <source>设备输入/输出错误</source>
+        <translation>设备输入/输出错误</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>图层编辑</source>
@@ -1689,12 +1700,12 @@ p, li { white-space: pre-wrap; }
         <translation>(step idle delay, msec) 步进电机除能延迟时间</translation>
     </message>
     <message>
-        <source>(stepport invert mask:00000000) 步进电机驱动端口有效位掩码</source>
-        <translation>(stepport invert mask:00000000) 步进电机驱动端口有效位掩码</translation>
+        <source>(stepport invert, mask) 步进电机驱动端口有效位掩码</source>
+        <translation>(stepport invert, mask) 步进电机驱动端口有效位掩码</translation>
     </message>
     <message>
-        <source>(dirport invert mask:00000110) 步进电机驱动方向位掩码</source>
-        <translation>(dirport invert mask:00000110) 步进电机驱动方向位掩码</translation>
+        <source>(dirport invert, mask) 步进电机驱动方向位掩码</source>
+        <translation>(dirport invert, mask) 步进电机驱动方向位掩码</translation>
     </message>
     <message>
         <source>(stepenable invert, bool) 步进电机使能取反有效位设置</source>
@@ -1709,8 +1720,8 @@ p, li { white-space: pre-wrap; }
         <translation>(probe pin invert, bool) 探针IO口取反有效位设置</translation>
     </message>
     <message>
-        <source>(status report mask:00000011) 状态报告掩码</source>
-        <translation>(status report mask:00000011) 状态报告掩码</translation>
+        <source>(status report, mask) 状态报告掩码</source>
+        <translation>(status report, mask) 状态报告掩码</translation>
     </message>
     <message>
         <source>(junction deviation, mm) 节点偏差</source>
@@ -1737,8 +1748,8 @@ p, li { white-space: pre-wrap; }
         <translation>(homing cycle, bool) 归位使能位</translation>
     </message>
     <message>
-        <source>(homing dir invert mask:00000001) 归位方向位掩码</source>
-        <translation>(homing dir invert mask:00000001) 归位方向位掩码</translation>
+        <source>(homing dir invert, mask) 归位方向位掩码</source>
+        <translation>(homing dir invert, mask) 归位方向位掩码</translation>
     </message>
     <message>
         <source>(homing feed, mm/min) 归位进给速率</source>
@@ -2582,28 +2593,28 @@ Time elapsed: %1</source>
         <translation>打开NC文件</translation>
     </message>
     <message>
-        <source>GCode file (*.nc);</source>
-        <translation>G代码文件 (*.nc);</translation>
+        <source>GCode file (*.nc *.ncc *.ngc *.tap *.txt)</source>
+        <translation>G代码文件 (*.nc *.ncc *.ngc *.tap *.txt)</translation>
     </message>
     <message>
         <source>Open DXF file</source>
         <translation>打开DXF文件</translation>
     </message>
     <message>
-        <source>CAD file (*.dxf);</source>
-        <translation>CAD文件 (*.dxf);</translation>
+        <source>CAD file (*.dxf)</source>
+        <translation>CAD文件 (*.dxf)</translation>
     </message>
     <message>
         <source>Open SVG file</source>
         <translation>打开SVG文件</translation>
     </message>
     <message>
-        <source>SVG file (*.svg);</source>
-        <translation>SVG文件 (*.svg);</translation>
+        <source>SVG file (*.svg)</source>
+        <translation>SVG文件 (*.svg)</translation>
     </message>
     <message>
-        <source>whole file (*.nc *.dxf *.svg)</source>
-        <translation>全部文件 (*.nc *.dxf *.svg)</translation>
+        <source>whole file (*.nc *.ncc *.ngc *.tap *.txt *.dxf *.svg)</source>
+        <translation>全部文件 (*.nc *.ncc *.ngc *.tap *.txt *.dxf *.svg)</translation>
     </message>
     <message>
         <source>打开</source>
@@ -3027,6 +3038,10 @@ Time elapsed: %1</source>
     <message>
         <source>Reset settings to default values?</source>
         <translation>将设置恢复为默认值吗?</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> 毫米</translation>
     </message>
 </context>
 <context>

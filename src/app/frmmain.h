@@ -96,6 +96,7 @@ public:
 
     // The link to the machine: serial port or Wi-Fi module.
     bool openPort();
+    bool serialDeviceExists() const;
     void comDisconnectAndConnect();
     void showLinkStatus(const QString &text);
     bool httpGetRequest(const QString &url) override;
@@ -317,6 +318,9 @@ private:
     void setServiceMenuShown(bool shown);
     void toggleParameterPanel(bool shown);
     void handleWindowKey(QKeyEvent *event);
+    void pinJobControls();
+    bool isServiceKeyOfThisWindow(QObject *watched, const QKeyEvent *event) const;
+    void showServiceMenuForAWhile();
     void pressJogButton(const QVector3D &direction);
     void releaseJogButton(const QVector3D &direction);
     void pressStraightJogButton(const QVector3D &direction);
@@ -328,6 +332,7 @@ private:
     void startFramePreview();
     void startCommandListMode();
     void retitleSpindleGroup();
+    void showFollowedBeam(const QStringList &lines, float power);
     // The laser button shows whether the laser burns: vivid when on, pale when off.
     void showSpindleState(bool on);
     HomingPlan::GrblLimits grblLimits() const;
@@ -481,6 +486,7 @@ private:
     double m_lastRefreshX = 0;
     double m_lastRefreshY = 0;
     LaserFollow m_laserFollow;
+    float m_followedBeamPower = -1;   // the S value of a beam the program switched on, or -1
     AbortFollowUp m_abortFollowUp;
     bool m_modelIdentified = false;        // this connection's banner named a model
     bool m_identificationQueried = false;  // its queries went out; homing follows "$131"
@@ -611,6 +617,7 @@ private:
 
     friend class tst_LinkWindow;
     friend class tst_LanguageSwitch;
+    friend class tst_WindowTexts;
     friend class tst_ControlsWindow;
     friend class tst_RepliesWindow;
     friend class tst_SettingsWindow;

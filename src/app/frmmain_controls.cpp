@@ -28,6 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -69,6 +70,7 @@ void frmMain::initControls()
     // The column keeps its 260 px when its scroll bar shows, so no control hides under it.
     ui->scrollArea_2->setFixedWidth(ui->scrollContentsDevice->width()
                                     + ui->scrollArea_2->verticalScrollBar()->sizeHint().width());
+    pinJobControls();
     initLaserControls();
 
     ui->btn_MainOptionPopUp->setCheckable(true);
@@ -81,6 +83,22 @@ void frmMain::initControls()
     connect(m_layerWindow, &layerMainWindow::updateStatusBar, m_statusMessageLabel, &QLabel::setText);
 
     qApp->installEventFilter(this);
+}
+
+// The job group (frame preview, start, pause, abort) sits under the control
+// column instead of in it: on a short screen the column scrolls, and the
+// controls a running job needs must never be scrolled out of sight.
+void frmMain::pinJobControls()
+{
+    auto *column = new QWidget(ui->centralWidget);
+    column->setObjectName(QStringLiteral("widgetControlColumn"));
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    delete ui->horizontalLayout_6->replaceWidget(ui->scrollArea_2, column);
+    layout->addWidget(ui->scrollArea_2, 1);
+    layout->addWidget(ui->groupBox_3);
+    column->setFixedWidth(ui->scrollArea_2->width());
 }
 
 // ---------------------------------------------------------------------------
@@ -272,6 +290,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         if (watched == this)
             handleWindowKey(static_cast<QKeyEvent *>(event));
+        else if (isServiceKeyOfThisWindow(watched, static_cast<QKeyEvent *>(event)))
+            showServiceMenuForAWhile();
         break;
     case QEvent::Resize:
         // The program area follows every resize of the window, but only once
@@ -311,10 +331,24 @@ void frmMain::handleWindowKey(QKeyEvent *event)
             ui->slbSpindle->setSliderPosition(ui->slbSpindle->sliderPosition() - 1);
         }
     }
-    if (event->key() == Qt::Key_F1 && !ui->mnuService->menuAction()->isVisible()) {
-        setServiceMenuShown(true);
-        m_serviceMenuTimer.start();
-    }
+    if (event->key() == Qt::Key_F1)
+        showServiceMenuForAWhile();
+}
+
+// F1 works on every page: a page that keeps its keys to itself (the layout
+// editor) would otherwise never let it reach the window.
+bool frmMain::isServiceKeyOfThisWindow(QObject *watched, const QKeyEvent *event) const
+{
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    return event->key() == Qt::Key_F1 && widget && widget->window() == this;
+}
+
+void frmMain::showServiceMenuForAWhile()
+{
+    if (ui->mnuService->menuAction()->isVisible())
+        return;
+    setServiceMenuShown(true);
+    m_serviceMenuTimer.start();
 }
 
 // ---------------------------------------------------------------------------

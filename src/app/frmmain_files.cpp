@@ -117,19 +117,20 @@ void frmMain::openFileOfKind(int kind)
     switch (kind) {
     case 0:
         caption = tr("Open NC file");
-        filter = tr("GCode file (*.nc);");
+        // The menu's own DXF entry is hidden: a drawing is opened here too.
+        filter = tr("GCode file (*.nc *.ncc *.ngc *.tap *.txt)") + QStringLiteral(";;") + tr("CAD file (*.dxf)");
         break;
     case 1:
         caption = tr("Open DXF file");
-        filter = tr("CAD file (*.dxf);");
+        filter = tr("CAD file (*.dxf)");
         break;
     case 2:
         caption = tr("Open SVG file");
-        filter = tr("SVG file (*.svg);");
+        filter = tr("SVG file (*.svg)");
         break;
     case 3:
         caption = tr("Open file");
-        filter = tr("whole file (*.nc *.dxf *.svg)");
+        filter = tr("whole file (*.nc *.ncc *.ngc *.tap *.txt *.dxf *.svg)");
         break;
     default:
         return;
@@ -321,8 +322,8 @@ void frmMain::openDxfFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
     dxfParmeter dialog;
-    dialog.setWindowTitle(path);
     dialog.retranslate();
+    dialog.setWindowTitle(path);   // after the translated captions, which name no file
     // The dialog has only OK: closed any way, it converts with what it shows.
     dialog.exec();
     if (convertDxfToGcode(name.constData(), dialog.getSpeed(), dialog.getPower()))

@@ -164,5 +164,7 @@ void frmMain::retranslateOwnedTexts(const QVector<StateCaption> &stateCaptions)
     setWindowTitle(ControlStates::windowTitle(m_currentFileName, QApplication::applicationDisplayName()));
     senderErrorBox->checkBox()->setText(tr("Don't show again"));
     m_jobProgress->retranslate();
+    if (!m_jobProgress->leftText().isEmpty())
+        showJobTime(QTime(0, 0).msecsTo(ui->graphicsView->jobTime()));
     m_ftpDemo->retranslate();
 }

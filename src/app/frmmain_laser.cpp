@@ -181,6 +181,7 @@ void frmMain::on_toolBtn_laser_toggled(bool checked)
 
 void frmMain::on_cmdSpindle_clicked(bool checked)
 {
+    m_followedBeamPower = -1;
     if (ui->cmdFilePause->isChecked()) {
         writeSerial(QByteArray(1, GrblProtocol::kSpindleStopToggle));
         return;
@@ -215,9 +216,27 @@ void frmMain::onSlbSpindleValueChanged()
 void frmMain::retitleSpindleGroup()
 {
     QString title = tr("Laser power");
-    if (ui->cmdSpindle->isChecked())
-        title += tr(" (%1)").arg(ui->slbSpindle->value());
+    if (ui->cmdSpindle->isChecked()) {
+        const QString power =
+            m_followedBeamPower >= 0 ? LaserPower::sText(m_followedBeamPower) : QString::number(ui->slbSpindle->value());
+        title += tr(" (%1)").arg(power);
+    }
     ui->grpSpindle->setTitle(title);
+}
+
+// The program switches the beam itself while the machine idles in a laser
+// work mode: the laser button and its power title show that beam as they
+// show one the user switched on, so a burning laser is never unmarked.
+void frmMain::showFollowedBeam(const QStringList &lines, float power)
+{
+    if (lines.isEmpty())
+        return;
+    const bool on = lines.first().startsWith(QLatin1String("M3"));
+    m_followedBeamPower = on ? power : -1;
+    if (ui->cmdSpindle->isChecked() == on)
+        retitleSpindleGroup();
+    else
+        ui->cmdSpindle->setChecked(on);   // shown only: a click is what sends
 }
 
 // ---------------------------------------------------------------------------

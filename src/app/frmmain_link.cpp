@@ -13,11 +13,14 @@
 #include "httpclient.h"
 #include "grblprotocol.h"
 #include "httpcommandurl.h"
+#include "linklossreason.h"
 #include "networksetting.h"
 #include "previewthread.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QLabel>
+#include <QSerialPortInfo>
 #include <QThread>
 
 namespace {
@@ -268,13 +271,13 @@ void frmMain::onSerialPortError(QSerialPort::SerialPortError error)
     if (error == QSerialPort::NoError || error == m_lastSerialError)
         return;
     m_lastSerialError = error;
-    const QString reason = m_serialPort.errorString();
+    const QString reason = LinkLossReason::text(error, m_serialPort.errorString(), serialDeviceExists());
     qCDebug(lcFenlow).noquote() << "Serial port error " << error << ": " << reason;
     writeSerial(QByteArrayLiteral("M5\r"));
     const bool wasOpen = m_serialPort.isOpen();
     const int jobLine = wasOpen ? m_commandQueue.jobLine() : 0;
     m_connectionDialog->setConnectButtonText(tr("连接"));
-    // The port's own text ("Unknown error") says too little on its own.
+    // The reason alone says too little: the toast names the lost link.
     showLinkStatus(wasOpen ? tr("Connection to the machine lost: %1").arg(reason) : reason);
     m_connectionDialog->setRefreshEnabled(true);
     m_connectionDialog->setConnectButtonEnabled(true);
@@ -294,6 +297,12 @@ void frmMain::onSerialPortError(QSerialPort::SerialPortError error)
                              .arg(jobLine)
                              .arg(programLines().size())
                              .arg(reason));
+}
+
+bool frmMain::serialDeviceExists() const
+{
+    const QString device = QSerialPortInfo(m_serialPort).systemLocation();
+    return !device.isEmpty() && QFileInfo::exists(device);
 }
 
 void frmMain::onTimerConnection()

@@ -217,8 +217,10 @@ void frmMain::showFeedAndFollowLaser(const StatusReportLine &report, int state)
     follow.previewPower = GrblSettingsMirror::instance().laserPower(m_parameterSettings->previewLaserPower());
     if (follow.idle && !follow.sending && !report.hasFeedAndPower)
         return;   // nothing reported to follow
-    for (const QString &command : m_laserFollow.follow(follow))
+    const QStringList lines = m_laserFollow.follow(follow);
+    for (const QString &command : lines)
         writeRawLaserLine(command);
+    showFollowedBeam(lines, follow.previewPower);
 }
 
 void frmMain::writeRawLaserLine(const QString &command)

@@ -22,21 +22,23 @@
 namespace {
 
 // The labels over the view, in the order of m_workAreaLabels: their names,
-// widths, and how far above the view's bottom edge each stands.
+// and how far above the view's bottom edge each stands. Each is one line
+// high and as wide as the view, so long numbers and long words stay whole.
 struct StatusLabelLayout
 {
     const char *name;
-    int width;
     int rise;
 };
 
 const StatusLabelLayout kStatusLabels[] = {
-    {"workPosLabel", 250, 40},
-    {"machinePosLabel", 250, 20},
-    {"stateLabel", 150, 100},
-    {"speedLabel", 150, 60},
-    {"powerLabel", 150, 80},
+    {"workPosLabel", 40},
+    {"machinePosLabel", 20},
+    {"stateLabel", 100},
+    {"speedLabel", 60},
+    {"powerLabel", 80},
 };
+constexpr int kStatusLabelHeight = 20;
+constexpr int kStatusLabelLeft = 10;
 
 const QColor kHeadColour(244, 94, 0);
 // Room around the bed in the view's scene rectangle, in millimetres: at
@@ -68,7 +70,8 @@ void frmMain::initWorkAreaViews()
     for (const StatusLabelLayout &layout : kStatusLabels) {
         auto *label = new QLabel(ui->graphicsView);
         label->setObjectName(QLatin1String(layout.name));
-        label->setFixedWidth(layout.width);
+        // The texts lie over the work area: the mouse reaches the view under them.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setStyleSheet(QStringLiteral("background-color: transparent; color: black; font: 10pt \"等线\";"));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_workAreaLabels.append(label);
@@ -167,8 +170,10 @@ void frmMain::fitViewToItems()
 void frmMain::placeGraphicsViewTexts()
 {
     const int bottom = ui->graphicsView->height();
+    const int width = qMax(0, ui->graphicsView->width() - 2 * kStatusLabelLeft);
     for (int k = 0; k < m_workAreaLabels.size(); ++k)
-        m_workAreaLabels.at(k)->move(10, bottom - kStatusLabels[k].rise);
+        m_workAreaLabels.at(k)->setGeometry(kStatusLabelLeft, bottom - kStatusLabels[k].rise, width,
+                                            kStatusLabelHeight);
 }
 
 void frmMain::graphicsViewTextsVisibled(bool visible)

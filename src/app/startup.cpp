@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSurfaceFormat>
 #include <QTranslator>
 
@@ -116,6 +117,11 @@ void initializeTranslation(QApplication &application)
                      &QObject::deleteLater);
 }
 
+bool opensMaximised(const QSize &availableScreen)
+{
+    return availableScreen.width() <= 1366 || availableScreen.height() <= 768;
+}
+
 int run(int argc, char **argv)
 {
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
@@ -148,7 +154,11 @@ int run(int argc, char **argv)
 
     auto window = std::make_unique<frmMain>();
     window->setFont(QApplication::font());
-    window->show();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen && opensMaximised(screen->availableSize()))
+        window->showMaximized();
+    else
+        window->show();
     const int exitCode = application.exec();
     // Another copy may start while this one still saves its settings.
     guard.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 class QApplication;
+class QSize;
 class QString;
 class InstanceGuard;
 
@@ -23,6 +24,10 @@ bool initializeDirectories();
 bool loadStyleSheet();
 void configureOpenGl();
 void initializeTranslation(QApplication &application);
+
+// A screen of a small laptop (1366 x 768) or less has no room beside the
+// window: the window fills it from the start.
+bool opensMaximised(const QSize &availableScreen);
 
 // The whole start: set-up, main window, event loop. Returns the exit code.
 int run(int argc, char **argv);

@@ -45,7 +45,8 @@ void QFtpDemo::initConnections()
     progressBar->setValue(0);
     btn_dir_back->setEnabled(false);
     btn_sdCardOptionInterrupt->setEnabled(false);
-    label_currentSDCardPath->setText(QStringLiteral("NULL"));
+    // No folder is shown before the card is reached.
+    label_currentSDCardPath->clear();
     // Error texts carry the server's words: shown as they are, never as markup.
     label_scCardInfo->setTextFormat(Qt::PlainText);
 

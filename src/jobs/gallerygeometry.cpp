@@ -2,23 +2,32 @@
 
 #include <QtGlobal>
 
-GalleryCells galleryCells(int tileCount, int contentWidth, int scrollBarWidth, QSize tile, QSize spacing)
+GalleryCells galleryCells(const QVector<QSize> &tiles, int contentWidth, int scrollBarWidth, QSize spacing)
 {
     GalleryCells cells;
-    if (tileCount <= 0)
+    if (tiles.isEmpty())
         return cells;
-    const int cellWidth = tile.width() + spacing.width();
-    const int cellHeight = tile.height() + spacing.height();
-    const int fitting = cellWidth > 0 ? (contentWidth - spacing.width() - scrollBarWidth) / cellWidth : 1;
-    cells.columns = qBound(1, fitting, tileCount);
-    cells.rows = qMax(1, (tileCount + cells.columns - 1) / cells.columns);
-    cells.contentHeight = spacing.height() + cells.rows * cellHeight;
-    cells.positions.reserve(tileCount);
-    for (int i = 0; i < tileCount; ++i) {
-        const int column = i % cells.columns;
-        const int row = i / cells.columns;
-        cells.positions.append(QPoint(spacing.width() + column * cellWidth, spacing.height() + row * cellHeight));
+    const int rowEnd = contentWidth - scrollBarWidth;
+    int x = spacing.width();
+    int y = spacing.height();
+    int rowHeight = 0;
+    cells.rows = 1;
+    cells.positions.reserve(tiles.size());
+    for (const QSize &tile : tiles) {
+        const bool rowStarted = x > spacing.width();
+        if (rowStarted && x + tile.width() + spacing.width() > rowEnd) {
+            x = spacing.width();
+            y += rowHeight + spacing.height();
+            rowHeight = 0;
+            ++cells.rows;
+        }
+        if (cells.rows == 1)
+            ++cells.columns;
+        cells.positions.append(QPoint(x, y));
+        x += tile.width() + spacing.width();
+        rowHeight = qMax(rowHeight, tile.height());
     }
+    cells.contentHeight = y + rowHeight + spacing.height();
     return cells;
 }
 

@@ -21,10 +21,13 @@ void GalleryWidget::layoutTiles()
 {
     if (m_tiles.isEmpty())
         return;
-    const GalleryCells cells = galleryCells(
-        m_tiles.size(), m_contentWidget->width(), verticalScrollBar()->width(),
-        QSize(GalleryPhotoWidget::tileWidth, GalleryPhotoWidget::tileHeight),
-        QSize(GalleryPhotoWidget::tileSpacingX, GalleryPhotoWidget::tileSpacingY));
+    QVector<QSize> sizes;
+    sizes.reserve(m_tiles.size());
+    for (const GalleryPhotoWidget *tile : qAsConst(m_tiles))
+        sizes.append(tile->size());
+    const GalleryCells cells =
+        galleryCells(sizes, m_contentWidget->width(), verticalScrollBar()->width(),
+                     QSize(GalleryPhotoWidget::tileSpacingX, GalleryPhotoWidget::tileSpacingY));
     m_contentWidget->setMinimumHeight(cells.contentHeight);
     m_contentWidget->resize(m_contentWidget->width(), cells.contentHeight);
     for (int i = 0; i < m_tiles.size(); ++i) {

@@ -266,11 +266,11 @@ void layerMainWindow::placePanelsOverView()
 void layerMainWindow::createStatusLabels()
 {
     QLabel **labels[] = {&workPosLabel, &machinePosLabel, &stateLabel, &speedLabel, &powerLabel};
-    const int widths[] = {250, 250, 150, 150, 150};
     for (int i = 0; i < 5; ++i) {
         auto *label = new QLabel(view);
         label->stackUnder(ui->scrollArea);
-        label->setFixedWidth(widths[i]);
+        // The texts lie over the canvas: the mouse reaches the items under them.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setStyleSheet(QStringLiteral("background-color: transparent; color: black; font: 10pt \"等线\";"));
         label->setAlignment(Qt::AlignLeft);
         *labels[i] = label;
@@ -327,7 +327,20 @@ void layerMainWindow::setUpComboBoxes()
     ui->comboBox_fillMode->addItems({tr("线条"), tr("全填充"), tr("自定义填充")});
     ui->comboBox_align->clear();
     ui->comboBox_align->setView(new QListView(ui->comboBox_align));
-    ui->comboBox_align->addItems({tr("左对齐"), tr("居中对齐"), tr("右对齐")});
+    ui->comboBox_align->addItems(alignmentTexts());
+}
+
+// The form holds no alignment items, so its own retranslation passes them by.
+QStringList layerMainWindow::alignmentTexts()
+{
+    return {tr("左对齐"), tr("居中对齐"), tr("右对齐")};
+}
+
+void layerMainWindow::retranslateAlignment()
+{
+    const QStringList texts = alignmentTexts();
+    for (int i = 0; i < texts.size() && i < ui->comboBox_align->count(); ++i)
+        ui->comboBox_align->setItemText(i, texts.at(i));
 }
 
 void layerMainWindow::connectPropertyPanel()
@@ -373,6 +386,7 @@ bool layerMainWindow::eventFilter(QObject *watched, QEvent *event)
 void layerMainWindow::retranslateAll()
 {
     ui->retranslateUi(this);
+    retranslateAlignment();
     distortionCalibrationWidget->retranslate();
     lineSegmentOKWidget->retranslate();
     view->retranslate();

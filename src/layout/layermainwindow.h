@@ -334,6 +334,8 @@ private:
     void setUpToolButtons();
     void fillFontList();
     void setUpComboBoxes();
+    static QStringList alignmentTexts();
+    void retranslateAlignment();
     void connectPropertyPanel();
     void stopWorkers();
 

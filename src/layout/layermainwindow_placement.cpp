@@ -69,17 +69,19 @@ void layerMainWindow::placeCalibrationPanel()
 }
 
 // The status texts stand in a column at the lower left of the canvas, just
-// right of the tool column.
+// right of the tool column, each as high as its font needs and as wide as the
+// canvas leaves it: they stay whole and inside the canvas, whatever the
+// language and the window's size.
 void layerMainWindow::placeStatusLabels()
 {
-    const QPoint corner = view->geometry().bottomLeft();
-    const int x = int(corner.x() + double(ui->widget_toolbar->width()) + 10);
-    const int y = corner.y();
-    stateLabel->move(x, y - 100);
-    powerLabel->move(x, y - 80);
-    speedLabel->move(x, y - 60);
-    workPosLabel->move(x, y - 40);
-    machinePosLabel->move(x, y - 20);
+    const QRect canvas = view->rect();
+    const int x = canvas.left() + ui->widget_toolbar->width() + 10;
+    int bottom = canvas.bottom() - 2;
+    for (QLabel *label : {machinePosLabel, workPosLabel, speedLabel, powerLabel, stateLabel}) {
+        const int height = qMax(label->sizeHint().height(), label->fontMetrics().height());
+        label->setGeometry(x, bottom - height + 1, qMax(0, canvas.right() - x), height);
+        bottom -= height;
+    }
 }
 
 // The property panel slides in while one of its sections shows, and out

@@ -26,6 +26,8 @@ NetworkSetting::NetworkSetting(QWidget *parent, WifiScanner *scanner)
     , m_scanner(scanner ? scanner : new WifiScanner(this))
 {
     ui->setupUi(this);
+    // Nothing is known of the module until it answers.
+    clearModuleLabels();
     ui->comboBox_STAName->addItems(kPresetStationNames);
     ui->lineEdit_SSIDPassword->setText(kDefaultApPassword);
     ui->lineEdit_STAPassword->setText(kDefaultStaPassword);
@@ -72,7 +74,7 @@ void NetworkSetting::setMode(int mode)
         ui->comboBox_mode->setCurrentIndex(mode);
         break;
     default:
-        ui->label_Mode->setText(QStringLiteral("CLOSE"));
+        ui->label_Mode->setText(tr("CLOSE"));
         mode = EspCommandSet::Off;
         break;
     }

@@ -3,6 +3,7 @@
 #include "colorpicker.h"
 #include "fontsizerule.h"
 #include "screenfit.h"
+#include "serialportlister.h"
 #include "ui_frmsettings.h"
 
 #include <QApplication>
@@ -98,6 +99,8 @@ void frmSettings::refreshPortList()
     ui->cboPort->clear();
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
         ui->cboPort->insertItem(0, info.portName());
+    // The ports named in the settings file, as the connection dialog lists them.
+    ui->cboPort->addItems(SerialPortLister::extraPortPaths());
 }
 
 void frmSettings::takeSnapshot()

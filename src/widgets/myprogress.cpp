@@ -6,13 +6,13 @@
 
 namespace {
 
-// The count text lies over the end of the bar as the job nears its end: where
-// the bar runs under it the text is white, so it reads on the blue as it does
-// on the white track.
-class CountLabel : public QLabel
+// The texts lie over the bar (the time from the start, the count as the job
+// nears its end): where the bar runs under a text it is white, so it reads on
+// the blue as it does on the white track.
+class BarTextLabel : public QLabel
 {
 public:
-    CountLabel(const QLabel *bar, QWidget *parent)
+    BarTextLabel(const QLabel *bar, QWidget *parent)
         : QLabel(parent)
         , m_bar(bar)
     {
@@ -45,8 +45,8 @@ myProgress::myProgress(QWidget *parent)
     : QWidget(parent)
     , m_track(new QLabel(this))
     , m_bar(new QLabel(this))
-    , m_countText(new CountLabel(m_bar, this))
-    , m_leftText(new QLabel(this))
+    , m_countText(new BarTextLabel(m_bar, this))
+    , m_leftText(new BarTextLabel(m_bar, this))
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -100,6 +100,7 @@ void myProgress::setValue(int percent)
     const float width = float(m_referenceWidth) / 100.0f * float(clamped);
     m_bar->resize(int(width), m_bar->height());
     m_countText->update();
+    m_leftText->update();
 }
 
 void myProgress::setLeftText(const QString &text)

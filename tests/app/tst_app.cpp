@@ -76,6 +76,8 @@ private slots:
     void staleLockIsTakenOver();
     void startFacesLockAndFolder_data();
     void startFacesLockAndFolder();
+    void windowOpensMaximisedOnASmallScreen_data();
+    void windowOpensMaximisedOnASmallScreen();
     void gcodeSuffix_data();
     void gcodeSuffix();
     void openedJobShowsItsRows();
@@ -282,6 +284,24 @@ void tst_App::startFacesLockAndFolder()
                                  .replace(QLatin1String("{folder}"), folder);
     QVERIFY2(text.startsWith(expected), qPrintable(text));
     QVERIFY(QFile::setPermissions(folder, readable | QFileDevice::WriteOwner));
+}
+
+void tst_App::windowOpensMaximisedOnASmallScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("laptop, whole") << QSize(1366, 768) << true;
+    QTest::newRow("laptop, under a panel") << QSize(1366, 740) << true;
+    QTest::newRow("smaller") << QSize(1280, 720) << true;
+    QTest::newRow("wide but low") << QSize(1920, 768) << true;
+    QTest::newRow("full HD") << QSize(1920, 1050) << false;
+    QTest::newRow("just larger") << QSize(1440, 900) << false;
+}
+
+void tst_App::windowOpensMaximisedOnASmallScreen()
+{
+    QFETCH(QSize, screen);
+    QTEST(Startup::opensMaximised(screen), "maximised");
 }
 
 void tst_App::gcodeSuffix_data()

@@ -107,6 +107,7 @@ private slots:
     void bigDialogsKeepTheirButtonsOnScreen_data();
     void bigDialogsKeepTheirButtonsOnScreen();
     void spinAndComboBoxesShowTheirArrows();
+    void progressTextReadsOverTheBar_data();
     void progressTextReadsOverTheBar();
     void laserButtonShowsItsState();
 
@@ -301,8 +302,16 @@ void tst_Appearance::spinAndComboBoxesShowTheirArrows()
 
 // ---- progress strip -----------------------------------------------------------
 
+void tst_Appearance::progressTextReadsOverTheBar_data()
+{
+    QTest::addColumn<bool>("timeText");
+    QTest::newRow("count at the right end") << false;
+    QTest::newRow("time at the left end") << true;
+}
+
 void tst_Appearance::progressTextReadsOverTheBar()
 {
+    QFETCH(bool, timeText);
     QWidget strip;
     strip.setStyleSheet(QStringLiteral("QWidget { color: rgb(100, 100, 100); }"));
     strip.resize(600, 20);
@@ -312,7 +321,8 @@ void tst_Appearance::progressTextReadsOverTheBar()
     progress->resize(strip.size());
     progress->setTotal(1);
     progress->setCurrent(0);
-    const QRect text(strip.width() - 90, 0, 90, strip.height());
+    progress->setLeftText(QStringLiteral("Time:00:01:05s"));
+    const QRect text = timeText ? QRect(0, 0, 90, strip.height()) : QRect(strip.width() - 90, 0, 90, strip.height());
     const auto light = [](QRgb pixel) { return qGray(pixel) > 215; };
     const auto dark = [](QRgb pixel) { return qGray(pixel) < 130; };
 
@@ -322,12 +332,12 @@ void tst_Appearance::progressTextReadsOverTheBar()
 
     progress->setValue(100);
     const QImage onBar = shot(&strip, text);
-    keepScreenshot(onBar, QStringLiteral("progress-text-on-bar"));
+    keepScreenshot(onBar, QLatin1String(timeText ? "progress-time-on-bar" : "progress-text-on-bar"));
     QVERIFY(countPixels(onBar, light) > 10);   // white letters on the blue
     const auto grey = [](QRgb pixel) { return qAbs(qRed(pixel) - qBlue(pixel)) < 30 && qGray(pixel) < 150; };
     QCOMPARE(countPixels(onBar, grey), 0);     // no grey letters left on it
 
-    progress->setValue(93);   // the bar ends inside the text: both inks at once
+    progress->setValue(timeText ? 8 : 93);   // the bar ends inside the text: both inks at once
     const QImage split = shot(&strip, text);
     QVERIFY(countPixels(split, light) > 0 && countPixels(split, dark) > 0);
 }

@@ -463,6 +463,16 @@ void tst_ControlsWindow::keysOfTheWindow()
     QVERIFY(m_window->m_serviceMenuTimer.isActive());
     m_window->hideServiceMenu();
     QVERIFY(!m_window->ui->mnuService->menuAction()->isVisible());
+    // On the layout editor's page too, whatever of it has the focus.
+    m_window->ui->tabWidget->setCurrentIndex(1);
+    for (const char *name : {"toolButtonCursor", "workingView"}) {
+        auto *inEditor = m_window->m_layerWindow->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(inEditor, name);
+        QTest::keyClick(inEditor, Qt::Key_F1);
+        QVERIFY2(m_window->ui->mnuService->menuAction()->isVisible(), name);
+        m_window->hideServiceMenu();
+    }
+    m_window->ui->tabWidget->setCurrentIndex(0);
 
     const bool keyboard = m_window->ui->chkKeyboardControl->isChecked();
     QTest::keyClick(m_window, Qt::Key_ScrollLock);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -323,6 +324,9 @@ void tst_Dialogs::answerChainFillsTheDialog()
     dialog.show();
     QSignalSpy sent(&dialog, &NetworkSetting::sendQStringList);
     auto *mode = child<QComboBox>(dialog, "comboBox_mode");
+    // Until the module answers, nothing stands where its values go.
+    for (const char *value : {"label_NetWork", "label_Mode", "label_IP"})
+        QCOMPARE(child<QLabel>(dialog, value)->text(), QString());
 
     QVERIFY(dialog.applyModuleAnswer(QStringLiteral("$ESP115=ON")));
     QCOMPARE(mode->currentIndex(), 2);
@@ -482,6 +486,11 @@ void tst_Dialogs::parseSettingReply()
     auto *table = child<QTableWidget>(dialog, "tableWidget");
     QCOMPARE(table->rowCount(), 34);
     QCOMPARE(table->verticalHeaderItem(25)->text(), QStringLiteral("$110"));
+    // An explanation names what a value means, never a sample value that
+    // the machine's own value beside it could contradict.
+    for (int r = 0; r < table->rowCount(); ++r)
+        QVERIFY2(!table->item(r, 1)->text().contains(QRegularExpression(QStringLiteral("[01]{4,}"))),
+                 qPrintable(table->item(r, 1)->text()));
 
     dialog.parseReply(line);
 

@@ -15,6 +15,7 @@
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -98,6 +99,8 @@ private slots:
 
     void recentListKeepsTheFiveNewest();
     void recentEntriesOpenBySuffix();
+    void openDialogsListWhatTheRoadOpens_data();
+    void openDialogsListWhatTheRoadOpens();
     void openSvgGoesToTheLayoutEditor();
     void dragsAccepted();
     void droppedTextAndFiles();
@@ -288,12 +291,43 @@ void tst_JobFilesWindow::savedFileHoldsTheLayoutJob()
     QCOMPARE(m_window->programLines(), QList<QString>({"G1 X1"}));
 }
 
+void tst_JobFilesWindow::openDialogsListWhatTheRoadOpens_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("filters");
+
+    const QString jobs = QStringLiteral("*.nc *.NC *.ncc *.NCC *.ngc *.NGC *.tap *.TAP *.txt *.TXT");
+    QTest::newRow("job") << 0
+                         << QStringList{QStringLiteral("GCode file (%1)").arg(jobs), QStringLiteral("CAD file (*.dxf *.DXF)")};
+    QTest::newRow("DXF") << 1 << QStringList{QStringLiteral("CAD file (*.dxf *.DXF)")};
+    QTest::newRow("SVG") << 2 << QStringList{QStringLiteral("SVG file (*.svg *.SVG)")};
+    QTest::newRow("any") << 3 << QStringList{QStringLiteral("whole file (%1 *.dxf *.DXF *.svg *.SVG)").arg(jobs)};
+}
+
+// Every file the road opens is listed, and no empty filter follows a stray ";".
+void tst_JobFilesWindow::openDialogsListWhatTheRoadOpens()
+{
+    QFETCH(int, kind);
+    QStringList shown;
+    answerNextModal<QFileDialog>([&shown](QFileDialog *dialog) {
+        shown = dialog->nameFilters();
+        dialog->reject();
+    });
+    m_window->openFileOfKind(kind);
+    QTEST(shown, "filters");
+}
+
 void tst_JobFilesWindow::dxfRoadLoadsTheJob()
 {
     QCOMPARE(m_window->m_parameterSettings->previewLaserPower(), 10);
     const QString dxf = file(QStringLiteral("frame.dxf"), drawing(line(0, 0, 50, 20)));
-    acceptDxfDialog();
-    m_window->openChosenFile(1, dxf);
+    QString title;
+    answerNextModal<dxfParmeter>([&title](dxfParmeter *dialog) {
+        title = dialog->windowTitle();
+        dialog->accept();
+    });
+    m_window->openChosenFile(0, dxf);   // chosen in the Open nc dialog
+    QCOMPARE(title, dxf);   // the dialog names the file it converts
     const QList<QByteArray> job = read(AppDirs::tempJobPath()).split('\n');
     QCOMPARE(job.mid(0, 9), QList<QByteArray>({";engrave_start", "G90", "M4 S0", "F3000", ";G1 X50 Y20 S0",
                                                ";G1 X50 Y0 S100", ";G1 X0 Y0 S100", ";G1 X0 Y20 S100",

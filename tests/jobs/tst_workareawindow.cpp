@@ -178,7 +178,6 @@ void tst_WorkAreaWindow::cursorInMachineCoordinates()
 void tst_WorkAreaWindow::statusLabels()
 {
     const QStringList names = {"stateLabel", "powerLabel", "speedLabel", "workPosLabel", "machinePosLabel"};
-    const QList<int> widths = {150, 150, 150, 250, 250};
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_window->ui->tabWidget->setCurrentIndex(0);
@@ -187,8 +186,10 @@ void tst_WorkAreaWindow::statusLabels()
     for (int k = 0; k < names.size(); ++k) {
         auto *label = view()->findChild<QLabel *>(names.at(k));
         QVERIFY2(label, qPrintable(names.at(k)));
-        QCOMPARE(label->width(), widths.at(k));
-        QCOMPARE(label->pos(), QPoint(10, view()->height() - 100 + 20 * k));
+        // One line each, as wide as the view: long numbers and words stay whole.
+        QCOMPARE(label->geometry(), QRect(10, view()->height() - 100 + 20 * k, view()->width() - 20, 20));
+        QVERIFY(label->fontMetrics().height() <= label->height());
+        QVERIFY(label->testAttribute(Qt::WA_TransparentForMouseEvents));   // clicks reach the view
         QCOMPARE(label->styleSheet(), QStringLiteral("background-color: transparent; color: black; font: 10pt \"等线\";"));
         QVERIFY(label->alignment() & Qt::AlignLeft);
     }

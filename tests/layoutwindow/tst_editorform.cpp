@@ -12,6 +12,7 @@
 #include "windowfixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGraphicsSceneMouseEvent>
 #include <QLabel>
@@ -261,6 +262,8 @@ void tst_EditorForm::languageChangeRerunsTheFormTexts()
     QCoreApplication::removeTranslator(&english);
     QCOMPARE(cursor->text(), QStringLiteral("Select"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Layer editing"));
+    // The text tool's alignment items are the code's, not the form's.
+    QCOMPARE(control<QComboBox>(&window, "comboBox_align")->itemText(0), QStringLiteral("Left"));
     // The form puts its own start texts back, as it always has.
     QCOMPARE(code->text(), QStringLiteral("123456"));
     QCOMPARE(clarity->text(), QStringLiteral("10"));
@@ -268,6 +271,7 @@ void tst_EditorForm::languageChangeRerunsTheFormTexts()
 
     window.retranslateAll();
     QCOMPARE(cursor->text(), QStringLiteral("选择"));
+    QCOMPARE(control<QComboBox>(&window, "comboBox_align")->itemText(0), QStringLiteral("左对齐"));
 }
 
 void tst_EditorForm::panelFitsItsWidthInOtherLanguages_data()
@@ -395,12 +399,23 @@ void tst_EditorForm::statusTextsOverTheCanvas()
     window.resize(1200, 700);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QRect canvas = window.getView()->geometry();
-    const int x = canvas.left() + control<QWidget>(&window, "widget_toolbar")->width() + 10;
-    QCOMPARE(window.getStateLabel()->pos(), QPoint(x, canvas.bottom() - 100));
-    QCOMPARE(window.getMachinePosLabel()->pos(), QPoint(x, canvas.bottom() - 20));
-    QList<QLabel *> labels{window.getWorkPosLabel(), window.getMachinePosLabel(), window.getStateLabel(),
-                           window.getSpeedLabel(), window.getPowerLabel()};
+    const QRect canvas = window.getView()->rect();
+    const int x = control<QWidget>(&window, "widget_toolbar")->width() + 10;
+    // Top to bottom, each whole inside the canvas, none over another.
+    QList<QLabel *> labels{window.getStateLabel(), window.getPowerLabel(), window.getSpeedLabel(),
+                           window.getWorkPosLabel(), window.getMachinePosLabel()};
+    window.getWorkPosLabel()->setText(QStringLiteral("Рабочие координаты: X 123.456, Y -78.900, Z 0.000"));
+    for (int i = 0; i < labels.size(); ++i) {
+        const QRect place = labels.at(i)->geometry();
+        QVERIFY2(canvas.contains(place), qPrintable(QString::number(i)));
+        QCOMPARE(place.x(), x);
+        QVERIFY(place.height() >= labels.at(i)->fontMetrics().height());
+        QVERIFY(labels.at(i)->testAttribute(Qt::WA_TransparentForMouseEvents));   // clicks reach the canvas
+        if (i > 0)
+            QVERIFY(labels.at(i - 1)->geometry().bottom() < place.top());
+    }
+    QVERIFY(window.getWorkPosLabel()->fontMetrics().horizontalAdvance(window.getWorkPosLabel()->text())
+            <= window.getWorkPosLabel()->width());
     window.setStatusTextsVisible(false);
     for (QLabel *label : labels)
         QVERIFY(label->isHidden());

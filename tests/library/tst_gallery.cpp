@@ -49,7 +49,7 @@ private slots:
     void doubleClickReportsThePath();
 
     void gridSlidesTilesToTheirCells();
-    void cellsTakeTheSizeOfTheTileBuiltLast();
+    void mixedTilesKeepTheirOwnCells();
     void slidingTilesFollowThePointer();
 };
 
@@ -76,7 +76,7 @@ void tst_Gallery::cells()
     QFETCH(int, width);
     QFETCH(int, scrollBar);
     QFETCH(QSize, tile);
-    const GalleryCells cells = galleryCells(count, width, scrollBar, tile, QSize(10, 10));
+    const GalleryCells cells = galleryCells(QVector<QSize>(count, tile), width, scrollBar, QSize(10, 10));
     QTEST(cells.columns, "columns");
     QTEST(cells.rows, "rows");
     QTEST(cells.contentHeight, "height");
@@ -85,7 +85,7 @@ void tst_Gallery::cells()
     QTEST(cells.positions.last(), "last");
 
     // No tiles, no cells.
-    QVERIFY(galleryCells(0, width, scrollBar, tile, QSize(10, 10)).positions.isEmpty());
+    QVERIFY(galleryCells({}, width, scrollBar, QSize(10, 10)).positions.isEmpty());
 }
 
 void tst_Gallery::frameAndPicture_data()
@@ -210,7 +210,7 @@ void tst_Gallery::gridSlidesTilesToTheirCells()
     QTest::qWait(kPastSlide);
     const int scrollBar = grid.verticalScrollBar()->width();
     QCOMPARE(grid.contentWidget()->width(), 500);
-    GalleryCells cells = galleryCells(9, 500, scrollBar, QSize(100, 100), QSize(10, 10));
+    GalleryCells cells = galleryCells(QVector<QSize>(9, QSize(100, 100)), 500, scrollBar, QSize(10, 10));
     for (int i = 0; i < 9; ++i)
         QCOMPARE(grid.tiles()[i]->pos(), cells.positions[i]);
     QCOMPARE(grid.contentWidget()->height(), cells.contentHeight);
@@ -219,25 +219,34 @@ void tst_Gallery::gridSlidesTilesToTheirCells()
     // A narrower grid: fewer columns, and every tile slides to its new cell.
     grid.resize(260, 300);
     QTest::qWait(kPastSlide);
-    cells = galleryCells(9, 260, grid.verticalScrollBar()->width(), QSize(100, 100), QSize(10, 10));
+    cells = galleryCells(QVector<QSize>(9, QSize(100, 100)), 260, grid.verticalScrollBar()->width(), QSize(10, 10));
     QVERIFY(cells.columns < 4);
     for (int i = 0; i < 9; ++i)
         QCOMPARE(grid.tiles()[i]->pos(), cells.positions[i]);
     QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
-void tst_Gallery::cellsTakeTheSizeOfTheTileBuiltLast()
+// A page that mixes a wide job tile with square folder tiles: no tile covers
+// another (a job's name stays readable), and a row is as high as its highest.
+void tst_Gallery::mixedTilesKeepTheirOwnCells()
 {
     GalleryWidget grid;
-    grid.resize(2000, 300);
-    grid.tiles().append(new GalleryPhotoWidget(tileData(260, 80), grid.contentWidget()));
+    grid.resize(700, 300);
+    grid.tiles().append(new GalleryPhotoWidget(tileData(100, 100), grid.contentWidget()));
     grid.tiles().append(new GalleryPhotoWidget(tileData(260, 80), grid.contentWidget()));
     grid.tiles().append(new GalleryPhotoWidget(tileData(80, 80), grid.contentWidget()));
+    grid.tiles().append(new GalleryPhotoWidget(tileData(260, 80), grid.contentWidget()));
     grid.show();
     grid.layoutTiles();
     QTest::qWait(kPastSlide);
-    QCOMPARE(grid.tiles()[1]->pos(), QPoint(100, 10));
-    QCOMPARE(grid.tiles()[2]->pos(), QPoint(190, 10));
+    const QList<GalleryPhotoWidget *> &tiles = grid.tiles();
+    QCOMPARE(tiles[1]->pos(), QPoint(120, 10));
+    QCOMPARE(tiles[2]->pos(), QPoint(390, 10));
+    QCOMPARE(tiles[3]->pos(), QPoint(10, 120));   // no room left in the first row
+    for (int i = 0; i < tiles.size(); ++i)
+        for (int j = i + 1; j < tiles.size(); ++j)
+            QVERIFY(!tiles[i]->geometry().intersects(tiles[j]->geometry()));
+    QCOMPARE(grid.contentWidget()->height(), 210);
 }
 
 // A new page's tiles start stacked under a pointer that does not move: the

@@ -1,11 +1,13 @@
 #include "commandqueue.h"
 #include "curlthread.h"
 #include "dialogconnectcomlist.h"
+#include "frmsettings.h"
 #include "globalerrortips.h"
 #include "grblprotocol.h"
 #include "grblstandin.h"
 #include "httpclient.h"
 #include "httpcommandurl.h"
+#include "linklossreason.h"
 #include "prompterrorwidget.h"
 #include "serialportlister.h"
 #include "testenv.h"
@@ -107,6 +109,8 @@ private slots:
     void stateOfStatusReport();
     void secretsAreMasked_data();
     void secretsAreMasked();
+    void lostLinkNamesItsReason_data();
+    void lostLinkNamesItsReason();
 
     // Requests to the Wi-Fi module
     void moduleAddress_data();
@@ -254,6 +258,35 @@ void tst_Link::secretsAreMasked()
     QCOMPARE(maskSecrets(text), masked);
     // Neither may reach a log line through the request either.
     QVERIFY(!HttpCommandUrl::commandForLog(QStringLiteral("10.0.0.1"), text).contains("90817263"));
+}
+
+void tst_Link::lostLinkNamesItsReason_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("portText");
+    QTest::addColumn<bool>("deviceExists");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("system's words") << int(QSerialPort::ResourceError) << "Input/output error" << true
+                                    << "Input/output error";
+    QTest::newRow("adapter pulled, nothing said") << int(QSerialPort::ReadError) << "Unknown error" << false
+                                                  << "设备已被移除";
+    QTest::newRow("adapter pulled, words said") << int(QSerialPort::ResourceError) << "No such device" << false
+                                                << "设备已被移除";
+    QTest::newRow("read failed, nothing said") << int(QSerialPort::ReadError) << "Unknown error" << true
+                                               << "设备输入/输出错误";
+    QTest::newRow("write failed, empty") << int(QSerialPort::WriteError) << "" << true << "设备输入/输出错误";
+    QTest::newRow("gone, nothing said") << int(QSerialPort::ResourceError) << "Unknown error" << true
+                                        << "设备已被移除";
+    QTest::newRow("other, nothing said") << int(QSerialPort::UnknownError) << "" << true << "Unknown error";
+}
+
+void tst_Link::lostLinkNamesItsReason()
+{
+    QFETCH(int, error);
+    QFETCH(QString, portText);
+    QFETCH(bool, deviceExists);
+    QTEST(LinkLossReason::text(QSerialPort::SerialPortError(error), portText, deviceExists), "reason");
 }
 
 void tst_Link::moduleAddress_data()
@@ -761,6 +794,12 @@ void tst_Link::portListKeepsChosenPortFirst()
     dialog.reflashCom();
     QCOMPARE(list->itemText(0), QString::fromLatin1(second.slavePath()));
     QCOMPARE(dialog.portName(), QString::fromLatin1(second.slavePath()));
+    // The settings dialog's port list names the same ports.
+    frmSettings settingsDialog;
+    auto *settingsPorts = settingsDialog.findChild<QComboBox *>(QStringLiteral("cboPort"));
+    QVERIFY(settingsPorts->findText(QString::fromLatin1(first.slavePath())) >= 0);
+    QVERIFY(settingsPorts->findText(QString::fromLatin1(second.slavePath())) >= 0);
+    QCOMPARE(settingsPorts->findText(QStringLiteral("/nonexistent/port")), -1);
     QFile::remove(m_dataDir.path() + QStringLiteral("/settings.ini"));
 }
 

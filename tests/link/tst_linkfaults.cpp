@@ -340,6 +340,7 @@ void tst_LinkFaultsWindow::lostPortMidJobEndsTheJob()
     QVERIFY2(text.startsWith(QStringLiteral("The connection to the machine was lost during the job, at line 3 of 300 (")),
              qPrintable(text));
     QVERIFY(text.endsWith(QStringLiteral("). The job was stopped.")));
+    QVERIFY2(!text.contains(QStringLiteral("Unknown error")), qPrintable(text));
     QVERIFY(!window().serialPort().isOpen());
     QVERIFY(!queue().sending());
     QCOMPARE(queue().pendingBufferBytes(), 0);

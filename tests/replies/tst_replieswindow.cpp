@@ -13,8 +13,10 @@
 #include "mygraphicsscene.h"
 #include "mygraphicsview.h"
 
+#include <QAbstractButton>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsView>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -363,6 +365,18 @@ void tst_RepliesWindow::laserFollowIsBookedAndSentOncePerChange()
     QCOMPARE(machine.receivedLines(), QByteArrayList({"M3 S100", "G1 F1000"}));
     QCOMPARE(m_window->commandQueue().pendingBufferBytes(), 0);
     QVERIFY(!console().contains(QStringLiteral("M3 S100")));
+    // The beam the program switched on shows as one the user switched on.
+    auto *laserButton = m_window->findChild<QAbstractButton *>(QStringLiteral("cmdSpindle"));
+    auto *powerTitle = m_window->findChild<QGroupBox *>(QStringLiteral("grpSpindle"));
+    QVERIFY(laserButton->isChecked());
+    QVERIFY2(powerTitle->title().endsWith(QStringLiteral(" (100)")), qPrintable(powerTitle->title()));
+
+    // Film cutting takes it off again, and the button says so.
+    machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,100>");
+    m_window->m_workMode = 0;
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("M5"); }));
+    QTRY_VERIFY(!laserButton->isChecked());
+    QCOMPARE(powerTitle->title(), QStringLiteral("Laser power"));
 }
 
 void tst_RepliesWindow::hardwareResetOffersHoming()

@@ -286,7 +286,7 @@ void tst_SdCard::hostOfAddress()
 void tst_SdCard::noAddressKeepsTheClientUntilTheNextClick()
 {
     Drawer drawer(m_card, QString());
-    QCOMPARE(drawer.path.text(), QStringLiteral("NULL"));
+    QCOMPARE(drawer.path.text(), QString());   // no folder before the card is reached
     QVERIFY(!drawer.backButton.isEnabled());
     QVERIFY(!drawer.interruptButton.isEnabled());
     QVERIFY(!drawer.demo->checkFtpConnected());

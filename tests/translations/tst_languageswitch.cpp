@@ -5,6 +5,7 @@
 #include "frmmain.h"
 #include "frmsettings.h"
 #include "languages.h"
+#include "myprogress.h"
 #include "networksetting.h"
 #include "testenv.h"
 
@@ -268,6 +269,13 @@ void tst_LanguageSwitch::stateCaptionsFollowTheLanguage()
     QCOMPARE(ui->btn_sdCardConnect->text(), QStringLiteral("SDカード接続を開く"));
     QCOMPARE(ui->txtStatus->text(), QStringLiteral("未接続"));
     QCOMPARE(child<QCheckBox>(ui->slbSpindle, "chkTitle")->text(), QStringLiteral("出力:"));
+
+    // The time of the last job stays under the work area, in the new words.
+    m_window->showJobTime(65000);
+    m_window->switchLanguage(Spanish);
+    QCOMPARE(m_window->m_jobProgress->leftText(), QStringLiteral("Tiempo:00:01:05s"));
+    m_window->switchLanguage(Chinese);
+    QCOMPARE(m_window->m_jobProgress->leftText(), QStringLiteral("用时:00:01:05s"));
 }
 
 // The settings file names the language by its code; an unknown code keeps

@@ -3,6 +3,7 @@
 // breaks kept; and the compiled files are where the program looks for them.
 #include "languages.h"
 #include "testenv.h"
+#include "tsfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,79 +12,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
-
-struct Message
-{
-    QString context;
-    QString source;
-    QString comment;
-    QString translation;
-    QString type;   // "unfinished", "vanished", "obsolete" or empty when done
-
-    QString key() const { return context + QLatin1Char('|') + source + QLatin1Char('|') + comment; }
-};
-
-QList<Message> readTsFile(const QString &path, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return {};
-    }
-    QList<Message> messages;
-    QString context;
-    Message message;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == QLatin1String("message"))
-            messages.append(message);
-        if (!xml.isStartElement())
-            continue;
-        const QStringRef name = xml.name();
-        if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            message = Message();
-            message.context = context;
-        } else if (name == QLatin1String("source")) {
-            message.source = xml.readElementText();
-        } else if (name == QLatin1String("comment")) {
-            message.comment = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        }
-    }
-    if (xml.hasError())
-        *error = xml.errorString();
-    return messages;
-}
-
-QString sourceDir()
-{
-    return qEnvironmentVariable("FENLOW_TEST_SOURCE_DIR");
-}
-
-QString tsPath(int language)
-{
-    QString name = Languages::fileName(language);
-    name.replace(QLatin1String(".qm"), QLatin1String(".ts"));
-    return sourceDir() + QStringLiteral("/translations/") + name;
-}
-
-// A short list of offenders for a failure message.
-QByteArray listed(const QStringList &items)
-{
-    QStringList shown = items.mid(0, 12);
-    if (items.size() > shown.size())
-        shown << QStringLiteral("... %1 in all").arg(items.size());
-    return shown.join(QLatin1Char('\n')).toUtf8();
-}
 
 QStringList placeholders(const QString &text)
 {
@@ -164,7 +95,7 @@ void tst_TranslationFiles::everyEntryIsTranslated()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QStringList unfinished;
     for (const Message &message : messages) {
-        if (!message.type.isEmpty() || message.translation.trimmed().isEmpty())
+        if (!message.finished())
             unfinished << message.context + QStringLiteral(": ") + message.source;
     }
     QVERIFY2(unfinished.isEmpty(), listed(unfinished).constData());
