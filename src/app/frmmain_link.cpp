@@ -270,7 +270,7 @@ void frmMain::onSerialPortError(QSerialPort::SerialPortError error)
     m_lastSerialError = error;
     const QString reason = m_serialPort.errorString();
     qCDebug(lcFenlow).noquote() << "Serial port error " << error << ": " << reason;
-    writeSerial(QByteArrayLiteral("M5\r"));
+    writeLaserOffWithinBudget();
     const bool wasOpen = m_serialPort.isOpen();
     const int jobLine = wasOpen ? m_commandQueue.jobLine() : 0;
     m_connectionDialog->setConnectButtonText(tr("连接"));
