@@ -2652,6 +2652,34 @@ Time elapsed: %1</source>
         <source>tempPreView open failed</source>
         <translation>作業ファイルを書き込めませんでした</translation>
     </message>
+    <message>
+        <source>排版中有 %1 个项目。程序不保存排版，关闭后它们将丢失。</source>
+        <translation>レイアウトに %1 個の項目があります。プログラムはレイアウトを保存しないため、閉じると失われます。</translation>
+    </message>
+    <message>
+        <source>仍然关闭</source>
+        <translation>このまま閉じる</translation>
+    </message>
+    <message>
+        <source>无法打开“%1”：文件名中有不属于本系统编码的字节（%2: %3），无法按此名称找到文件。请给文件改名后再打开。</source>
+        <translation>「%1」を開けません：ファイル名にこのシステムの文字コードでは読めないバイト（%2: %3）が含まれているため、この名前ではファイルを見つけられません。ファイル名を変更してから開き直してください。</translation>
+    </message>
+    <message>
+        <source>“%1”不是 G 代码文件：其中没有一行是 G 代码。</source>
+        <translation>「%1」は G コードファイルではありません：G コードの行が 1 行もありません。</translation>
+    </message>
+    <message>
+        <source>“%1”无法发送到机器：第 %2 行的字符数超过机器行缓冲区所能容纳的 %3 个（不计空白和注释）。</source>
+        <translation>「%1」はマシンに送信できません：%2 行目の文字数がマシンの行バッファに収まる %3 文字を超えています（空白とコメントは数えません）。</translation>
+    </message>
+    <message>
+        <source>“%1”不是为本机加密的作业：解密后第 %2 行含有 G 代码中不会出现的字符。它可能是未加密的作业（请用“打开”），或是用其他密钥加密的。</source>
+        <translation>「%1」はこのマシン用に暗号化されたジョブではありません：復号すると %2 行目に G コードにはない文字が含まれています。暗号化されていないジョブ（「開く」を使用）か、別の鍵で暗号化されたものかもしれません。</translation>
+    </message>
+    <message>
+        <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
+        <translation>「%1」は完全な暗号化ジョブではありません：行の途中で終わっており、ファイルが途中で切れています。</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2652,6 +2652,34 @@ Tiempo transcurrido: %1</translation>
         <source>tempPreView open failed</source>
         <translation>No se pudo escribir el archivo de trabajo</translation>
     </message>
+    <message>
+        <source>排版中有 %1 个项目。程序不保存排版，关闭后它们将丢失。</source>
+        <translation>El diseño contiene %1 elemento(s). El programa no guarda el diseño: se perderán al cerrar la ventana.</translation>
+    </message>
+    <message>
+        <source>仍然关闭</source>
+        <translation>Cerrar de todos modos</translation>
+    </message>
+    <message>
+        <source>无法打开“%1”：文件名中有不属于本系统编码的字节（%2: %3），无法按此名称找到文件。请给文件改名后再打开。</source>
+        <translation>No se puede abrir «%1»: el nombre del archivo contiene bytes que no son texto en la codificación de este sistema (%2: %3), por lo que el archivo no se encuentra con ese nombre. Cambie el nombre del archivo y ábralo de nuevo.</translation>
+    </message>
+    <message>
+        <source>“%1”不是 G 代码文件：其中没有一行是 G 代码。</source>
+        <translation>«%1» no es un archivo de G-code: ninguna de sus líneas es G-code.</translation>
+    </message>
+    <message>
+        <source>“%1”无法发送到机器：第 %2 行的字符数超过机器行缓冲区所能容纳的 %3 个（不计空白和注释）。</source>
+        <translation>«%1» no se puede enviar a la máquina: la línea %2 tiene más caracteres de los que admite el búfer de línea de la máquina (%3, sin contar espacios ni comentarios).</translation>
+    </message>
+    <message>
+        <source>“%1”不是为本机加密的作业：解密后第 %2 行含有 G 代码中不会出现的字符。它可能是未加密的作业（请用“打开”），或是用其他密钥加密的。</source>
+        <translation>«%1» no es un trabajo cifrado para esta máquina: al descifrarlo, la línea %2 contiene caracteres que ningún G-code contiene. Puede ser un trabajo sin cifrar (use Abrir) o cifrado con otra clave.</translation>
+    </message>
+    <message>
+        <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
+        <translation>«%1» no es un trabajo cifrado completo: termina en mitad de una línea, así que el archivo está cortado.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

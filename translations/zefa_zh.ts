@@ -2652,6 +2652,34 @@ Time elapsed: %1</source>
         <source>tempPreView open failed</source>
         <translation>临时作业文件写入失败</translation>
     </message>
+    <message>
+        <source>排版中有 %1 个项目。程序不保存排版，关闭后它们将丢失。</source>
+        <translation>排版中有 %1 个项目。程序不保存排版，关闭后它们将丢失。</translation>
+    </message>
+    <message>
+        <source>仍然关闭</source>
+        <translation>仍然关闭</translation>
+    </message>
+    <message>
+        <source>无法打开“%1”：文件名中有不属于本系统编码的字节（%2: %3），无法按此名称找到文件。请给文件改名后再打开。</source>
+        <translation>无法打开“%1”：文件名中有不属于本系统编码的字节（%2: %3），无法按此名称找到文件。请给文件改名后再打开。</translation>
+    </message>
+    <message>
+        <source>“%1”不是 G 代码文件：其中没有一行是 G 代码。</source>
+        <translation>“%1”不是 G 代码文件：其中没有一行是 G 代码。</translation>
+    </message>
+    <message>
+        <source>“%1”无法发送到机器：第 %2 行的字符数超过机器行缓冲区所能容纳的 %3 个（不计空白和注释）。</source>
+        <translation>“%1”无法发送到机器：第 %2 行的字符数超过机器行缓冲区所能容纳的 %3 个（不计空白和注释）。</translation>
+    </message>
+    <message>
+        <source>“%1”不是为本机加密的作业：解密后第 %2 行含有 G 代码中不会出现的字符。它可能是未加密的作业（请用“打开”），或是用其他密钥加密的。</source>
+        <translation>“%1”不是为本机加密的作业：解密后第 %2 行含有 G 代码中不会出现的字符。它可能是未加密的作业（请用“打开”），或是用其他密钥加密的。</translation>
+    </message>
+    <message>
+        <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
+        <translation>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -5,6 +5,7 @@
 
 #include "appdirs.h"
 #include "globalerrortips.h"
+#include "grblprotocol.h"
 #include "prompterrorwidget.h"
 #include "initwindow.h"
 #include "layermainwindow.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
@@ -84,11 +86,9 @@ frmMain::frmMain(QWidget *parent)
     m_previewModeGroup->addAction(ui->actionType_A);
     m_previewModeGroup->addAction(ui->actionType_B);
     initWorkAreaViews();
-    // The command-line job needs the work area; it opens once the window
-    // shows, so neither a large file nor a failure holds up the start.
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() >= 2 && hasGcodeSuffix(arguments.last()))
-        QTimer::singleShot(0, this, [this, path = arguments.last()] { openGcodeFile(path); });
+    // Opened once the window shows (openCommandLineJob): by then the work
+    // mode set up below, which empties the program, has been applied.
+    m_commandLineJob = CommandLineJob::ofProcess();
 
     reportProgress(60);
     initThreads();
@@ -306,26 +306,59 @@ void frmMain::initAdvancedMenu()
 void frmMain::closeEvent(QCloseEvent *event)
 {
     if (m_commandQueue.sending()) {
+        const bool heldHere = holdJobForQuestion(false);
         QMessageBox question(QMessageBox::Warning, windowTitle(),
                              tr("File sending in progress. Terminate and exit?"),
                              QMessageBox::Yes | QMessageBox::No);
         question.setDefaultButton(QMessageBox::Yes);
         question.setStyleSheet(QStringLiteral("font: 14pt '微软雅黑';"));
-        if (question.exec() != QMessageBox::Yes) {
+        if (question.exec() != QMessageBox::Yes || !layoutLossAccepted()) {
+            releaseJobAfterQuestion(heldHere);
             event->ignore();
             return;
         }
         grblReset();
+    } else if (!layoutLossAccepted()) {
+        event->ignore();
+        return;
     } else if (m_wifiConnected) {
         sendWifiCommand(QStringLiteral("M5"));
     } else if (m_serialPort.isOpen()) {
-        writeSerial(QByteArrayLiteral("M5\r"));
+        writeLaserOffWithinBudget();
     }
     // The event loop may end right after this: what was written must be out by then.
     if (m_serialPort.isOpen())
         m_serialPort.waitForBytesWritten(1000);
     QTimer::singleShot(200, this, &frmMain::closeLinkAfterClose);
     event->accept();
+}
+
+// The program keeps no layout file: what the layout holds is gone once the
+// window closes.
+bool frmMain::layoutLossAccepted()
+{
+    const int items = layoutItemCount();
+    if (items == 0)
+        return true;
+    QMessageBox question(QMessageBox::Warning, windowTitle(),
+                         tr("排版中有 %1 个项目。程序不保存排版，关闭后它们将丢失。").arg(items));
+    QPushButton *closeAnyway = question.addButton(tr("仍然关闭"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(question.addButton(QMessageBox::Cancel));
+    question.setStyleSheet(QStringLiteral("font: 14pt '微软雅黑';"));
+    question.exec();
+    return question.clickedButton() == closeAnyway;
+}
+
+// The link closes right after (or is already failing): the line need not be
+// booked, only fit into the room the lines in flight leave in the machine's
+// receive buffer.
+void frmMain::writeLaserOffWithinBudget()
+{
+    const QByteArray line = QByteArrayLiteral("M5\r");
+    if (m_commandQueue.pendingBufferBytes() + line.size() <= GrblProtocol::kReceiveBufferBytes)
+        writeSerial(line);
+    else
+        writeRawLaserLine(QStringLiteral("M5"));
 }
 
 void frmMain::closeLinkAfterClose()

@@ -10,6 +10,9 @@
 #include <QVector3D>
 
 #include "abortfollowup.h"
+#include "caisa.h"
+#include "jobtext.h"
+#include "commandlinejob.h"
 #include "commandqueue.h"
 #include "controlstates.h"
 #include "homingplan.h"
@@ -305,8 +308,14 @@ private:
     // Loading a job (frmmain_jobs.cpp)
     bool loadRefusedWhileSending() override;
     void showLoadedJob(bool parsed, int lineCount);
+    bool replaceProgram(const QList<QString> &lines);
+    void loadConvertedJob(const QString &drawing);
+    void loadLayoutJob(const QString &drawing);
     void reportUnopenedJob(const QString &message);
     void clearJob();
+    void openCommandLineJob();
+    QString notAJobMessage(const QString &path, const JobText::Verdict &verdict) const;
+    bool decipheredJobRefused(const QString &path, const DecipheredJob &job);
 
     // Controls of the form (frmmain_controls.cpp, frmmain_jog.cpp, frmmain_laser.cpp)
     void initControls();
@@ -410,6 +419,11 @@ private:
     // banner identified, homing only after the identification's queries.
     int runningJob() const;
     void interruptJob(bool sendHome, bool machineHeld);
+    bool holdJobForQuestion(bool machineHeld);
+    void releaseJobAfterQuestion(bool heldHere);
+    bool layoutLossAccepted();
+    void writeLaserOffWithinBudget();
+    int layoutItemCount() const;
     void abortAfterError();
     void followResetAnswer();
     QStringList unlockCommands() const;
@@ -515,6 +529,7 @@ private:
     QVector3D jogDirection;
     QHash<QString, QObject *> m_controlsByName;
     bool m_firstShow = true;
+    CommandLineJob m_commandLineJob;
 
     // Status bar
     static constexpr int kRowsLabelWidth = 80;

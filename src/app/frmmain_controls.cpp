@@ -241,6 +241,7 @@ void frmMain::showEvent(QShowEvent *event)
     if (m_firstShow) {
         m_firstShow = false;
         QTimer::singleShot(400, this, &frmMain::showInitialLinkStatus);
+        QTimer::singleShot(0, this, &frmMain::openCommandLineJob);
     }
     QMainWindow::showEvent(event);
 }

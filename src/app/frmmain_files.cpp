@@ -51,14 +51,6 @@ QByteArray utf8Lines(const QList<QString> &lines)
     return bytes;
 }
 
-int layoutItemCount(const layerMainWindow *editor)
-{
-    int count = 0;
-    for (QGraphicsItem *item : editor->getScene()->items())
-        count += dynamic_cast<layerGraphicsItem *>(item) ? 1 : 0;
-    return count;
-}
-
 // A dropped file beside the working job, as the scanner reads it; a file that
 // is no regular one is left alone.
 void copyToWorkingJob(const QString &path)
@@ -86,6 +78,15 @@ void frmMain::initFileCommands()
             Qt::QueuedConnection);
     connect(this, &frmMain::pVThreadStopThread, m_previewThread, &preViewThread::stopThread,
             Qt::DirectConnection);
+}
+
+int frmMain::layoutItemCount() const
+{
+    int count = 0;
+    if (m_layerWindow && m_layerWindow->getScene())
+        for (QGraphicsItem *item : m_layerWindow->getScene()->items())
+            count += dynamic_cast<layerGraphicsItem *>(item) ? 1 : 0;
+    return count;
 }
 
 // Open dialogs
@@ -145,10 +146,9 @@ void frmMain::openChosenFile(int kind, const QString &path)
         return;
     if (kind == 2) {
         m_layerWindow->addSvgItem(path, 6);
-        if (ui->tabWidget->currentIndex() != 1) {
+        if (ui->tabWidget->currentIndex() != 1)
             ui->tabWidget->setCurrentIndex(1);
-            refreshControlStates();
-        }
+        loadLayoutJob(path);
         return;
     }
     setLastFolder(folderOf(path));
@@ -231,7 +231,7 @@ void frmMain::on_actFileSaveAs_triggered()
         GlobalErrorTips::instance(this)->showTips(tr("该模式不支持生成文件"));
         return;
     }
-    if (layoutItemCount(m_layerWindow) == 0) {
+    if (layoutItemCount() == 0) {
         GlobalErrorTips::instance(this)->showTips(tr("没有数据"));
         return;
     }
@@ -256,7 +256,7 @@ bool frmMain::saveGcodeToFile(const QString &path)
     if (ui->tabWidget->currentIndex() == 1) {
         if (loadRefusedWhileSending())
             return false;
-        m_commandQueue.setProgramLines(m_layerWindow->savePicToGcode());
+        replaceProgram(m_layerWindow->savePicToGcode());
     }
     if (programLines().isEmpty()) {
         GlobalErrorTips::instance(this)->showTips(tr("没有数据"));
@@ -327,7 +327,7 @@ void frmMain::openDxfFile(const QString &path)
     // The dialog has only OK: closed any way, it converts with what it shows.
     dialog.exec();
     if (convertDxfToGcode(name.constData(), dialog.getSpeed(), dialog.getPower()))
-        loadTempNC();
+        loadConvertedJob(path);
 }
 
 bool frmMain::convertDxfToGcode(const char *path, const int &speed, const int &power)
@@ -369,7 +369,7 @@ void frmMain::openSvgFile(const QString &path)
         GlobalErrorTips::instance(this)->showTips(tr("tempPreView open failed"));
         return;
     }
-    loadTempNC();
+    loadConvertedJob(path);
 }
 
 // The extents scanner

@@ -103,10 +103,10 @@ void frmMain::soltDoubleClickFile(const QString &path)
     // running job beside this one's name.
     if (loadRefusedWhileSending())
         return;
-    QList<QString> lines;
-    CaiSa::instance()->caesarDecryptFile(path, lines, 5);
-    if (lines.isEmpty())
+    const DecipheredJob job = CaiSa::instance()->decipherFile(path);
+    if (decipheredJobRefused(path, job))
         return;
+    QList<QString> lines = job.lines;
     if (m_workMode == WorkMode::FilmCutting) {
         const PlacementTarget target =
             JobPlacement::libraryJob(headPosition(), GrblSettingsMirror::instance().travelY(), phone);

@@ -273,7 +273,7 @@ void frmMain::onSerialPortError(QSerialPort::SerialPortError error)
     m_lastSerialError = error;
     const QString reason = LinkLossReason::text(error, m_serialPort.errorString(), serialDeviceExists());
     qCDebug(lcFenlow).noquote() << "Serial port error " << error << ": " << reason;
-    writeSerial(QByteArrayLiteral("M5\r"));
+    writeLaserOffWithinBudget();
     const bool wasOpen = m_serialPort.isOpen();
     const int jobLine = wasOpen ? m_commandQueue.jobLine() : 0;
     m_connectionDialog->setConnectButtonText(tr("连接"));

@@ -225,29 +225,47 @@ int frmMain::runningJob() const
     return running ? m_commandQueue.jobNumber() : -1;
 }
 
-void frmMain::interruptJob(bool sendHome, bool machineHeld)
+// While a question about the running job is open the job would go on at
+// full power: no further line goes out and the machine is held (unless it
+// already is), to go on if the user changes their mind. True when the hold
+// was written here.
+bool frmMain::holdJobForQuestion(bool machineHeld)
 {
-    const int job = runningJob();
-    // While the question is open the job would go on at full power: it is
-    // held, and goes on if the user changes their mind.
+    m_commandQueue.holdStream();
     const int state = m_commandQueue.machineState();
     const bool alreadyHeld = machineHeld || state == StateHold0 || state == StateHold1 || state == StateDoor0
                              || state == StateDoor1;
-    const bool holdForQuestion = !m_wifiConnected && job >= 0 && !alreadyHeld;
-    if (holdForQuestion)
-        writeSerial(QByteArray(1, kFeedHold));
+    if (m_wifiConnected || runningJob() < 0 || alreadyHeld)
+        return false;
+    writeSerial(QByteArray(1, kFeedHold));
+    return true;
+}
+
+void frmMain::releaseJobAfterQuestion(bool heldHere)
+{
+    m_commandQueue.releaseStream();
+    if (heldHere)
+        m_commandQueue.resumeWhenHoldComplete();
+}
+
+void frmMain::interruptJob(bool sendHome, bool machineHeld)
+{
+    const int job = runningJob();
+    const bool heldHere = holdJobForQuestion(machineHeld);
     const bool confirmed = confirmInterrupt();
     // A job that ended while the question was open is not interrupted after
     // the fact, nor the idle machine it left. Without a job (a command list
     // the error box held) the interrupt goes ahead.
-    if (job >= 0 && runningJob() != job)
-        return;
-    if (!confirmed) {
-        if (holdForQuestion)
-            m_commandQueue.resumeWhenHoldComplete();
+    if (job >= 0 && runningJob() != job) {
+        m_commandQueue.releaseStream();
         return;
     }
-    sendInterrupt(sendHome, !holdForQuestion && !machineHeld);
+    if (!confirmed) {
+        releaseJobAfterQuestion(heldHere);
+        return;
+    }
+    sendInterrupt(sendHome, !heldHere && !machineHeld);
+    m_commandQueue.releaseStream();
 }
 
 void frmMain::sendInterrupt(bool sendHome, bool writeHold)
@@ -298,8 +316,13 @@ void frmMain::followResetAnswer()
 
 void frmMain::grblClearStop()
 {
-    qCDebug(lcFenlow) << ";engrave_end";
-    writeSerial(QByteArrayLiteral(";engrave_end"));
+    // The marker waits in the machine's receive buffer for the reset that
+    // follows: it goes only into room the lines in flight leave there.
+    const QByteArray marker = QByteArrayLiteral(";engrave_end");
+    if (m_commandQueue.pendingBufferBytes() + marker.size() <= kReceiveBufferBytes) {
+        qCDebug(lcFenlow) << marker;
+        writeSerial(marker);
+    }
     m_commandQueue.reset(m_settings->showUICommands());
 }
 

@@ -17,6 +17,7 @@
 #include "parametersettings.h"
 #include "settingsfile.h"
 #include "settingskeys.h"
+#include "wholefilewriter.h"
 #include "mygraphicsview.h"
 #include "sliderbox.h"
 
@@ -297,6 +298,9 @@ void frmMain::readSettings()
     showStoredOriginToolTip();
 
     m_recentFiles = file.value(QStringLiteral("recentFiles")).toStringList();
+    // Saves of a run that was killed while writing left their drafts there.
+    for (const QString &path : qAsConst(m_recentFiles))
+        WholeFileWriter::removeStaleDrafts(path);
     setLastFolder(file.value(QStringLiteral("lastFolder")).toString());
     restoreGeometry(file.value(QStringLiteral("formGeometry")).toByteArray());
     m_settings->resize(file.value(QStringLiteral("formSettingsSize"), m_settings->size()).toSize());

@@ -1,11 +1,13 @@
 #include "startup.h"
 
 #include "appdirs.h"
+#include "commandlinejob.h"
 #include "fenlowlog.h"
 #include "fenlowresources.h"
 #include "frmmain.h"
 #include "instanceguard.h"
 #include "settingsfile.h"
+#include "wholefilewriter.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -135,6 +137,7 @@ int run(int argc, char **argv)
     if (!ensureSingleInstance(*guard))
         return 1;
     SettingsWriter::removeStaleDrafts(AppDirs::settingsFile());
+    WholeFileWriter::removeStaleDrafts(AppDirs::tempJobPath());
     if (!initializeFont()) {
         refuseStart(QObject::tr("The program's font cannot be loaded: the installation is damaged."));
         return 1;
@@ -152,6 +155,10 @@ int run(int argc, char **argv)
     configureOpenGl();
     initializeTranslation(application);
 
+    QList<QByteArray> arguments;
+    for (int k = 0; k < argc; ++k)
+        arguments << QByteArray(argv[k]);
+    CommandLineJob::setProcessArguments(arguments);
     auto window = std::make_unique<frmMain>();
     window->setFont(QApplication::font());
     const QScreen *screen = QGuiApplication::primaryScreen();

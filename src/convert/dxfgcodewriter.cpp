@@ -104,8 +104,8 @@ QFile &Test_CreationClass::outputFile()
 
 void Test_CreationClass::flush()
 {
-    if (file.isOpen() && !pending.isEmpty())
-        file.write(pending);
+    if (file.isOpen() && !pending.isEmpty() && file.write(pending) != pending.size())
+        m_writeFailed = true;
     pending.clear();
 }
 

@@ -21,6 +21,8 @@ public:
     // Everything written so far is in it; the caller appends the spline
     // samples and closes it.
     QFile &outputFile();
+    // A write that the file took only in part (a full disk): the raw moves are incomplete.
+    bool writeFailed() const { return m_writeFailed; }
     // Follows every point written: a move for each travel, a line for each
     // cut, an ellipse for each circle.
     QPainterPath getPath();
@@ -59,6 +61,7 @@ private:
     int power;
     // Lines go to the file in blocks: a job has a million of them.
     QByteArray pending;
+    bool m_writeFailed = false;
     QByteArray cutTail; // " S<power> F<speed>"
 
     bool inBlock = false;

@@ -68,8 +68,12 @@ DxfJob::Outcome DxfJob::convert(const QString &dxfPath, const Settings &settings
     const bool raw = writeRawMoves(dxfPath, settings, outcome);
     dxfSplines.clear();
     dxfSplineCount = 0;
-    if (!raw)
+    if (!raw) {
+        // What was written of the raw moves is no drawing's.
+        if (outcome == RawUnwritable)
+            QFile::remove(m_rawPath);
         return outcome;
+    }
     return writeJob(settings) ? Written : JobUnwritable;
 }
 
@@ -88,7 +92,7 @@ bool DxfJob::writeRawMoves(const QString &dxfPath, const Settings &settings, Out
     }
     QFile &raw = writer.outputFile();
     const QByteArray tail = sampledSplines(settings.speed, settings.power) + "M5\r\nM5\r\n";
-    if (raw.write(tail) != tail.size() || !raw.flush()) {
+    if (writer.writeFailed() || raw.write(tail) != tail.size() || !raw.flush()) {
         m_error = raw.errorString();
         outcome = RawUnwritable;
         return false;

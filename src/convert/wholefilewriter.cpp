@@ -1,7 +1,11 @@
 #include "wholefilewriter.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -29,6 +33,39 @@ QFileDevice::Permissions permissionsFor(const QFileInfo &target)
         | QFileDevice::ReadOther;
 }
 
+// A draft younger than this may belong to a writer still at work.
+constexpr qint64 kStaleDraftMs = 30 * 1000;
+
+QString draftTemplate(const QFileInfo &target)
+{
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX");
+}
+
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Every byte, or false with the system's reason: a full disk takes part of a
+// write and then refuses the rest.
+bool writeAll(int fd, const QByteArray &bytes, QString *error)
+{
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return fail(error, systemError(written < 0 ? errno : ENOSPC));
+        data += written;
+        left -= written;
+    }
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        return fail(error, systemError(errno));
+    return true;
+}
+
 } // namespace
 
 bool WholeFileWriter::write(const QString &path, const QByteArray &bytes, QString *error)
@@ -36,12 +73,12 @@ bool WholeFileWriter::write(const QString &path, const QByteArray &bytes, QStrin
     const QFileInfo target(path);
     if (path.isEmpty() || target.isDir())
         return fail(error, QStringLiteral("not a file path: %1").arg(path));
-    QTemporaryFile draft(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                         + QStringLiteral(".XXXXXX"));
+    // The draft is removed with this object unless it became the target.
+    QTemporaryFile draft(draftTemplate(target));
     if (!draft.open())
         return fail(error, draft.errorString());
-    if (draft.write(bytes) != bytes.size() || !draft.flush())
-        return fail(error, draft.errorString());
+    if (!writeAll(draft.handle(), bytes, error))
+        return false;
     draft.close();
     if (!QFile::setPermissions(draft.fileName(), permissionsFor(target)))
         return fail(error, QStringLiteral("cannot set the permissions of %1").arg(draft.fileName()));
@@ -52,4 +89,21 @@ bool WholeFileWriter::write(const QString &path, const QByteArray &bytes, QStrin
         return fail(error, QString::fromLocal8Bit(std::strerror(errno)));
     draft.setAutoRemove(false);
     return true;
+}
+
+int WholeFileWriter::removeStaleDrafts(const QString &path)
+{
+    const QFileInfo target(path);
+    if (path.isEmpty() || !target.absoluteDir().exists())
+        return 0;
+    const QString prefix = QStringLiteral(".") + target.fileName() + QStringLiteral(".");
+    const QDateTime now = QDateTime::currentDateTime();
+    int removed = 0;
+    for (const QFileInfo &entry : target.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString name = entry.fileName();
+        const bool draft = name.size() == prefix.size() + 6 && name.startsWith(prefix);
+        if (draft && entry.lastModified().msecsTo(now) >= kStaleDraftMs && QFile::remove(entry.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }

@@ -5,6 +5,7 @@
 #include "settingskeys.h"
 
 #include <QFile>
+#include <QTextCodec>
 
 namespace {
 
@@ -54,24 +55,37 @@ void CaiSa::setKey(const JobCipherKey &key)
 
 void CaiSa::caesarDecryptFile(const QString &path, QList<QString> &lines, int)
 {
+    lines += decipherFile(path).lines;
+}
+
+DecipheredJob CaiSa::decipherFile(const QString &path) const
+{
+    DecipheredJob job;
     QFile file;
     if (!openRegularFile(file, path).isOpen()) {
         qCDebug(lcFenlow) << "Can't open input file";
-        return;
+        return job;
     }
+    job.opened = true;
     QByteArray text = file.readAll();
     RunningShift shift(m_key);
     for (char &byte : text)
         byte = char(uchar(byte) - shift.next());
+    job.complete = text.isEmpty() || text.endsWith('\n');
 
-    int lineStart = 0;
+    // As the plain road: a byte-order mark opens the file only; one at the
+    // start of a later line is a character of that line.
+    int lineStart = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    QTextCodec *utf8 = QTextCodec::codecForMib(106);
     while (lineStart < text.size()) {
         int lineEnd = text.indexOf('\n', lineStart);
         if (lineEnd < 0)
             lineEnd = text.size();
-        lines.append(QString::fromUtf8(text.constData() + lineStart, lineEnd - lineStart).trimmed());
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        job.lines.append(utf8->toUnicode(text.constData() + lineStart, lineEnd - lineStart, &state).trimmed());
         lineStart = lineEnd + 1;
     }
+    return job;
 }
 
 void CaiSa::caesarEncryptLines(const QList<QString> &lines, QByteArray &out, int)

@@ -16,6 +16,15 @@ struct JobCipherKey
     int bound = 0;
 };
 
+// An enciphered job file read back.
+struct DecipheredJob
+{
+    bool opened = false;
+    // The writer ends every line with "\n": a file that ends otherwise was cut short.
+    bool complete = true;
+    QList<QString> lines;
+};
+
 // The job file cipher of the built-in library and of the card jobs of the
 // models that read their jobs enciphered. Its plain form is UTF-8 text, every
 // line followed by "\n"; there is no header, length or checksum.
@@ -29,6 +38,7 @@ public:
     // Appends the lines of the enciphered file at `path`, each trimmed; a
     // file that cannot be opened adds none. The last argument is not used.
     void caesarDecryptFile(const QString &path, QList<QString> &lines, int);
+    DecipheredJob decipherFile(const QString &path) const;
     // Appends the enciphered form of the lines, each followed by "\n". The
     // last argument is not used.
     void caesarEncryptLines(const QList<QString> &lines, QByteArray &out, int);

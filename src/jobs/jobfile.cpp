@@ -8,6 +8,8 @@
 namespace {
 
 constexpr qint64 kChunkBytes = 1 << 20;
+// An unfinished line this long is measured before more of it is kept.
+constexpr int kLongLineBytes = 1 << 20;
 
 bool isControl(uchar byte)
 {
@@ -20,10 +22,11 @@ class LineCollector
 {
 public:
     enum Encoding { Utf8, Latin1 };
-    enum Outcome { Going, NulFound, NotUtf8 };
+    enum Outcome { Going, NulFound, NotUtf8, LineTooLong };
 
-    explicit LineCollector(Encoding encoding)
+    LineCollector(Encoding encoding, bool jobsOnly)
         : m_encoding(encoding)
+        , m_jobsOnly(jobsOnly)
     {
     }
 
@@ -51,8 +54,15 @@ public:
         m_pending.append(data + lineStart, size - lineStart);
         m_chunkEndedWithCr = size > 0 && data[size - 1] == '\r';
         m_bytes += size;
+        // Blanks and comments aside, such a line is longer than the firmware takes.
+        if (m_jobsOnly && m_pending.size() > kLongLineBytes
+            && JobText::firmwareLength(QString::fromLatin1(m_pending)) >= JobText::kFirmwareLineBuffer)
+            return LineTooLong;
         return Going;
     }
+
+    // The number of the line being read, from 1.
+    int currentLine() const { return m_lines.size() + 1; }
 
     // Takes the last line when it has no line end.
     bool finish()
@@ -106,6 +116,7 @@ private:
     }
 
     Encoding m_encoding;
+    bool m_jobsOnly;
     QList<QString> m_lines;
     QByteArray m_pending;
     qint64 m_controls = 0;
@@ -118,6 +129,13 @@ JobFileText failedWith(JobFileText::Status status, const QString &reason = QStri
     JobFileText text;
     text.status = status;
     text.reason = reason;
+    return text;
+}
+
+JobFileText notAJob(const JobText::Verdict &verdict)
+{
+    JobFileText text = failedWith(JobFileText::NotAJob);
+    text.verdict = verdict;
     return text;
 }
 
@@ -167,12 +185,12 @@ private:
     bool m_wholeDone = false;
 };
 
-JobFileText collect(ChunkSource &source, qint64 start)
+JobFileText collect(ChunkSource &source, qint64 start, bool jobsOnly)
 {
     for (LineCollector::Encoding encoding : {LineCollector::Utf8, LineCollector::Latin1}) {
         if (!source.rewind(start))
             return failedWith(JobFileText::Unreadable);
-        LineCollector collector(encoding);
+        LineCollector collector(encoding, jobsOnly);
         LineCollector::Outcome outcome = LineCollector::Going;
         QByteArray chunk;
         while (outcome == LineCollector::Going) {
@@ -184,20 +202,21 @@ JobFileText collect(ChunkSource &source, qint64 start)
         }
         if (outcome == LineCollector::NulFound)
             return failedWith(JobFileText::Binary);
+        if (outcome == LineCollector::LineTooLong)
+            return notAJob({JobText::Verdict::LineTooLong, collector.currentLine()});
         if (outcome == LineCollector::NotUtf8 || !collector.finish())
             continue;
         if (collector.mostlyControls())
             return failedWith(JobFileText::Binary);
         JobFileText text;
         text.lines = collector.takeLines();
-        return text;
+        const JobText::Verdict verdict = jobsOnly ? JobText::check(text.lines) : JobText::Verdict();
+        return verdict.isJob() ? text : notAJob(verdict);
     }
     return failedWith(JobFileText::Unreadable);
 }
 
-} // namespace
-
-JobFileText readJobFile(const QString &path)
+JobFileText readFile(const QString &path, bool jobsOnly)
 {
     QFile file;
     const FileOpening opening = openRegularFile(file, path);
@@ -212,11 +231,23 @@ JobFileText readJobFile(const QString &path)
             decoded.remove(0, 1);
         const QByteArray whole = decoded.toUtf8();
         ChunkSource source(file, &whole);
-        return collect(source, 0);
+        return collect(source, 0, jobsOnly);
     }
     ChunkSource source(file, nullptr);
-    JobFileText text = collect(source, head.startsWith("\xef\xbb\xbf") ? 3 : 0);
+    JobFileText text = collect(source, head.startsWith("\xef\xbb\xbf") ? 3 : 0, jobsOnly);
     if (text.status == JobFileText::Unreadable && text.reason.isEmpty())
         text.reason = file.errorString();
     return text;
+}
+
+} // namespace
+
+JobFileText readJobFile(const QString &path)
+{
+    return readFile(path, false);
+}
+
+JobFileText readJobFileAsJob(const QString &path)
+{
+    return readFile(path, true);
 }

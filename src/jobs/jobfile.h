@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jobtext.h"
+
 #include <QList>
 #include <QString>
 
@@ -7,9 +9,10 @@
 // (LF, CR LF or CR) and space characters removed.
 struct JobFileText
 {
-    enum Status { Read, Missing, NotAFile, Unreadable, Binary };
+    enum Status { Read, Missing, NotAFile, Unreadable, Binary, NotAJob };
     Status status = Read;
     QString reason;   // the system's words when Unreadable
+    JobText::Verdict verdict;   // why it is NotAJob
     QList<QString> lines;
 };
 
@@ -19,3 +22,7 @@ struct JobFileText
 // honoured), else any 8-bit encoding, taken byte for byte (Latin-1), so
 // comments in GB2312 or Latin-1 reach the machine as they were written.
 JobFileText readJobFile(const QString &path);
+// The same for a file opened as the job: text that is no job (JobText::check)
+// is NotAJob, and a line too long for the firmware is found without holding
+// all of it in memory.
+JobFileText readJobFileAsJob(const QString &path);

@@ -142,6 +142,8 @@ void simulation::setGcode(const QStringList &lines)
         ui->horizontalSlider->setValue(count);
         changeProgess(count);
         fitJob();
+        // A hidden view has no size of its own yet: fitted again once shown.
+        m_fitWhenShown = !isVisible();
     }
     m_sourceLines = lines;
 }
@@ -267,6 +269,10 @@ void simulation::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     placeOverlayButtons();
+    if (m_fitWhenShown) {
+        m_fitWhenShown = false;
+        fitJob();
+    }
 }
 
 // ---- Commands -----------------------------------------------------------

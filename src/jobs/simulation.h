@@ -79,6 +79,7 @@ private:
     QToolButton *optButton = nullptr;
     simulationScene *m_scene = nullptr;
     QStringList m_sourceLines;
+    bool m_fitWhenShown = false;
     QStringList m_optimizedLines;
     QTimer *playTimer = nullptr;
     int speedMode = 1;

@@ -428,7 +428,26 @@ void CommandQueue::followStream(const SentCommand &done, const QString &reply)
         return;   // reset while the error box was open
     if (m_nextLine == m_programLines.size() || done.endsProgram)
         m_programEndReached = true;
-    else if (!m_programEndSent && !m_jobErrors.open && !m_abortPending)
+    else if (mayStreamOn())
+        streamProgramLines();
+}
+
+bool CommandQueue::mayStreamOn() const
+{
+    return !m_programEndSent && !m_jobErrors.open && !m_abortPending && !m_streamHeld;
+}
+
+void CommandQueue::holdStream()
+{
+    m_streamHeld = true;
+}
+
+void CommandQueue::releaseStream()
+{
+    if (!m_streamHeld)
+        return;
+    m_streamHeld = false;
+    if (m_sending && m_nextLine < m_programLines.size() && mayStreamOn())
         streamProgramLines();
 }
 
@@ -540,6 +559,7 @@ void CommandQueue::dropEverything()
     m_transferDone = false;
     m_homing = false;
     m_resumePending = false;
+    m_streamHeld = false;
     m_machineState = StateNone;
     clearQueues();
 }

@@ -129,6 +129,11 @@ public:
     // resume while it still decelerates ("Hold:1").
     void resumeWhenHoldComplete();
     bool resumePending() const { return m_resumePending; }
+    // While the user is asked about the running job no further line goes
+    // out; released, the stream goes on where it stopped.
+    void holdStream();
+    void releaseStream();
+    bool streamHeld() const { return m_streamHeld; }
 
 signals:
     void bufferChanged(int bookedBytes);
@@ -159,6 +164,7 @@ private:
     bool refuseUnsendableProgram(const QStringList &lines);
     void moveWaitingCommands();
     void followStream(const SentCommand &done, const QString &reply);
+    bool mayStreamOn() const;
     void followCommandList(const SentCommand &done, const QString &reply, bool isFirmwareBanner);
     void readPassMarker(const QString &command);
     bool isReportedError(const SentCommand &done, const QString &reply) const;
@@ -194,4 +200,5 @@ private:
     int m_waitTickMs = 1000;
     int m_jobNumber = 0;
     bool m_resumePending = false;
+    bool m_streamHeld = false;
 };

@@ -1,5 +1,7 @@
+#include "smalldisk.h"
 #include "wholefilewriter.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +17,8 @@ private slots:
     void writesNewFileReadableByAll();
     void replacesReadOnlyTargetKeepingItsMode();
     void failedWriteKeepsOldFileAndLeavesNoDraft();
+    void fullDiskSaysSoAndKeepsTheOldFile();
+    void staleDraftsAreRemoved();
 };
 
 namespace {
@@ -67,6 +71,38 @@ void tst_WholeFileWriter::failedWriteKeepsOldFileAndLeavesNoDraft()
                                                   | QFileDevice::ExeOwner));
     QCOMPARE(contents(path), QByteArray("kept"));
     QVERIFY(!WholeFileWriter::write(dir.path(), "x"));
+}
+
+void tst_WholeFileWriter::fullDiskSaysSoAndKeepsTheOldFile()
+{
+    SmallDisk disk;
+    if (!disk.isMounted())
+        QSKIP("a small file system needs root to mount");
+    const QString path = disk.filePath(QStringLiteral("job.nc"));
+    QVERIFY(WholeFileWriter::write(path, "old job\n"));
+    QString error;
+    QVERIFY(!WholeFileWriter::write(path, moreThanASmallDiskHolds(), &error));
+    QCOMPARE(error, QStringLiteral("No space left on device"));
+    QCOMPARE(contents(path), QByteArray("old job\n"));
+    QCOMPARE(disk.entries(), QStringList{"job.nc"});
+}
+
+// Drafts of a program killed while writing; a fresh one may be another writer's.
+void tst_WholeFileWriter::staleDraftsAreRemoved()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("job.nc"));
+    QVERIFY(WholeFileWriter::write(path, "job\n"));
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    for (const char *name : {".job.nc.a1B2c3", ".job.nc.Zz9Yy8", ".job.nc.fresh1", ".job.nc.toolong1", ".other.nc.a1B2c3"}) {
+        QFile draft(dir.filePath(QLatin1String(name)));
+        QVERIFY(draft.open(QIODevice::WriteOnly));
+        if (QByteArray(name) != ".job.nc.fresh1")
+            QVERIFY(draft.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(WholeFileWriter::removeStaleDrafts(path), 2);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({".job.nc.fresh1", ".job.nc.toolong1", ".other.nc.a1B2c3", "job.nc"}));
 }
 
 int runWholeFileWriterTests(int argc, char **argv)

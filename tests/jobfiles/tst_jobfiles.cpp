@@ -1,6 +1,8 @@
+#include "commandlinejob.h"
 #include "dxffixture.h"
 #include "dxfjob.h"
 #include "previewthread.h"
+#include "smalldisk.h"
 #include "utils.h"
 
 #include <QSignalSpy>
@@ -39,6 +41,9 @@ private slots:
     void dxfJobIsRepeatable();
     void failedDxfJobKeepsThePreviousJob_data();
     void failedDxfJobKeepsThePreviousJob();
+    void dxfOnAFullDisk();
+    void commandLineJob_data();
+    void commandLineJob();
 
 private:
     QTemporaryDir m_dir;
@@ -192,6 +197,61 @@ void tst_JobFiles::failedDxfJobKeepsThePreviousJob()
     QCOMPARE(int(converter.convert(path, DxfJob::Settings())), outcome);
     QVERIFY(!converter.errorString().isEmpty());
     QCOMPARE(read(jobPath()), QByteArray("G1 X9 Y9 S1 F1\n"));
+}
+
+// The raw moves do not fit: the partial file goes, the job stays as it was.
+void tst_JobFiles::dxfOnAFullDisk()
+{
+    SmallDisk disk;
+    if (!disk.isMounted())
+        QSKIP("a small file system needs root to mount");
+    const QString job = disk.filePath(QStringLiteral("temp.nc"));
+    QVERIFY(write(job, "G1 X9 Y9 S1 F1\n"));
+    QByteArray lines;
+    for (int i = 0; i < 4000; ++i)
+        lines += line(i, 0, i + 0.5, 100);
+    const QString path = m_dir.filePath(QStringLiteral("large.dxf"));
+    QVERIFY(write(path, drawing(lines)));
+    DxfJob converter(disk.filePath(QStringLiteral("tempFile.nc")), job);
+    QCOMPARE(int(converter.convert(path, DxfJob::Settings())), int(DxfJob::RawUnwritable));
+    QCOMPARE(converter.errorString(), QStringLiteral("No space left on device"));
+    QCOMPARE(read(job), QByteArray("G1 X9 Y9 S1 F1\n"));
+    QCOMPARE(disk.entries(), QStringList{"temp.nc"});
+}
+
+void tst_JobFiles::commandLineJob_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("undecoded");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("program only") << QList<QByteArray>{"Fenlow"} << QString() << QString() << QString();
+    QTest::newRow("no job suffix") << QList<QByteArray>{"Fenlow", "a.gcode"} << QString() << QString() << QString();
+    QTest::newRow("job") << QList<QByteArray>{"Fenlow", "-x", "/jobs/JOB.NC"} << "/jobs/JOB.NC" << QString()
+                         << "/jobs/JOB.NC";
+    QTest::newRow("UTF-8 name") << QList<QByteArray>{"Fenlow", "l\xc3\xa4t.tap"} << QStringLiteral("l\u00e4t.tap")
+                                << QString() << QStringLiteral("l\u00e4t.tap");
+    QTest::newRow("Latin-1 name") << QList<QByteArray>{"Fenlow", "lat\xe9.nc"} << QStringLiteral("lat\ufffd.nc")
+                                  << "E9" << "lat\\xE9.nc";
+    QTest::newRow("cut sequence") << QList<QByteArray>{"Fenlow", "a\xe4\xb8\xff.nc"} << QStringLiteral("a\ufffd\ufffd.nc")
+                                  << "E4 B8 FF" << "a\\xE4\\xB8\\xFF.nc";
+}
+
+void tst_JobFiles::commandLineJob()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QString, path);
+    QFETCH(QString, undecoded);
+    QFETCH(QString, shown);
+    const CommandLineJob job = CommandLineJob::fromArguments(arguments);
+    QCOMPARE(job.isNamed(), !path.isEmpty());
+    if (!job.isNamed())
+        return;
+    QCOMPARE(job.nameUnreadable(), !undecoded.isEmpty());
+    if (!job.nameUnreadable())
+        QCOMPARE(job.path, path);
+    QCOMPARE(job.undecodedBytesText(), undecoded);
+    QCOMPARE(job.shownName(), shown);
 }
 
 int runJobFilesTests(int argc, char **argv)

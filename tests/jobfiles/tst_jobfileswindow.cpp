@@ -1,13 +1,17 @@
 #include "appdirs.h"
+#include "caisa.h"
+#include "commandlinejob.h"
 #include "dxffixture.h"
 #include "dxfparmeter.h"
 #include "frmmain.h"
+#include "grblstandin.h"
 #include "layergraphicsitem.h"
 #include "layergraphicsscene.h"
 #include "layermainwindow.h"
 #include "mainwindowrig.h"
 #include "modalanswer.h"
 #include "mygraphicsview.h"
+#include "ncgraphicsitem.h"
 #include "parametersettings.h"
 #include "previewthread.h"
 #include "svginputinfo.h"
@@ -18,6 +22,7 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -110,8 +115,28 @@ private slots:
     void failedConversionsKeepTheProgram();
     void layoutEditorHandsOverItsJob();
     void scannerIsWiredNotStarted();
+    void commandLineJobOpensInEveryMode_data();
+    void commandLineJobOpensInEveryMode();
+    void commandLineNameNotInTheSystemEncoding();
+    void sendStreamsTheJobOnShow();
+    void closingWarnsOfTheLayout();
+    void encipheredOpenRefusesWhatIsNoJob_data();
+    void encipheredOpenRefusesWhatIsNoJob();
+    void filesThatAreNoJobAreRefused_data();
+    void filesThatAreNoJobAreRefused();
 
 private:
+    // The window built again, as the program starts with these arguments and work mode.
+    void restart(const QList<QByteArray> &arguments, int workMode)
+    {
+        m_rig->close();
+        {
+            QSettings settings(m_rig->settingsPath(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("MainPageMode"), workMode);
+        }
+        CommandLineJob::setProcessArguments(arguments);
+        m_window = &m_rig->open();
+    }
     QString file(const QString &name, const QByteArray &bytes)
     {
         const QString path = m_files.filePath(name);
@@ -141,6 +166,7 @@ void tst_JobFilesWindow::init()
 
 void tst_JobFilesWindow::cleanup()
 {
+    CommandLineJob::setProcessArguments({});
     m_rig.reset();
     m_window = nullptr;
 }
@@ -186,7 +212,7 @@ void tst_JobFilesWindow::recentEntriesOpenBySuffix()
 
     acceptSvgDialog();
     recentEntry(svg)->trigger();
-    QCOMPARE(m_window->m_currentFileName, AppDirs::tempJobPath());
+    QCOMPARE(m_window->m_currentFileName, svg);
     QVERIFY(m_window->programLines().size() > 2);
     QVERIFY(!m_window->programLines().contains(QStringLiteral(";engrave_start")));
 
@@ -199,8 +225,8 @@ void tst_JobFilesWindow::recentEntriesOpenBySuffix()
     recentEntry(tap)->trigger();
     QCOMPARE(m_window->programLines(), QList<QString>({"G1X7Y7S1"}));
     QVERIFY(m_window->m_recentFiles.contains(tap));
-    // The converters' job joins the list.
-    QVERIFY(m_window->m_recentFiles.contains(AppDirs::tempJobPath()));
+    // The converters' hand-over file is no file of the user's.
+    QVERIFY(!m_window->m_recentFiles.contains(AppDirs::tempJobPath()));
 }
 
 void tst_JobFilesWindow::openSvgGoesToTheLayoutEditor()
@@ -217,6 +243,13 @@ void tst_JobFilesWindow::openSvgGoesToTheLayoutEditor()
     QCOMPARE(items, 1);
     QCOMPARE(m_window->lastFolder(), folder);
     QCOMPARE(m_window->m_recentFiles, recent);
+    // The layout's job is the program: drawn, counted and named.
+    const QList<QString> layout = m_window->m_layerWindow->savePicToGcode();
+    QVERIFY(!layout.isEmpty());
+    QCOMPARE(m_window->programLines(), layout);
+    QCOMPARE(m_window->m_rowsLabel->text(), QStringLiteral("rows %1").arg(layout.size()));
+    QVERIFY(!m_window->m_ncItem->segmentList().isEmpty());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("logo.svg - ") + QApplication::applicationDisplayName());
 }
 
 void tst_JobFilesWindow::dragsAccepted()
@@ -275,6 +308,9 @@ void tst_JobFilesWindow::savedFileHoldsTheLayoutJob()
     const QList<QString> layout = m_window->m_layerWindow->savePicToGcode();
     QVERIFY(!layout.isEmpty());
     QCOMPARE(m_window->programLines(), layout);
+    // The work area draws what was saved.
+    QCOMPARE(m_window->m_rowsLabel->text(), QStringLiteral("rows %1").arg(layout.size()));
+    QVERIFY(!m_window->m_ncItem->segmentList().isEmpty());
     QCOMPARE(QString::fromUtf8(read(path)), QStringList(layout).join(QLatin1Char('\n')) + QLatin1Char('\n'));
     QCOMPARE(m_window->m_currentFileName, path);
     QCOMPARE(m_window->m_recentFiles.last(), path);
@@ -334,7 +370,10 @@ void tst_JobFilesWindow::dxfRoadLoadsTheJob()
                                                ";G1 X50 Y20 S100"}));
     QVERIFY(QFile::exists(AppDirs::workingDir() + QStringLiteral("/tempFile.nc")));
     QCOMPARE(m_window->programLines().size(), job.size() - 1);
-    QCOMPARE(m_window->m_recentFiles, QStringList({dxf, AppDirs::tempJobPath()}));
+    QCOMPARE(m_window->m_rowsLabel->text(), QStringLiteral("rows %1").arg(job.size() - 1));
+    QVERIFY(!m_window->m_ncItem->segmentList().isEmpty());
+    QCOMPARE(m_window->m_recentFiles, QStringList({dxf}));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("frame.dxf - ") + QApplication::applicationDisplayName());
 }
 
 // An earlier conversion's job never shows up as this file's.
@@ -380,6 +419,160 @@ void tst_JobFilesWindow::scannerIsWiredNotStarted()
     scanner->start();
     QTRY_COMPARE(said, QStringLiteral("Can't open file: \"temp.nc\"\n"));
     QVERIFY(!QFile::exists(AppDirs::tempJobPath()));
+}
+
+void tst_JobFilesWindow::commandLineJobOpensInEveryMode_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int mode : {-1, 0, 1, 2})
+        QTest::addRow("mode %d", mode) << mode;
+}
+
+// The start-up's work mode empties the program: the job opens after it.
+void tst_JobFilesWindow::commandLineJobOpensInEveryMode()
+{
+    QFETCH(int, mode);
+    const QString job = file(QStringLiteral("cut.nc"), "G1 X1 Y1 S1\nG1 X2 Y2\nG1 X3 Y1\n");
+    restart({"Fenlow", QFile::encodeName(job)}, mode);
+    QTRY_COMPARE(m_window->programLines(), QList<QString>({"G1X1Y1S1", "G1X2Y2", "G1X3Y1"}));
+    QCOMPARE(m_window->getWorkMode(), mode);
+    QCOMPARE(m_window->m_rowsLabel->text(), QStringLiteral("rows 3"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("cut.nc - ") + QApplication::applicationDisplayName());
+    // The job Send would stream is the one on show.
+    QCOMPARE(tabs()->currentIndex(), 0);
+    QVERIFY(!m_window->m_ncItem->segmentList().isEmpty());
+}
+
+void tst_JobFilesWindow::commandLineNameNotInTheSystemEncoding()
+{
+    const QByteArray name = QFile::encodeName(m_files.path()) + "/lat\xe9.nc";
+    QString said;
+    answerNextMessageBox(QMessageBox::Ok, &said);
+    restart({"Fenlow", name}, 2);
+    QTRY_VERIFY(!said.isEmpty());
+    QVERIFY2(said.contains(QStringLiteral("lat\\xE9.nc")) && said.contains(QStringLiteral("UTF-8: E9")), qPrintable(said));
+    QVERIFY(!said.contains(QStringLiteral("no such file")));
+    QVERIFY(m_window->programLines().isEmpty());
+}
+
+// A drawing opened into the layout: the machine gets the job the work area
+// draws, the rows label counts and the title names.
+void tst_JobFilesWindow::sendStreamsTheJobOnShow()
+{
+    GrblStandIn machine;
+    QVERIFY(m_rig->connectSerial(machine));
+    m_window->openChosenFile(2, file(QStringLiteral("logo.svg"), kSvg));
+    const QList<QString> shown = m_window->programLines();
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(m_window->m_rowsLabel->text(), QStringLiteral("rows %1").arg(shown.size()));
+    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().pendingBufferBytes() == 0; }));
+    machine.clearRecord();
+    answerNextMessageBox(QMessageBox::Ok);   // the job is done
+    m_window->on_cmdFileSend_clicked();
+    // Up to its program end ("M2"), after which nothing more is streamed.
+    static const QRegularExpression programEnd(QStringLiteral("M0*2|M30"));
+    QByteArrayList expected;
+    for (const QString &line : shown) {
+        expected << line.toLatin1();
+        if (line.contains(programEnd))
+            break;
+    }
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= expected.size(); }));
+    QCOMPARE(machine.receivedLines().mid(0, expected.size()), expected);
+    QCOMPARE(m_window->programLines(), shown);
+}
+
+// The program keeps no layout file: closing says what would be lost.
+void tst_JobFilesWindow::closingWarnsOfTheLayout()
+{
+    QVERIFY(m_window->close());
+    m_window->show();
+    m_window->m_layerWindow->addSvgItem(file(QStringLiteral("logo.svg"), kSvg), 6);
+    QString said;
+    answerNextMessageBox(QMessageBox::Cancel, &said);
+    QVERIFY(!m_window->close());
+    QVERIFY(m_window->isVisible());
+    QVERIFY2(said.contains(QLatin1Char('1')), qPrintable(said));
+
+    answerNextModal<QMessageBox>([](QMessageBox *box) {
+        for (QAbstractButton *button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::DestructiveRole)
+                button->click();
+    });
+    QVERIFY(m_window->close());
+}
+
+void tst_JobFilesWindow::encipheredOpenRefusesWhatIsNoJob_data()
+{
+    const QList<QString> job{"G90", "G1 X10 Y10 S100", QStringLiteral(";切割线"), "M5"};
+    QByteArray enciphered;
+    CaiSa::instance()->caesarEncryptLines(job, enciphered, 5);
+    QByteArray otherKey;
+    const JobCipherKey kept = CaiSa::instance()->key();
+    CaiSa::instance()->setKey({3, 7, 99});
+    CaiSa::instance()->caesarEncryptLines(job, otherKey, 5);
+    CaiSa::instance()->setKey(kept);
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("plain job") << QByteArray("G90\nG1 X10 Y10 S100\nM5\n") << QString();
+    QTest::newRow("other key") << otherKey << QString();
+    QTest::newRow("cut short") << enciphered.left(enciphered.size() - 4) << QStringLiteral("截断");
+    QTest::newRow("sound job") << enciphered << QString();
+}
+
+// Deciphered into a list of its own: what is no job leaves the loaded one.
+void tst_JobFilesWindow::encipheredOpenRefusesWhatIsNoJob()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    const QString path = file(QStringLiteral("ciphered.nc"), bytes);
+    m_window->loadGcodeLines({QStringLiteral("G1 X1 Y1 S1")});
+    if (QByteArray(QTest::currentDataTag()) == "sound job") {
+        m_window->soltDoubleClickFile(path);
+        QCOMPARE(m_window->programLines(),
+                 QList<QString>({"G90", "G1 X10 Y10 S100", QStringLiteral(";切割线"), "M5"}));
+        return;
+    }
+    QString message;
+    answerNextMessageBox(QMessageBox::Ok, &message);
+    m_window->soltDoubleClickFile(path);
+    QTRY_VERIFY(!message.isEmpty());
+    QVERIFY2(message.contains(path) && message.contains(said), qPrintable(message));
+    QCOMPARE(m_window->programLines(), QList<QString>({"G1 X1 Y1 S1"}));
+    QCOMPARE(m_window->m_rowsLabel->text(), QStringLiteral("rows 1"));
+}
+
+void tst_JobFilesWindow::filesThatAreNoJobAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("letter") << QByteArray("Dear John,\n\nthe film for the phone is ready.\nRegards, Ann\n")
+                            << QStringLiteral("没有一行是 G 代码");
+    QTest::newRow("line over the firmware's buffer")
+        << QByteArray("G90\nG1 X1 Y1 S1 F1000 ; a comment is not counted\n") + QByteArray(80, '1') + "\n"
+        << QStringLiteral("第 3 行");
+    QTest::newRow("one line of 100 MB") << QByteArray(100 << 20, 'G') << QStringLiteral("第 1 行");
+}
+
+void tst_JobFilesWindow::filesThatAreNoJobAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    const QString kept = file(QStringLiteral("kept.nc"), "%\r\n; job\r\n\r\n(set up) G90\r\nG1 X1 Y1 S1\r\n%\r\n");
+    m_window->openGcodeFile(kept);
+    QCOMPARE(m_window->programLines(), QList<QString>({"%", ";job", "", "(setup)G90", "G1X1Y1S1", "%"}));
+
+    const QString path = file(QStringLiteral("notajob.nc"), bytes);
+    bytes.clear();
+    QString message;
+    answerNextMessageBox(QMessageBox::Ok, &message);
+    m_window->openGcodeFile(path);
+    QTRY_VERIFY(!message.isEmpty());
+    QVERIFY2(message.contains(path) && message.contains(said), qPrintable(message));
+    QCOMPARE(m_window->programLines().size(), 6);
+    QCOMPARE(m_window->m_currentFileName, kept);
+    QCOMPARE(m_window->m_rowsLabel->text(), QStringLiteral("rows 6"));
 }
 
 int runJobFilesWindowTests(int argc, char **argv)

@@ -1,5 +1,6 @@
 #include "caisa.h"
 #include "jobfile.h"
+#include "jobtext.h"
 #include "jobpicture.h"
 #include "ncgraphicsitem.h"
 #include "previewlinereader.h"
@@ -113,6 +114,9 @@ private slots:
     void jobFileText_data();
     void jobFileText();
     void jobFileLineEndsAcrossChunks();
+    void jobTextVerdicts_data();
+    void jobTextVerdicts();
+    void jobFileAsJobStopsAtAnOverlongLine();
     void jobFilePaths();
 
     void picturePlacesJobPoints();
@@ -277,6 +281,9 @@ void tst_Jobs::cipherFileForms_data()
     QTest::newRow("CR LF") << QByteArray("G90\r\nM5\r\n") << QStringList{"G90", "M5"};
     QTest::newRow("empty line kept") << QByteArray("a\n\nb\n") << QStringList{"a", "", "b"};
     QTest::newRow("bad UTF-8") << QByteArray("a\xff\n") << QStringList{QStringLiteral("a\uFFFD")};
+    // As the plain road: a mark opens the file only; on a later line it is text.
+    QTest::newRow("byte-order marks") << QByteArray("\xef\xbb\xbfG1\n\xef\xbb\xbf;x\n")
+                                      << QStringList{"G1", QStringLiteral("\uFEFF;x")};
 }
 
 // Files the cipher did not write itself: the plain bytes shifted by hand.
@@ -393,6 +400,63 @@ void tst_Jobs::jobFileLineEndsAcrossChunks()
     QCOMPARE(text.lines.at(plainLines + 1), QStringLiteral("G1X1"));
     QCOMPARE(text.lines.at(plainLines + 2).size(), 1 << 20);
     QCOMPARE(text.lines.last(), QStringLiteral("M5"));
+}
+
+void tst_Jobs::jobTextVerdicts_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("deciphered");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("line");
+    const int job = JobText::Verdict::Job;
+    const int noGcode = JobText::Verdict::NoGcodeLine;
+    const int tooLong = JobText::Verdict::LineTooLong;
+    const int foreign = JobText::Verdict::ForeignCharacters;
+    const QString kept79 = QStringLiteral("G1X") + QString(76, QLatin1Char('1'));
+    QTest::newRow("job with comments, blanks and % lines")
+        << QStringList{"%", "; header", "", "(set up)G90", "G1 X1 Y-2.5 S100 ; cut", "m5", "%"} << false << job << 0;
+    QTest::newRow("system command") << QStringList{"$H"} << false << job << 0;
+    QTest::newRow("letter") << QStringList{"Dear John,", "I hope this finds you well.", "", "Regards, Ann"} << false
+                            << noGcode << 0;
+    QTest::newRow("comments only") << QStringList{";G1 X1", "(G1 X2)"} << false << noGcode << 0;
+    QTest::newRow("empty") << QStringList() << false << noGcode << 0;
+    QTest::newRow("79 characters kept") << QStringList{kept79} << false << job << 0;
+    QTest::newRow("80 characters kept") << QStringList{"G90", kept79 + "1"} << false << tooLong << 2;
+    QTest::newRow("blanks and comments not counted")
+        << QStringList{kept79 + QString(100, QLatin1Char(' ')) + "(" + QString(100, QLatin1Char('x')) + ");"
+                       + QString(100, QLatin1Char('y'))}
+        << false << job << 0;
+    QTest::newRow("deciphered job") << QStringList{"G90", QStringLiteral(";切割"), "G1X1"} << true << job << 0;
+    QTest::newRow("deciphered control") << QStringList{"G90", "G1\x01X1"} << true << foreign << 2;
+    QTest::newRow("deciphered replacement") << QStringList{QStringLiteral("G1\uFFFD")} << true << foreign << 1;
+}
+
+void tst_Jobs::jobTextVerdicts()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, deciphered);
+    const JobText::Verdict verdict = deciphered ? JobText::checkDeciphered(lines) : JobText::check(lines);
+    QTEST(int(verdict.kind), "kind");
+    QTEST(verdict.line, "line");
+}
+
+// A file of one line of 100 MB is refused from its first megabytes.
+void tst_Jobs::jobFileAsJobStopsAtAnOverlongLine()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("one-line.nc"));
+    QByteArray bytes = "G90\nG1 X1\n" + QByteArray(100 << 20, 'X');
+    QVERIFY(writeFile(path, bytes));
+    bytes.clear();
+    const JobFileText text = readJobFileAsJob(path);
+    QCOMPARE(int(text.status), int(JobFileText::NotAJob));
+    QCOMPARE(int(text.verdict.kind), int(JobText::Verdict::LineTooLong));
+    QCOMPARE(text.verdict.line, 3);
+    QVERIFY(text.lines.isEmpty());
+    // Read as text, not as a job, the same file is whole.
+    QVERIFY(writeFile(path, "a\nb\n"));
+    QCOMPARE(int(readJobFileAsJob(path).status), int(JobFileText::NotAJob));
+    QCOMPARE(int(readJobFile(path).status), int(JobFileText::Read));
 }
 
 void tst_Jobs::jobFilePaths()

@@ -67,6 +67,8 @@ private slots:
     void defaultMachineKeepsItsSettings();
     void lateYesAfterTheJobSendsNothing();
     void cancelResumesTheHeldJob();
+    void closeQuestionHoldsTheJob();
+    void abortKeepsWithinTheReceiveBuffer();
     void returnMoveFollowsTheReset();
     void ignoreResumesOnceTheHoldIsComplete();
     void closingSettingsDialogDoesNotHome();
@@ -291,6 +293,57 @@ void tst_OnlyAskedWindow::cancelResumesTheHeldJob()
     QCOMPARE(machine.realtimeCount(kSoftReset), 1);   // that of the connect
     QVERIFY(m_window->commandQueue().sending());
     QVERIFY(!m_window->commandQueue().abortPending());
+}
+
+// While the user is asked whether to stop, the job neither moves on nor
+// takes more lines; "No" lets it go on.
+void tst_OnlyAskedWindow::closeQuestionHoldsTheJob()
+{
+    GrblStandIn machine;
+    QVERIFY(connectMachine(machine));
+    machine.setReplyDelay(2);
+    startJob(machine, 3000, report("Run"));
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() > 50; }));
+    int linesWhenAsked = -1;
+    int linesWhenAnswered = -1;
+    MessageBoxWatch boxes([&](QMessageBox *box) {
+        QCOMPARE(box->text(), QStringLiteral("File sending in progress. Terminate and exit?"));
+        QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kFeedHold) == 1; }));
+        // What was on its way is answered; nothing follows it.
+        QVERIFY(machine.waitFor([&] { return m_window->commandQueue().pendingBufferBytes() == 0; }));
+        linesWhenAsked = machine.receivedLines().size();
+        machine.setStatusReport(report("Hold:0"));
+        QVERIFY(waitForReports(machine, 10));
+        linesWhenAnswered = machine.receivedLines().size();
+        MessageBoxWatch::answer(box, QMessageBox::No);
+    });
+    QVERIFY(!m_window->close());
+    QVERIFY(linesWhenAsked > 0);
+    QCOMPARE(linesWhenAnswered, linesWhenAsked);
+    QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kCycleResume) == 1; }));
+    machine.setStatusReport(report("Run"));
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() > linesWhenAnswered + 20; }));
+    QVERIFY(m_window->commandQueue().sending());
+    QCOMPARE(machine.realtimeCount(kSoftReset), 1);   // that of the connect
+}
+
+// The machine's receive buffer never holds more than 127 line bytes, the
+// end marker of the abort included.
+void tst_OnlyAskedWindow::abortKeepsWithinTheReceiveBuffer()
+{
+    GrblStandIn machine;
+    QVERIFY(connectMachine(machine));
+    machine.holdAcknowledgements(true);
+    machine.setStatusReport(report("Run"));
+    QVERIFY(waitForState(machine, StateRun));
+    // Four lines of 30 bytes fill the buffer to 120: no room for the 12 of the marker.
+    m_window->loadGcodeLines(QVector<QString>(200, QStringLiteral("G1 X10.000 Y10.000 S300 F3000")).toList());
+    m_window->on_cmdFileSend_clicked();
+    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().pendingBufferBytes() == 120; }));
+    MessageBoxWatch boxes([](QMessageBox *box) { MessageBoxWatch::answer(box, QMessageBox::Yes); });
+    m_window->on_cmdFileAbort_clicked();
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("$X"); }));
+    QVERIFY2(machine.maxUnacknowledged() <= 127, qPrintable(QString::number(machine.maxUnacknowledged())));
 }
 
 void tst_OnlyAskedWindow::returnMoveFollowsTheReset()

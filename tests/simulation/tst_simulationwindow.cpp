@@ -112,6 +112,7 @@ private slots:
     void keepsNoOptionsOutsideTheMainWindow();
     void keepsOptionsInTheMainWindowsFile();
     void loadsAJob();
+    void opensWithTheJobFitted();
     void playsAtTheChosenSpeed();
     void closingStopsPlaybackAndDeletesTheWindow();
     void showsTheDialogForLongJobs_data();
@@ -234,6 +235,23 @@ void tst_SimulationWindow::loadsAJob()
     window->togglePlayback();
     QVERIFY(!SimulationPlayback::playbackRunning);
     QCOMPARE(window->sourceLines(), (QStringList{"M3 S100", "M5"}));
+    delete window;
+}
+
+// As the layout editor opens it: the job handed over before the window shows.
+void tst_SimulationWindow::opensWithTheJobFitted()
+{
+    auto *window = new simulation(m_mainWindow.get());
+    window->setAttribute(Qt::WA_DontShowOnScreen);
+    window->setGcode({"G0 X0 Y0 S0", "G1 X160 Y0 S500", "G1 X160 Y-136", "G1 X0 Y-136", "G1 X0 Y0"});
+    window->show();
+    const auto *view = child<QGraphicsView>(window, "graphicsView");
+    const QRect job = view->mapFromScene(window->scene()->sceneRect()).boundingRect();
+    const QRect viewport = view->viewport()->rect();
+    QVERIFY2(viewport.contains(job), qPrintable(QStringLiteral("%1 %2").arg(job.width()).arg(viewport.width())));
+    // The 15 mm margin on every side, along the side that binds.
+    const double fill = qMax(double(job.width()) / viewport.width(), double(job.height()) / viewport.height());
+    QVERIFY2(fill > 0.75, qPrintable(QString::number(fill)));
     delete window;
 }
 
