@@ -99,14 +99,20 @@ void tst_LibraryTree::relocate_data()
         << QStringList{";G90",      ";F1000",         ";G1X30Y195",    ";G1X35Y195", ";G1X35Y175",
                        ";G1X30Y175", ";G1X30Y195",    ";M5",           "G0X30Y175",  "G1X35Y175Z-3.5",
                        "G1X35Y195", "G1Z0"};
-    QTest::newRow("lower case found, a bare fraction is no number")
+    QTest::newRow("lower case found, a bare fraction moved")
         << QStringList{"g1 x2 y1", "G1 X.5"} << 10.0 << -6.0
-        << QStringList{";G90", ";F1000", ";G1X22Y2", ";G1X22Y2", ";G1X22Y2", ";G1X22Y2", ";G1X22Y2", ";M5",
-                       "G1X22Y2", "G1X.5", "G1Z0"};
+        << QStringList{";G90", ";F1000", ";G1X20.5Y2", ";G1X22Y2", ";G1X22Y2", ";G1X20.5Y2", ";G1X20.5Y2", ";M5",
+                       "G1X22Y2", "G1X20.5", "G1Z0"};
+    // Comments keep their text and numbers; relative moves stay relative and
+    // move with the absolute ones before them; inches stay inches.
+    QTest::newRow("comments, relative moves, inches")
+        << QStringList{"G0 X1 Y1 (X5 y5)", "g91 g1 x2 ; Y9", "G90 G20 G0 X1"} << 10.0 << -6.0
+        << QStringList{";G90", ";F1000", ";G1X21Y2", ";G1X45.4Y2", ";G1X45.4Y2", ";G1X21Y2", ";G1X21Y2", ";M5",
+                       "G0X21Y2(X5 y5)", "G91G1X2; Y9", "G90G20G0X1.7874", "G1Z0"};
     // Without X or Y words there is no rectangle to trace: no corner lines.
     QTest::newRow("no Y words")
         << QStringList{"; cut", "G0 X0", "G1 Z-1 F800", "G1 X60", "G0 Z0"} << 0.0 << 0.0
-        << QStringList{";G90", ";F1000", ";M5", ";CUT", "G0X10", "G1Z-3.5F800", "G1X70", "G0Z0", "G1Z0"};
+        << QStringList{";G90", ";F1000", ";M5", "; cut", "G0X10", "G1Z-3.5F800", "G1X70", "G0Z0", "G1Z0"};
     QTest::newRow("no X words")
         << QStringList{"G1 Y5 Z-0.5", "G1 Y8 Z0.0"} << 0.0 << 0.0
         << QStringList{";G90", ";F1000", ";M5", "G1Y-3Z-3.5", "G1Y0Z0.0", "G1Z0"};
@@ -139,10 +145,10 @@ void tst_LibraryTree::shift_data()
         << QStringList{"G1 X22 Y19 Z-3.7"};
     QTest::newRow("Z0 stays, spaces and case stay")
         << QStringList{"G1 Z0", "G0 X 10 Z0 ;keep", "g1 x2 z-1", ""} << QVector<double>{1, 1, 1, 2, 3, 0}
-        << QStringList{"G1 Z0", "G0 X11 Z0 ;keep", "g1 x2 z-1", ""};
-    QTest::newRow("every word of a letter gets the first one's value")
+        << QStringList{"G1 Z0", "G0 X 11 Z0 ;keep", "g1 x3 z0", ""};
+    QTest::newRow("a line the machine refuses stays as it is")
         << QStringList{"G1 X1 X5 Y2"} << QVector<double>{0, 0, 0, 0.1, 0, 0}
-        << QStringList{"G1 X1.1 X1.1 Y2"};
+        << QStringList{"G1 X1 X5 Y2"};
     QTest::newRow("six significant digits")
         << QStringList{"G1 X12.4 Y123.4567"} << QVector<double>{0, 0, 0, 0.1, 0, 0}
         << QStringList{"G1 X12.5 Y123.457"};
