@@ -358,11 +358,12 @@ void GcodeBounds::addMove(const GcodeMove &move)
     const double startAngle = std::atan2(start.y(), start.x());
     const double sweep = gcodeArcSweep(move.from, move.centre, move.to, move.clockwise);
     // The arc reaches an axis direction when it lies within the sweep.
+    const QPointF directions[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     for (int quarter = 0; quarter < 4; ++quarter) {
         const double angle = quarter * M_PI / 2;
         double turned = sweep > 0 ? angle - startAngle : startAngle - angle;
         turned = std::fmod(std::fmod(turned, kTurn) + kTurn, kTurn);
         if (turned <= std::fabs(sweep))
-            addPoint(move.centre + QPointF(std::cos(angle), std::sin(angle)) * radius);
+            addPoint(move.centre + directions[quarter] * radius);
     }
 }

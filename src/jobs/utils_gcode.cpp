@@ -4,13 +4,19 @@
 
 #include "gcodereader.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
 
+// Six significant digits, never an exponent: the machine would read
+// "5.55e-17" as 5.55 followed by a word E. What is too small to show is 0.
 QString number(double value)
 {
-    return QString::number(value, 'g', 6);
+    const QString text = QString::number(value, 'g', 6);
+    if (!text.contains(QLatin1Char('e')))
+        return text;
+    return std::fabs(value) < 1 ? QStringLiteral("0") : QString::number(value, 'f', 0);
 }
 
 // The line without spaces and in upper case; its comments stay as written.
@@ -39,7 +45,7 @@ bool isAxis(char letter)
 // for a word that stays. Words of relative moves, of G92 and the like, and
 // in comments stay as written; a new number is written in the line's units.
 template <typename Moved>
-QString rewritten(const QString &line, GcodeReader &reader, Moved moved)
+QString rewrittenWords(const QString &line, GcodeReader &reader, Moved moved)
 {
     const GcodeWords words = gcodeWords(line);
     reader.read(words);
@@ -69,6 +75,32 @@ bool hasWord(const GcodeWords &words, char letter)
         if (word.letter == letter)
             return true;
     return false;
+}
+
+// Where the move of a commented move line (";G1X…Y…") starts, or -1. The
+// job's outline rides in such lines and the frame preview traces it.
+int outlineMoveStart(const QString &line)
+{
+    const int semicolon = line.indexOf(QLatin1Char(';'));
+    if (semicolon < 0 || !line.leftRef(semicolon).trimmed().isEmpty())
+        return -1;
+    const GcodeWords words = gcodeWords(line.midRef(semicolon + 1));
+    if (!words.valid || words.isEmpty() || words.words.first().letter != 'G'
+        || (!hasWord(words, 'X') && !hasWord(words, 'Y')))
+        return -1;
+    return semicolon + 1;
+}
+
+// The line rewritten as rewrittenWords() does; the job's commented outline
+// moves with the job, every other comment stays as written.
+template <typename Moved>
+QString rewritten(const QString &line, GcodeReader &reader, Moved moved)
+{
+    const int outline = outlineMoveStart(line);
+    if (outline < 0)
+        return rewrittenWords(line, reader, moved);
+    GcodeReader outlineReader;   // the outline is written in absolute millimetres
+    return line.left(outline) + rewrittenWords(line.mid(outline), outlineReader, moved);
 }
 
 // The smallest and largest of the values taken; empty until one is.

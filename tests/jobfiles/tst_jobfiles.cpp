@@ -71,7 +71,7 @@ void tst_JobFiles::gcodeExtents_data()
     QTest::newRow("a cut counts from its start") << "G0 X90 Y90 S0\nG1 X-3.5 Y2 S1 F1" << VERTEX{90, 90, -3.5, 2};
     QTest::newRow("rapid moves do not count") << "G1 X1 Y1 S0\nG0 X90 Y90 S1\nG1 X5 Y5 S0" << VERTEX{0, 0, 0, 0};
     QTest::newRow("arcs by their extreme points")
-        << "G0 X10 Y0\nM3 S100\nG3 X-10 Y0 R10\nG2 X-10 Y0 I0 J-5" << VERTEX{10, 10, -10, -10};
+        << "G0 X10 Y0\nM3 S100\nG3 X-10 Y0 R10\nG2 X-10 Y0 I0 J-5" << VERTEX{10, 10, -15, -10};
     QTest::newRow("reads past Y 1000") << "G1 X1 Y1000 S1 F1\nG1 X500 Y2000 S1 F1" << VERTEX{500, 2000, 0, 0};
     QTest::newRow("nothing") << "" << VERTEX{0, 0, 0, 0};
 }
@@ -155,8 +155,9 @@ void tst_JobFiles::dxfSplinesAreCut()
     QCOMPARE(convert(drawing(spline()), 12.5f, 900), DxfJob::Written);
     const QList<QByteArray> lines = jobLines(jobPath());
     QCOMPARE(lines.at(4), QByteArray(";G1 X30 Y5 S0"));
-    // The travel to the first point burns nothing and stays outside the frame.
-    QCOMPARE(lines.at(6), QByteArray(";G1 X0.15 Y0.07 S12.5"));
+    // The travel to the first point burns nothing, but the cut starts there:
+    // the frame takes it in.
+    QCOMPARE(lines.at(6), QByteArray(";G1 X0 Y0 S12.5"));
     const int first = lines.indexOf("G0 X0.00 Y0.00 S0");
     QVERIFY(first > 0);
     QCOMPARE(lines.size(), first + 201 + 2);

@@ -188,7 +188,7 @@ void tst_Jobs::gcodeWords_data()
 
     QTest::newRow("plain") << "G1 X10 Y-2.5 S300" << "G1 X10 Y-2.5 S300";
     QTest::newRow("glued, lower case, tabs") << "g1x10\ty2s3" << "G1 X10 Y2 S3";
-    QTest::newRow("number forms") << "X.5 Y-0. Z+1 I-.25" << "X0.5 Y-0 Z1 I-0.25";
+    QTest::newRow("number forms") << "X.5 Y-0. Z+1 I-.25" << "X0.5 Y0 Z1 I-0.25";
     QTest::newRow("blank between letter and number") << "X 12 Y\t3" << "X12 Y3";
     QTest::newRow("comments") << "G1 (move X9) X1 ; Y7" << "G1 X1";
     QTest::newRow("line number and CR") << "N120 G0 X1\r" << "N120 G0 X1";
@@ -270,7 +270,7 @@ void tst_Jobs::commentLinesChangeNothing()
         PreviewLineReader reader;
         reader.read(QStringLiteral("M3 S200"));
         reader.read(QStringLiteral("G1 X3 Y4"));
-        const PreviewLine read = reader.read(QLatin1String(line));
+        const PreviewLine read = reader.read(QString::fromLatin1(line));
         QVERIFY2(!read.counted && !read.hasSegment, line);
         QCOMPARE(reader.machine().position(), QPointF(3, 4));
         QCOMPARE(reader.machine().spindle(), 200.0);

@@ -118,9 +118,9 @@ void tst_LibraryTree::relocate_data()
         << QStringList{";G90", ";F1000", ";M5", "G1Y-3Z-3.5", "G1Y0Z0.0", "G1Z0"};
     QTest::newRow("six significant digits")
         << QStringList{"G1 X123.4567 Y0", "G1 X1234560 Y1"} << 0.0 << -6.0
-        << QStringList{";G90",          ";F1000",           ";G1X133.457Y1",      ";G1X1.23457e+06Y1",
-                       ";G1X1.23457e+06Y0", ";G1X133.457Y0", ";G1X133.457Y1", ";M5",
-                       "G1X133.457Y0",  "G1X1.23457e+06Y1", "G1Z0"};
+        << QStringList{";G90",          ";F1000",           ";G1X133.457Y1",      ";G1X1234570Y1",
+                       ";G1X1234570Y0", ";G1X133.457Y0", ";G1X133.457Y1", ";M5",
+                       "G1X133.457Y0",  "G1X1234570Y1", "G1Z0"};
     QTest::newRow("no lines") << QStringList{} << 0.0 << 0.0 << QStringList{";G90", ";F1000", ";M5", "G1Z0"};
 }
 
@@ -149,6 +149,14 @@ void tst_LibraryTree::shift_data()
     QTest::newRow("a line the machine refuses stays as it is")
         << QStringList{"G1 X1 X5 Y2"} << QVector<double>{0, 0, 0, 0.1, 0, 0}
         << QStringList{"G1 X1 X5 Y2"};
+    // The machine would read "5.55e-17" as the number 5.55 and a word E.
+    QTest::newRow("no exponent: a tiny remainder is 0")
+        << QStringList{"G1 X0.1 Y1"} << QVector<double>{0.3, 0, 0, 0.2, 0, 0} << QStringList{"G1 X0 Y1"};
+    // The job's commented outline, traced by the frame preview, moves with
+    // it; every other comment stays as written.
+    QTest::newRow("the outline moves, comments stay")
+        << QStringList{";G1X30Y195", "; cut at X5", "(X7) G1 X1"} << QVector<double>{0, 0, 0, 1, 0, 0}
+        << QStringList{";G1X31Y195", "; cut at X5", "(X7) G1 X2"};
     QTest::newRow("six significant digits")
         << QStringList{"G1 X12.4 Y123.4567"} << QVector<double>{0, 0, 0, 0.1, 0, 0}
         << QStringList{"G1 X12.5 Y123.457"};

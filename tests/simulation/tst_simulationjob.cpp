@@ -13,7 +13,8 @@ namespace {
 QVector<ncSegment> pointsOf(const QStringList &lines)
 {
     QVector<ncSegment> points;
-    SimulationJob::readPoints(lines, points, {});
+    VERTEX extents;
+    SimulationJob::readPoints(lines, points, {}, extents);
     return points;
 }
 
