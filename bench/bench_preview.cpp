@@ -103,12 +103,17 @@ struct Load
     double bytesPerLine = 0;
 };
 
+// The work area's job item, whichever view shows it (the layout editor has
+// a view of the same name).
 ncGraphicsItem *jobItem(const frmMain &window)
 {
-    auto *view = window.findChild<QGraphicsView *>(QStringLiteral("graphicsView"));
-    for (QGraphicsItem *item : view->scene()->items())
-        if (auto *job = dynamic_cast<ncGraphicsItem *>(item))
-            return job;
+    for (const QGraphicsView *view : window.findChildren<QGraphicsView *>()) {
+        if (!view->scene())
+            continue;
+        for (QGraphicsItem *item : view->scene()->items())
+            if (auto *job = dynamic_cast<ncGraphicsItem *>(item))
+                return job;
+    }
     return nullptr;
 }
 
