@@ -49,31 +49,21 @@ double distance(const TravelPoint &a, const TravelPoint &b)
 
 // The points not yet placed, in the order the rule reads them: the job's
 // order, starting at `front` and wrapping round (moving the points before a
-// chosen one behind the last keeps that circle as it is). A tree over the
-// job's order keeps the box of the travels still pending under each node, so
-// the first travel in that order within a distance is found without reading
-// every one.
+// chosen one behind the last keeps that circle as it is). The pending travels
+// also stand in a grid of square cells, so those near a point are found
+// without reading every one.
 class PendingPoints
 {
 public:
     explicit PendingPoints(const std::vector<TravelPoint> &points)
-        : m_points(points), m_next(points.size()), m_previous(points.size())
+        : m_points(points), m_next(points.size()), m_previous(points.size()), m_left(points.size())
     {
         const size_t count = points.size();
         for (size_t k = 0; k < count; ++k) {
             m_next[k] = (k + 1) % count;
             m_previous[k] = (k + count - 1) % count;
         }
-        m_leaves = 1;
-        while (m_leaves < count)
-            m_leaves *= 2;
-        m_boxes.assign(2 * m_leaves, Box());
-        for (size_t k = 0; k < count; ++k)
-            if (points[k].s == 0)
-                m_boxes[m_leaves + k] = Box{points[k].x, points[k].y, points[k].x, points[k].y, true};
-        for (size_t node = m_leaves - 1; node >= 1; --node)
-            m_boxes[node] = Box::join(m_boxes[2 * node], m_boxes[2 * node + 1]);
-        m_left = count;
+        buildGrid();
     }
 
     bool isEmpty() const { return m_left == 0; }
@@ -87,94 +77,125 @@ public:
         m_next[m_previous[index]] = m_next[index];
         m_previous[m_next[index]] = m_previous[index];
         --m_left;
-        size_t node = m_leaves + index;
-        m_boxes[node] = Box();
-        for (node /= 2; node >= 1; node /= 2)
-            m_boxes[node] = Box::join(m_boxes[2 * node], m_boxes[2 * node + 1]);
+        if (m_points[index].s != 0)
+            return;
+        std::vector<size_t> &cell = m_cells[cellOf(m_points[index])];
+        cell.erase(std::find(cell.begin(), cell.end(), index));
     }
 
-    // The first pending travel, in the rule's order, nearer to `from` than `limit`.
-    std::optional<size_t> firstTravelWithin(const TravelPoint &from, double limit) const
+    // The distance to the nearest pending travel; none when none is left.
+    std::optional<double> nearestTravel(const TravelPoint &from) const
     {
-        std::optional<size_t> found = first(1, 0, m_leaves, m_front, m_points.size(), from, limit);
-        if (!found)
-            found = first(1, 0, m_leaves, 0, m_front, from, limit);
-        return found;
+        std::optional<double> best;
+        const auto [column, row] = cellPosition(from);
+        const int reach = std::max(m_columns, m_rows) + 1;
+        for (int ring = 0; ring <= reach; ++ring) {
+            // Every cell beyond this ring lies farther than ring cells away.
+            if (best && *best <= (ring - 1) * m_cellSize)
+                break;
+            forEachInRing(column, row, ring, [&](size_t index) {
+                const double d = distance(m_points[index], from);
+                if (!best || d < *best)
+                    best = d;
+            });
+        }
+        return best;
     }
 
     // Every pending travel nearer to `from` than `limit`, in the rule's order.
     std::vector<size_t> travelsWithin(const TravelPoint &from, double limit) const
     {
         std::vector<size_t> found;
-        collect(1, 0, m_leaves, m_front, m_points.size(), from, limit, found);
-        collect(1, 0, m_leaves, 0, m_front, from, limit, found);
+        const auto [column, row] = cellPosition(from);
+        const int rings = int(std::ceil(limit / m_cellSize)) + 1;
+        for (int ring = 0; ring <= rings; ++ring)
+            forEachInRing(column, row, ring, [&](size_t index) {
+                if (distance(m_points[index], from) < limit)
+                    found.push_back(index);
+            });
+        const size_t count = m_points.size();
+        std::sort(found.begin(), found.end(), [&](size_t a, size_t b) {
+            return (a + count - m_front) % count < (b + count - m_front) % count;
+        });
         return found;
     }
 
 private:
-    struct Box
+    void buildGrid()
     {
-        double minX = 0, minY = 0, maxX = 0, maxY = 0;
-        bool any = false;
-
-        static Box join(const Box &a, const Box &b)
-        {
-            if (!a.any)
-                return b;
-            if (!b.any)
-                return a;
-            return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
-                    std::max(a.maxY, b.maxY), true};
+        size_t travels = 0;
+        for (const TravelPoint &point : m_points) {
+            if (point.s != 0)
+                continue;
+            if (travels++ == 0) {
+                m_minX = m_maxX = point.x;
+                m_minY = m_maxY = point.y;
+            }
+            m_minX = std::min(m_minX, point.x);
+            m_maxX = std::max(m_maxX, point.x);
+            m_minY = std::min(m_minY, point.y);
+            m_maxY = std::max(m_maxY, point.y);
         }
-        // Whether some point of the box may lie nearer than `limit`.
-        bool mayReach(const TravelPoint &from, double limit) const
-        {
-            const double dx = std::max({minX - from.x, 0.0, from.x - maxX});
-            const double dy = std::max({minY - from.y, 0.0, from.y - maxY});
-            return any && std::hypot(dx, dy) < limit;
-        }
-    };
-
-    bool within(size_t index, const TravelPoint &from, double limit) const
-    {
-        return distance(m_points[index], from) < limit;
+        // About one travel a cell, and never more cells than a few per travel.
+        const double width = m_maxX - m_minX;
+        const double height = m_maxY - m_minY;
+        m_cellSize = std::max({std::sqrt(width * height / double(std::max<size_t>(travels, 1))),
+                               std::max(width, height) / 4096, 0.5});
+        m_columns = int(width / m_cellSize) + 1;
+        m_rows = int(height / m_cellSize) + 1;
+        m_cells.assign(size_t(m_columns) * size_t(m_rows), {});
+        for (size_t k = 0; k < m_points.size(); ++k)
+            if (m_points[k].s == 0)
+                m_cells[cellOf(m_points[k])].push_back(k);
     }
 
-    std::optional<size_t> first(size_t node, size_t nodeBegin, size_t nodeEnd, size_t begin, size_t end,
-                                const TravelPoint &from, double limit) const
+    std::pair<int, int> cellPosition(const TravelPoint &point) const
     {
-        if (nodeEnd <= begin || end <= nodeBegin || !m_boxes[node].mayReach(from, limit))
-            return std::nullopt;
-        if (node >= m_leaves)
-            return within(nodeBegin, from, limit) ? std::optional<size_t>(nodeBegin) : std::nullopt;
-        const size_t middle = (nodeBegin + nodeEnd) / 2;
-        if (std::optional<size_t> found = first(2 * node, nodeBegin, middle, begin, end, from, limit))
-            return found;
-        return first(2 * node + 1, middle, nodeEnd, begin, end, from, limit);
+        const int column = int(std::clamp((point.x - m_minX) / m_cellSize, -1.0, double(m_columns)));
+        const int row = int(std::clamp((point.y - m_minY) / m_cellSize, -1.0, double(m_rows)));
+        return {column, row};
     }
 
-    void collect(size_t node, size_t nodeBegin, size_t nodeEnd, size_t begin, size_t end, const TravelPoint &from,
-                 double limit, std::vector<size_t> &found) const
+    size_t cellOf(const TravelPoint &point) const
     {
-        if (nodeEnd <= begin || end <= nodeBegin || !m_boxes[node].mayReach(from, limit))
-            return;
-        if (node >= m_leaves) {
-            if (within(nodeBegin, from, limit))
-                found.push_back(nodeBegin);
+        const auto [column, row] = cellPosition(point);
+        return size_t(std::min(row, m_rows - 1)) * size_t(m_columns) + size_t(std::min(column, m_columns - 1));
+    }
+
+    // The travels of the cells `ring` cells away from (column, row).
+    template <typename Visit>
+    void forEachInRing(int column, int row, int ring, Visit visit) const
+    {
+        const auto visitCell = [&](int c, int r) {
+            if (c < 0 || r < 0 || c >= m_columns || r >= m_rows)
+                return;
+            for (size_t index : m_cells[size_t(r) * size_t(m_columns) + size_t(c)])
+                visit(index);
+        };
+        if (ring == 0) {
+            visitCell(column, row);
             return;
         }
-        const size_t middle = (nodeBegin + nodeEnd) / 2;
-        collect(2 * node, nodeBegin, middle, begin, end, from, limit, found);
-        collect(2 * node + 1, middle, nodeEnd, begin, end, from, limit, found);
+        for (int c = column - ring; c <= column + ring; ++c) {
+            visitCell(c, row - ring);
+            visitCell(c, row + ring);
+        }
+        for (int r = row - ring + 1; r <= row + ring - 1; ++r) {
+            visitCell(column - ring, r);
+            visitCell(column + ring, r);
+        }
     }
 
     const std::vector<TravelPoint> &m_points;
     std::vector<size_t> m_next;
     std::vector<size_t> m_previous;
-    std::vector<Box> m_boxes;
-    size_t m_leaves = 1;
     size_t m_front = 0;
     size_t m_left = 0;
+    std::vector<std::vector<size_t>> m_cells;
+    double m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
+    double m_cellSize = 1;
+    int m_columns = 1;
+    int m_rows = 1;
 };
 
 // Of the near candidates, the one closest to `along` on one axis; the
@@ -191,16 +212,16 @@ size_t closestOnAxis(const PendingPoints &pending, const std::vector<size_t> &ne
 
 // The next travel target from the end of the path, the front being a travel.
 // Read in order, a candidate wins over the best so far only when it is nearer
-// than that best's distance cut to whole millimetres; so the winner is found
-// by asking again for the first travel under each new whole distance. Near
-// candidates (under 2 mm) win over it once the path has a direction, and
-// then the one that continues along the axis of the last move.
+// than that best's distance cut to whole millimetres. The last to win is
+// therefore the first, in order, nearer than the nearest distance cut to
+// whole millimetres plus one: every earlier winner lay at least that far.
+// Near candidates (under 2 mm) win over it once the path has a direction,
+// and then the one that continues along the axis of the last move.
 size_t nextTravelTarget(const PendingPoints &pending, const std::vector<TravelPoint> &path)
 {
     const TravelPoint &last = path.back();
-    size_t best = pending.front();
-    while (const std::optional<size_t> nearer = pending.firstTravelWithin(last, std::trunc(distance(pending.at(best), last))))
-        best = *nearer;
+    const double nearest = pending.nearestTravel(last).value_or(0);
+    size_t best = pending.travelsWithin(last, std::trunc(nearest) + 1).front();
     if (path.size() <= 2)
         return best;
     const std::vector<size_t> near = pending.travelsWithin(last, 2.0);

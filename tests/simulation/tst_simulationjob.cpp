@@ -2,7 +2,10 @@
 #include "simulationoptimizer.h"
 #include "gcodereader.h"
 
+#include <QLineF>
 #include <QRandomGenerator>
+
+#include <deque>
 
 #include <QtTest>
 
@@ -21,6 +24,62 @@ QVector<ncSegment> pointsOf(const QStringList &lines)
 ncSegment straight(float x, float y, int power)
 {
     return {x, y, 0, 0, power, ncSegment::StraightMove};
+}
+
+// The travel-order rule read plainly, each travel scanning every pending
+// point: what the optimiser must give, however it finds the nearest.
+QStringList orderedByTheRule(const QStringList &lines)
+{
+    struct Point { double x, y; unsigned s; };
+    std::deque<Point> pending;
+    GcodeReader reader;
+    for (const QString &line : lines) {
+        const GcodeMove move = reader.read(line);
+        if (move.kind != GcodeMove::None)
+            pending.push_back({move.to.x(), move.to.y(), unsigned(reader.laserPower(move))});
+    }
+    const auto d = [](const Point &a, const Point &b) { return QLineF(a.x, a.y, b.x, b.y).length(); };
+    std::vector<Point> path{pending.front()};
+    pending.pop_front();
+    while (!pending.empty()) {
+        const Point last = path.back();
+        if (pending.front().s == 0 && d(pending.front(), last) > 0) {
+            size_t best = 0;
+            double b = std::trunc(d(pending[0], last));
+            std::vector<size_t> near;
+            for (size_t k = 0; k < pending.size(); ++k) {
+                if (pending[k].s != 0)
+                    continue;
+                if (b > d(pending[k], last)) {
+                    best = k;
+                    b = std::trunc(d(pending[k], last));
+                }
+                if (d(pending[k], last) < 2.0)
+                    near.push_back(k);
+            }
+            if (!near.empty() && path.size() > 2) {
+                best = near.front();
+                const Point &before = path[path.size() - 2];
+                for (auto [equal, axis] : {std::pair<bool, double Point::*>{last.x == before.x, &Point::x},
+                                           {last.y == before.y, &Point::y}}) {
+                    if (!equal)
+                        continue;
+                    best = near.front();
+                    for (size_t k : near)
+                        if (std::fabs(last.*axis - pending[k].*axis) < std::fabs(last.*axis - pending[best].*axis))
+                            best = k;
+                }
+            }
+            std::rotate(pending.begin(), pending.begin() + std::ptrdiff_t(best), pending.end());
+        }
+        path.push_back(pending.front());
+        pending.pop_front();
+    }
+    QStringList out;
+    for (const Point &p : path)
+        out << (p.s == 0 ? QStringLiteral("G1X%1Y%2S0").arg(p.x, 0, 'g', 6).arg(p.y, 0, 'g', 6)
+                         : QStringLiteral("G1X%1Y%2S%3").arg(p.x, 0, 'g', 6).arg(p.y, 0, 'g', 6).arg(p.s));
+    return out;
 }
 
 } // namespace
@@ -44,6 +103,7 @@ private slots:
     void ordersTravels();
     void keepsBurningRunsBehindTheirTravel();
     void keepsEveryBurnSegment();
+    void givesTheRulesOrder();
     void framesTheSavedJob();
 };
 
@@ -256,6 +316,24 @@ void tst_SimulationJob::keepsEveryBurnSegment()
     const QStringList ordered = optimizeTravelOrder(lines);
     QCOMPARE(burns(ordered).size(), 400);
     QCOMPARE(burns(ordered), burns(lines));
+}
+
+// Random small jobs on a coarse grid, full of ties, near candidates and
+// moves along one axis, give the rule's order.
+void tst_SimulationJob::givesTheRulesOrder()
+{
+    QRandomGenerator random(11);
+    for (int job = 0; job < 40; ++job) {
+        QStringList lines{"M3 S100"};
+        const int moves = 5 + int(random.bounded(60));
+        const int spread = 2 + int(random.bounded(30));
+        for (int k = 0; k < moves; ++k) {
+            const double x = random.bounded(spread) * 0.5, y = random.bounded(spread) * 0.5;
+            lines << (random.bounded(3) == 0 ? QStringLiteral("G1 X%1 Y%2").arg(x).arg(y)
+                                              : QStringLiteral("G0 X%1 Y%2").arg(x).arg(y));
+        }
+        QCOMPARE(optimizeTravelOrder(lines), orderedByTheRule(lines));
+    }
 }
 
 void tst_SimulationJob::framesTheSavedJob()
