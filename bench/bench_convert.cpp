@@ -3,6 +3,7 @@
 // same text with Qt SVG's renderer for comparison.
 //
 //   bench_convert [paths...]
+#include "benchclock.h"
 #include "svgmain.h"
 
 #include <QApplication>
@@ -76,12 +77,13 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool quick = takeQuickFlag(argc, argv);
     QApplication app(argc, argv);
     QList<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes.append(QString(argv[i]).toInt());
     if (sizes.isEmpty())
-        sizes = {10000, 40000};
+        sizes = quick ? QList<int>{300} : QList<int>{10000, 40000};
 
     QTextStream out(stdout);
     out << "paths   MB     job lines  convert s  lines/s    Qt SVG load s\n";
@@ -98,6 +100,8 @@ int main(int argc, char **argv)
                                  svg.size() / 1e6, run.lines, run.seconds, run.lines / run.seconds,
                                  rendererSeconds, loaded ? "" : " (failed)");
         times.append(run.seconds / paths);
+        if (run.lines <= paths || !loaded)
+            return 1;
     }
     if (times.size() > 1)
         out << QString::asprintf("time per path, last size over first: %.2f\n",

@@ -5,6 +5,7 @@
 // into an empty adapter for comparison.
 //
 //   bench_dxf [rounds]
+#include "benchclock.h"
 #include "dxfgcodewriter.h"
 #include "dxfinput.h"
 
@@ -112,8 +113,9 @@ double conversion(const QByteArray &bytes, const QString &path, qint64 &lines)
 
 int main(int argc, char **argv)
 {
+    const bool quick = takeQuickFlag(argc, argv);
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, QString(argv[1]).toInt()) : 3;
+    const int rounds = quick ? 1 : argc > 1 ? std::max(1, QString(argv[1]).toInt()) : 3;
     int entities = 0;
     const QByteArray bytes = makeDrawing(entities);
     QTemporaryDir dir;
@@ -127,6 +129,8 @@ int main(int argc, char **argv)
         const double bare = bareRead(bytes);
         const double guarded = guardedRead(bytes);
         const double whole = conversion(bytes, path, lines);
+        if (lines <= entities)
+            return 1;
         out << QString::asprintf("%-6d %-13lld %-10.3f %-10.0f %-15.3f %-15.3f %.2f\n", round, lines,
                                  whole, lines / whole, guarded, bare, whole / bare);
     }

@@ -8,6 +8,7 @@
 // program.
 //
 //   bench_layout [runs]
+#include "benchclock.h"
 #include "layoutgcode.h"
 #include "layergraphicsitem.h"
 #include "layergraphicsitempic.h"
@@ -122,8 +123,9 @@ Result run(const ToGcodeImage &entry, int runs)
 
 int main(int argc, char **argv)
 {
+    const bool quick = takeQuickFlag(argc, argv);
     QApplication application(argc, argv);
-    const int runs = argc > 1 ? std::max(2, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
+    const int runs = quick ? 2 : argc > 1 ? std::max(2, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
     QTextStream out(stdout);
     const QImage photo = makePhoto();
     const Utils *utils = Utils::getInstance();
@@ -132,6 +134,7 @@ int main(int argc, char **argv)
         {"grey", Line2lineGray, utils->toGrayImage(photo)},
         {"dither", GrayScale, utils->ditherImage(photo)},
     };
+    bool allIdentical = true;
     const Method methods[] = {{"rows", EngravingRows}, {"centre", EngravingInsideOut}, {"corner", EngravingOutsideIn}};
     out << "1000 x 1000 px photo, 100 x 100 mm at 10 px/mm, " << runs << " runs a case\n";
     out << "goal 1,000,000 lines/s; a peer desktop laser program about 40,000 lines/s\n";
@@ -163,7 +166,8 @@ int main(int argc, char **argv)
                        .arg(qRound64(perSecond))
                        .arg(result.identical ? "identical" : "DIFFERENT");
             out.flush();
+            allIdentical = allIdentical && result.identical && result.lines > 0;
         }
     }
-    return 0;
+    return allIdentical ? 0 : 1;
 }

@@ -116,11 +116,12 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool quick = takeQuickFlag(argc, argv);
     QApplication application(argc, argv);
     initFenlowResources();
     qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
-    const int fastLines = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 200000;
-    const int pacedLines = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 10000;
+    const int fastLines = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : quick ? 3000 : 200000;
+    const int pacedLines = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : quick ? 200 : 10000;
 
     const Run fast = streamJob(fastLines, 0);
     std::printf("Machine answering at once: %d lines (%lld bytes) in %.2f s\n", fast.lines,
@@ -136,5 +137,5 @@ int main(int argc, char **argv)
     std::printf("  %.0f bytes/s = %.1f %% of the line's limit; %.0f lines/s\n", throughput,
                 100.0 * throughput / kBaudBytesPerSecond, paced.lines / paced.seconds);
     std::printf("  longest event-loop stall %.1f ms\n", paced.longestStallMs);
-    return 0;
+    return fast.lines == fastLines && paced.lines == pacedLines ? 0 : 1;
 }

@@ -1,9 +1,10 @@
-// Opens a large raster job in the main window and paints the work area once,
-// as a user opening the file sees it, beside only reading the same file into
-// a list of lines. Reports lines/s, the GUI thread's CPU time, the peak
-// resident memory per line beyond the lines' own UTF-16 text (the picture
-// included) and the longest the event loop was kept waiting.
-//   bench_preview [lines]
+// Opens a large job in the main window and paints the work area once, as a
+// user opening the file sees it, beside only reading the same file into a
+// list of lines: a raster job and a vector job with arcs. Reports lines/s,
+// the GUI thread's CPU time, the peak resident memory per line beyond the
+// lines' own UTF-16 text (the picture included) and the longest the event
+// loop was kept waiting.
+//   bench_preview [--quick] [lines]
 #include "benchclock.h"
 #include "fenlowresources.h"
 #include "frmmain.h"
@@ -69,6 +70,30 @@ bool writeRasterJob(const QString &path, int lines)
     return file.write(text) == text.size();
 }
 
+// Small outlines over the bed: a travel, a cut, a quarter arc given by I/J,
+// a half arc given by R and the cut back, five lines a shape.
+bool writeVectorJob(const QString &path, int lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray text = "G90\nG21\nM4 S600\nF3000\n";
+    const auto number = [](double value) { return QByteArray::number(value, 'f', 3); };
+    for (int shape = 0, written = 4; written + 5 < lines; ++shape, written += 5) {
+        const double x = (shape % 90) * 3.0 + 0.5 * (shape / 5400 % 3);
+        const double y = (shape / 90 % 60) * 3.0;
+        text += "G0 X" + number(x) + " Y" + number(y) + "\nG1 X" + number(x + 2) + " Y" + number(y) + "\nG3 X"
+                + number(x + 3) + " Y" + number(y + 1) + " I0 J1\nG3 X" + number(x + 1) + " Y" + number(y + 1)
+                + " R1\nG1 X" + number(x) + " Y" + number(y) + "\n";
+        if (text.size() > (1 << 22)) {
+            file.write(text);
+            text.clear();
+        }
+    }
+    text += "M5\n";
+    return file.write(text) == text.size();
+}
+
 struct Load
 {
     int lines = 0;
@@ -78,26 +103,33 @@ struct Load
     double bytesPerLine = 0;
 };
 
+// The work area's job item, whichever view shows it (the layout editor has
+// a view of the same name).
 ncGraphicsItem *jobItem(const frmMain &window)
 {
-    auto *view = window.findChild<QGraphicsView *>(QStringLiteral("graphicsView"));
-    for (QGraphicsItem *item : view->scene()->items())
-        if (auto *job = dynamic_cast<ncGraphicsItem *>(item))
-            return job;
+    for (const QGraphicsView *view : window.findChildren<QGraphicsView *>()) {
+        if (!view->scene())
+            continue;
+        for (QGraphicsItem *item : view->scene()->items())
+            if (auto *job = dynamic_cast<ncGraphicsItem *>(item))
+                return job;
+    }
     return nullptr;
 }
 
 Load openAndPaint(frmMain &window, const QString &path)
 {
-    ncGraphicsItem *item = jobItem(window);
     Load load;
     QElapsedTimer clock;
     StallWatch stalls;
     QTimer shown;
     shown.setInterval(1);
     QEventLoop loop;
+    // The window may build a new job item when it opens a file: look it up
+    // after the open.
     QObject::connect(&shown, &QTimer::timeout, &loop, [&] {
-        if (!item->isRendering() && !item->pixmap().isNull() && !item->isDirty())
+        const ncGraphicsItem *item = jobItem(window);
+        if (item && !item->isRendering() && !item->pixmap().isNull() && !item->isDirty())
             loop.quit();
     });
 
@@ -146,12 +178,48 @@ void readOnly(const QString &path)
     std::printf("%.4f\n", clock.nsecsElapsed() / 1e9);
 }
 
+
+// Opens and paints one job, beside only reading it; false when the job did
+// not arrive whole.
+bool runCase(const char *name, bool (*write)(const QString &, int), int lines)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("job.nc"));
+    if (!write(path, lines)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    Load load;
+    int segments = 0;
+    int written = 0;
+    {
+        frmMain window;
+        window.show();
+        load = openAndPaint(window, path);
+        segments = jobItem(window)->segmentList().size();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            written = file.readAll().count('\n');
+    }
+    const double read = readOnlySeconds(QCoreApplication::applicationFilePath(), path);
+
+    std::printf("%s: opened and painted %d lines (%.1f MB, %d segments) in %.2f s: %.0f lines/s\n", name, load.lines,
+                QFileInfo(path).size() / 1e6, segments, load.seconds, load.lines / load.seconds);
+    std::printf("  GUI thread CPU %.2f s; longest event-loop stall %.0f ms\n", load.cpuSeconds,
+                load.longestStallMs);
+    std::printf("  peak memory beyond the lines' text: %.0f bytes a line\n", load.bytesPerLine);
+    std::printf("  only reading the file into a list of lines: %.2f s; opening and painting takes %.1f times as long\n",
+                read, load.seconds / read);
+    return load.lines == written && segments > 0 && read >= 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool quick = takeQuickFlag(argc, argv);
     QApplication application(argc, argv);
     initFenlowResources();
     qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
@@ -159,30 +227,9 @@ int main(int argc, char **argv)
         readOnly(QString::fromLocal8Bit(argv[2]));
         return 0;
     }
-    const int lines = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1000000;
-
+    const int lines = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : quick ? 3000 : 1000000;
     TestDataDir data;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("raster.nc"));
-    if (!writeRasterJob(path, lines)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return 1;
-    }
-
-    Load load;
-    {
-        frmMain window;
-        window.show();
-        load = openAndPaint(window, path);
-    }
-    const double read = readOnlySeconds(QCoreApplication::applicationFilePath(), path);
-
-    std::printf("Opened and painted %d lines (%.1f MB) in %.2f s: %.0f lines/s\n", load.lines,
-                QFileInfo(path).size() / 1e6, load.seconds, load.lines / load.seconds);
-    std::printf("  GUI thread CPU %.2f s; longest event-loop stall %.0f ms\n", load.cpuSeconds,
-                load.longestStallMs);
-    std::printf("  peak memory beyond the lines' text: %.0f bytes a line\n", load.bytesPerLine);
-    std::printf("Only reading the file into a list of lines: %.2f s\n", read);
-    std::printf("  opening and painting takes %.1f times as long\n", load.seconds / read);
-    return 0;
+    const bool raster = runCase("raster", writeRasterJob, lines);
+    const bool vector = runCase("vector with arcs", writeVectorJob, lines);
+    return raster && vector ? 0 : 1;
 }

@@ -5,10 +5,12 @@
 // tick would cost if every tick drew the path from its first point, the peak
 // memory per point and the memory across the ten windows.
 //   bench_simulation [points]
+#include "benchclock.h"
 #include "fenlowresources.h"
 #include "processmemory.h"
 #include "simulation.h"
 #include "simulationjob.h"
+#include "simulationoptimizer.h"
 #include "simulationpathlayer.h"
 
 #include <QApplication>
@@ -74,15 +76,47 @@ double wholeRedrawMs(const simulation &window, QGraphicsView *view)
     return milliseconds(clock);
 }
 
+// Outlines of four segments each, written as a travel with the laser off
+// and three cuts with it on, scattered over the bed.
+QStringList outlineJob(int segments)
+{
+    QStringList job{QStringLiteral("G90"), QStringLiteral("M3 S500")};
+    for (int shape = 0; shape * 4 < segments; ++shape) {
+        const double x = (shape * 7919 % 2900) / 10.0;
+        const double y = (shape * 104729 % 1900) / 10.0;
+        job << QStringLiteral("M5") << QStringLiteral("G0 X%1 Y%2").arg(x).arg(y) << QStringLiteral("M3")
+            << QStringLiteral("G1 X%1 Y%2").arg(x + 1).arg(y) << QStringLiteral("G1 X%1 Y%2").arg(x + 1).arg(y + 1)
+            << QStringLiteral("G1 X%1 Y%2").arg(x).arg(y + 1);
+    }
+    return job;
+}
+
+// The travel-order optimiser on `segments` segments; false when a cut was
+// lost or a travel became one.
+bool orderTravels(int segments)
+{
+    const QStringList job = outlineJob(segments);
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList ordered = optimizeTravelOrder(job);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    const int cuts = int(std::count_if(ordered.cbegin(), ordered.cend(),
+                                       [](const QString &line) { return !line.endsWith(QLatin1String("S0")); }));
+    std::printf("Travel order of %d segments: %.2f s (goal: 2 s); %d cuts kept of %d\n", int(ordered.size()), seconds,
+                cuts, int(ordered.size()) / 4 * 3);
+    return cuts == int(ordered.size()) / 4 * 3;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool quick = takeQuickFlag(argc, argv);
     QApplication application(argc, argv);
     initFenlowResources();
-    const int points = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1000000;
+    const int points = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : quick ? 3000 : 1000000;
     const QStringList job = rasterJob(points);
 
     auto *window = new simulation;
@@ -130,5 +164,6 @@ int main(int argc, char **argv)
                 whole / frames[frames.size() / 2]);
     std::printf("Ten windows opened and closed: resident %.1f MB after the first, %.1f MB after the tenth\n",
                 resident.front() / 1e6, resident.back() / 1e6);
-    return 0;
+    const bool ordered = orderTravels(quick ? 3000 : 100000);
+    return ordered && count == points ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 //    memory of the loaded document.
 //
 //   bench_svg [paths]
+#include "benchclock.h"
 #include "benchdrawing.h"
 #include "processmemory.h"
 #include "svgdocument.h"
@@ -96,7 +97,7 @@ double ReadAndWrite(const QString &text)
     return Seconds(timer);
 }
 
-void PathsCase(int paths)
+bool PathsCase(int paths)
 {
     const QString text = MakeBenchDrawing(paths);
     const std::wstring wide = text.toStdWString();
@@ -106,7 +107,7 @@ void PathsCase(int paths)
     CSVGDocument document;
     if (!document.LoadFromBuff(wide)) {
         Out() << "refused: " << document.GetLastError() << "\n";
-        return;
+        return false;
     }
     Out() << "  model read:        " << Seconds(timer) << " s\n";
     const std::wstring written = document.SaveToBuff();
@@ -114,6 +115,7 @@ void PathsCase(int paths)
     QSvgRenderer renderer;
     const bool loaded = renderer.load(text.toUtf8());
     Out() << "  Qt SVG renderer:   " << Seconds(timer) << " s" << (loaded ? "" : " (failed)") << "\n";
+    return loaded && !written.empty();
 }
 
 void ClassesCase(int shapes)
@@ -125,14 +127,14 @@ void ClassesCase(int shapes)
           << "  read + write with classes:    " << classes << " s (" << classes / plain << " times)\n";
 }
 
-void CirclesCase(int circles)
+bool CirclesCase(int circles)
 {
     const std::wstring text = Circles(circles).toStdWString();
     const double start = ProcessMemoryBytes("VmRSS:") / 1e6;
     CSVGDocument document;
     if (!document.LoadFromBuff(text)) {
         Out() << "refused: " << document.GetLastError() << "\n";
-        return;
+        return false;
     }
     const double loaded = ProcessMemoryBytes("VmRSS:") / 1e6 - start;
     ResetPeakMemory();
@@ -146,6 +148,7 @@ void CirclesCase(int circles)
           << "  loaded document:     " << loaded << " MB\n"
           << "  save" << (saved ? "" : " (failed)") << ":                " << seconds << " s, peak "
           << peak << " MB (" << peak / loaded << " times the document)\n";
+    return saved;
 }
 
 } // namespace
@@ -153,9 +156,10 @@ void CirclesCase(int circles)
 int main(int argc, char **argv)
 {
     UseOffscreenDisplay();
+    const bool quick = takeQuickFlag(argc, argv);
     QGuiApplication app(argc, argv);
-    PathsCase(argc > 1 ? QString(argv[1]).toInt() : 100000);
-    ClassesCase(20000);
-    CirclesCase(200000);
-    return 0;
+    const bool paths = PathsCase(argc > 1 ? QString(argv[1]).toInt() : quick ? 2000 : 100000);
+    ClassesCase(quick ? 500 : 20000);
+    const bool circles = CirclesCase(quick ? 2000 : 200000);
+    return paths && circles ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 // Cold paint starts without cached tiles; a warm repaint finds them all.
 //
 //   bench_svgpaint [paths] [rounds]
+#include "benchclock.h"
 #include "benchdrawing.h"
 #include "svgdocument.h"
 
@@ -68,9 +69,10 @@ QRectF PageInView(const CSVGMatrix &view)
 int main(int argc, char **argv)
 {
     UseOffscreenDisplay();
+    const bool quick = takeQuickFlag(argc, argv);
     QGuiApplication app(argc, argv);
-    const int paths = argc > 1 ? QString(argv[1]).toInt() : 100000;
-    const int rounds = std::max(1, argc > 2 ? QString(argv[2]).toInt() : 5);
+    const int paths = argc > 1 ? QString(argv[1]).toInt() : quick ? 1000 : 100000;
+    const int rounds = quick ? 1 : std::max(1, argc > 2 ? QString(argv[2]).toInt() : 5);
     const QString text = MakeBenchDrawing(paths);
     QTextStream out(stdout);
     out << "drawing: " << paths << " paths; view " << kViewWidth << " x " << kViewHeight

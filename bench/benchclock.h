@@ -1,9 +1,27 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
 #include <QTimer>
 
 #include <ctime>
+
+// "--quick" among the arguments asks for the small form that CTest runs,
+// which only has to complete and pass its checks. The flag is taken out of
+// the arguments.
+inline bool takeQuickFlag(int &argc, char **argv)
+{
+    bool quick = false;
+    int kept = 1;
+    for (int k = 1; k < argc; ++k) {
+        if (QString::fromLocal8Bit(argv[k]) == QLatin1String("--quick"))
+            quick = true;
+        else
+            argv[kept++] = argv[k];
+    }
+    argc = kept;
+    return quick;
+}
 
 // The CPU time of the calling thread, in seconds.
 inline double threadCpuSeconds()

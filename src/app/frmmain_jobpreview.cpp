@@ -20,22 +20,15 @@ constexpr int kLinesWithoutDialog = 2000;
 // Pending events are handled every so many counted lines.
 constexpr int kLinesPerEventPass = 2000;
 
-class JobExtents
+// The extents of every move in scene form (Y negated); none for a job
+// without moves.
+VERTEX sceneExtents(const GcodeBounds &bounds)
 {
-public:
-    void take(const ncSegment &segment)
-    {
-        m_extents.maxX = qMax(m_extents.maxX, double(segment.x));
-        m_extents.maxY = qMax(m_extents.maxY, double(segment.y));
-        m_extents.minX = qMin(m_extents.minX, double(segment.x));
-        m_extents.minY = qMin(m_extents.minY, double(segment.y));
-    }
-    const VERTEX &extents() const { return m_extents; }
-
-private:
-    VERTEX m_extents{-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
-                     std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-};
+    if (bounds.isEmpty())
+        return {-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    return {bounds.maxX(), -bounds.minY(), bounds.minX(), -bounds.maxY()};
+}
 
 } // namespace
 
@@ -57,17 +50,16 @@ bool frmMain::gcodeWriteByMyGraphicsItem(const QList<QString> &lines)
     // The lines go to the program unchanged and in order: it shares them.
     m_commandQueue.setProgramLines(lines);
     m_ncItem->reserveSegments(lines.size());
-    PreviewReadState state;
-    JobExtents extents;
+    PreviewLineReader reader;
+    GcodeBounds extents;
     int counted = 0;
     for (const QString &line : lines) {
-        const PreviewLine read = readPreviewLine(state, line);
+        const PreviewLine read = reader.read(line);
         if (!read.counted)
             continue;
         if (read.hasSegment) {
             m_ncItem->appendSegment(read.segment);
-            if (read.segment.kind == ncSegment::StraightMove)
-                extents.take(read.segment);
+            extents.addMove(reader.lastMove());
         }
         if (++counted % kLinesPerEventPass != 0 || !progress || !progress->isVisible())
             continue;
@@ -79,6 +71,6 @@ bool frmMain::gcodeWriteByMyGraphicsItem(const QList<QString> &lines)
             return false;
         }
     }
-    m_ncItem->setExtents(extents.extents());
+    m_ncItem->setExtents(sceneExtents(extents));
     return true;
 }

@@ -1,6 +1,9 @@
 #include "jobpicture.h"
 
+#include "previewlinereader.h"
+
 #include <QPainter>
+#include <QPolygonF>
 
 #include <cmath>
 #include <cstring>
@@ -171,12 +174,28 @@ void JobPicturePainter::paintSegment(const ncSegment &segment)
         m_previous = point;
         return;
     }
+    if (segment.isArc()) {
+        paintArc(segment);
+        return;
+    }
     const double radius = std::fabs(segment.i) * m_scale;
     const QPointF rightmost = QPointF(segment.x + m_origin.x(), m_origin.y() - segment.y) * m_scale;
     const QRectF box(rightmost.x() - 2 * radius, rightmost.y() - radius, 2 * radius, 2 * radius);
     if (box.width() < kLargestCircle && box.intersects(m_reach))
         m_painter->drawEllipse(box);
     m_previous = rightmost;
+}
+
+// Sampled to half a pixel, an arc shows as round as the picture can show it.
+void JobPicturePainter::paintArc(const ncSegment &arc)
+{
+    QPolygonF polyline;
+    polyline << m_previous;
+    forEachArcScenePoint(m_previous / m_scale - m_origin, arc, 0.5 / m_scale,
+                         [&](const QPointF &point) { polyline << (point + m_origin) * m_scale; });
+    m_previous = polyline.last();
+    if (polyline.boundingRect().intersects(m_reach))
+        m_painter->drawPolyline(polyline);
 }
 
 void JobPicturePainter::usePen(int power)

@@ -23,7 +23,7 @@ struct JobPictureFrame
     QPointF workOffset;
 };
 
-// Draws a job's segments into its picture: straight moves and full circles,
+// Draws a job's segments into its picture: straight moves, arcs and full circles,
 // a 2 px pen, power as the alpha of black, moves without power dashed in
 // lavender. A large job is drawn in slices of a few milliseconds, so the
 // window stays responsive while it takes shape.
@@ -51,6 +51,7 @@ public:
 
 private:
     void paintSegment(const ncSegment &segment);
+    void paintArc(const ncSegment &arc);
     void usePen(int power);
     void drawStraight(QPointF from, QPointF to);
 

@@ -42,7 +42,7 @@ public:
     void setWorkPosY(double value) { workPosY = value; }
     void setDirty(bool value) { dirty = value; }
     bool isDirty() const { return dirty; }
-    // The extents of the last job's straight moves, in scene coordinates.
+    // The extents of the last job's moves (an arc by its extreme points), in scene coordinates.
     void setExtents(const VERTEX &extents) { m_extents = extents; }
     const VERTEX &extents() const { return m_extents; }
 

@@ -1,34 +1,68 @@
 #pragma once
 
+#include "gcodereader.h"
 #include "ncsegment.h"
 
-#include <QString>
-
-// What the job preview carries from one line to the next.
-struct PreviewReadState
-{
-    float lastX = 0;            // end point of the last move, y in scene form (Y negated)
-    float lastY = 0;
-    int currentPower = 0;       // the power of moves without an S word
-    int rememberedPower = 0;    // the power restored when the laser comes on again
-};
+#include <QStringView>
 
 // What one job line gives the preview.
 struct PreviewLine
 {
-    bool counted = false;       // false for a comment line, which changes nothing
+    bool counted = false;       // false for a blank or comment-only line
     bool hasSegment = false;
     ncSegment segment;
 };
 
-// Reads one job line for the work-area preview. It knows straight moves whose
-// X, Y, S and F words (each optional, in this order) end the line, full
-// circles written as "G2" lines with X, Y, I and J, power words, the laser
-// commands M3, M4 and M5, and knife cuts given by Z (a knife below or above
-// the surface by a millimetre or more draws like full power). Anything else
-// draws nothing or a move of no length at the last point.
-PreviewLine readPreviewLine(PreviewReadState &state, const QString &line);
+// Reads a job's lines, in order, into the segments the work area and the
+// simulation draw: each move of the machine one segment, its power the
+// laser's (0 for G0 and while the laser is off). A full circle that starts
+// at its rightmost point is a full-circle segment; other arcs are arc
+// segments, sampled when they are drawn. The work area also draws a drag
+// knife's cuts, a millimetre or more below the surface, like full power.
+class PreviewLineReader
+{
+public:
+    enum class KnifeDepth { Read, Ignored };
+    explicit PreviewLineReader(KnifeDepth knifeDepth = KnifeDepth::Read) : m_knifeDepth(knifeDepth) {}
 
-// The same reading for the simulation window, which shows a knife's Z words
-// as nothing: only moves and the laser's power words and commands count.
-PreviewLine readSimulationLine(PreviewReadState &state, const QString &line);
+    PreviewLine read(QStringView line);
+    // The move of the last line read, for its extents.
+    const GcodeMove &lastMove() const { return m_lastMove; }
+    const GcodeReader &machine() const { return m_machine; }
+
+private:
+    KnifeDepth m_knifeDepth;
+    GcodeReader m_machine;
+    GcodeMove m_lastMove;
+};
+
+// The scene points of an arc segment drawn on from `from` (a scene point),
+// no chord straying more than `tolerance` millimetres; its end comes last.
+template <typename Visit>
+void forEachArcScenePoint(const QPointF &from, const ncSegment &arc, double tolerance, Visit visit)
+{
+    const QPointF start(from.x(), -from.y());
+    forEachArcPoint(start, start + QPointF(arc.i, arc.j), QPointF(arc.x, -arc.y),
+                    arc.kind == ncSegment::ClockwiseArc, tolerance,
+                    [&visit](const QPointF &point) { visit(QPointF(point.x(), -point.y())); });
+}
+
+// The extents of the moves that burn or cut (an arc by its extreme points),
+// read line by line.
+class BurnExtents
+{
+public:
+    void read(QStringView line)
+    {
+        const PreviewLine read = m_reader.read(line);
+        if (!read.hasSegment || read.segment.S <= 0)
+            return;
+        m_bounds.addPoint(m_reader.lastMove().from);
+        m_bounds.addMove(m_reader.lastMove());
+    }
+    const GcodeBounds &bounds() const { return m_bounds; }
+
+private:
+    PreviewLineReader m_reader;
+    GcodeBounds m_bounds;
+};

@@ -1,35 +1,12 @@
 #include "previewthread.h"
 
 #include "appdirs.h"
+#include "previewlinereader.h"
 
 #include <QFile>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QTextStream>
 #include <QWidget>
-
-namespace {
-
-// Two numbers of at least two digits each give the point: the first and the
-// second match of the line, whatever letters stand before them.
-bool readPoint(const QString &line, float &x, float &y)
-{
-    static const QRegularExpression number(QStringLiteral("[-]?[0-9]+.?[0-9]+"));
-    if (!line.contains(QLatin1Char('X')) || !line.contains(QLatin1Char('Y'))
-        || !line.contains(QLatin1Char('S')))
-        return false;
-    auto matches = number.globalMatch(line);
-    if (!matches.hasNext())
-        return false;
-    const QString first = matches.next().captured();
-    if (!matches.hasNext())
-        return false;
-    x = first.toFloat();
-    y = matches.next().captured().toFloat();
-    return true;
-}
-
-} // namespace
 
 preViewThread::preViewThread(QObject *parent)
     : QThread(parent), m_ownerWidget(qobject_cast<QWidget *>(parent)),
@@ -58,24 +35,15 @@ void preViewThread::run()
         emit openFailed(tr("Can't open file: \"temp.nc\"\n"));
         return;
     }
-    float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    bool first = true;
+    BurnExtents extents;
     QTextStream stream(&file);
     QString line;
-    while (!stopRequested && stream.readLineInto(&line)) {
-        float x = 0, y = 0;
-        if (!readPoint(line, x, y))
-            continue;
-        if (first) {
-            minX = maxX = x;
-            minY = maxY = y;
-            first = false;
-            continue;
-        }
-        minX = qMin(minX, x);
-        maxX = qMax(maxX, x);
-        minY = qMin(minY, y);
-        maxY = qMax(maxY, y);
+    while (!stopRequested && stream.readLineInto(&line))
+        extents.read(line);
+    const GcodeBounds &bounds = extents.bounds();
+    if (bounds.isEmpty()) {
+        emit calcVertexComplete(0, 0, 0, 0);
+        return;
     }
-    emit calcVertexComplete(minX, maxX, minY, maxY);
+    emit calcVertexComplete(float(bounds.minX()), float(bounds.maxX()), float(bounds.minY()), float(bounds.maxY()));
 }

@@ -160,7 +160,6 @@ bool simulation::gcodeWriteByMyGraphicsItem(const QList<QString> &lines)
         dialog->setStyleSheet(QStringLiteral("font: 11pt '%1' ; ").arg(QString::fromUtf8("微软雅黑")));
         dialog->show();
     }
-    setSceneExtents(SimulationJob::extents(lines));
     const auto keepGoing = [&dialog](int counted) {
         if (!dialog || !dialog->isVisible())
             return true;
@@ -168,7 +167,10 @@ bool simulation::gcodeWriteByMyGraphicsItem(const QList<QString> &lines)
         QCoreApplication::processEvents();
         return !dialog->wasCanceled();
     };
-    return SimulationJob::readPoints(lines, m_scene->pointsToFill(), keepGoing);
+    VERTEX extents;
+    const bool read = SimulationJob::readPoints(lines, m_scene->pointsToFill(), keepGoing, extents);
+    setSceneExtents(extents);
+    return read;
 }
 
 void simulation::setSceneExtents(const VERTEX &extents)

@@ -6,52 +6,30 @@ namespace SimulationJob {
 
 namespace {
 
-bool isNumberCharacter(QChar c)
+// A coordinate as the frame shows it: two decimals.
+double rounded(double value)
 {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
+    return QString::number(value, 'f', 2).toDouble();
 }
 
-// A coordinate as the frame shows it: two decimals. Text that is no number
-// reads as 0.
-double roundedCoordinate(QStringView number)
+VERTEX roundedExtents(const GcodeBounds &bounds)
 {
-    return QString::number(number.toString().toDouble(), 'f', 2).toDouble();
+    if (bounds.isEmpty())
+        return {};
+    return {rounded(bounds.maxX()), rounded(bounds.maxY()), rounded(bounds.minX()), rounded(bounds.minY())};
 }
 
 } // namespace
 
-QStringView wordNumber(QStringView line, QChar letter, Sign sign)
-{
-    const int size = int(line.size());
-    for (int at = 0; at < size; ++at) {
-        if (line[at] != letter)
-            continue;
-        const int begin = at + 1;
-        int end = begin;
-        if (sign == Sign::Allowed && end < size && line[end] == QLatin1Char('-'))
-            ++end;
-        const int digits = end;
-        while (end < size && isNumberCharacter(line[end]))
-            ++end;
-        if (end > digits)
-            return line.mid(begin, end - begin);
-    }
-    return {};
-}
-
 VERTEX extents(const QList<QString> &lines)
 {
-    VERTEX result;
-    bool first = true;
+    PreviewLineReader reader(PreviewLineReader::KnifeDepth::Ignored);
+    GcodeBounds bounds;
     for (const QString &line : lines) {
-        const QStringView x = wordNumber(line, QLatin1Char('X'));
-        const QStringView y = wordNumber(line, QLatin1Char('Y'));
-        if (x.isEmpty() && y.isEmpty())
-            continue;
-        Utils::getInstance()->updateExtents(result, first, x.isEmpty() ? 0 : roundedCoordinate(x),
-                                            y.isEmpty() ? 0 : roundedCoordinate(y));
+        reader.read(line);
+        bounds.addMove(reader.lastMove());
     }
-    return result;
+    return roundedExtents(bounds);
 }
 
 std::array<QPointF, 4> frameCorners(const VERTEX &extents)
@@ -61,21 +39,26 @@ std::array<QPointF, 4> frameCorners(const VERTEX &extents)
 }
 
 bool readPoints(const QList<QString> &lines, QVector<ncSegment> &points,
-                const std::function<bool(int counted)> &keepGoing)
+                const std::function<bool(int counted)> &keepGoing, VERTEX &extents)
 {
-    PreviewReadState state;
+    PreviewLineReader reader(PreviewLineReader::KnifeDepth::Ignored);
+    GcodeBounds bounds;
     int counted = 0;
     for (const QString &line : lines) {
-        const PreviewLine read = readSimulationLine(state, line);
+        const PreviewLine read = reader.read(line);
         if (!read.counted)
             continue;
-        if (read.hasSegment)
+        if (read.hasSegment) {
             points.append(read.segment);
+            bounds.addMove(reader.lastMove());
+        }
         if (++counted % kProgressInterval == 0 && keepGoing && !keepGoing(counted)) {
             points.clear();
+            extents = roundedExtents(bounds);
             return false;
         }
     }
+    extents = roundedExtents(bounds);
     return true;
 }
 

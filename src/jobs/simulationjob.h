@@ -18,26 +18,19 @@ namespace SimulationJob {
 // A long job reports its reading after this many counted lines.
 constexpr int kProgressInterval = 2000;
 
-enum class Sign { Allowed, Absent };
-
-// The number after the first `letter` of the line that is followed by an
-// optional "-" (when the sign is allowed) and a run of digits and ".", as
-// written (the "-" included); empty when the line has none.
-QStringView wordNumber(QStringView line, QChar letter, Sign sign = Sign::Allowed);
-
-// The lowest and highest X and Y over the lines that hold an X or a Y word in
-// upper case (comment lines too), each number rounded to two decimals and a
-// missing coordinate counted as 0. All 0 when no line holds one.
+// The lowest and highest X and Y that the job's moves reach (an arc by its
+// extreme points), each rounded to two decimals. All 0 for a job without moves.
 VERTEX extents(const QList<QString> &lines);
 
 // The job's frame: (minX, maxY), (maxX, maxY), (maxX, minY), (minX, minY).
 std::array<QPointF, 4> frameCorners(const VERTEX &extents);
 
-// Appends one point per drawn move. `keepGoing` is asked after every
+// Appends one point per move; `extents` receives the extents of the moves
+// read, as extents() gives them. `keepGoing` is asked after every
 // kProgressInterval counted (non-comment) lines with their count; when it
 // answers false the points are cleared and false returned.
 bool readPoints(const QList<QString> &lines, QVector<ncSegment> &points,
-                const std::function<bool(int counted)> &keepGoing);
+                const std::function<bool(int counted)> &keepGoing, VERTEX &extents);
 
 } // namespace SimulationJob
 

@@ -1,15 +1,19 @@
 #include "simulationoptimizer.h"
 
+#include "gcodereader.h"
 #include "simulationjob.h"
 
 #include <QPointF>
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <optional>
 #include <vector>
 
 namespace {
+
+// Arcs are written out as chords this close to them.
+constexpr double kArcTolerance = 0.01;
 
 struct TravelPoint
 {
@@ -18,26 +22,22 @@ struct TravelPoint
     unsigned int s = 0;   // laser power; 0 is a travel
 };
 
-// One point per line with an X or a Y word; coordinates and power carry over
-// from line to line, and a power word with a decimal point reads as 0.
-std::deque<TravelPoint> pointsOf(const QStringList &lines)
+// One point per move's end as the machine runs the job, an arc by the ends
+// of its chords; G0 and moves with the laser off are travels.
+std::vector<TravelPoint> pointsOf(const QStringList &lines)
 {
-    std::deque<TravelPoint> points;
-    TravelPoint last;
+    std::vector<TravelPoint> points;
+    GcodeReader reader;
     for (const QString &line : lines) {
-        if (line.isEmpty() || line.contains(QLatin1Char(';')))
+        const GcodeMove move = reader.read(line);
+        if (move.kind == GcodeMove::None)
             continue;
-        const QStringView x = SimulationJob::wordNumber(line, QLatin1Char('X'));
-        const QStringView y = SimulationJob::wordNumber(line, QLatin1Char('Y'));
-        const QStringView s = SimulationJob::wordNumber(line, QLatin1Char('S'), SimulationJob::Sign::Absent);
-        if (!x.isEmpty())
-            last.x = x.toString().toDouble();
-        if (!y.isEmpty())
-            last.y = y.toString().toDouble();
-        if (!s.isEmpty())
-            last.s = s.toString().toUInt();
-        if (!x.isEmpty() || !y.isEmpty())
-            points.push_back(last);
+        const unsigned int power = unsigned(reader.laserPower(move));
+        const auto add = [&](const QPointF &point) { points.push_back({point.x(), point.y(), power}); };
+        if (move.kind == GcodeMove::Arc)
+            forEachArcPoint(move.from, move.centre, move.to, move.clockwise, kArcTolerance, add);
+        else
+            add(move.to);
     }
     return points;
 }
@@ -47,43 +47,185 @@ double distance(const TravelPoint &a, const TravelPoint &b)
     return Utils::getInstance()->distance(QPointF(a.x, a.y), QPointF(b.x, b.y));
 }
 
+// The points not yet placed, in the order the rule reads them: the job's
+// order, starting at `front` and wrapping round (moving the points before a
+// chosen one behind the last keeps that circle as it is). The pending travels
+// also stand in a grid of square cells, so those near a point are found
+// without reading every one.
+class PendingPoints
+{
+public:
+    explicit PendingPoints(const std::vector<TravelPoint> &points)
+        : m_points(points), m_next(points.size()), m_previous(points.size()), m_left(points.size())
+    {
+        const size_t count = points.size();
+        for (size_t k = 0; k < count; ++k) {
+            m_next[k] = (k + 1) % count;
+            m_previous[k] = (k + count - 1) % count;
+        }
+        buildGrid();
+    }
+
+    bool isEmpty() const { return m_left == 0; }
+    size_t front() const { return m_front; }
+    const TravelPoint &at(size_t index) const { return m_points[index]; }
+
+    // Takes the point out; the one after it becomes the front.
+    void take(size_t index)
+    {
+        m_front = m_next[index];
+        m_next[m_previous[index]] = m_next[index];
+        m_previous[m_next[index]] = m_previous[index];
+        --m_left;
+        if (m_points[index].s != 0)
+            return;
+        std::vector<size_t> &cell = m_cells[cellOf(m_points[index])];
+        cell.erase(std::find(cell.begin(), cell.end(), index));
+    }
+
+    // The distance to the nearest pending travel; none when none is left.
+    std::optional<double> nearestTravel(const TravelPoint &from) const
+    {
+        std::optional<double> best;
+        const auto [column, row] = cellPosition(from);
+        const int reach = std::max(m_columns, m_rows) + 1;
+        for (int ring = 0; ring <= reach; ++ring) {
+            // Every cell beyond this ring lies farther than ring cells away.
+            if (best && *best <= (ring - 1) * m_cellSize)
+                break;
+            forEachInRing(column, row, ring, [&](size_t index) {
+                const double d = distance(m_points[index], from);
+                if (!best || d < *best)
+                    best = d;
+            });
+        }
+        return best;
+    }
+
+    // Every pending travel nearer to `from` than `limit`, in the rule's order.
+    std::vector<size_t> travelsWithin(const TravelPoint &from, double limit) const
+    {
+        std::vector<size_t> found;
+        const auto [column, row] = cellPosition(from);
+        const int rings = int(std::ceil(limit / m_cellSize)) + 1;
+        for (int ring = 0; ring <= rings; ++ring)
+            forEachInRing(column, row, ring, [&](size_t index) {
+                if (distance(m_points[index], from) < limit)
+                    found.push_back(index);
+            });
+        const size_t count = m_points.size();
+        std::sort(found.begin(), found.end(), [&](size_t a, size_t b) {
+            return (a + count - m_front) % count < (b + count - m_front) % count;
+        });
+        return found;
+    }
+
+private:
+    void buildGrid()
+    {
+        size_t travels = 0;
+        for (const TravelPoint &point : m_points) {
+            if (point.s != 0)
+                continue;
+            if (travels++ == 0) {
+                m_minX = m_maxX = point.x;
+                m_minY = m_maxY = point.y;
+            }
+            m_minX = std::min(m_minX, point.x);
+            m_maxX = std::max(m_maxX, point.x);
+            m_minY = std::min(m_minY, point.y);
+            m_maxY = std::max(m_maxY, point.y);
+        }
+        // About one travel a cell, and never more cells than a few per travel.
+        const double width = m_maxX - m_minX;
+        const double height = m_maxY - m_minY;
+        m_cellSize = std::max({std::sqrt(width * height / double(std::max<size_t>(travels, 1))),
+                               std::max(width, height) / 4096, 0.5});
+        m_columns = int(width / m_cellSize) + 1;
+        m_rows = int(height / m_cellSize) + 1;
+        m_cells.assign(size_t(m_columns) * size_t(m_rows), {});
+        for (size_t k = 0; k < m_points.size(); ++k)
+            if (m_points[k].s == 0)
+                m_cells[cellOf(m_points[k])].push_back(k);
+    }
+
+    std::pair<int, int> cellPosition(const TravelPoint &point) const
+    {
+        const int column = int(std::clamp((point.x - m_minX) / m_cellSize, -1.0, double(m_columns)));
+        const int row = int(std::clamp((point.y - m_minY) / m_cellSize, -1.0, double(m_rows)));
+        return {column, row};
+    }
+
+    size_t cellOf(const TravelPoint &point) const
+    {
+        const auto [column, row] = cellPosition(point);
+        return size_t(std::min(row, m_rows - 1)) * size_t(m_columns) + size_t(std::min(column, m_columns - 1));
+    }
+
+    // The travels of the cells `ring` cells away from (column, row).
+    template <typename Visit>
+    void forEachInRing(int column, int row, int ring, Visit visit) const
+    {
+        const auto visitCell = [&](int c, int r) {
+            if (c < 0 || r < 0 || c >= m_columns || r >= m_rows)
+                return;
+            for (size_t index : m_cells[size_t(r) * size_t(m_columns) + size_t(c)])
+                visit(index);
+        };
+        if (ring == 0) {
+            visitCell(column, row);
+            return;
+        }
+        for (int c = column - ring; c <= column + ring; ++c) {
+            visitCell(c, row - ring);
+            visitCell(c, row + ring);
+        }
+        for (int r = row - ring + 1; r <= row + ring - 1; ++r) {
+            visitCell(column - ring, r);
+            visitCell(column + ring, r);
+        }
+    }
+
+    const std::vector<TravelPoint> &m_points;
+    std::vector<size_t> m_next;
+    std::vector<size_t> m_previous;
+    size_t m_front = 0;
+    size_t m_left = 0;
+    std::vector<std::vector<size_t>> m_cells;
+    double m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
+    double m_cellSize = 1;
+    int m_columns = 1;
+    int m_rows = 1;
+};
+
 // Of the near candidates, the one closest to `along` on one axis; the
 // earliest on ties.
-size_t closestOnAxis(const std::deque<TravelPoint> &pending, const std::vector<size_t> &near, double along,
+size_t closestOnAxis(const PendingPoints &pending, const std::vector<size_t> &near, double along,
                      double TravelPoint::*axis)
 {
     size_t best = near.front();
     for (size_t index : near)
-        if (std::fabs(along - pending[index].*axis) < std::fabs(along - pending[best].*axis))
+        if (std::fabs(along - pending.at(index).*axis) < std::fabs(along - pending.at(best).*axis))
             best = index;
     return best;
 }
 
-// The index in `pending` of the next travel target from `last`. The running
-// best distance is kept truncated to whole millimetres, so a later candidate
-// wins only when it is nearer than that whole number. Near candidates (under
-// 2 mm) win over it once the path has a direction, and then the one that
-// continues along the axis of the last move.
-size_t nextTravelTarget(const std::deque<TravelPoint> &pending, const std::vector<TravelPoint> &path)
+// The next travel target from the end of the path, the front being a travel.
+// Read in order, a candidate wins over the best so far only when it is nearer
+// than that best's distance cut to whole millimetres. The last to win is
+// therefore the first, in order, nearer than the nearest distance cut to
+// whole millimetres plus one: every earlier winner lay at least that far.
+// Near candidates (under 2 mm) win over it once the path has a direction,
+// and then the one that continues along the axis of the last move.
+size_t nextTravelTarget(const PendingPoints &pending, const std::vector<TravelPoint> &path)
 {
     const TravelPoint &last = path.back();
-    bool found = false;
-    size_t best = 0;
-    double bestDistance = 0;
-    std::vector<size_t> near;
-    for (size_t index = 0; index < pending.size(); ++index) {
-        if (pending[index].s != 0)
-            continue;
-        const double d = distance(pending[index], last);
-        if (!found || bestDistance > d) {
-            best = index;
-            bestDistance = std::trunc(d);
-            found = true;
-        }
-        if (d < 2.0)
-            near.push_back(index);
-    }
-    if (near.empty() || path.size() <= 2)
+    const double nearest = pending.nearestTravel(last).value_or(0);
+    size_t best = pending.travelsWithin(last, std::trunc(nearest) + 1).front();
+    if (path.size() <= 2)
+        return best;
+    const std::vector<size_t> near = pending.travelsWithin(last, 2.0);
+    if (near.empty())
         return best;
     best = near.front();
     const TravelPoint &beforeLast = path[path.size() - 2];
@@ -115,21 +257,21 @@ QString cornerComment(double x, double y, int power)
 
 QStringList optimizeTravelOrder(const QStringList &lines)
 {
-    std::deque<TravelPoint> pending = pointsOf(lines);
-    if (pending.empty())
+    const std::vector<TravelPoint> points = pointsOf(lines);
+    if (points.empty())
         return {};
     std::vector<TravelPoint> path;
-    path.reserve(pending.size());
-    path.push_back(pending.front());
-    pending.pop_front();
-    while (!pending.empty()) {
-        const TravelPoint &candidate = pending.front();
-        if (candidate.s == 0 && distance(candidate, path.back()) > 0) {
-            const size_t best = nextTravelTarget(pending, path);
-            std::rotate(pending.begin(), pending.begin() + std::ptrdiff_t(best), pending.end());
-        }
-        path.push_back(pending.front());
-        pending.pop_front();
+    path.reserve(points.size());
+    PendingPoints pending(points);
+    path.push_back(points.front());
+    pending.take(0);
+    while (!pending.isEmpty()) {
+        size_t next = pending.front();
+        const TravelPoint &candidate = pending.at(next);
+        if (candidate.s == 0 && distance(candidate, path.back()) > 0)
+            next = nextTravelTarget(pending, path);
+        path.push_back(pending.at(next));
+        pending.take(next);
     }
     QStringList result;
     result.reserve(int(path.size()));

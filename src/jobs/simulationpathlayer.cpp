@@ -1,6 +1,9 @@
 #include "simulationpathlayer.h"
 
+#include "previewlinereader.h"
+
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +55,19 @@ void SimulationPathLayer::paint(QPainter *painter, const QVector<ncSegment> &poi
     painter->restore();
 }
 
+// Sampled to half a device pixel at the view's zoom.
+void SimulationPathLayer::drawArc(QPainter &painter, const ncSegment &arc, bool burns)
+{
+    const double pixelsPerMm = std::sqrt(std::fabs(m_transform.determinant()));
+    QPolygonF polyline;
+    polyline << m_previous;
+    forEachArcScenePoint(m_previous, arc, pixelsPerMm > 0 ? 0.5 / pixelsPerMm : 0.05,
+                         [&polyline](const QPointF &point) { polyline << point; });
+    m_previous = polyline.last();
+    if (burns)
+        painter.drawPolyline(polyline);
+}
+
 void SimulationPathLayer::draw(const QVector<ncSegment> &points, int from, int to)
 {
     if (from >= to)
@@ -71,6 +87,11 @@ void SimulationPathLayer::draw(const QVector<ncSegment> &points, int from, int t
             painter.setPen(pen);
             painter.drawEllipse(QPointF(point.x - radius, -point.y), radius, radius);
             m_previous = QPointF(point.x, -point.y);
+            continue;
+        }
+        if (point.isArc()) {
+            painter.setPen(pen);
+            drawArc(painter, point, burns);
             continue;
         }
         if (burns) {

@@ -31,6 +31,7 @@ private:
     bool fits(const QTransform &transform, const QSize &size, double penWidth, int count) const;
     void start(const QTransform &transform, const QSize &size, double penWidth);
     void draw(const QVector<ncSegment> &points, int from, int to);
+    void drawArc(QPainter &painter, const ncSegment &arc, bool burns);
 
     QImage m_image;
     QTransform m_transform;

@@ -48,10 +48,8 @@ public:
     // origin corner; scene y grows downward. Null for no known origin.
     QRectF originRect(ECoordinateSystem origin, const QSizeF &canvas) const;
 
-    // Extents of the drawing moves of G-code text: "G1" lines give their
-    // point, "G2" lines a full circle started at its rightmost point. Only
-    // lines holding "X", "Y" and "S" count; all 0 when none does. Reading
-    // stops once the largest Y is exactly 1000.
+    // Extents of the moves of G-code text that burn or cut, as the machine
+    // runs them (arcs by their extreme points); all 0 when none does.
     VERTEX getGcodeExtents(QTextStream &stream) const;
 
     // Pictures of the layout editor and the camera. Every operation leaves
@@ -76,14 +74,17 @@ public:
     QString potraceBmpPath() const;
     QString potraceSvgPath() const;
 
-    // Job placement. relocateGcode takes spaces out of every line, upper-cases
-    // it, moves its X and Y words so the job lands at (x, y) of the bed (X by
-    // x + 10, the top of the job 5 mm below -y), sets every non-zero Z to
-    // `depth`, appends a final knife lift and puts a commented outline of the
-    // job in front (no outline when the job has no X or no Y words).
+    // Job placement. relocateGcode takes spaces out of every line and
+    // upper-cases it (its comments stay as written), moves the X and Y words
+    // of its absolute moves so the job lands at (x, y) of the bed (X by
+    // x + 10, the top of the job 5 mm below -y), sets every non-zero Z of them
+    // to `depth`, appends a final knife lift and puts a commented outline of
+    // the job in front (no outline when the job has no X or no Y moves).
+    // Relative moves stay relative; numbers keep the job's units.
     void relocateGcode(QList<QString> &lines, double x, double y, double depth) const;
-    // Moves X and Y words by (to - from) and every non-zero Z word by
-    // (from - to); case, spaces and the number of lines stay as they were.
+    // Moves the X and Y words of absolute moves by (to - from) and every
+    // non-zero Z word of them by (from - to); case, spaces, comments and the
+    // number of lines stay as they were.
     void shiftGcode(QList<QString> &lines, double fromX, double fromY, double fromZ, double toX, double toY,
                     double toZ) const;
 

@@ -405,7 +405,7 @@ void tst_JobFilesWindow::scannerIsWiredNotStarted()
     preViewThread *scanner = m_window->m_previewThread;
     QVERIFY(!scanner->isRunning());
     QVERIFY(QDir().mkpath(AppDirs::workingDir()));
-    QVERIFY(write(AppDirs::tempJobPath(), "G1 X10 Y20 S100\nG1 X30.5 Y-15 S100\n"));
+    QVERIFY(write(AppDirs::tempJobPath(), "G0 X10 Y20\nM3 S100\nG1 X30.5 Y-15\n"));
     scanner->start();
     QTRY_COMPARE(m_window->m_scanMaxX, 30.5f);
     QCOMPARE(m_window->m_scanMinX, 10.0f);

@@ -5,12 +5,15 @@
 #include "ncgraphicsitem.h"
 #include "previewlinereader.h"
 #include "settingskeys.h"
+#include "simulationjob.h"
+#include "utils.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
@@ -29,13 +32,52 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The preview of a run of lines: the state after them and what the last gave.
-PreviewLine readLines(const QStringList &lines, PreviewReadState &state)
+// The preview of a run of lines: what the last gave.
+PreviewLine readLines(const QStringList &lines, PreviewLineReader &reader)
 {
     PreviewLine last;
     for (const QString &line : lines)
-        last = readPreviewLine(state, line);
+        last = reader.read(line);
     return last;
+}
+
+// A segment as the tables write it: kind, end point, power; arcs with I, J.
+QString described(const ncSegment &segment)
+{
+    QString text = QStringLiteral("%1:%2,%3:%4").arg(segment.kind).arg(double(segment.x)).arg(double(segment.y)).arg(segment.S);
+    if (segment.kind != ncSegment::StraightMove)
+        text += QStringLiteral(":%1,%2").arg(double(segment.i)).arg(double(segment.j));
+    return text;
+}
+
+QStringList segmentsOf(const QStringList &lines, PreviewLineReader::KnifeDepth knife)
+{
+    PreviewLineReader reader(knife);
+    QStringList segments;
+    for (const QString &line : lines) {
+        const PreviewLine read = reader.read(line);
+        if (read.hasSegment)
+            segments << described(read.segment);
+    }
+    return segments;
+}
+
+// The lines' segments rounded to thousandths of a millimetre, so that values
+// computed through arcs compare.
+QStringList roundedSegments(const QStringList &lines)
+{
+    QStringList segments;
+    for (const QString &text : segmentsOf(lines, PreviewLineReader::KnifeDepth::Read)) {
+        QStringList fields = text.split(QLatin1Char(':'));
+        for (QString &field : fields) {
+            QStringList numbers = field.split(QLatin1Char(','));
+            for (QString &number : numbers)
+                number = QString::number(std::round(number.toDouble() * 1000) / 1000 + 0.0);
+            field = numbers.join(QLatin1Char(','));
+        }
+        segments << fields.join(QLatin1Char(':'));
+    }
+    return segments;
 }
 
 // What a view shows of an item that draws nothing.
@@ -99,9 +141,15 @@ class tst_Jobs : public QObject
 private slots:
     void initTestCase();
 
+    void gcodeWords_data();
+    void gcodeWords();
     void previewReader_data();
     void previewReader();
     void commentLinesChangeNothing();
+    void foreignJobs_data();
+    void foreignJobs();
+    void ownWritersDrawAsBefore_data();
+    void ownWritersDrawAsBefore();
     void circleThenMoveWithoutY();
     void powerWordsAreBounded();
 
@@ -124,6 +172,7 @@ private slots:
     void picturePowerShades();
     void pictureUnpoweredDashes();
     void pictureCircle();
+    void pictureArc();
     void emptyJobDrawsNothing();
     void sceneChangeRedraws();
     void largeBedIsCapped();
@@ -136,54 +185,70 @@ void tst_Jobs::initTestCase()
     QLoggingCategory::setFilterRules(QStringLiteral("fenlow.debug=true"));
 }
 
+void tst_Jobs::gcodeWords_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("words");   // letter and value of each word; "refused" for a refused line
+
+    QTest::newRow("plain") << "G1 X10 Y-2.5 S300" << "G1 X10 Y-2.5 S300";
+    QTest::newRow("glued, lower case, tabs") << "g1x10\ty2s3" << "G1 X10 Y2 S3";
+    QTest::newRow("number forms") << "X.5 Y-0. Z+1 I-.25" << "X0.5 Y0 Z1 I-0.25";
+    QTest::newRow("blank between letter and number") << "X 12 Y\t3" << "X12 Y3";
+    QTest::newRow("comments") << "G1 (move X9) X1 ; Y7" << "G1 X1";
+    QTest::newRow("line number and CR") << "N120 G0 X1\r" << "N120 G0 X1";
+    QTest::newRow("comment only") << "(start) ; end" << "";
+    QTest::newRow("program delimiter") << "%" << "";
+    QTest::newRow("letter without number") << "G1 X Y5" << "refused";
+    QTest::newRow("two points") << "G1 X1.2.3" << "refused";
+    QTest::newRow("stray character") << "G1 X1 #" << "refused";
+    QTest::newRow("coordinate beyond any bed") << "G1 X" + QString(50, '9') << "refused";
+}
+
+void tst_Jobs::gcodeWords()
+{
+    QFETCH(QString, line);
+    const GcodeWords words = ::gcodeWords(line);
+    QStringList found;
+    for (const GcodeWord &word : words.words) {
+        found << QLatin1Char(word.letter) + QString::number(word.value);
+        // The span is the number as written.
+        QCOMPARE(line.midRef(word.numberBegin, word.numberEnd - word.numberBegin).trimmed().toString().remove('+').toDouble(), word.value);
+    }
+    QTEST(words.valid ? found.join(' ') : QStringLiteral("refused"), "words");
+}
+
 void tst_Jobs::previewReader_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("drawn");
     QTest::addColumn<QPointF>("point");
     QTest::addColumn<int>("power");
-    QTest::addColumn<int>("current");      // powers after the lines
-    QTest::addColumn<int>("remembered");
 
-    QTest::newRow("words together") << QStringList{"G1X10Y20S500"} << true << QPointF(10, -20) << 500 << 500 << 500;
-    QTest::newRow("F ends the line") << QStringList{"G1 X10 Y20 S500 F1000"} << true << QPointF(10, -20) << 500
-                                     << 500 << 500;
-    QTest::newRow("F before S: last point")
-        << QStringList{"G0 X3 Y4", "G1 X10 Y20 F1000 S500"} << true << QPointF(3, -4) << 500 << 500 << 500;
-    QTest::newRow("S before X: no power")
-        << QStringList{"M3 S300", "G1 S500 X10 Y10"} << true << QPointF(10, -10) << 0 << 0 << 0;
-    QTest::newRow("X alone keeps Y") << QStringList{"G1 X10 Y20 S100", "G1 X5"} << true << QPointF(5, -20) << 100
-                                     << 100 << 100;
-    QTest::newRow("X.5 is no X") << QStringList{"G1 X10 Y20", "G1 X.5 Y2"} << true << QPointF(10, -2) << 0 << 0
-                                 << 0;
-    QTest::newRow("fraction in S") << QStringList{"G0 X3 Y4 S300", "G1 X10 Y20 S500.5"} << true << QPointF(3, -4)
-                                   << 0 << 0 << 0;
-    QTest::newRow("fraction in F") << QStringList{"G0 X3 Y4 S300", "G1 X10 Y20 S500 F1000.0"} << true
-                                   << QPointF(3, -4) << 0 << 0 << 0;
-    QTest::newRow("fraction in F, no S") << QStringList{"G0 X3 Y4 S300", "G1 X10 Y20 F1000.0"} << true
-                                         << QPointF(3, -4) << 300 << 300 << 300;
-    QTest::newRow("power line") << QStringList{"M3 S500"} << false << QPointF() << 0 << 500 << 500;
-    QTest::newRow("S before M3") << QStringList{"M3 S700", "S500 M3"} << false << QPointF() << 0 << 0 << 0;
-    QTest::newRow("M3 restores") << QStringList{"M3 S600", "M5", "M3", "G1 X1 Y1"} << true << QPointF(1, -1) << 600
-                                 << 600 << 600;
-    QTest::newRow("M30 counts as M3") << QStringList{"M3 S400", "M5", "M30"} << false << QPointF() << 0 << 400
-                                      << 400;
-    QTest::newRow("M5 S0") << QStringList{"M3 S600", "M5 S0", "M3", "G1 X5 Y5"} << true << QPointF(5, -5) << 0 << 0
-                           << 0;
-    QTest::newRow("knife down") << QStringList{"G0 Z-3.5", "G1 X1 Y1"} << true << QPointF(1, -1) << 1000 << 1000
-                                << 1000;
-    QTest::newRow("knife 0.8") << QStringList{"G0 Z-3.5", "G0 Z0.8"} << false << QPointF() << 0 << 0 << 0;
-    QTest::newRow("knife 0") << QStringList{"G0 Z-3.5", "G0 Z0"} << false << QPointF() << 0 << 0 << 0;
-    QTest::newRow("knife with space") << QStringList{"G0 Z -1"} << false << QPointF() << 0 << 1000 << 1000;
-    QTest::newRow("G2 without S") << QStringList{"G0 X3 Y4", "G2 X30 Y10 I-5 J0"} << true << QPointF(3, -4) << 0
-                                  << 0 << 0;
-    QTest::newRow("lower case") << QStringList{"g1 x10 y20 s300"} << true << QPointF(10, -20) << 300 << 300 << 300;
-    QTest::newRow("surrounding space") << QStringList{"\t G1 X1 Y2 S3 \r"} << true << QPointF(1, -2) << 3 << 3 << 3;
-    QTest::newRow("tool word") << QStringList{"G0 X3 Y4", "T1 M6 X9"} << true << QPointF(3, -4) << 0 << 0 << 0;
-    QTest::newRow("X beyond a float") << QStringList{"G1 X" + QString(50, '9') + " Y2"} << true << QPointF(0, -2)
-                                      << 0 << 0 << 0;
-    QTest::newRow("X of two points") << QStringList{"G0 X3 Y4", "G1 X1.2.3 Y2"} << true << QPointF(0, -2) << 0 << 0
-                                     << 0;
+    QTest::newRow("words together") << QStringList{"G1X10Y20S500"} << true << QPointF(10, -20) << 500;
+    QTest::newRow("any word order") << QStringList{"G1 X10 F1000 S500 Y20"} << true << QPointF(10, -20) << 500;
+    QTest::newRow("S before X") << QStringList{"M3 S300", "G1 S500 X10 Y10"} << true << QPointF(10, -10) << 500;
+    QTest::newRow("X alone keeps Y") << QStringList{"G1 X10 Y20 S100", "G1 X5"} << true << QPointF(5, -20) << 100;
+    QTest::newRow("X.5") << QStringList{"G1 X10 Y20", "G1 X.5 Y2"} << true << QPointF(0.5, -2) << 0;
+    QTest::newRow("fraction in S") << QStringList{"G1 X10 Y20 S500.5"} << true << QPointF(10, -20) << 500;
+    QTest::newRow("G0 never burns") << QStringList{"M3 S600", "G0 X3 Y4"} << true << QPointF(3, -4) << 0;
+    QTest::newRow("moves modal") << QStringList{"M3 S600", "G1 X3 Y4", "X5"} << true << QPointF(5, -4) << 600;
+    QTest::newRow("power line") << QStringList{"M3 S500"} << false << QPointF() << 0;
+    QTest::newRow("M3 restores") << QStringList{"M3 S600", "M5", "M3", "G1 X1 Y1"} << true << QPointF(1, -1) << 600;
+    QTest::newRow("M5 off") << QStringList{"M3 S600", "M5", "G1 X1 Y1"} << true << QPointF(1, -1) << 0;
+    QTest::newRow("M5 on the move's line") << QStringList{"M3 S600", "G1 X1 Y1 M5"} << true << QPointF(1, -1) << 0;
+    QTest::newRow("M30 is no M3") << QStringList{"M3 S400", "M5", "M30", "G1 X1 Y1"} << true << QPointF(1, -1) << 0;
+    QTest::newRow("M5 S0") << QStringList{"M3 S600", "M5 S0", "M3", "G1 X5 Y5"} << true << QPointF(5, -5) << 0;
+    QTest::newRow("knife down") << QStringList{"G0 Z-3.5", "G1 X1 Y1"} << true << QPointF(1, -1) << 1000;
+    QTest::newRow("knife 0.8") << QStringList{"G0 Z-3.5", "G0 Z-0.8", "G1 X1 Y1"} << true << QPointF(1, -1) << 0;
+    QTest::newRow("knife lifted") << QStringList{"G0 Z-3.5", "G0 Z5", "G0 X1 Y1"} << true << QPointF(1, -1) << 0;
+    QTest::newRow("knife with space") << QStringList{"G0 Z -1", "G1 X2"} << true << QPointF(2, 0) << 1000;
+    QTest::newRow("lower case") << QStringList{"g1 x10 y20 s300"} << true << QPointF(10, -20) << 300;
+    QTest::newRow("surrounding space") << QStringList{"\t G1 X1 Y2 S3 \r"} << true << QPointF(1, -2) << 3;
+    QTest::newRow("trailing comment") << QStringList{"G1 X1 Y2 S3 ; cut"} << true << QPointF(1, -2) << 3;
+    QTest::newRow("tool word") << QStringList{"G0 X3 Y4", "T1 M6 X9"} << true << QPointF(9, -4) << 0;
+    QTest::newRow("refused line") << QStringList{"G0 X3 Y4", "G1 X1.2.3 Y2"} << false << QPointF() << 0;
+    QTest::newRow("G92 sets the origin") << QStringList{"G0 X10 Y10", "G92 X0 Y0", "G0 X1 Y1"} << true
+                                         << QPointF(11, -11) << 0;
 }
 
 void tst_Jobs::previewReader()
@@ -192,8 +257,8 @@ void tst_Jobs::previewReader()
     QFETCH(bool, drawn);
     QFETCH(QPointF, point);
     QFETCH(int, power);
-    PreviewReadState state;
-    const PreviewLine last = readLines(lines, state);
+    PreviewLineReader reader;
+    const PreviewLine last = readLines(lines, reader);
     QVERIFY(last.counted);
     QCOMPARE(last.hasSegment, drawn);
     if (drawn) {
@@ -201,32 +266,155 @@ void tst_Jobs::previewReader()
         QCOMPARE(QPointF(last.segment.x, last.segment.y), point);
         QCOMPARE(last.segment.S, power);
     }
-    QTEST(state.currentPower, "current");
-    QTEST(state.rememberedPower, "remembered");
 }
 
 void tst_Jobs::commentLinesChangeNothing()
 {
-    for (const char *line : {";G1 X10 Y10 S500", "G1 X10 Y10 S500 ;cut", "  ; M3 S900"}) {
-        PreviewReadState state;
-        readPreviewLine(state, QStringLiteral("G0 X3 Y4 S200"));
-        const PreviewLine read = readPreviewLine(state, QLatin1String(line));
+    for (const char *line : {";G1 X10 Y10 S500", "(G1 X10 Y10 S500)", "  ; M3 S900"}) {
+        PreviewLineReader reader;
+        reader.read(QStringLiteral("M3 S200"));
+        reader.read(QStringLiteral("G1 X3 Y4"));
+        const PreviewLine read = reader.read(QString::fromLatin1(line));
         QVERIFY2(!read.counted && !read.hasSegment, line);
-        QCOMPARE(QPointF(state.lastX, state.lastY), QPointF(3, -4));
-        QCOMPARE(state.currentPower, 200);
+        QCOMPARE(reader.machine().position(), QPointF(3, 4));
+        QCOMPARE(reader.machine().spindle(), 200.0);
     }
+}
+
+// Foreign jobs draw as the machine moves them: each row gives the segments
+// (kind:x,y:power[:i,j], scene y) and the extents of every move and of the
+// burning ones.
+void tst_Jobs::foreignJobs_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("segments");
+    QTest::addColumn<QRectF>("extents");      // of every move, machine Y up
+    QTest::addColumn<QRectF>("burnExtents");
+
+    QTest::newRow("G2 quarter, I/J")
+        << QStringList{"G0 X10 Y0", "M3 S500", "G2 X0 Y-10 I-10 J0"}
+        << QStringList{"1:10,0:0", "3:0,10:500:-10,0"} << QRectF(0, -10, 10, 10) << QRectF(0, -10, 10, 10);
+    QTest::newRow("G3 quarter, I/J")
+        << QStringList{"G0 X10 Y0", "M3 S500", "G3 X0 Y10 I-10 J0"}
+        << QStringList{"1:10,0:0", "4:0,-10:500:-10,0"} << QRectF(0, 0, 10, 10) << QRectF(0, 0, 10, 10);
+    QTest::newRow("G2 half, R")
+        << QStringList{"G0 X0 Y0", "M3 S500", "G2 X20 Y0 R10"}
+        << QStringList{"1:0,0:0", "3:20,0:500:10,0"} << QRectF(0, 0, 20, 10) << QRectF(0, 0, 20, 10);
+    QTest::newRow("G3 quarter, R, and the long way round with -R")
+        << QStringList{"G0 X10 Y0", "M3 S500", "G3 X0 Y10 R10", "G0 X10 Y0", "G3 X0 Y10 R-10"}
+        << QStringList{"1:10,0:0", "4:0,-10:500:-10,0", "1:10,0:0", "4:0,-10:500:0,10"}
+        << QRectF(0, 0, 20, 20) << QRectF(0, 0, 20, 20);
+    QTest::newRow("full circle from the left")
+        << QStringList{"G0 X-5 Y0", "M3 S500", "G2 X-5 Y0 I5 J0"}
+        << QStringList{"1:-5,0:0", "3:-5,0:500:5,0"} << QRectF(-5, -5, 10, 10) << QRectF(-5, -5, 10, 10);
+    QTest::newRow("G91 square")
+        << QStringList{"G90 G0 X10 Y10", "M3 S100", "G91", "G1 X5", "Y5", "X-5", "Y-5"}
+        << QStringList{"1:10,-10:0", "1:15,-10:100", "1:15,-15:100", "1:10,-15:100", "1:10,-10:100"}
+        << QRectF(10, 10, 5, 5) << QRectF(10, 10, 5, 5);
+    QTest::newRow("G20 inch square")
+        << QStringList{"G20", "G0 X0 Y0", "M4 S200", "G1 X1", "Y1", "X0", "Y0"}
+        << QStringList{"1:0,0:0", "1:25.4,0:200", "1:25.4,-25.4:200", "1:0,-25.4:200", "1:0,0:200"}
+        << QRectF(0, 0, 25.4, 25.4) << QRectF(0, 0, 25.4, 25.4);
+    QTest::newRow("comments, N words, lower case, tabs")
+        << QStringList{"(job) N10 g0 x1 y1", "n20\tM3 s300 ; on", "N30 g1 X2 (half) y1", "N40 g1x2y2;end"}
+        << QStringList{"1:1,-1:0", "1:2,-1:300", "1:2,-2:300"} << QRectF(1, 1, 1, 1) << QRectF(1, 1, 1, 1);
+    QTest::newRow("G0 with the laser on, M5 travels")
+        << QStringList{"M3 S800", "G0 X5 Y0", "G1 X10 Y0", "M5", "G1 X10 Y5", "M3", "G1 X0 Y5"}
+        << QStringList{"1:5,0:0", "1:10,0:800", "1:10,-5:0", "1:0,-5:800"} << QRectF(0, 0, 10, 5)
+        << QRectF(0, 0, 10, 5);
+}
+
+void tst_Jobs::foreignJobs()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QRectF, extents);
+    QFETCH(QRectF, burnExtents);
+    QTEST(roundedSegments(lines), "segments");
+
+    // The simulation reads the same segments and frames the same extents.
+    QVector<ncSegment> points;
+    VERTEX framed;
+    QVERIFY(SimulationJob::readPoints(lines, points, {}, framed));
+    QFETCH(QStringList, segments);
+    QCOMPARE(points.size(), segments.size());
+    QCOMPARE(QRectF(QPointF(framed.minX, framed.minY), QPointF(framed.maxX, framed.maxY)), extents);
+
+    // The extents of the burning moves, for the DXF frame and the scanner.
+    QString text = lines.join('\n');
+    QTextStream stream(&text);
+    const VERTEX burnt = Utils::getInstance()->getGcodeExtents(stream);
+    QCOMPARE(QRectF(QPointF(burnt.minX, burnt.minY), QPointF(burnt.maxX, burnt.maxY)), burnExtents);
+
+    // Placement moves every segment by the offset, arcs and relative moves
+    // with it, and leaves the comments as they were.
+    QList<QString> shifted = lines;
+    Utils::getInstance()->shiftGcode(shifted, 0, 0, 0, 3, -2, 0);
+    QStringList expected;
+    for (const QString &segment : roundedSegments(lines)) {
+        QStringList fields = segment.split(':');
+        const QStringList point = fields[1].split(',');
+        fields[1] = QString::number(point[0].toDouble() + 3) + ',' + QString::number(point[1].toDouble() + 2);
+        expected << fields.join(':');
+    }
+    QCOMPARE(roundedSegments(shifted), expected);
+    for (int k = 0; k < lines.size(); ++k) {
+        const int comment = lines[k].indexOf(QRegularExpression("[(;]"));
+        if (comment >= 0 && !lines[k].contains(')'))
+            QVERIFY(shifted[k].endsWith(lines[k].mid(comment)));
+    }
+}
+
+// The program's own writers' lines draw the segments they always drew.
+void tst_Jobs::ownWritersDrawAsBefore_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("segments");
+
+    QTest::newRow("layout rows") << QStringList{";engrave_start", "G90", "M4S0", ";", "G1X1.00Y2.00S0", "G1X3.00S200",
+                                                "G1X4.50S0", "M5", "M3 S0", ";", "M2", ";engrave_end"}
+                                 << QStringList{"1:1,-2:0", "1:3,-2:200", "1:4.5,-2:0"};
+    QTest::newRow("layout circle") << QStringList{"M3 S0", ";paintCounts|1", "F6000", ";paintCount|1",
+                                                  "G1 X15.00 Y-5.00 S0", "F1000",
+                                                  "G2 X15.00 Y-5.00 I-5.00 J0.00 S300"}
+                                   << QStringList{"1:15,5:0", "2:15,-5:300:-5,0"};
+    QTest::newRow("DXF job") << QStringList{";engrave_start", "G90", "M4 S0", "F3000", ";G1 X50 Y20 S0", ";M5",
+                                            "F1500 S0", "G1 X0.00 Y0.00 S0 F6000", "G1 X50.00 Y20.00 S700 F1500",
+                                            "G1 X60.00 Y0.00 S0 F6000", "G2 X60.00 Y0.00 I-5.00 J0 S700 F1500",
+                                            "G0 X1.00 Y1.00 S0", "G1 X2.00 Y2.00 S700 F1500", "M5", "M5"}
+                             << QStringList{"1:0,0:0", "1:50,-20:700", "1:60,0:0", "2:60,0:700:-5,0", "1:1,-1:0",
+                                            "1:2,-2:700"};
+    QTest::newRow("SVG converter") << QStringList{"G21 ; set units to millimeters", "G92 X0 Y0 ;",
+                                                  "G90 ; use absolute coordinates", "M3 S0 F3000", ";",
+                                                  ";G1 X-1 Y1 S0", ";M5", "G1 F1000", "G0 X-1 Y1 S0",
+                                                  "G1 X1 Y1 S500", "G1 X1 Y-1 S500", "M5"}
+                                   << QStringList{"1:-1,-1:0", "1:1,-1:500", "1:1,1:500"};
+    QTest::newRow("editor converter") << QStringList{"M3S0", "M3S0", "G1X1.000Y2.000F3000", "S500", "G1X3.000Y2.000",
+                                                     "M5"}
+                                      << QStringList{"1:1,-2:0", "1:3,-2:500"};
+    QTest::newRow("knife") << QStringList{"G90", "G1Z0", "G1X5.000Y5.000F3000", "G1Z-3.5", "G1X10.000Y5.000",
+                                          "G1Z0"}
+                           << QStringList{"1:5,-5:0", "1:10,-5:1000"};
+    QTest::newRow("optimised job") << QStringList{"G1X0Y0S0", "G1X1Y0S20", "G1X5Y5S0"}
+                                   << QStringList{"1:0,0:0", "1:1,0:20", "1:5,-5:0"};
+}
+
+void tst_Jobs::ownWritersDrawAsBefore()
+{
+    QFETCH(QStringList, lines);
+    QTEST(segmentsOf(lines, PreviewLineReader::KnifeDepth::Read), "segments");
 }
 
 void tst_Jobs::circleThenMoveWithoutY()
 {
-    PreviewReadState state;
-    const PreviewLine circle = readPreviewLine(state, QStringLiteral("G2 X30 Y10 I-5 J0 S1000"));
+    PreviewLineReader reader;
+    reader.read(QStringLiteral("G0 X30 Y10"));
+    const PreviewLine circle = reader.read(QStringLiteral("G2 X30 Y10 I-5 J0 S1000"));
     QVERIFY(circle.hasSegment);
     QCOMPARE(circle.segment.kind, int(ncSegment::FullCircle));
     QCOMPARE(QPointF(circle.segment.x, circle.segment.y), QPointF(30, 10));   // Y as written
     QCOMPARE(circle.segment.i, -5.0f);
     QCOMPARE(circle.segment.S, 1000);
-    const PreviewLine next = readPreviewLine(state, QStringLiteral("G1 X40"));
+    const PreviewLine next = reader.read(QStringLiteral("G1 X40"));
     QCOMPARE(QPointF(next.segment.x, next.segment.y), QPointF(40, -10));
     QCOMPARE(next.segment.S, 1000);
 }
@@ -234,8 +422,8 @@ void tst_Jobs::circleThenMoveWithoutY()
 // A power too large for an int saturates; the picture clamps its alpha.
 void tst_Jobs::powerWordsAreBounded()
 {
-    PreviewReadState state;
-    const PreviewLine read = readPreviewLine(state, QStringLiteral("G1 X1 Y1 S99999999999"));
+    PreviewLineReader reader;
+    const PreviewLine read = reader.read(QStringLiteral("G1 X1 Y1 S99999999999"));
     QCOMPARE(read.segment.S, std::numeric_limits<int>::max());
 
     PaintedItem painted(QRectF(0, -20, 20, 20));
@@ -574,6 +762,21 @@ void tst_Jobs::pictureCircle()
     QVERIFY(grey(picture, 200, h - 100) < 100);
     QVERIFY(grey(picture, 250, h - 150) < 100);
     QCOMPARE(grey(picture, 250, h - 100), 255);
+}
+
+// An arc is drawn round, through its middle, not as its chord.
+void tst_Jobs::pictureArc()
+{
+    PaintedItem painted(QRectF(0, -100, 100, 100));
+    painted.item->setOriginType(1);
+    painted.add(50, 0, 0);
+    painted.item->appendSegment({0, -50, -50, 0, 1000, ncSegment::CounterClockwiseArc});
+    painted.paint();
+    const QImage picture = painted.picture();
+    const int h = picture.height();
+    QVERIFY(grey(picture, 354, h - 354) < 100);   // 45 degrees on the arc
+    QCOMPARE(grey(picture, 250, h - 250), 255);    // the chord's middle stays white
+    QCOMPARE(grey(picture, 354, h - 1), 255);
 }
 
 void tst_Jobs::emptyJobDrawsNothing()

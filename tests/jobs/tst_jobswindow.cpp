@@ -200,7 +200,8 @@ void tst_JobsWindow::rowsCountTheLoad()
     QVERIFY(segments().isEmpty());
 }
 
-// The program holds every line; the preview only the moves, comments apart.
+// The program holds every line; the preview only the moves, a trailing
+// comment hiding none of them.
 void tst_JobsWindow::previewOfTheLoadedJob()
 {
     const QList<QString> job{";engrave_start", "G90", "M3 S500", "G1 X10 Y20", "G1 X30 Y20 ;edge", "M5",
@@ -208,13 +209,15 @@ void tst_JobsWindow::previewOfTheLoadedJob()
     m_window->loadGcodeLines(job);
     QCOMPARE(m_window->programLines(), job);
     QCOMPARE(m_window->m_commandQueue.nextLine(), 0);
-    QCOMPARE(segments().size(), 2);
+    QCOMPARE(segments().size(), 3);
     QCOMPARE(QPointF(segments().at(0).x, segments().at(0).y), QPointF(10, -20));
     QCOMPARE(segments().at(0).S, 500);
-    QCOMPARE(segments().at(1).S, 0);
+    QCOMPARE(QPointF(segments().at(1).x, segments().at(1).y), QPointF(30, -20));
+    QCOMPARE(segments().at(1).S, 500);
+    QCOMPARE(segments().at(2).S, 0);
     const VERTEX extents = m_window->m_ncItem->extents();
     QCOMPARE(QRectF(QPointF(extents.minX, extents.minY), QPointF(extents.maxX, extents.maxY)),
-             QRectF(0, -20, 10, 20));
+             QRectF(0, -20, 30, 20));
     QVERIFY(m_window->m_ncItem->isDirty());
     QTRY_VERIFY(!m_window->m_ncItem->pixmap().isNull());
 }

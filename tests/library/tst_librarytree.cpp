@@ -99,22 +99,28 @@ void tst_LibraryTree::relocate_data()
         << QStringList{";G90",      ";F1000",         ";G1X30Y195",    ";G1X35Y195", ";G1X35Y175",
                        ";G1X30Y175", ";G1X30Y195",    ";M5",           "G0X30Y175",  "G1X35Y175Z-3.5",
                        "G1X35Y195", "G1Z0"};
-    QTest::newRow("lower case found, a bare fraction is no number")
+    QTest::newRow("lower case found, a bare fraction moved")
         << QStringList{"g1 x2 y1", "G1 X.5"} << 10.0 << -6.0
-        << QStringList{";G90", ";F1000", ";G1X22Y2", ";G1X22Y2", ";G1X22Y2", ";G1X22Y2", ";G1X22Y2", ";M5",
-                       "G1X22Y2", "G1X.5", "G1Z0"};
+        << QStringList{";G90", ";F1000", ";G1X20.5Y2", ";G1X22Y2", ";G1X22Y2", ";G1X20.5Y2", ";G1X20.5Y2", ";M5",
+                       "G1X22Y2", "G1X20.5", "G1Z0"};
+    // Comments keep their text and numbers; relative moves stay relative and
+    // move with the absolute ones before them; inches stay inches.
+    QTest::newRow("comments, relative moves, inches")
+        << QStringList{"G0 X1 Y1 (X5 y5)", "g91 g1 x2 ; Y9", "G90 G20 G0 X1"} << 10.0 << -6.0
+        << QStringList{";G90", ";F1000", ";G1X21Y2", ";G1X45.4Y2", ";G1X45.4Y2", ";G1X21Y2", ";G1X21Y2", ";M5",
+                       "G0X21Y2(X5 y5)", "G91G1X2; Y9", "G90G20G0X1.7874", "G1Z0"};
     // Without X or Y words there is no rectangle to trace: no corner lines.
     QTest::newRow("no Y words")
         << QStringList{"; cut", "G0 X0", "G1 Z-1 F800", "G1 X60", "G0 Z0"} << 0.0 << 0.0
-        << QStringList{";G90", ";F1000", ";M5", ";CUT", "G0X10", "G1Z-3.5F800", "G1X70", "G0Z0", "G1Z0"};
+        << QStringList{";G90", ";F1000", ";M5", "; cut", "G0X10", "G1Z-3.5F800", "G1X70", "G0Z0", "G1Z0"};
     QTest::newRow("no X words")
         << QStringList{"G1 Y5 Z-0.5", "G1 Y8 Z0.0"} << 0.0 << 0.0
         << QStringList{";G90", ";F1000", ";M5", "G1Y-3Z-3.5", "G1Y0Z0.0", "G1Z0"};
     QTest::newRow("six significant digits")
         << QStringList{"G1 X123.4567 Y0", "G1 X1234560 Y1"} << 0.0 << -6.0
-        << QStringList{";G90",          ";F1000",           ";G1X133.457Y1",      ";G1X1.23457e+06Y1",
-                       ";G1X1.23457e+06Y0", ";G1X133.457Y0", ";G1X133.457Y1", ";M5",
-                       "G1X133.457Y0",  "G1X1.23457e+06Y1", "G1Z0"};
+        << QStringList{";G90",          ";F1000",           ";G1X133.457Y1",      ";G1X1234570Y1",
+                       ";G1X1234570Y0", ";G1X133.457Y0", ";G1X133.457Y1", ";M5",
+                       "G1X133.457Y0",  "G1X1234570Y1", "G1Z0"};
     QTest::newRow("no lines") << QStringList{} << 0.0 << 0.0 << QStringList{";G90", ";F1000", ";M5", "G1Z0"};
 }
 
@@ -139,10 +145,18 @@ void tst_LibraryTree::shift_data()
         << QStringList{"G1 X22 Y19 Z-3.7"};
     QTest::newRow("Z0 stays, spaces and case stay")
         << QStringList{"G1 Z0", "G0 X 10 Z0 ;keep", "g1 x2 z-1", ""} << QVector<double>{1, 1, 1, 2, 3, 0}
-        << QStringList{"G1 Z0", "G0 X11 Z0 ;keep", "g1 x2 z-1", ""};
-    QTest::newRow("every word of a letter gets the first one's value")
+        << QStringList{"G1 Z0", "G0 X 11 Z0 ;keep", "g1 x3 z0", ""};
+    QTest::newRow("a line the machine refuses stays as it is")
         << QStringList{"G1 X1 X5 Y2"} << QVector<double>{0, 0, 0, 0.1, 0, 0}
-        << QStringList{"G1 X1.1 X1.1 Y2"};
+        << QStringList{"G1 X1 X5 Y2"};
+    // The machine would read "5.55e-17" as the number 5.55 and a word E.
+    QTest::newRow("no exponent: a tiny remainder is 0")
+        << QStringList{"G1 X0.1 Y1"} << QVector<double>{0.3, 0, 0, 0.2, 0, 0} << QStringList{"G1 X0 Y1"};
+    // The job's commented outline, traced by the frame preview, moves with
+    // it; every other comment stays as written.
+    QTest::newRow("the outline moves, comments stay")
+        << QStringList{";G1X30Y195", "; cut at X5", "(X7) G1 X1"} << QVector<double>{0, 0, 0, 1, 0, 0}
+        << QStringList{";G1X31Y195", "; cut at X5", "(X7) G1 X2"};
     QTest::newRow("six significant digits")
         << QStringList{"G1 X12.4 Y123.4567"} << QVector<double>{0, 0, 0, 0.1, 0, 0}
         << QStringList{"G1 X12.5 Y123.457"};

@@ -163,13 +163,19 @@ void tst_LibraryWindow::otherModesLoadTheJobAsItIs()
     m_window->soltDoubleClickFile(m_userJob);
     QCOMPARE(QStringList(m_window->programLines()), kJob);
 
-    // A job of one circle has no straight moves and so no size.
-    const QStringList circle = {"M3 S300", "G2 X10 Y0 I-5 J0 S300", "M5"};
+    // A job of one circle has the circle's size; one without moves has none.
+    const QStringList circle = {"G0 X10 Y0", "M3 S300", "G2 X10 Y0 I-5 J0 S300", "M5"};
     QTemporaryDir dir;
     const QString path = writeCipheredJob(dir, circle);
     m_window->ui->label_11->setText(QStringLiteral("jobs"));
     m_window->soltDoubleClickFile(path);
     QCOMPARE(QStringList(m_window->programLines()), circle);
+    QCOMPARE(label(), QStringLiteral("jobs [<span style=\"color:red;\">10.00,10.00</span>] "));
+    const QStringList noMoves = {"M3 S300", "M5"};
+    const QString still = writeCipheredJob(dir, noMoves);
+    m_window->ui->label_11->setText(QStringLiteral("jobs"));
+    m_window->soltDoubleClickFile(still);
+    QCOMPARE(QStringList(m_window->programLines()), noMoves);
     QCOMPARE(label(), QStringLiteral("jobs"));
 }
 

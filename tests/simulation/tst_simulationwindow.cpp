@@ -474,7 +474,7 @@ void tst_SimulationWindow::optimisesAndSavesTheJob()
     QToolButton *optButton = buttons.at(1);
     QCOMPARE(optButton->text(), QStringLiteral("Opt."));
     optButton->click();
-    const QStringList optimised = {"G1X2Y2S300", "G1X5Y5S300"};
+    const QStringList optimised = {"G1X2Y2S300", "G1X5Y5S0"};
     QCOMPARE(window->optimizedLines(), optimised);
     QCOMPARE(window->sourceLines(), optimised);
     QCOMPARE(window->scene()->pointCount(), 2);
@@ -489,7 +489,7 @@ void tst_SimulationWindow::optimisesAndSavesTheJob()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
     QVERIFY(text.startsWith(";engrave_start\nG90\nM3 S0\nF3000\n;G1X2Y2S0\n;G1X2Y5S20\n"));
-    QVERIFY(text.endsWith("F6000\nG1X2Y2S300\nF12000\nG1X5Y5S300\nM5"));
+    QVERIFY(text.endsWith("F6000\nG1X2Y2S300\nF12000\nG1X5Y5S0\nM5"));
     QCOMPARE(window->frameCorners()[1], QPointF(5, 5));
     QCOMPARE(window->optimizedLines(), optimised);
     delete window;
