@@ -140,6 +140,8 @@ protected:
 
 private:
     void Forward(void (CSVGDocument::*operation)());
+    // The operation, then the selection dissolved and gathered into one group.
+    void TransformAndRegroup(void (CSVGDocument::*operation)());
     bool SavePicture(const QString &caption, const QString &startName, const QString &filter,
                      const std::wstring &format, const char *fileFormat, int quality);
     void RepaintWhenAsked();
