@@ -50,6 +50,11 @@ public:
     void NewDocument();
     bool LoadFromFile(const QString &path);
     bool SaveToFile(const QString &path);
+    // The whole text of the drawing saved as the file at path, XML
+    // declaration first. False, with an empty text and GetLastError telling
+    // why, when the program could not read the text back: every road that
+    // writes a drawing to a file writes this text.
+    bool WriteFileText(const QString &path, std::wstring &text);
     // Why the last load or save failed, for the user.
     QString GetLastError() const { return m_lastError; }
     CSVGElementSVG *GetRoot() const { return m_root; }
