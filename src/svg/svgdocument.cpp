@@ -288,8 +288,7 @@ void CSVGDocument::IndexClassRules()
 void CSVGDocument::ForgetElement(CSVGElement *element)
 {
     // No virtual call here: the element is being destroyed.
-    m_selection.erase(std::remove(m_selection.begin(), m_selection.end(), element),
-                      m_selection.end());
+    DropFromSelection(element);
     if (m_focusedChild == element)
         m_focusedChild = nullptr;
     if (m_continued == element)

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CActionBase;
@@ -115,6 +116,8 @@ public:
     // Selection, as far as the undo records and marks need it
     void SelectElement(CSVGElement *element, const QColor &colour);
     void UnselectElement(CSVGElement *element);
+    // UnselectElement for many elements at once, in one pass.
+    void UnselectElements(const std::vector<CSVGElement *> &elements);
     void ClearSelection();
     void ClearFocusedChild();
     std::vector<CSVGElement *> GetSelection() const { return m_selection; }
@@ -170,8 +173,16 @@ public:
     // below it, out of the selection, the focused child, the marks and the
     // handle hit.
     void UnselectTree(CSVGElement *element);
+    // UnselectTree for many elements at once.
+    void UnselectTrees(const std::vector<CSVGElement *> &elements);
     // Called by every composite record as it is destroyed.
     void ForgetAction(const CActionBase *record);
+    // While the records of a composite are undone or redone, the marks that
+    // each record would rebuild are rebuilt once, at the end (svgselection.cpp).
+    void BeginRecordBatch() { ++m_recordBatch; }
+    void EndRecordBatch();
+    // ResetCarets now, or at the end of the running batch.
+    void ResetCaretsAfterRecord();
 
     // The editor's view: size, zoom and pan, the tile grid and its hit tests
     // (svgview.cpp), painting (svgpainting.cpp), and pictures of a drawing
@@ -321,6 +332,8 @@ private:
     void ChooseRoot();
     void ReadDocumentSize();
     CSVGElement *TopLevelOf(CSVGElement *element) const;
+    // Takes the element out of the selection list; its marks stay.
+    void DropFromSelection(const CSVGElement *element);
     void MarkShape(CSVGElement *element, const QColor &colour);
 
     void IndexClassRules();
@@ -452,6 +465,9 @@ private:
     std::wstring m_strokeDashArray;
 
     std::vector<CSVGElement *> m_selection;
+    // The same elements as a set: whether an element is selected is asked
+    // for every element that an operation on a whole drawing touches.
+    std::unordered_set<const CSVGElement *> m_selected;
     CSVGElement *m_focusedChild = nullptr;
     CSVGMatrix m_viewMatrix{1, 0, 0, 1, 100, 100};
     bool m_viewDirty = true;
@@ -461,6 +477,8 @@ private:
     std::unique_ptr<CHandlePoint> m_handleHit;
     std::unique_ptr<CActionHistory> m_history;
     int m_caretIndex = -1;
+    int m_recordBatch = 0;
+    bool m_caretsResetPending = false;
     bool m_idRegistration = true;
     bool m_reading = false;
     bool m_renumberNeeded = false;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 class CSVGDocument;
@@ -66,6 +68,17 @@ public:
     bool DetachChild(CSVGElement *child);
     bool DeleteChild(CSVGElement *child);
     void DeleteAllChildren();
+    // Edits of many children at once, each one pass over the child list, so
+    // that grouping or restoring thousands of elements stays linear. Like
+    // DetachChild they keep the ids registered.
+    // Takes out the children in the set, in their order.
+    std::vector<CSVGElement *> DetachChildren(const std::unordered_set<const CSVGElement *> &which);
+    // Puts each detached element right before its sibling, or last when that
+    // is null or no child here; elements with the same sibling keep their
+    // order in the list.
+    void PlaceChildrenBefore(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements);
+    // Takes every child out at once, in order, for a move elsewhere.
+    std::vector<CSVGElement *> TakeChildren();
 
     int GetTagId() const { return m_tagId; }
     const std::wstring &GetTagName() const { return *m_tagName; }
@@ -126,8 +139,6 @@ protected:
     void SetRendered(bool rendered) { m_rendered = rendered; }
     void SetOutlineStale(bool stale) { m_outlineStale = stale; }
     void SetCTM(const CSVGMatrix &ctm) { m_ctm = ctm; }
-    // Takes every child out at once, in order, for a move elsewhere.
-    std::vector<CSVGElement *> TakeChildren();
     // Copies children into a new element for Clone and Duplicate.
     void CopyChildrenInto(CSVGElement *copy, bool cloneChildren);
     std::wstring &TextRef() { return m_text; }
@@ -143,6 +154,9 @@ private:
                     bool registerIds);
     void Attach(CSVGElement *child, std::vector<CSVGElement *>::iterator where);
     bool CanTake(const CSVGElement *child) const;
+    std::vector<CSVGElement *>::iterator FindChild(const CSVGElement *child);
+    // After children were taken out or put in.
+    void ChildrenChanged();
     void SetDocumentModified();
     void TreeChanged();
     void RegisterOwnId();

@@ -5,6 +5,7 @@
 #include "svgroot.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -49,21 +50,47 @@ void CSVGDocument::SelectElement(CSVGElement *element, const QColor &colour)
     }
     MarkShape(selected, colour);
     m_overlayDirty = true;
-    if (std::find(m_selection.begin(), m_selection.end(), selected) == m_selection.end())
+    if (m_selected.insert(selected).second)
         m_selection.push_back(selected);
+}
+
+void CSVGDocument::DropFromSelection(const CSVGElement *element)
+{
+    if (!m_selected.erase(element))
+        return;
+    // From the end: records take back the elements selected last first.
+    const auto it = std::find(m_selection.rbegin(), m_selection.rend(), element);
+    m_selection.erase(std::prev(it.base()));
 }
 
 void CSVGDocument::UnselectElement(CSVGElement *element)
 {
-    m_selection.erase(std::remove(m_selection.begin(), m_selection.end(), element),
-                      m_selection.end());
+    DropFromSelection(element);
     m_marks->remove(AsShape(element));
+    m_overlayDirty = true;
+}
+
+void CSVGDocument::UnselectElements(const std::vector<CSVGElement *> &elements)
+{
+    std::unordered_set<const CSVGElement *> gone;
+    std::unordered_set<const CSVGElementShape *> unmarked;
+    for (CSVGElement *element : elements) {
+        if (m_selected.erase(element))
+            gone.insert(element);
+        if (const CSVGElementShape *shape = AsShape(element))
+            unmarked.insert(shape);
+    }
+    m_selection.erase(std::remove_if(m_selection.begin(), m_selection.end(),
+                                     [&gone](const CSVGElement *e) { return gone.count(e) != 0; }),
+                      m_selection.end());
+    m_marks->remove(unmarked);
     m_overlayDirty = true;
 }
 
 void CSVGDocument::ClearSelection()
 {
     m_selection.clear();
+    m_selected.clear();
     m_focusedChild = nullptr;
     m_marks->clear();
     *m_handleHit = CHandlePoint();
@@ -85,6 +112,22 @@ void CSVGDocument::ResetCarets()
 {
     m_marks->rebuildAll();
     m_overlayDirty = true;
+}
+
+void CSVGDocument::EndRecordBatch()
+{
+    if (--m_recordBatch > 0 || !m_caretsResetPending)
+        return;
+    m_caretsResetPending = false;
+    ResetCarets();
+}
+
+void CSVGDocument::ResetCaretsAfterRecord()
+{
+    if (m_recordBatch > 0)
+        m_caretsResetPending = true;
+    else
+        ResetCarets();
 }
 
 void CSVGDocument::RenumberElements()
@@ -161,22 +204,22 @@ void CSVGDocument::ForgetAction(const CActionBase *record)
 
 void CSVGDocument::UnselectTree(CSVGElement *element)
 {
-    if (!element)
-        return;
-    const auto within = [element](const CSVGElement *e) {
-        return e && (e == element || element->IsAncestorOf(e));
-    };
-    for (CSVGElement *selected : GetSelection()) {
-        if (within(selected))
-            UnselectElement(selected);
-    }
-    if (within(m_focusedChild))
+    if (element)
+        UnselectTrees({element});
+}
+
+void CSVGDocument::UnselectTrees(const std::vector<CSVGElement *> &elements)
+{
+    // Only the elements of the subtrees are looked at, all in one pass, so
+    // that taking many elements out stays linear in the drawing.
+    std::vector<CSVGElement *> inside;
+    for (CSVGElement *element : elements)
+        element->CollectElements(inside, true);
+    UnselectElements(inside);
+    const std::unordered_set<const CSVGElement *> gone(inside.begin(), inside.end());
+    if (gone.count(m_focusedChild))
         ClearFocusedChild();
-    for (int i = m_marks->count() - 1; i >= 0; --i) {
-        if (within(m_marks->at(i)->shape()))
-            m_marks->remove(m_marks->at(i)->shape());
-    }
-    if (within(m_handleHit->shape))
+    if (gone.count(m_handleHit->shape))
         *m_handleHit = CHandlePoint();
     m_overlayDirty = true;
 }
