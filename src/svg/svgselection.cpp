@@ -72,6 +72,16 @@ void CSVGDocument::UnselectElement(CSVGElement *element)
 
 void CSVGDocument::UnselectElements(const std::vector<CSVGElement *> &elements)
 {
+    // A few elements are looked for from the end of the lists, where records
+    // mostly find them; many are taken out in one pass over each list.
+    if (elements.size() * 8 < m_selection.size() + 8) {
+        for (CSVGElement *element : elements) {
+            DropFromSelection(element);
+            m_marks->remove(AsShape(element));
+        }
+        m_overlayDirty = true;
+        return;
+    }
     std::unordered_set<const CSVGElement *> gone;
     std::unordered_set<const CSVGElementShape *> unmarked;
     for (CSVGElement *element : elements) {
