@@ -129,7 +129,12 @@ std::wstring CActionAdd::Redo()
 // Deletion
 
 CActionDel::CActionDel(CSVGDocument *document, CSVGElement *element)
-    : CActionBase(Deletion, document), m_previousSibling(SiblingBefore(element)),
+    : CActionDel(document, element, SiblingBefore(element))
+{
+}
+
+CActionDel::CActionDel(CSVGDocument *document, CSVGElement *element, CSVGElement *previousSibling)
+    : CActionBase(Deletion, document), m_previousSibling(previousSibling),
       m_element(element), m_parent(element->GetParent()), m_held(element)
 {
 }
@@ -140,7 +145,7 @@ std::wstring CActionDel::Undo()
 {
     m_held.release();
     PlaceAfter(m_parent, m_element, m_previousSibling);
-    m_document->RenumberElements();
+    m_document->RenumberAfterRecord();
     ShowChanged(m_document, m_element);
     return std::wstring();
 }

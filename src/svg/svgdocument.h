@@ -183,6 +183,8 @@ public:
     void EndRecordBatch();
     // ResetCarets now, or at the end of the running batch.
     void ResetCaretsAfterRecord();
+    // RenumberElements now, or at the end of the running batch.
+    void RenumberAfterRecord();
 
     // The editor's view: size, zoom and pan, the tile grid and its hit tests
     // (svgview.cpp), painting (svgpainting.cpp), and pictures of a drawing
@@ -431,6 +433,9 @@ private:
     void Dissolve(CSVGElement *group, CActionComposite *record);
     void InheritGroupPaint(CActionComposite *record, CSVGElement *group, CSVGElement *child);
     bool DeleteCharacter();
+    // Removes the elements (in document order), adding a deletion record for
+    // each to the composite.
+    void RemoveRecorded(CActionComposite *record, const std::vector<CSVGElement *> &doomed);
 
     // Keys (svgtextinput.cpp)
     CSVGElement *CaretText();
@@ -479,6 +484,7 @@ private:
     int m_caretIndex = -1;
     int m_recordBatch = 0;
     bool m_caretsResetPending = false;
+    bool m_renumberPending = false;
     bool m_idRegistration = true;
     bool m_reading = false;
     bool m_renumberNeeded = false;

@@ -455,7 +455,8 @@ bool CSVGElement::DetachChild(CSVGElement *child)
     return true;
 }
 
-std::vector<CSVGElement *> CSVGElement::DetachChildren(const std::unordered_set<const CSVGElement *> &which)
+std::vector<CSVGElement *> CSVGElement::DetachChildren(const std::unordered_set<const CSVGElement *> &which,
+                                                       bool unregister)
 {
     std::vector<CSVGElement *> taken, kept;
     for (CSVGElement *child : m_children)
@@ -464,6 +465,8 @@ std::vector<CSVGElement *> CSVGElement::DetachChildren(const std::unordered_set<
         return taken;
     m_children.swap(kept);
     for (CSVGElement *child : taken) {
+        if (m_document && unregister)
+            m_document->UnregisterId(child);
         if (m_document)
             m_document->RemoveFromGrid(child);
         child->m_parent = nullptr;

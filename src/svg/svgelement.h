@@ -71,8 +71,10 @@ public:
     // Edits of many children at once, each one pass over the child list, so
     // that grouping or restoring thousands of elements stays linear. Like
     // DetachChild they keep the ids registered.
-    // Takes out the children in the set, in their order.
-    std::vector<CSVGElement *> DetachChildren(const std::unordered_set<const CSVGElement *> &which);
+    // Takes out the children in the set, in their order; with unregister,
+    // as RemoveChild does, their ids leave the document.
+    std::vector<CSVGElement *> DetachChildren(const std::unordered_set<const CSVGElement *> &which,
+                                              bool unregister = false);
     // Puts each detached element right before its sibling, or last when that
     // is null or no child here; elements with the same sibling keep their
     // order in the list.

@@ -126,10 +126,24 @@ void CSVGDocument::ResetCarets()
 
 void CSVGDocument::EndRecordBatch()
 {
-    if (--m_recordBatch > 0 || !m_caretsResetPending)
+    if (--m_recordBatch > 0)
         return;
-    m_caretsResetPending = false;
-    ResetCarets();
+    if (m_renumberPending) {
+        m_renumberPending = false;
+        RenumberElements();
+    }
+    if (m_caretsResetPending) {
+        m_caretsResetPending = false;
+        ResetCarets();
+    }
+}
+
+void CSVGDocument::RenumberAfterRecord()
+{
+    if (m_recordBatch > 0)
+        m_renumberPending = true;
+    else
+        RenumberElements();
 }
 
 void CSVGDocument::ResetCaretsAfterRecord()

@@ -175,15 +175,42 @@ bool CSVGDocument::DeleteSelection()
     } else {
         std::vector<CSVGElement *> doomed = m_selection;
         SortInDocumentOrder(doomed);
-        for (CSVGElement *element : doomed) {
-            UnselectTree(element);
-            record->add(new CActionDel(this, element));
-            element->RemoveFromParent(true);
-        }
+        UnselectTrees(doomed);
+        RemoveRecorded(record, doomed);
         ClearSelection();
     }
     m_contentDirty = true;
     return true;
+}
+
+void CSVGDocument::RemoveRecorded(CActionComposite *record, const std::vector<CSVGElement *> &doomed)
+{
+    // Removed as if one after the other in document order, but with one pass
+    // over each parent's children: each record notes the nearest sibling
+    // before its element that stays.
+    const std::unordered_set<const CSVGElement *> gone(doomed.begin(), doomed.end());
+    std::unordered_map<const CSVGElement *, CSVGElement *> staysBefore;
+    std::vector<CSVGElement *> parents;
+    std::unordered_set<const CSVGElement *> seen;
+    for (CSVGElement *element : doomed) {
+        CSVGElement *parent = element->GetParent();
+        if (!parent || !seen.insert(parent).second)
+            continue;
+        parents.push_back(parent);
+        CSVGElement *kept = nullptr;
+        for (CSVGElement *child : parent->Children()) {
+            if (gone.count(child))
+                staysBefore[child] = kept;
+            else
+                kept = child;
+        }
+    }
+    for (CSVGElement *element : doomed) {
+        if (element->GetParent())
+            record->add(new CActionDel(this, element, staysBefore[element]));
+    }
+    for (CSVGElement *parent : parents)
+        parent->DetachChildren(gone, true);
 }
 
 bool CSVGDocument::DeleteCharacter()
