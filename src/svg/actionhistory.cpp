@@ -144,18 +144,13 @@ CActionDel::~CActionDel() = default;
 std::wstring CActionDel::Undo()
 {
     m_held.release();
-    PlaceAfter(m_parent, m_element, m_previousSibling);
-    m_document->RenumberAfterRecord();
-    ShowChanged(m_document, m_element);
+    m_document->RestoreElement(m_parent, m_element, m_previousSibling);
     return std::wstring();
 }
 
 std::wstring CActionDel::Redo()
 {
-    m_document->UnselectTree(m_element);
-    m_element->RemoveFromParent(true);
-    m_document->InvalidateContent();
-    m_document->ResetCarets();
+    m_document->TakeOutElement(m_element);
     m_held.reset(m_element);
     return std::wstring();
 }

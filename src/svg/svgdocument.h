@@ -185,6 +185,12 @@ public:
     void ResetCaretsAfterRecord();
     // RenumberElements now, or at the end of the running batch.
     void RenumberAfterRecord();
+    // How deletion records put their element back right after a sibling
+    // (first without one) and take it out again: inside a batch all at once
+    // at its end, so that undoing or redoing the deletion of a whole drawing
+    // stays linear. A restored element is selected.
+    void RestoreElement(CSVGElement *parent, CSVGElement *element, CSVGElement *after);
+    void TakeOutElement(CSVGElement *element);
 
     // The editor's view: size, zoom and pan, the tile grid and its hit tests
     // (svgview.cpp), painting (svgpainting.cpp), and pictures of a drawing
@@ -336,6 +342,8 @@ private:
     CSVGElement *TopLevelOf(CSVGElement *element) const;
     // Takes the element out of the selection list; its marks stay.
     void DropFromSelection(const CSVGElement *element);
+    void TakeOutPendingRemovals();
+    void PutBackPendingRestores();
     void MarkShape(CSVGElement *element, const QColor &colour);
 
     void IndexClassRules();
@@ -485,6 +493,12 @@ private:
     int m_recordBatch = 0;
     bool m_caretsResetPending = false;
     bool m_renumberPending = false;
+    struct Restore
+    {
+        CSVGElement *parent, *element, *after;
+    };
+    std::vector<Restore> m_pendingRestores;
+    std::vector<CSVGElement *> m_pendingRemovals;
     bool m_idRegistration = true;
     bool m_reading = false;
     bool m_renumberNeeded = false;

@@ -499,6 +499,51 @@ void CSVGElement::PlaceChildrenBefore(const std::vector<std::pair<CSVGElement *,
         children.push_back(child);
     }
     children.insert(children.end(), last.begin(), last.end());
+    TakeChildList(children);
+}
+
+void CSVGElement::PlaceChildrenAfter(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements)
+{
+    std::unordered_set<const CSVGElement *> placed;
+    for (const auto &placement : placements) {
+        if (CanTake(placement.first) && !placement.first->m_parent)
+            placed.insert(placement.first);
+    }
+    std::unordered_map<const CSVGElement *, std::vector<CSVGElement *>> after;
+    for (const auto &placement : placements) {
+        const CSVGElement *sibling = placement.second;
+        const bool known = sibling && (sibling->m_parent == this || placed.count(sibling));
+        if (placed.count(placement.first))
+            after[known ? sibling : nullptr].push_back(placement.first);
+    }
+    std::vector<CSVGElement *> children;
+    children.reserve(m_children.size() + placed.size());
+    // Each placed element is followed by those placed after it, the one
+    // placed last first, as one placement after the other would leave them.
+    std::vector<CSVGElement *> pending;
+    const auto followersOf = [&](const CSVGElement *anchor) {
+        const auto first = after.find(anchor);
+        if (first != after.end())
+            pending.assign(first->second.begin(), first->second.end());
+        while (!pending.empty()) {
+            CSVGElement *element = pending.back();
+            pending.pop_back();
+            children.push_back(element);
+            const auto more = after.find(element);
+            if (more != after.end())
+                pending.insert(pending.end(), more->second.begin(), more->second.end());
+        }
+    };
+    followersOf(nullptr);
+    for (CSVGElement *child : m_children) {
+        children.push_back(child);
+        followersOf(child);
+    }
+    TakeChildList(children);
+}
+
+void CSVGElement::TakeChildList(std::vector<CSVGElement *> &children)
+{
     m_children.swap(children);
     for (CSVGElement *child : m_children) {
         if (child->m_parent == this)

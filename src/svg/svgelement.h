@@ -79,6 +79,10 @@ public:
     // is null or no child here; elements with the same sibling keep their
     // order in the list.
     void PlaceChildrenBefore(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements);
+    // Puts each detached element right after its sibling (a child here or
+    // another element placed), or first when there is none, as placing them
+    // one after the other in the list's order would.
+    void PlaceChildrenAfter(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements);
     // Takes every child out at once, in order, for a move elsewhere.
     std::vector<CSVGElement *> TakeChildren();
 
@@ -159,6 +163,8 @@ private:
     std::vector<CSVGElement *>::iterator FindChild(const CSVGElement *child);
     // After children were taken out or put in.
     void ChildrenChanged();
+    // Makes the list the children, adopting those new to this element.
+    void TakeChildList(std::vector<CSVGElement *> &children);
     void SetDocumentModified();
     void TreeChanged();
     void RegisterOwnId();

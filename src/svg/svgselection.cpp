@@ -5,6 +5,7 @@
 #include "svgroot.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <iterator>
 
 namespace {
@@ -128,6 +129,8 @@ void CSVGDocument::EndRecordBatch()
 {
     if (--m_recordBatch > 0)
         return;
+    TakeOutPendingRemovals();
+    PutBackPendingRestores();
     if (m_renumberPending) {
         m_renumberPending = false;
         RenumberElements();
@@ -136,6 +139,70 @@ void CSVGDocument::EndRecordBatch()
         m_caretsResetPending = false;
         ResetCarets();
     }
+}
+
+void CSVGDocument::RestoreElement(CSVGElement *parent, CSVGElement *element, CSVGElement *after)
+{
+    BeginRecordBatch();
+    m_pendingRestores.push_back({parent, element, after});
+    EndRecordBatch();
+}
+
+void CSVGDocument::TakeOutElement(CSVGElement *element)
+{
+    BeginRecordBatch();
+    m_pendingRemovals.push_back(element);
+    EndRecordBatch();
+}
+
+void CSVGDocument::TakeOutPendingRemovals()
+{
+    if (m_pendingRemovals.empty())
+        return;
+    std::vector<CSVGElement *> removals;
+    removals.swap(m_pendingRemovals);
+    UnselectTrees(removals);
+    std::vector<CSVGElement *> parents;
+    std::unordered_map<CSVGElement *, std::unordered_set<const CSVGElement *>> byParent;
+    for (CSVGElement *element : removals) {
+        CSVGElement *parent = element->GetParent();
+        if (!parent)
+            continue;
+        auto &children = byParent[parent];
+        if (children.empty())
+            parents.push_back(parent);
+        children.insert(element);
+    }
+    for (CSVGElement *parent : parents)
+        parent->DetachChildren(byParent[parent], true);
+    m_contentDirty = true;
+    m_caretsResetPending = true;
+}
+
+void CSVGDocument::PutBackPendingRestores()
+{
+    if (m_pendingRestores.empty())
+        return;
+    std::vector<Restore> restores;
+    restores.swap(m_pendingRestores);
+    std::vector<CSVGElement *> parents;
+    std::unordered_map<CSVGElement *, std::vector<std::pair<CSVGElement *, CSVGElement *>>> byParent;
+    for (const Restore &restore : restores) {
+        auto &placements = byParent[restore.parent];
+        if (placements.empty())
+            parents.push_back(restore.parent);
+        placements.push_back({restore.element, restore.after});
+    }
+    for (CSVGElement *parent : parents)
+        parent->PlaceChildrenAfter(byParent[parent]);
+    for (const Restore &restore : restores) {
+        restore.element->RegisterIds();
+        restore.element->UpdateCTM(nullptr);
+        SelectElement(restore.element, Qt::green);
+    }
+    m_renumberPending = true;
+    m_caretsResetPending = true;
+    m_contentDirty = true;
 }
 
 void CSVGDocument::RenumberAfterRecord()
