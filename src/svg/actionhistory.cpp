@@ -1,5 +1,6 @@
 #include "actionhistory.h"
 
+#include "selectionmarks.h"
 #include "svgdocument.h"
 
 #include <algorithm>
@@ -287,7 +288,9 @@ std::wstring CActionGroup::Undo()
     m_parent->PlaceChildrenBefore(placements);
     for (CSVGElement *child : m_movedChildren)
         m_document->SelectElement(child, kSelected);
-    m_document->ResetCarets();
+    // Selecting built the children's marks; only a caret elsewhere needs dropping.
+    if (m_document->GetMarks().textCaret())
+        m_document->ResetCarets();
     m_group->RemoveFromParent(true);
     m_held.reset(m_group);
     return std::wstring();

@@ -301,16 +301,39 @@ void CSVGDocument::UnselectTree(CSVGElement *element)
 
 void CSVGDocument::UnselectTrees(const std::vector<CSVGElement *> &elements)
 {
-    // Only the elements of the subtrees are looked at, all in one pass, so
-    // that taking many elements out stays linear in the drawing.
-    std::vector<CSVGElement *> inside;
-    for (CSVGElement *element : elements)
-        element->CollectElements(inside, true);
-    UnselectElements(inside);
-    const std::unordered_set<const CSVGElement *> gone(inside.begin(), inside.end());
-    if (gone.count(m_focusedChild))
+    const std::unordered_set<const CSVGElement *> tops(elements.begin(), elements.end());
+    const auto within = [&tops](const CSVGElement *e) {
+        for (; e; e = e->GetParent()) {
+            if (tops.count(e))
+                return true;
+        }
+        return false;
+    };
+    size_t below = elements.size();
+    for (const CSVGElement *element : elements)
+        below += size_t(element->ChildCount());
+    if (m_selection.size() + size_t(m_marks->count()) < below) {
+        // Few are selected and marked: each is asked whether it lies inside.
+        std::vector<CSVGElement *> inside;
+        for (CSVGElement *selected : m_selection) {
+            if (within(selected))
+                inside.push_back(selected);
+        }
+        for (int i = 0; i < m_marks->count(); ++i) {
+            if (within(m_marks->at(i)->shape()))
+                inside.push_back(m_marks->at(i)->shape());
+        }
+        UnselectElements(inside);
+    } else {
+        // Only the elements of the subtrees are looked at, all in one pass.
+        std::vector<CSVGElement *> inside;
+        for (CSVGElement *element : elements)
+            element->CollectElements(inside, true);
+        UnselectElements(inside);
+    }
+    if (within(m_focusedChild))
         ClearFocusedChild();
-    if (gone.count(m_handleHit->shape))
+    if (within(m_handleHit->shape))
         *m_handleHit = CHandlePoint();
     m_overlayDirty = true;
 }

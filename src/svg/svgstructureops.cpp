@@ -137,7 +137,9 @@ void CSVGDocument::Dissolve(CSVGElement *group, CActionComposite *record)
         InheritGroupPaint(record, group, child);
         CSVGMatrix transform = groupTransform;
         transform.Multiply(child->GetTransformMatrix());
-        ApplyTransform(child, transform);
+        // As ApplyTransform, but marked once, by the selection.
+        if (transform.IsFinite())
+            child->SetAttribute(L"transform", transform.ToString(), true);
         child->UpdateCTM(nullptr);
         SelectElement(child, kSelected);
     }
