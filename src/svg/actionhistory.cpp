@@ -1,8 +1,11 @@
 #include "actionhistory.h"
 
+#include "selectionmarks.h"
 #include "svgdocument.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -37,8 +40,24 @@ void ShowChanged(CSVGDocument *document, CSVGElement *element)
 {
     element->UpdateCTM(nullptr);
     document->SelectElement(element, kSelected);
-    document->ResetCarets();
+    document->ResetCaretsAfterRecord();
     document->InvalidateContent();
+}
+
+// The children of an element, all detached at once.
+std::vector<CSVGElement *> DetachAll(CSVGElement *parent)
+{
+    const auto &children = parent->Children();
+    return parent->DetachChildren(std::unordered_set<const CSVGElement *>(children.begin(), children.end()));
+}
+
+// The elements put in a row right before a sibling, or last.
+void PlaceAllBefore(CSVGElement *parent, const std::vector<CSVGElement *> &elements, CSVGElement *sibling)
+{
+    std::vector<std::pair<CSVGElement *, CSVGElement *>> placements;
+    for (CSVGElement *element : elements)
+        placements.push_back({element, sibling});
+    parent->PlaceChildrenBefore(placements);
 }
 
 void SetTransform(CSVGElement *element, const std::wstring &transform)
@@ -60,15 +79,19 @@ CActionComposite::~CActionComposite()
 
 std::wstring CActionComposite::Undo()
 {
+    m_document->BeginRecordBatch();
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
         (*it)->Undo();
+    m_document->EndRecordBatch();
     return std::wstring();
 }
 
 std::wstring CActionComposite::Redo()
 {
+    m_document->BeginRecordBatch();
     for (auto &child : m_children)
         child->Redo();
+    m_document->EndRecordBatch();
     return std::wstring();
 }
 
@@ -107,7 +130,12 @@ std::wstring CActionAdd::Redo()
 // Deletion
 
 CActionDel::CActionDel(CSVGDocument *document, CSVGElement *element)
-    : CActionBase(Deletion, document), m_previousSibling(SiblingBefore(element)),
+    : CActionDel(document, element, SiblingBefore(element))
+{
+}
+
+CActionDel::CActionDel(CSVGDocument *document, CSVGElement *element, CSVGElement *previousSibling)
+    : CActionBase(Deletion, document), m_previousSibling(previousSibling),
       m_element(element), m_parent(element->GetParent()), m_held(element)
 {
 }
@@ -117,18 +145,13 @@ CActionDel::~CActionDel() = default;
 std::wstring CActionDel::Undo()
 {
     m_held.release();
-    PlaceAfter(m_parent, m_element, m_previousSibling);
-    m_document->RenumberElements();
-    ShowChanged(m_document, m_element);
+    m_document->RestoreElement(m_parent, m_element, m_previousSibling);
     return std::wstring();
 }
 
 std::wstring CActionDel::Redo()
 {
-    m_document->UnselectTree(m_element);
-    m_element->RemoveFromParent(true);
-    m_document->InvalidateContent();
-    m_document->ResetCarets();
+    m_document->TakeOutElement(m_element);
     m_held.reset(m_element);
     return std::wstring();
 }
@@ -253,15 +276,21 @@ std::wstring CActionGroup::Undo()
     // The children keep their order; the group's place is remembered so that
     // a redo puts the group back exactly where it stood.
     m_nextSibling = m_group->NextSibling();
-    m_movedChildren = m_group->Children();
+    m_movedChildren = DetachAll(m_group);
+    std::unordered_map<const CSVGElement *, CSVGElement *> formerNext;
+    for (size_t i = 0; i < m_members.size(); ++i)
+        formerNext[m_members[i]] = m_formerNext[i];
+    std::vector<std::pair<CSVGElement *, CSVGElement *>> placements;
     for (CSVGElement *child : m_movedChildren) {
-        m_group->DetachChild(child);
-        const auto member = std::find(m_members.begin(), m_members.end(), child);
-        const size_t index = size_t(member - m_members.begin());
-        PlaceBefore(m_parent, child, member == m_members.end() ? nullptr : m_formerNext[index]);
-        m_document->SelectElement(child, kSelected);
-        m_document->ResetCarets();
+        const auto next = formerNext.find(child);
+        placements.push_back({child, next == formerNext.end() ? nullptr : next->second});
     }
+    m_parent->PlaceChildrenBefore(placements);
+    for (CSVGElement *child : m_movedChildren)
+        m_document->SelectElement(child, kSelected);
+    // Selecting built the children's marks; only a caret elsewhere needs dropping.
+    if (m_document->GetMarks().textCaret())
+        m_document->ResetCarets();
     m_group->RemoveFromParent(true);
     m_held.reset(m_group);
     return std::wstring();
@@ -269,11 +298,10 @@ std::wstring CActionGroup::Undo()
 
 std::wstring CActionGroup::Redo()
 {
-    for (CSVGElement *child : m_movedChildren) {
-        m_document->UnselectElement(child);
-        child->RemoveFromParent(true);
-        m_group->AppendChild(child, false);
-    }
+    m_document->UnselectElements(m_movedChildren);
+    const std::unordered_set<const CSVGElement *> moved(m_movedChildren.begin(), m_movedChildren.end());
+    m_parent->DetachChildren(moved);
+    PlaceAllBefore(m_group, m_movedChildren, nullptr);
     m_held.release();
     PlaceBefore(m_parent, m_group, m_nextSibling);
     m_group->UpdateCTM(nullptr);
@@ -299,16 +327,22 @@ std::wstring CActionUnGroup::Undo()
 {
     m_held.release();
     PlaceBefore(m_parent, m_group, m_nextSibling);
-    for (size_t i = 0; i < m_children.size(); ++i) {
-        CSVGElement *child = m_children[i];
-        // Records undone before this one may have selected the child while
-        // it stood on its own; inside the group again, only the group is.
-        m_document->UnselectTree(child);
+    // Records undone before this one may have selected the children while
+    // they stood on their own; inside the group again, only the group is.
+    m_document->UnselectTrees(m_children);
+    std::unordered_set<const CSVGElement *> inParent;
+    for (CSVGElement *child : m_children) {
         if (child->GetParent() == m_parent)
-            m_parent->DetachChild(child);
-        m_group->AppendChild(child, false);
-        if (child->IsShape())
-            SetTransform(child, m_childTransforms[i]);
+            inParent.insert(child);
+        else if (child->GetParent())
+            child->RemoveFromParent(false);
+    }
+    m_parent->DetachChildren(inParent);
+    PlaceAllBefore(m_group, m_children, nullptr);
+    m_group->RegisterIds();
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        if (m_children[i]->IsShape())
+            SetTransform(m_children[i], m_childTransforms[i]);
     }
     m_group->UpdateCTM(nullptr);
     m_document->SelectElement(m_group, kSelected);
@@ -321,15 +355,14 @@ std::wstring CActionUnGroup::Redo()
     if (std::find(siblings.begin(), siblings.end(), m_group) == siblings.end())
         return std::wstring();
     const CSVGMatrix groupTransform = m_group->GetTransformMatrix();
-    CSVGElement *anchor = m_group;
-    // Every child leaves the group as the ungrouping moved it: shapes take
-    // the group's transform over and are selected, other elements only move.
-    // Detached, not removed, so that their ids stay registered.
-    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
+    // Every child leaves the group as the ungrouping moved it, taking the
+    // group's place: shapes take the group's transform over and are
+    // selected, other elements only move. Detached, not removed, so that
+    // their ids stay registered.
+    const std::vector<CSVGElement *> children = DetachAll(m_group);
+    PlaceAllBefore(m_parent, children, m_group);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
         CSVGElement *child = *it;
-        m_group->DetachChild(child);
-        m_parent->InsertBefore(child, anchor, false, true);
-        anchor = child;
         if (!child->IsShape())
             continue;
         CSVGMatrix transform = groupTransform;

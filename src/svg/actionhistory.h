@@ -68,6 +68,9 @@ class CActionDel : public CActionBase
 {
 public:
     CActionDel(CSVGDocument *document, CSVGElement *element);
+    // The sibling the element stands after once the elements removed before
+    // it are gone, when the caller removes many at once.
+    CActionDel(CSVGDocument *document, CSVGElement *element, CSVGElement *previousSibling);
     ~CActionDel() override;
     std::wstring Undo() override;
     std::wstring Redo() override;

@@ -5,6 +5,7 @@
 #include "svgtext.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace {
@@ -161,18 +162,23 @@ void CSelectionMark::AddTextFrame(int activeIndex)
 
 CSelectionMark *CSelectionMarkList::Find(CSVGElementShape *shape) const
 {
-    const auto it = std::find_if(m_marks.begin(), m_marks.end(),
-                                 [shape](const auto &mark) { return mark->shape() == shape; });
-    return it == m_marks.end() ? nullptr : it->get();
+    const auto it = m_index.find(shape);
+    return it == m_index.end() ? nullptr : it->second;
+}
+
+CSelectionMark *CSelectionMarkList::Add(CSVGElementShape *shape, const QColor &colour)
+{
+    m_marks.push_back(std::make_unique<CSelectionMark>(shape, colour));
+    CSelectionMark *mark = m_marks.back().get();
+    m_index[shape] = mark;
+    return mark;
 }
 
 CSelectionMark *CSelectionMarkList::update(CSVGElementShape *shape, const QColor &colour)
 {
     CSelectionMark *mark = Find(shape);
-    if (!mark) {
-        m_marks.push_back(std::make_unique<CSelectionMark>(shape, colour));
-        mark = m_marks.back().get();
-    }
+    if (!mark)
+        mark = Add(shape, colour);
     mark->rebuild(-1);
     return mark;
 }
@@ -180,22 +186,30 @@ CSelectionMark *CSelectionMarkList::update(CSVGElementShape *shape, const QColor
 CSelectionMark *CSelectionMarkList::updateWithCaret(CSVGElementShape *shape, int activeIndex)
 {
     CSelectionMark *mark = Find(shape);
-    if (!mark) {
-        m_marks.push_back(std::make_unique<CSelectionMark>(shape, Qt::green));
-        mark = m_marks.back().get();
-    }
+    if (!mark)
+        mark = Add(shape, Qt::green);
     mark->rebuild(activeIndex);
     return mark;
 }
 
 void CSelectionMarkList::remove(CSVGElementShape *shape)
 {
-    if (!shape)
+    const CSelectionMark *mark = shape ? Find(shape) : nullptr;
+    if (!mark)
         return;
-    const auto it = std::find_if(m_marks.begin(), m_marks.end(),
-                                 [shape](const auto &mark) { return mark->shape() == shape; });
-    if (it != m_marks.end())
-        m_marks.erase(it);
+    m_index.erase(shape);
+    // From the end: the marks taken away last were mostly made last.
+    const auto it = std::find_if(m_marks.rbegin(), m_marks.rend(),
+                                 [mark](const auto &record) { return record.get() == mark; });
+    m_marks.erase(std::prev(it.base()));
+}
+
+void CSelectionMarkList::remove(const std::unordered_set<const CSVGElementShape *> &shapes)
+{
+    const auto gone = [&shapes](const auto &record) { return shapes.count(record->shape()) != 0; };
+    m_marks.erase(std::remove_if(m_marks.begin(), m_marks.end(), gone), m_marks.end());
+    for (const CSVGElementShape *shape : shapes)
+        m_index.erase(shape);
 }
 
 void CSelectionMarkList::rebuildAll()

@@ -6,6 +6,9 @@
 #include <QVector>
 
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 class CSVGElementShape;
 
@@ -89,7 +92,13 @@ public:
     CSelectionMark *update(CSVGElementShape *shape, const QColor &colour);
     CSelectionMark *updateWithCaret(CSVGElementShape *shape, int activeIndex);
     void remove(CSVGElementShape *shape);
-    void clear() { m_marks.clear(); }
+    // Removes the records of all these shapes in one pass.
+    void remove(const std::unordered_set<const CSVGElementShape *> &shapes);
+    void clear()
+    {
+        m_marks.clear();
+        m_index.clear();
+    }
     void rebuildAll();
     CTextCaret *textCaret() const;
     CHandlePoint hitHandle(CSVGElementShape *shape, const CSVGPoint &point) const;
@@ -98,6 +107,9 @@ public:
 
 private:
     CSelectionMark *Find(CSVGElementShape *shape) const;
+    CSelectionMark *Add(CSVGElementShape *shape, const QColor &colour);
 
     std::vector<std::unique_ptr<CSelectionMark>> m_marks;
+    // The record of each marked shape, so that marking a whole drawing stays linear.
+    std::unordered_map<const CSVGElementShape *, CSelectionMark *> m_index;
 };

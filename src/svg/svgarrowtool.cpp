@@ -66,7 +66,7 @@ QPoint Truncated(const CSVGPoint &point)
 
 bool CSVGDocument::IsSelected(const CSVGElement *element) const
 {
-    return std::find(m_selection.begin(), m_selection.end(), element) != m_selection.end();
+    return m_selected.count(element) != 0;
 }
 
 CSVGElement *CSVGDocument::TopLevelAt(const CSVGPoint &docPoint)

@@ -118,22 +118,33 @@ bool CSVGDocument::LoadFromBytes(QByteArray bytes)
     return true;
 }
 
+bool CSVGDocument::WriteFileText(const QString &path, std::wstring &text)
+{
+    text = std::wstring(XmlDeclaration) + L"\n";
+    WriteDrawing(text);
+    // Markup kept as it was read (a foreign element whose name or attribute
+    // list holds a "<") may not read again; such a text is never written,
+    // checked by reading it without building a second document.
+    if (ReadsBack(text))
+        return true;
+    text = std::wstring();
+    return Refuse(QCoreApplication::translate("CSVGDocument",
+                                              "The drawing cannot be written as a file the program reads "
+                                              "back; %1 was not changed.")
+                      .arg(path));
+}
+
 bool CSVGDocument::SaveToFile(const QString &path)
 {
-    std::wstring text = std::wstring(XmlDeclaration) + L"\n";
-    WriteDrawing(text);
-    // What is saved is text the reader accepts, checked by reading it
-    // without building a second document.
-    if (!ReadsBack(text))
-        return Refuse(QCoreApplication::translate("CSVGDocument",
-                                                  "The drawing cannot be written as a file the program reads "
-                                                  "back; %1 was not changed.")
-                          .arg(path));
+    std::wstring text;
+    if (!WriteFileText(path, text))
+        return false;
     QByteArray bytes = QString::fromStdWString(text).toUtf8();
     text = std::wstring();
-    // The old file is replaced only once the new one is written whole.
+    // The old file is replaced only once the new one is written whole: a
+    // short write (a full disk) is a failure with the system's reason.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot write %1: %2")
                           .arg(path, file.errorString()));
     SetModified(false);
@@ -277,8 +288,7 @@ void CSVGDocument::IndexClassRules()
 void CSVGDocument::ForgetElement(CSVGElement *element)
 {
     // No virtual call here: the element is being destroyed.
-    m_selection.erase(std::remove(m_selection.begin(), m_selection.end(), element),
-                      m_selection.end());
+    DropFromSelection(element);
     if (m_focusedChild == element)
         m_focusedChild = nullptr;
     if (m_continued == element)

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CActionBase;
@@ -50,6 +51,11 @@ public:
     void NewDocument();
     bool LoadFromFile(const QString &path);
     bool SaveToFile(const QString &path);
+    // The whole text of the drawing saved as the file at path, XML
+    // declaration first. False, with an empty text and GetLastError telling
+    // why, when the program could not read the text back: every road that
+    // writes a drawing to a file writes this text.
+    bool WriteFileText(const QString &path, std::wstring &text);
     // Why the last load or save failed, for the user.
     QString GetLastError() const { return m_lastError; }
     CSVGElementSVG *GetRoot() const { return m_root; }
@@ -110,6 +116,8 @@ public:
     // Selection, as far as the undo records and marks need it
     void SelectElement(CSVGElement *element, const QColor &colour);
     void UnselectElement(CSVGElement *element);
+    // UnselectElement for many elements at once, in one pass.
+    void UnselectElements(const std::vector<CSVGElement *> &elements);
     void ClearSelection();
     void ClearFocusedChild();
     std::vector<CSVGElement *> GetSelection() const { return m_selection; }
@@ -165,8 +173,24 @@ public:
     // below it, out of the selection, the focused child, the marks and the
     // handle hit.
     void UnselectTree(CSVGElement *element);
+    // UnselectTree for many elements at once.
+    void UnselectTrees(const std::vector<CSVGElement *> &elements);
     // Called by every composite record as it is destroyed.
     void ForgetAction(const CActionBase *record);
+    // While the records of a composite are undone or redone, the marks that
+    // each record would rebuild are rebuilt once, at the end (svgselection.cpp).
+    void BeginRecordBatch() { ++m_recordBatch; }
+    void EndRecordBatch();
+    // ResetCarets now, or at the end of the running batch.
+    void ResetCaretsAfterRecord();
+    // RenumberElements now, or at the end of the running batch.
+    void RenumberAfterRecord();
+    // How deletion records put their element back right after a sibling
+    // (first without one) and take it out again: inside a batch all at once
+    // at its end, so that undoing or redoing the deletion of a whole drawing
+    // stays linear. A restored element is selected.
+    void RestoreElement(CSVGElement *parent, CSVGElement *element, CSVGElement *after);
+    void TakeOutElement(CSVGElement *element);
 
     // The editor's view: size, zoom and pan, the tile grid and its hit tests
     // (svgview.cpp), painting (svgpainting.cpp), and pictures of a drawing
@@ -316,6 +340,10 @@ private:
     void ChooseRoot();
     void ReadDocumentSize();
     CSVGElement *TopLevelOf(CSVGElement *element) const;
+    // Takes the element out of the selection list; its marks stay.
+    void DropFromSelection(const CSVGElement *element);
+    void TakeOutPendingRemovals();
+    void PutBackPendingRestores();
     void MarkShape(CSVGElement *element, const QColor &colour);
 
     void IndexClassRules();
@@ -413,6 +441,9 @@ private:
     void Dissolve(CSVGElement *group, CActionComposite *record);
     void InheritGroupPaint(CActionComposite *record, CSVGElement *group, CSVGElement *child);
     bool DeleteCharacter();
+    // Removes the elements (in document order), adding a deletion record for
+    // each to the composite.
+    void RemoveRecorded(CActionComposite *record, const std::vector<CSVGElement *> &doomed);
 
     // Keys (svgtextinput.cpp)
     CSVGElement *CaretText();
@@ -447,6 +478,9 @@ private:
     std::wstring m_strokeDashArray;
 
     std::vector<CSVGElement *> m_selection;
+    // The same elements as a set: whether an element is selected is asked
+    // for every element that an operation on a whole drawing touches.
+    std::unordered_set<const CSVGElement *> m_selected;
     CSVGElement *m_focusedChild = nullptr;
     CSVGMatrix m_viewMatrix{1, 0, 0, 1, 100, 100};
     bool m_viewDirty = true;
@@ -456,6 +490,15 @@ private:
     std::unique_ptr<CHandlePoint> m_handleHit;
     std::unique_ptr<CActionHistory> m_history;
     int m_caretIndex = -1;
+    int m_recordBatch = 0;
+    bool m_caretsResetPending = false;
+    bool m_renumberPending = false;
+    struct Restore
+    {
+        CSVGElement *parent, *element, *after;
+    };
+    std::vector<Restore> m_pendingRestores;
+    std::vector<CSVGElement *> m_pendingRemovals;
     bool m_idRegistration = true;
     bool m_reading = false;
     bool m_renumberNeeded = false;

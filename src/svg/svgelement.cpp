@@ -5,6 +5,8 @@
 #include "svgxmltext.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_map>
 
 CSVGElement::CSVGElement(CSVGDocument *document, const std::wstring &tagName, int tagId)
     : m_tagId(tagId), m_document(document)
@@ -401,9 +403,23 @@ bool CSVGElement::InsertAfter(CSVGElement *child, CSVGElement *reference, bool r
     return true;
 }
 
+std::vector<CSVGElement *>::iterator CSVGElement::FindChild(const CSVGElement *child)
+{
+    // From the end: records undo the newest additions first, and those stand last.
+    const auto it = std::find(m_children.rbegin(), m_children.rend(), child);
+    return it == m_children.rend() ? m_children.end() : std::prev(it.base());
+}
+
+void CSVGElement::ChildrenChanged()
+{
+    // The element's own outline (a group's) changes; its other children stay as they are.
+    m_needsUpdate = true;
+    TreeChanged();
+}
+
 bool CSVGElement::RemoveChild(CSVGElement *child, bool notify)
 {
-    const auto it = std::find(m_children.begin(), m_children.end(), child);
+    const auto it = FindChild(child);
     if (!child || it == m_children.end())
         return false;
     if (m_document) {
@@ -412,8 +428,7 @@ bool CSVGElement::RemoveChild(CSVGElement *child, bool notify)
     }
     child->m_parent = nullptr;
     m_children.erase(it);
-    SetNeedsUpdate(true);
-    TreeChanged();
+    ChildrenChanged();
     if (notify)
         SetDocumentModified();
     return true;
@@ -427,7 +442,7 @@ void CSVGElement::RemoveFromParent(bool notify)
 
 bool CSVGElement::DetachChild(CSVGElement *child)
 {
-    const auto it = std::find(m_children.begin(), m_children.end(), child);
+    const auto it = FindChild(child);
     if (!child || it == m_children.end())
         return false;
     // Out of the tree, out of the view: it is entered again where it lands.
@@ -435,10 +450,111 @@ bool CSVGElement::DetachChild(CSVGElement *child)
         m_document->RemoveFromGrid(child);
     child->m_parent = nullptr;
     m_children.erase(it);
-    SetNeedsUpdate(true);
-    TreeChanged();
+    ChildrenChanged();
     SetDocumentModified();
     return true;
+}
+
+std::vector<CSVGElement *> CSVGElement::DetachChildren(const std::unordered_set<const CSVGElement *> &which,
+                                                       bool unregister)
+{
+    std::vector<CSVGElement *> taken, kept;
+    for (CSVGElement *child : m_children)
+        (which.count(child) ? taken : kept).push_back(child);
+    if (taken.empty())
+        return taken;
+    m_children.swap(kept);
+    for (CSVGElement *child : taken) {
+        if (m_document && unregister)
+            m_document->UnregisterId(child);
+        if (m_document)
+            m_document->RemoveFromGrid(child);
+        child->m_parent = nullptr;
+    }
+    ChildrenChanged();
+    SetDocumentModified();
+    return taken;
+}
+
+void CSVGElement::PlaceChildrenBefore(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements)
+{
+    std::unordered_map<const CSVGElement *, std::vector<CSVGElement *>> before;
+    std::vector<CSVGElement *> last;
+    for (const auto &placement : placements) {
+        CSVGElement *child = placement.first;
+        if (!CanTake(child) || child->m_parent)
+            continue;
+        const CSVGElement *sibling = placement.second;
+        if (sibling && sibling->m_parent == this)
+            before[sibling].push_back(child);
+        else
+            last.push_back(child);
+    }
+    std::vector<CSVGElement *> children;
+    children.reserve(m_children.size() + placements.size());
+    for (CSVGElement *child : m_children) {
+        const auto placed = before.find(child);
+        if (placed != before.end())
+            children.insert(children.end(), placed->second.begin(), placed->second.end());
+        children.push_back(child);
+    }
+    children.insert(children.end(), last.begin(), last.end());
+    TakeChildList(children);
+}
+
+void CSVGElement::PlaceChildrenAfter(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements)
+{
+    std::unordered_set<const CSVGElement *> placed;
+    for (const auto &placement : placements) {
+        if (CanTake(placement.first) && !placement.first->m_parent)
+            placed.insert(placement.first);
+    }
+    std::unordered_map<const CSVGElement *, std::vector<CSVGElement *>> after;
+    for (const auto &placement : placements) {
+        const CSVGElement *sibling = placement.second;
+        const bool known = sibling && (sibling->m_parent == this || placed.count(sibling));
+        if (placed.count(placement.first))
+            after[known ? sibling : nullptr].push_back(placement.first);
+    }
+    std::vector<CSVGElement *> children;
+    children.reserve(m_children.size() + placed.size());
+    // Each placed element is followed by those placed after it, the one
+    // placed last first, as one placement after the other would leave them.
+    std::vector<CSVGElement *> pending;
+    const auto followersOf = [&](const CSVGElement *anchor) {
+        const auto first = after.find(anchor);
+        if (first != after.end())
+            pending.assign(first->second.begin(), first->second.end());
+        while (!pending.empty()) {
+            CSVGElement *element = pending.back();
+            pending.pop_back();
+            children.push_back(element);
+            const auto more = after.find(element);
+            if (more != after.end())
+                pending.insert(pending.end(), more->second.begin(), more->second.end());
+        }
+    };
+    followersOf(nullptr);
+    for (CSVGElement *child : m_children) {
+        children.push_back(child);
+        followersOf(child);
+    }
+    TakeChildList(children);
+}
+
+void CSVGElement::TakeChildList(std::vector<CSVGElement *> &children)
+{
+    m_children.swap(children);
+    for (CSVGElement *child : m_children) {
+        if (child->m_parent == this)
+            continue;
+        // Like a move, the child keeps its rendered flag.
+        child->m_parent = this;
+        child->m_document = m_document;
+        child->SetNeedsUpdate(true);
+    }
+    ChildrenChanged();
+    SetDocumentModified();
 }
 
 bool CSVGElement::DeleteChild(CSVGElement *child)

@@ -7,6 +7,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 class CSVGDocument;
@@ -66,6 +68,23 @@ public:
     bool DetachChild(CSVGElement *child);
     bool DeleteChild(CSVGElement *child);
     void DeleteAllChildren();
+    // Edits of many children at once, each one pass over the child list, so
+    // that grouping or restoring thousands of elements stays linear. Like
+    // DetachChild they keep the ids registered.
+    // Takes out the children in the set, in their order; with unregister,
+    // as RemoveChild does, their ids leave the document.
+    std::vector<CSVGElement *> DetachChildren(const std::unordered_set<const CSVGElement *> &which,
+                                              bool unregister = false);
+    // Puts each detached element right before its sibling, or last when that
+    // is null or no child here; elements with the same sibling keep their
+    // order in the list.
+    void PlaceChildrenBefore(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements);
+    // Puts each detached element right after its sibling (a child here or
+    // another element placed), or first when there is none, as placing them
+    // one after the other in the list's order would.
+    void PlaceChildrenAfter(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements);
+    // Takes every child out at once, in order, for a move elsewhere.
+    std::vector<CSVGElement *> TakeChildren();
 
     int GetTagId() const { return m_tagId; }
     const std::wstring &GetTagName() const { return *m_tagName; }
@@ -126,8 +145,6 @@ protected:
     void SetRendered(bool rendered) { m_rendered = rendered; }
     void SetOutlineStale(bool stale) { m_outlineStale = stale; }
     void SetCTM(const CSVGMatrix &ctm) { m_ctm = ctm; }
-    // Takes every child out at once, in order, for a move elsewhere.
-    std::vector<CSVGElement *> TakeChildren();
     // Copies children into a new element for Clone and Duplicate.
     void CopyChildrenInto(CSVGElement *copy, bool cloneChildren);
     std::wstring &TextRef() { return m_text; }
@@ -143,6 +160,11 @@ private:
                     bool registerIds);
     void Attach(CSVGElement *child, std::vector<CSVGElement *>::iterator where);
     bool CanTake(const CSVGElement *child) const;
+    std::vector<CSVGElement *>::iterator FindChild(const CSVGElement *child);
+    // After children were taken out or put in.
+    void ChildrenChanged();
+    // Makes the list the children, adopting those new to this element.
+    void TakeChildList(std::vector<CSVGElement *> &children);
     void SetDocumentModified();
     void TreeChanged();
     void RegisterOwnId();

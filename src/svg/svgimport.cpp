@@ -122,9 +122,7 @@ CActionComposite *CSVGDocument::ImportDocument(CSVGDocument &temporary)
     m_history->push(action);
     temporary.m_nextIdNumber = m_nextIdNumber;
     ReassignIds(temporary, temporary.m_usedIds);
-    const std::vector<CSVGElement *> elements = temporary.GetRoot()->Children();
-    for (CSVGElement *element : elements) {
-        temporary.GetRoot()->DetachChild(element);
+    for (CSVGElement *element : temporary.GetRoot()->TakeChildren()) {
         MoveIntoRoot(action, element);
         SelectElement(element, Qt::green);
     }
@@ -317,10 +315,8 @@ void CSVGDocument::SetFillUrl(const std::wstring &text)
         id = CSVGDictionary::IdStamp();
         elements.front()->SetAttribute(L"id", id, true);
     }
-    for (CSVGElement *element : elements) {
-        temporary.GetRoot()->DetachChild(element);
+    for (CSVGElement *element : temporary.GetRoot()->TakeChildren())
         MoveIntoRoot(action, element);
-    }
     RenumberElements();
     m_overlayDirty = m_contentDirty = true;
     if (id.empty())
@@ -341,13 +337,10 @@ void CSVGDocument::WrapRootInGroup()
 {
     if (!m_root || m_root->ChildCount() <= 1)
         return;
-    const std::vector<CSVGElement *> children = m_root->Children();
     CSVGElement *group = CreateElement(L"g");
-    // Detached, not removed: the ids stay registered.
-    for (CSVGElement *child : children) {
-        m_root->DetachChild(child);
+    // Taken, not removed: the ids stay registered.
+    for (CSVGElement *child : m_root->TakeChildren())
         group->AddChild(child, false, false);
-    }
     m_root->AddChild(group, true, true);
     const std::wstring classes = m_root->GetAttribute(L"class");
     if (!classes.empty())

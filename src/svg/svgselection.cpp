@@ -5,6 +5,8 @@
 #include "svgroot.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <iterator>
 
 namespace {
 
@@ -49,21 +51,57 @@ void CSVGDocument::SelectElement(CSVGElement *element, const QColor &colour)
     }
     MarkShape(selected, colour);
     m_overlayDirty = true;
-    if (std::find(m_selection.begin(), m_selection.end(), selected) == m_selection.end())
+    if (m_selected.insert(selected).second)
         m_selection.push_back(selected);
+}
+
+void CSVGDocument::DropFromSelection(const CSVGElement *element)
+{
+    if (!m_selected.erase(element))
+        return;
+    // From the end: records take back the elements selected last first.
+    const auto it = std::find(m_selection.rbegin(), m_selection.rend(), element);
+    m_selection.erase(std::prev(it.base()));
 }
 
 void CSVGDocument::UnselectElement(CSVGElement *element)
 {
-    m_selection.erase(std::remove(m_selection.begin(), m_selection.end(), element),
-                      m_selection.end());
+    DropFromSelection(element);
     m_marks->remove(AsShape(element));
+    m_overlayDirty = true;
+}
+
+void CSVGDocument::UnselectElements(const std::vector<CSVGElement *> &elements)
+{
+    // A few elements are looked for from the end of the lists, where records
+    // mostly find them; many are taken out in one pass over each list.
+    if (elements.size() * 8 < m_selection.size() + 8) {
+        for (CSVGElement *element : elements) {
+            DropFromSelection(element);
+            m_marks->remove(AsShape(element));
+        }
+        m_overlayDirty = true;
+        return;
+    }
+    std::unordered_set<const CSVGElement *> gone;
+    std::unordered_set<const CSVGElementShape *> unmarked;
+    for (CSVGElement *element : elements) {
+        if (m_selected.erase(element))
+            gone.insert(element);
+        if (const CSVGElementShape *shape = AsShape(element))
+            unmarked.insert(shape);
+    }
+    m_selection.erase(std::remove_if(m_selection.begin(), m_selection.end(),
+                                     [&gone](const CSVGElement *e) { return gone.count(e) != 0; }),
+                      m_selection.end());
+    m_marks->remove(unmarked);
     m_overlayDirty = true;
 }
 
 void CSVGDocument::ClearSelection()
 {
     m_selection.clear();
+    m_selected.clear();
     m_focusedChild = nullptr;
     m_marks->clear();
     *m_handleHit = CHandlePoint();
@@ -85,6 +123,102 @@ void CSVGDocument::ResetCarets()
 {
     m_marks->rebuildAll();
     m_overlayDirty = true;
+}
+
+void CSVGDocument::EndRecordBatch()
+{
+    if (--m_recordBatch > 0)
+        return;
+    TakeOutPendingRemovals();
+    PutBackPendingRestores();
+    if (m_renumberPending) {
+        m_renumberPending = false;
+        RenumberElements();
+    }
+    if (m_caretsResetPending) {
+        m_caretsResetPending = false;
+        ResetCarets();
+    }
+}
+
+void CSVGDocument::RestoreElement(CSVGElement *parent, CSVGElement *element, CSVGElement *after)
+{
+    BeginRecordBatch();
+    m_pendingRestores.push_back({parent, element, after});
+    EndRecordBatch();
+}
+
+void CSVGDocument::TakeOutElement(CSVGElement *element)
+{
+    BeginRecordBatch();
+    m_pendingRemovals.push_back(element);
+    EndRecordBatch();
+}
+
+void CSVGDocument::TakeOutPendingRemovals()
+{
+    if (m_pendingRemovals.empty())
+        return;
+    std::vector<CSVGElement *> removals;
+    removals.swap(m_pendingRemovals);
+    UnselectTrees(removals);
+    std::vector<CSVGElement *> parents;
+    std::unordered_map<CSVGElement *, std::unordered_set<const CSVGElement *>> byParent;
+    for (CSVGElement *element : removals) {
+        CSVGElement *parent = element->GetParent();
+        if (!parent)
+            continue;
+        auto &children = byParent[parent];
+        if (children.empty())
+            parents.push_back(parent);
+        children.insert(element);
+    }
+    for (CSVGElement *parent : parents)
+        parent->DetachChildren(byParent[parent], true);
+    m_contentDirty = true;
+    m_caretsResetPending = true;
+}
+
+void CSVGDocument::PutBackPendingRestores()
+{
+    if (m_pendingRestores.empty())
+        return;
+    std::vector<Restore> restores;
+    restores.swap(m_pendingRestores);
+    std::vector<CSVGElement *> parents;
+    std::unordered_map<CSVGElement *, std::vector<std::pair<CSVGElement *, CSVGElement *>>> byParent;
+    for (const Restore &restore : restores) {
+        auto &placements = byParent[restore.parent];
+        if (placements.empty())
+            parents.push_back(restore.parent);
+        placements.push_back({restore.element, restore.after});
+    }
+    for (CSVGElement *parent : parents)
+        parent->PlaceChildrenAfter(byParent[parent]);
+    for (const Restore &restore : restores) {
+        restore.element->RegisterIds();
+        restore.element->UpdateCTM(nullptr);
+        SelectElement(restore.element, Qt::green);
+    }
+    m_renumberPending = true;
+    m_caretsResetPending = true;
+    m_contentDirty = true;
+}
+
+void CSVGDocument::RenumberAfterRecord()
+{
+    if (m_recordBatch > 0)
+        m_renumberPending = true;
+    else
+        RenumberElements();
+}
+
+void CSVGDocument::ResetCaretsAfterRecord()
+{
+    if (m_recordBatch > 0)
+        m_caretsResetPending = true;
+    else
+        ResetCarets();
 }
 
 void CSVGDocument::RenumberElements()
@@ -161,21 +295,44 @@ void CSVGDocument::ForgetAction(const CActionBase *record)
 
 void CSVGDocument::UnselectTree(CSVGElement *element)
 {
-    if (!element)
-        return;
-    const auto within = [element](const CSVGElement *e) {
-        return e && (e == element || element->IsAncestorOf(e));
+    if (element)
+        UnselectTrees({element});
+}
+
+void CSVGDocument::UnselectTrees(const std::vector<CSVGElement *> &elements)
+{
+    const std::unordered_set<const CSVGElement *> tops(elements.begin(), elements.end());
+    const auto within = [&tops](const CSVGElement *e) {
+        for (; e; e = e->GetParent()) {
+            if (tops.count(e))
+                return true;
+        }
+        return false;
     };
-    for (CSVGElement *selected : GetSelection()) {
-        if (within(selected))
-            UnselectElement(selected);
+    size_t below = elements.size();
+    for (const CSVGElement *element : elements)
+        below += size_t(element->ChildCount());
+    if (m_selection.size() + size_t(m_marks->count()) < below) {
+        // Few are selected and marked: each is asked whether it lies inside.
+        std::vector<CSVGElement *> inside;
+        for (CSVGElement *selected : m_selection) {
+            if (within(selected))
+                inside.push_back(selected);
+        }
+        for (int i = 0; i < m_marks->count(); ++i) {
+            if (within(m_marks->at(i)->shape()))
+                inside.push_back(m_marks->at(i)->shape());
+        }
+        UnselectElements(inside);
+    } else {
+        // Only the elements of the subtrees are looked at, all in one pass.
+        std::vector<CSVGElement *> inside;
+        for (CSVGElement *element : elements)
+            element->CollectElements(inside, true);
+        UnselectElements(inside);
     }
     if (within(m_focusedChild))
         ClearFocusedChild();
-    for (int i = m_marks->count() - 1; i >= 0; --i) {
-        if (within(m_marks->at(i)->shape()))
-            m_marks->remove(m_marks->at(i)->shape());
-    }
     if (within(m_handleHit->shape))
         *m_handleHit = CHandlePoint();
     m_overlayDirty = true;

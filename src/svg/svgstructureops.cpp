@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 // Operations that change the shape of the tree. The selection holds children
 // of the nearest svg element; those that change the root's child list act
@@ -61,29 +62,35 @@ void CSVGDocument::GroupSelection()
 {
     if (!m_root)
         return;
-    std::vector<CSVGElement *> members;
+    std::unordered_set<const CSVGElement *> members;
     for (CSVGElement *element : m_selection) {
         if (element->GetParent() == m_root)
-            members.push_back(element);
+            members.insert(element);
     }
     if (members.empty())
         return;
-    SortInDocumentOrder(members);
-    // Where each member stood, so that undoing puts it back there.
-    std::vector<CSVGElement *> formerNext;
-    for (CSVGElement *member : members) {
-        CSVGElement *next = member->NextSibling();
-        while (next && std::find(members.begin(), members.end(), next) != members.end())
-            next = next->NextSibling();
-        formerNext.push_back(next);
+    // Where each member stood (the next sibling that is no member), so that
+    // undoing puts it back there; one pass from the last child to the first.
+    std::unordered_map<const CSVGElement *, CSVGElement *> nextOutside;
+    CSVGElement *next = nullptr;
+    const auto &children = m_root->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (members.count(*it))
+            nextOutside[*it] = next;
+        else
+            next = *it;
     }
     CSVGElement *group = CreateElement(L"g");
     m_root->AddChild(group, false, true);
-    // Detached, not removed: every id inside stays registered.
-    for (CSVGElement *member : members) {
-        m_root->DetachChild(member);
-        group->AddChild(member, false, true);
+    // Detached in document order, not removed: every id inside stays registered.
+    const std::vector<CSVGElement *> moved = m_root->DetachChildren(members);
+    std::vector<std::pair<CSVGElement *, CSVGElement *>> placements;
+    std::vector<CSVGElement *> formerNext;
+    for (CSVGElement *member : moved) {
+        placements.push_back({member, nullptr});
+        formerNext.push_back(nextOutside[member]);
     }
+    group->PlaceChildrenBefore(placements);
     group->UpdateCTM(nullptr);
     static_cast<CSVGElementShape *>(group)->BuildPath();
     ClearSelection();
@@ -116,17 +123,23 @@ void CSVGDocument::Dissolve(CSVGElement *group, CActionComposite *record)
     record->add(new CActionUnGroup(this, group));
     CSVGElement *parent = group->GetParent();
     const CSVGMatrix groupTransform = group->GetTransformMatrix();
-    const std::vector<CSVGElement *> children = group->Children();
+    // All children at once take the group's place, in their order.
+    const std::vector<CSVGElement *> children = group->DetachChildren(
+        std::unordered_set<const CSVGElement *>(group->Children().begin(), group->Children().end()));
+    std::vector<std::pair<CSVGElement *, CSVGElement *>> placements;
+    for (CSVGElement *child : children)
+        placements.push_back({child, group});
+    parent->PlaceChildrenBefore(placements);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         CSVGElement *child = *it;
-        group->DetachChild(child);
-        parent->InsertAfter(child, group, false);
         if (!child->IsShape())
             continue;
         InheritGroupPaint(record, group, child);
         CSVGMatrix transform = groupTransform;
         transform.Multiply(child->GetTransformMatrix());
-        ApplyTransform(child, transform);
+        // As ApplyTransform, but marked once, by the selection.
+        if (transform.IsFinite())
+            child->SetAttribute(L"transform", transform.ToString(), true);
         child->UpdateCTM(nullptr);
         SelectElement(child, kSelected);
     }
@@ -164,15 +177,42 @@ bool CSVGDocument::DeleteSelection()
     } else {
         std::vector<CSVGElement *> doomed = m_selection;
         SortInDocumentOrder(doomed);
-        for (CSVGElement *element : doomed) {
-            UnselectTree(element);
-            record->add(new CActionDel(this, element));
-            element->RemoveFromParent(true);
-        }
+        UnselectTrees(doomed);
+        RemoveRecorded(record, doomed);
         ClearSelection();
     }
     m_contentDirty = true;
     return true;
+}
+
+void CSVGDocument::RemoveRecorded(CActionComposite *record, const std::vector<CSVGElement *> &doomed)
+{
+    // Removed as if one after the other in document order, but with one pass
+    // over each parent's children: each record notes the nearest sibling
+    // before its element that stays.
+    const std::unordered_set<const CSVGElement *> gone(doomed.begin(), doomed.end());
+    std::unordered_map<const CSVGElement *, CSVGElement *> staysBefore;
+    std::vector<CSVGElement *> parents;
+    std::unordered_set<const CSVGElement *> seen;
+    for (CSVGElement *element : doomed) {
+        CSVGElement *parent = element->GetParent();
+        if (!parent || !seen.insert(parent).second)
+            continue;
+        parents.push_back(parent);
+        CSVGElement *kept = nullptr;
+        for (CSVGElement *child : parent->Children()) {
+            if (gone.count(child))
+                staysBefore[child] = kept;
+            else
+                kept = child;
+        }
+    }
+    for (CSVGElement *element : doomed) {
+        if (element->GetParent())
+            record->add(new CActionDel(this, element, staysBefore[element]));
+    }
+    for (CSVGElement *parent : parents)
+        parent->DetachChildren(gone, true);
 }
 
 bool CSVGDocument::DeleteCharacter()
@@ -321,6 +361,7 @@ void CSVGDocument::LockSelection()
                 m_marks->remove(shape);
         }
         m_selection.clear();
+        m_selected.clear();
     }
     m_overlayDirty = true;
 }

@@ -569,10 +569,12 @@ void CSVGDocument::DropRubberSegment()
     const int kept = element == m_continued ? 1 : 2;
     if (!path || path->GetSegmentCount() <= kept)
         return;
-    // A rubber line that never left the last point adds nothing to the drawing.
+    // A rubber segment that never left the last point adds nothing to the
+    // drawing: a line, or the curve that follows a dragged point.
     CSVGPathSeg *rubber = path->GetSegmentFromEnd(0);
     const CSVGPathSeg *last = path->GetSegmentFromEnd(1);
-    if (rubber->type != CSVGPathSeg::Lineto || rubber->x != last->x || rubber->y != last->y)
+    const bool rubberKind = rubber->type == CSVGPathSeg::Lineto || AsCubic(rubber);
+    if (!rubberKind || rubber->x != last->x || rubber->y != last->y)
         return;
     path->RemoveSegment(rubber);
     path->SetAttribute(L"d", path->GetDText(), true);

@@ -128,7 +128,7 @@ bool CMainFrame::askSaveView(QWidget *page)
     switch (box.exec()) {
     case QMessageBox::Save: {
         QString fileName;
-        return view->Save(fileName);
+        return saveView(view, &CSVGView::Save, fileName);
     }
     case QMessageBox::Discard:
         return true;

@@ -172,6 +172,8 @@ private:
     // Closes the tab unless its save question is cancelled; true when closed.
     bool closeTabAt(int index);
     QVariant senderData() const;
+    // Saves the view with Save or SaveAs; a failure is shown to the user.
+    bool saveView(CSVGView *view, bool (CSVGView::*save)(QString &), QString &fileName);
     void saveCurrent(bool (CSVGView::*save)(QString &));
     void closeTabsAbove(int lowest);
     void currentDo(void (CSVGView::*command)());

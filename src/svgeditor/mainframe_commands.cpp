@@ -172,13 +172,24 @@ void CMainFrame::drawimage()
     m_currentView->OnDrawImage(dialog.selectedFiles().first());
 }
 
+bool CMainFrame::saveView(CSVGView *view, bool (CSVGView::*save)(QString &), QString &fileName)
+{
+    if ((view->*save)(fileName))
+        return true;
+    // A chosen file that could not be written, or a drawing that would not
+    // read back, is told; a cancelled file dialog is not.
+    if (!view->saveError().isEmpty())
+        QMessageBox::warning(this, tr("警告"), view->saveError());
+    return false;
+}
+
 void CMainFrame::saveCurrent(bool (CSVGView::*save)(QString &))
 {
     if (!m_currentView)
         return;
     CSVGView *view = m_currentView;
     QString name;
-    (view->*save)(name);
+    saveView(view, save, name);
     if (!view->filePath().isEmpty()) {
         const int index = m_tabWidget->indexOf(view);
         m_tabWidget->setTabToolTip(index, view->filePath());
@@ -236,7 +247,11 @@ bool CMainFrame::writeNcFile(const QString &ncPath, const QPoint &offset, int po
     QDir().mkpath(AppDirs::workingDir());
     QTemporaryFile drawing(ncExportTemplate());
     CSVGDocument &document = m_currentView->document();
-    const std::wstring text = std::wstring(CSVGDocument::XmlDeclaration) + L"\n" + document.SaveToBuff();
+    std::wstring text;
+    if (!document.WriteFileText(ncPath, text)) {
+        QMessageBox::warning(this, tr("警告"), document.GetLastError());
+        return false;
+    }
     const QByteArray bytes = QString::fromStdWString(text).toUtf8();
     QString error;
     bool written = drawing.open() && drawing.write(bytes) == bytes.size() && drawing.flush();

@@ -10,6 +10,7 @@
 #include "svgroot.h"
 #include "wholefilewriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -140,7 +141,13 @@ bool CSVGView::Save(QString &fileName)
 {
     if (m_filePath.isEmpty())
         return SaveAs(fileName);
-    const std::wstring text = std::wstring(CSVGDocument::XmlDeclaration) + L"\n" + m_document.SaveToBuff();
+    m_saveError.clear();
+    std::wstring text;
+    if (!m_document.WriteFileText(m_filePath, text)) {
+        m_saveError = m_document.GetLastError();
+        qCWarning(lcFenlow) << m_saveError;
+        return false;
+    }
     if (!saveTextFile(m_filePath, text))
         return false;
     m_document.SetModified(false);
@@ -149,6 +156,7 @@ bool CSVGView::Save(QString &fileName)
 
 bool CSVGView::SaveAs(QString &fileName)
 {
+    m_saveError.clear();
     const QString start = m_filePath.isEmpty() ? QDir::homePath() + tr("/newfile.svg") : m_filePath;
     const QString chosen =
         QFileDialog::getSaveFileName(this, tr("另存为"), start, QStringLiteral("svg(*.svg)"));
@@ -167,10 +175,11 @@ bool CSVGView::SaveAs(QString &fileName)
 
 bool CSVGView::saveTextFile(const QString &path, const std::wstring &text)
 {
-    QString error;
-    if (WholeFileWriter::write(path, QString::fromStdWString(text).toUtf8(), &error))
+    QString reason;
+    if (WholeFileWriter::write(path, QString::fromStdWString(text).toUtf8(), &reason))
         return true;
-    qCWarning(lcFenlow) << "cannot write" << path << error;
+    qCWarning(lcFenlow) << "cannot write" << path << reason;
+    m_saveError = QCoreApplication::translate("CSVGDocument", "Cannot write %1: %2").arg(path, reason);
     return false;
 }
 

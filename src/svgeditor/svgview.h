@@ -42,11 +42,13 @@ public:
     void InsertImageFile(const std::wstring &path);
 
     // Writes the document to its file, or asks for one first; fileName gets
-    // the name of the file chosen by SaveAs.
+    // the name of the file chosen by SaveAs. A drawing the program could not
+    // read back is not written.
     bool Save(QString &fileName);
     bool SaveAs(QString &fileName);
-    // Replaces the file with the text whole, or leaves it as it was.
-    static bool saveTextFile(const QString &path, const std::wstring &text);
+    // Why the last save failed, for the user; empty when it did not fail or
+    // the user chose no file.
+    QString saveError() const { return m_saveError; }
 
     // Commands of the frame (svgview_commands.cpp): each changes the
     // document, repaints and refreshes the tab title.
@@ -140,8 +142,12 @@ protected:
 
 private:
     void Forward(void (CSVGDocument::*operation)());
+    // The operation, then the selection dissolved and gathered into one group.
+    void TransformAndRegroup(void (CSVGDocument::*operation)());
     bool SavePicture(const QString &caption, const QString &startName, const QString &filter,
                      const std::wstring &format, const char *fileFormat, int quality);
+    // Replaces the file with the text whole, or leaves it as it was.
+    bool saveTextFile(const QString &path, const std::wstring &text);
     void RepaintWhenAsked();
     void UpdateTabTitle();
     // The drawing converted from another format, mirrored into the document's
@@ -166,5 +172,6 @@ private:
     int m_dropTimer = -1;
     qint64 m_lastActivity = 0;
     QString m_filePath;
+    QString m_saveError;
     CSVGDocument m_document;
 };

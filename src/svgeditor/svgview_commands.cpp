@@ -14,6 +14,17 @@ void CSVGView::Forward(void (CSVGDocument::*operation)())
     UpdateTabTitle();
 }
 
+void CSVGView::TransformAndRegroup(void (CSVGDocument::*operation)())
+{
+    // What was mirrored or turned stays one flat group on top while it is
+    // selected, as after every other gesture of the canvas.
+    (m_document.*operation)();
+    m_document.UngroupSelection();
+    m_document.GroupSelection();
+    RepaintWhenAsked();
+    UpdateTabTitle();
+}
+
 void CSVGView::AlignLeft() { Forward(&CSVGDocument::AlignLeft); }
 void CSVGView::AlignTop() { Forward(&CSVGDocument::AlignTop); }
 void CSVGView::AlignRight() { Forward(&CSVGDocument::AlignRight); }
@@ -25,10 +36,10 @@ void CSVGView::AlignVerSpace() { Forward(&CSVGDocument::AlignVerSpace); }
 void CSVGView::AlignSameWidth() { Forward(&CSVGDocument::AlignSameWidth); }
 void CSVGView::AlignSameHeight() { Forward(&CSVGDocument::AlignSameHeight); }
 void CSVGView::AlignSameSize() { Forward(&CSVGDocument::AlignSameSize); }
-void CSVGView::MirrorRight() { Forward(&CSVGDocument::MirrorHorizontal); }
-void CSVGView::MirrorBottom() { Forward(&CSVGDocument::MirrorVertical); }
-void CSVGView::TurnRight() { Forward(&CSVGDocument::TurnRight); }
-void CSVGView::TurnLeft() { Forward(&CSVGDocument::TurnLeft); }
+void CSVGView::MirrorRight() { TransformAndRegroup(&CSVGDocument::MirrorHorizontal); }
+void CSVGView::MirrorBottom() { TransformAndRegroup(&CSVGDocument::MirrorVertical); }
+void CSVGView::TurnRight() { TransformAndRegroup(&CSVGDocument::TurnRight); }
+void CSVGView::TurnLeft() { TransformAndRegroup(&CSVGDocument::TurnLeft); }
 void CSVGView::LayerTop() { Forward(&CSVGDocument::LayerTop); }
 void CSVGView::LayerBottom() { Forward(&CSVGDocument::LayerBottom); }
 void CSVGView::LayerUp() { Forward(&CSVGDocument::LayerUp); }

@@ -53,6 +53,8 @@ private slots:
     void fileEncodings_data();
     void fileEncodings();
     void savingFiles();
+    void unreadableSaveIsRefused_data();
+    void unreadableSaveIsRefused();
     void clearLeavesNothingBehind();
     void styleSheetListedOnce();
 };
@@ -746,6 +748,37 @@ void tst_SvgDocument::savingFiles()
     CSVGDocument reread;
     QVERIFY(reread.LoadFromFile(path));
     QVERIFY(reread.GetElementById(L"saved"));
+}
+
+void tst_SvgDocument::unreadableSaveIsRefused_data()
+{
+    QTest::addColumn<QString>("drawing");
+    // Each opens, but its prefix would be declared on the root as a name
+    // holding a comment or instruction that never ends.
+    QTest::newRow("tag name") << "<svg><a<!--b:c/></svg>";
+    QTest::newRow("attribute list") << "<svg><rect x=\"1\" <a<?p:q/></svg>";
+    QTest::newRow("root tag") << "<svg<!--p:x width=\"1\"><rect/></svg<!--p:x>";
+}
+
+void tst_SvgDocument::unreadableSaveIsRefused()
+{
+    QFETCH(QString, drawing);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("kept.svg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old") == 3);
+    file.close();
+    CSVGDocument doc;
+    Loaded(doc, drawing);
+    doc.SetModified(true);
+    std::wstring text = L"something";
+    QVERIFY(!doc.WriteFileText(path, text));
+    QVERIFY(text.empty());
+    QVERIFY(!doc.SaveToFile(path));
+    QVERIFY2(doc.GetLastError().contains(path), qPrintable(doc.GetLastError()));
+    QVERIFY(doc.IsModified());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
 }
 
 void tst_SvgDocument::clearLeavesNothingBehind()

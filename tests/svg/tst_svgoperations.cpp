@@ -47,6 +47,7 @@ private slots:
     void ungroupKeepsOnlyFormerChildrenSelected();
     void deleteFocusedChild();
     void deleteElements();
+    void largeDrawingEditsAndUndoesWhole();
     void deleteCharacter_data();
     void deleteCharacter();
     void layerOrder_data();
@@ -579,6 +580,59 @@ void tst_SvgOperations::deleteElements()
     CheckUndoRedo(doc, before);
     doc.GetHistory().Undo();
     QCOMPARE(ChildIds(doc.GetRoot()), QStringLiteral("A B C D E"));
+}
+
+// A drawing of 20,000 elements goes through every operation that touches
+// the whole selection, and back: each must finish (the benchmark holds the
+// time), and undoing all gives the drawing as it was opened.
+void tst_SvgOperations::largeDrawingEditsAndUndoesWhole()
+{
+    QString content;
+    const int elements = 20000;
+    for (int i = 0; i < elements; ++i) {
+        if (i % 50 == 0)
+            content += QStringLiteral("<g fill=\"red\" transform=\"translate(%1,0)\"><circle r=\"2\"/></g>").arg(i % 300);
+        else
+            content += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"3\" height=\"3\"/>").arg(i % 300).arg(i / 300);
+    }
+    CSVGDocument doc;
+    const QString before = Load(doc, content);
+    CSVGElement *root = doc.GetRoot();
+    doc.SelectAll();
+    doc.GroupSelection();
+    QCOMPARE(root->ChildCount(), 1);
+    QCOMPARE(root->ChildAt(0)->ChildCount(), elements);
+    // The big group in one pass, the small ones in the next, which leaves
+    // only their circles selected.
+    doc.UngroupSelection();
+    QCOMPARE(root->ChildCount(), elements);
+    QCOMPARE(doc.GetSelection().size(), size_t(elements / 50));
+    QCOMPARE(Q(root->ChildAt(0)->GetAttribute(L"fill")), QStringLiteral("red"));
+    doc.SelectAll();
+    doc.MoveSelectionBy(3, 4);
+    doc.MirrorHorizontal();
+    doc.UngroupSelection();
+    doc.GroupSelection();
+    QCOMPARE(root->ChildCount(), 1);
+    // Numbered as an undone deletion numbers it: the new group gets its id.
+    doc.RenumberElements();
+    const QString edited = Written(doc);
+    doc.SelectAll();
+    QVERIFY(doc.DeleteSelection());
+    QCOMPARE(root->ChildCount(), 0);
+
+    CActionHistory &history = doc.GetHistory();
+    const int steps = history.cursor();
+    history.Undo();
+    QCOMPARE(Written(doc), edited);
+    while (history.cursor() > 0)
+        history.Undo();
+    QCOMPARE(Written(doc), before);
+    while (history.cursor() < steps)
+        history.Redo();
+    QCOMPARE(root->ChildCount(), 0);
+    history.Undo();
+    QCOMPARE(Written(doc), edited);
 }
 
 void tst_SvgOperations::deleteCharacter_data()

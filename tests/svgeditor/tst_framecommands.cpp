@@ -254,6 +254,49 @@ private slots:
         QVERIFY(QDir(AppDirs::workingDir()).entryList({"ncexport-*"}).isEmpty());
     }
 
+    // Markup the reader takes leniently but that a save would turn into text
+    // no longer read: no road writes it, and the user is told why.
+    void drawingThatWouldNotReadBackIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("drawing");
+        QTest::newRow("tag name") << QStringLiteral("<svg><a<!--b:c/><rect width=\"5\" height=\"5\"/></svg>");
+        QTest::newRow("attribute list")
+            << QStringLiteral("<svg><rect width=\"5\" height=\"5\" <a<?p:q/></svg>");
+        QTest::newRow("root tag") << QStringLiteral("<svg<!--p:x width=\"1\"><rect/></svg<!--p:x>");
+    }
+
+    void drawingThatWouldNotReadBackIsNeverWritten()
+    {
+        QFETCH(QString, drawing);
+        EditorFixture files;
+        const QString svgPath = files.write("kept.svg", "old");
+        const QString ncPath = files.filePath("out.nc");
+        CMainFrame frame;
+        CSVGView *view = frame.currentView();
+        QVERIFY(view->document().LoadFromBuff(drawing.toStdWString()));
+        view->setFilePath(svgPath);
+        view->document().SetModified(true);
+        QString told;
+        answerNextMessageBox(QMessageBox::Ok, &told);
+        frame.fileSave();
+        QVERIFY2(told.contains(svgPath), qPrintable(told));
+        QCOMPARE(contents(svgPath), QByteArray("old"));
+        QVERIFY(view->IsModified());
+
+        told.clear();
+        chooseInNextFileDialog(ncPath);
+        answerNextModal<NCSetDialog>([](NCSetDialog *dialog) { dialog->accept(); });
+        answerNextMessageBox(QMessageBox::Ok, &told);
+        frame.fileSaveAsNC();
+        QVERIFY(!told.isEmpty());
+        QVERIFY(!QFileInfo::exists(ncPath));
+
+        // The conversion's own save into the working folder.
+        VERTEX extents{};
+        QVERIFY(frame.fileSaveAsNCWithParameter(0, 0, 10, 100, 1000, extents, true, QString()).isEmpty());
+        QVERIFY(!QFileInfo::exists(CMainFrame::temporarySvgPath()));
+    }
+
     void rejectedNcSettingsWriteNothing()
     {
         EditorFixture files;

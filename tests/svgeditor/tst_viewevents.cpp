@@ -3,6 +3,7 @@
 #include "mainframe.h"
 #include "panepropertytableview.h"
 #include "modalanswer.h"
+#include "svgpath.h"
 #include "svgroot.h"
 #include "svgview.h"
 
@@ -140,6 +141,76 @@ private slots:
         });
         shown.view->ShowContextMenu();
         QVERIFY(menuShown);
+    }
+
+    // A path ended by a right click keeps no segment that never left the
+    // last point, whether that point was clicked or dragged into a curve.
+    void rightClickEndsPathWithoutEmptySegment_data()
+    {
+        QTest::addColumn<bool>("dragLast");
+        QTest::newRow("clicked") << false;
+        QTest::newRow("dragged") << true;
+    }
+
+    void rightClickEndsPathWithoutEmptySegment()
+    {
+        QFETCH(bool, dragLast);
+        ShownView shown;
+        CSVGDocument &document = shown.view->document();
+        shown.view->SetTool(ToolPath);
+        QTest::mouseClick(shown.view, Qt::LeftButton, Qt::NoModifier, QPoint(120, 120));
+        sendMouse(shown.view, QEvent::MouseMove, QPoint(160, 120), Qt::NoButton, Qt::NoButton);
+        QTest::mouseClick(shown.view, Qt::LeftButton, Qt::NoModifier, QPoint(160, 120));
+        sendMouse(shown.view, QEvent::MouseMove, QPoint(160, 160), Qt::NoButton, Qt::NoButton);
+        if (dragLast)
+            drag(shown.view, Qt::LeftButton, QPoint(160, 160), QPoint(180, 170));
+        else
+            QTest::mouseClick(shown.view, Qt::LeftButton, Qt::NoModifier, QPoint(160, 160));
+        QTest::mouseClick(shown.view, Qt::RightButton, Qt::NoModifier, dragLast ? QPoint(180, 170) : QPoint(160, 160));
+        QCOMPARE(document.GetTool(), int(ToolArrow));
+        auto *path = static_cast<CSVGElementPath *>(onlyElement(document, SVGTag::Path));
+        QVERIFY(path);
+        QCOMPARE(path->GetSegmentCount(), 3);
+        const CSVGPathSeg *last = path->GetSegmentFromEnd(0);
+        const CSVGPathSeg *before = path->GetSegmentFromEnd(1);
+        QVERIFY2(last->x != before->x || last->y != before->y, qPrintable(attribute(path, L"d")));
+        QCOMPARE(last->x, 60.f);
+        QCOMPARE(last->y, 60.f);
+    }
+
+    // Mirrored or turned, the selection is gathered into one new group on top.
+    void mirrorAndTurnRegroup_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("mirror right") << 0;
+        QTest::newRow("mirror bottom") << 1;
+        QTest::newRow("turn right") << 2;
+        QTest::newRow("turn left") << 3;
+    }
+
+    void mirrorAndTurnRegroup()
+    {
+        QFETCH(int, command);
+        CMainFrame frame;
+        CSVGView *view = frame.currentView();
+        CSVGDocument &document = view->document();
+        QVERIFY(document.LoadFromBuff(L"<svg width=\"100\" height=\"100\"><rect id=\"a\" width=\"5\" height=\"5\"/>"
+                                      L"<g id=\"g\"><rect id=\"b\" x=\"20\" width=\"5\" height=\"5\"/>"
+                                      L"<circle id=\"c\" r=\"3\"/></g><rect id=\"d\" width=\"1\" height=\"1\"/></svg>"));
+        document.SelectElement(document.GetElementById(L"a"), Qt::green);
+        document.SelectElement(document.GetElementById(L"g"), Qt::green);
+        const std::vector<void (CSVGView::*)()> commands = {&CSVGView::MirrorRight, &CSVGView::MirrorBottom,
+                                                            &CSVGView::TurnRight, &CSVGView::TurnLeft};
+        (view->*commands[size_t(command)])();
+        CSVGElement *root = document.GetRoot();
+        // The plain rectangle outside the selected group stays where it was.
+        QCOMPARE(root->ChildCount(), 3);
+        CSVGElement *group = root->ChildAt(2);
+        QCOMPARE(group->GetTagId(), int(SVGTag::G));
+        QCOMPARE(document.GetSelection(), std::vector<CSVGElement *>{group});
+        QCOMPARE(group->ChildCount(), 2);
+        QCOMPARE(group->ChildAt(0), document.GetElementById(L"b"));
+        QCOMPARE(group->ChildAt(1), document.GetElementById(L"c"));
     }
 
     void replaceEntryOnlyForOneImage()
