@@ -166,6 +166,7 @@ void tst_JobFilesWindow::init()
 
 void tst_JobFilesWindow::cleanup()
 {
+    dropPendingAnswers();
     CommandLineJob::setProcessArguments({});
     m_rig.reset();
     m_window = nullptr;

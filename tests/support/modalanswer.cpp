@@ -4,6 +4,32 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
+#include <QVector>
+
+#include <algorithm>
+
+namespace {
+QVector<QPointer<QTimer>> &pendingAnswers()
+{
+    static QVector<QPointer<QTimer>> polls;
+    return polls;
+}
+}
+
+void rememberPendingAnswer(QTimer *poll)
+{
+    QVector<QPointer<QTimer>> &polls = pendingAnswers();
+    polls.erase(std::remove(polls.begin(), polls.end(), nullptr), polls.end());
+    polls.append(poll);
+}
+
+void dropPendingAnswers()
+{
+    for (const QPointer<QTimer> &poll : qAsConst(pendingAnswers()))
+        delete poll.data();
+    pendingAnswers().clear();
+}
 
 void answerNextMessageBox(QMessageBox::StandardButton button, QString *text)
 {

@@ -10,10 +10,18 @@
 
 // Answers the next modal window of type T once it shows: the answer runs on
 // it from the event loop of its own exec().
+// Keeps a waiting answer so that a test can drop it at its end.
+void rememberPendingAnswer(QTimer *poll);
+
+// Drops the answers a test set up for boxes that never came, so that they
+// cannot answer the boxes of the next test.
+void dropPendingAnswers();
+
 template<class T>
 void answerNextModal(std::function<void(T *)> answer)
 {
     auto *poll = new QTimer;
+    rememberPendingAnswer(poll);
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
         auto *window = qobject_cast<T *>(QApplication::activeModalWidget());
