@@ -1,7 +1,7 @@
 #include "svg2nc.h"
 
 #include "fenlowlog.h"
-#include "svgdictionary.h"
+#include "svgpathdata.h"
 
 #include <QFile>
 #include <QLineF>
@@ -82,36 +82,6 @@ AbstractTransform *parseTransformFunction(const QString &piece)
         return new Scale(p[0], p.size() > 1 ? p[1] : p[0]);
     }
     return nullptr;
-}
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isSeparator(QChar c)
-{
-    return !(c == '+' || c == '-' || c == '.' || c.isDigit() || isAsciiLetter(c));
-}
-
-// End of the number token that starts at `from`.
-int tokenEnd(const QString &text, int from)
-{
-    bool seenDot = false;
-    int i = from;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const bool afterExponent = i > from && (text.at(i - 1) == 'e' || text.at(i - 1) == 'E');
-        if (c == '.') {
-            if (seenDot)
-                break;
-            seenDot = true;
-        } else if (!(c.isDigit() || c == 'e' || c == 'E' || (c == '-' && afterExponent)
-                     || ((c == '+' || c == '-') && i == from))) {
-            break;
-        }
-    }
-    return i;
 }
 
 } // namespace
@@ -223,7 +193,7 @@ void SVG2NC::readLine(const QXmlStreamAttributes &attributes, const TransformSta
 void SVG2NC::readPoints(const QXmlStreamAttributes &attributes, bool close,
                         const TransformStack &stack)
 {
-    const QString text = attributes.value(QLatin1String("points")).toString().replace(',', ' ');
+    const QString text = attributes.value(QLatin1String("points")).toString();
     const QVector<double> numbers = parseSVGNumbers(text);
     if (numbers.size() % 2 != 0) {
         qCDebug(lcFenlow) << "Error, odd number of coordinates for polygon: " << numbers;
@@ -323,22 +293,9 @@ void SVG2NC::flipVertically()
 QVector<double> SVG2NC::parseSVGNumbers(const QString &text)
 {
     QVector<double> numbers;
-    int i = 0;
-    while (i < text.size() && isAsciiLetter(text.at(i)))
-        ++i;
-    if (i == text.size())
-        return numbers;
-    const auto skipSeparators = [&] {
-        while (i < text.size() && isSeparator(text.at(i)))
-            ++i;
-    };
-    while (i < text.size() && !isAsciiLetter(text.at(i))) {
-        skipSeparators();
-        const int end = tokenEnd(text, i);
-        numbers << double(CSVGDictionary::ToFloat(text.mid(i, end - i).toStdWString()));
-        i = end;
-        skipSeparators();
-    }
+    // Numbers pass through single precision, as the editor's model keeps them.
+    for (const double number : CSVGPathDataReader::ReadNumberList(text.toStdWString()))
+        numbers << double(float(number));
     return numbers;
 }
 

@@ -169,9 +169,8 @@ void SvgMain::rescaleGroup(const TransformList &transforms, const Target &target
 
 void SvgMain::readPolyPoints(bool closed, const TransformStack &stack)
 {
-    QString points = reader.attributes().value(QLatin1String("points")).toString();
-    points.replace(QLatin1Char(','), QLatin1Char(' '));
-    const QVector<double> numbers = parseSVGNumbers(points);
+    const QVector<double> numbers =
+        parseSVGNumbers(reader.attributes().value(QLatin1String("points")).toString());
     if (numbers.size() % 2 != 0) {
         qCDebug(lcFenlow) << "Error, odd number of coordinates for polygon: " << numbers;
         return;

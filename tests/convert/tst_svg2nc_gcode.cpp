@@ -52,21 +52,21 @@ const QStringList KnifeSquare = {
     "G1X0.000Y10.000", "F1000", "G1Z0", "F1000"};
 
 // A converter over polygons given directly, in document units, y upwards.
-std::unique_ptr<SVG2NC::SVG2NC> withPolygons(const QVector<QVector<QPointF>> &polygons)
+std::unique_ptr<::SVG2NC::SVG2NC> withPolygons(const QVector<QVector<QPointF>> &polygons)
 {
-    auto converter = std::make_unique<SVG2NC::SVG2NC>(QString());
+    auto converter = std::make_unique<::SVG2NC::SVG2NC>(QString());
     for (const auto &points : polygons)
         converter->polygonList << new BasicPolygon(points, false);
     return converter;
 }
 
-QStringList laser(SVG2NC::SVG2NC &converter, double pixPmm = 10.0)
+QStringList laser(::SVG2NC::SVG2NC &converter, double pixPmm = 10.0)
 {
     VERTEX extents;
     return converter.generateGCode(QPoint(0, 0), 1000, 1000, pixPmm, QString(), extents, true);
 }
 
-QStringList knife(SVG2NC::SVG2NC &converter, int speed = 1000)
+QStringList knife(::SVG2NC::SVG2NC &converter, int speed = 1000)
 {
     VERTEX extents;
     return converter.generateCropGCode(QPoint(0, 0), -1, speed, 10.0, QString(), extents, true);
@@ -270,7 +270,7 @@ void tst_Svg2ncGCode::nearestOrderAfterEachChain()
         keep.push_back(std::make_unique<BasicPolygon>(QVector<QPointF>{c, c + QPointF(2, 2), c},
                                                       false));
         expected << keep.back().get();
-        SVG2NC::SVG2NC::sortPolygons(expected);
+        ::SVG2NC::SVG2NC::sortPolygons(expected);
     }
     auto converter = withPolygons(polygons);
     QStringList expectedStarts;

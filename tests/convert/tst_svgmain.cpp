@@ -139,9 +139,9 @@ void tst_SvgMain::figures_data()
         << svg("<path d='m1 1 2 0 h3 v4 l-1-1'/>")
         << QList<QPolygonF>{polygon({{1, 1}, {3, 1}}), polygon({{3, 1}, {6, 1}}),
                             polygon({{6, 1}, {6, 5}}), polygon({{6, 5}, {5, 4}})};
-    QTest::newRow("incomplete last pair dropped")
-        << svg("<path d='M0 0 L5 5 7 Z'/>")
-        << QList<QPolygonF>{polygon({{0, 0}, {5, 5}}), polygon({{5, 5}, {0, 0}})};
+    // Data in error ends the path there: the Z after an incomplete pair is not read.
+    QTest::newRow("incomplete last pair ends the path")
+        << svg("<path d='M0 0 L5 5 7 Z'/>") << QList<QPolygonF>{polygon({{0, 0}, {5, 5}})};
     QTest::newRow("quadratic keeps the current point")
         << svg("<path d='M0 0 Q5 10 10 0 L20 0'/>")
         << QList<QPolygonF>{QPolygonF(), polygon({{10, 0}, {20, 0}})};
