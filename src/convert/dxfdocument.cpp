@@ -164,8 +164,9 @@ std::wstring DXFDocument::ConvertToSvg(const std::wstring &path, QString *error)
     const std::wstring text = convert([&](DxfSvgReader &drawing) {
         return DxfInput::readFile(QString::fromStdWString(path), drawing, error);
     });
-    if (!text.empty())
-        SvgText::keepCopy(QStringLiteral("dxf2svg.svg"), text);
+    if (text.empty() || !SvgText::fitsEditor(text.size(), error))
+        return std::wstring();
+    SvgText::keepCopy(QStringLiteral("dxf2svg.svg"), text);
     return text;
 }
 

@@ -248,12 +248,11 @@ bool read(const QByteArray &bytes, DL_CreationInterface &sink, QString *error)
 
 bool readFile(const QString &path, DL_CreationInterface &sink, QString *error)
 {
-    QFile file(path);
-    if (!DrawingFile::open(file, error))
+    QFile file;
+    if (!DrawingFile::open(file, path, MaximumFileBytes, error))
         return false;
-    if (file.size() > MaximumFileBytes)
-        return fail(error, tooLarge());
-    return read(file.readAll(), sink, error);
+    // Read no further than the limit, should the file have grown since.
+    return read(file.read(MaximumFileBytes + 1), sink, error);
 }
 
 } // namespace DxfInput

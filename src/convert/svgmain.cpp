@@ -1,6 +1,8 @@
 #include "svgmain.h"
 
+#include "drawingfile.h"
 #include "svginputinfo.h"
+#include "svglimits.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -23,15 +25,23 @@ void SvgMain::warn(const QString &text) const
     QMessageBox::warning(parentWidget, tr("Ruv2UZuru"), text);
 }
 
+bool SvgMain::openDrawing(QFile &file, const QString &path) const
+{
+    // No larger a file than the editor's model reads.
+    QString error;
+    if (DrawingFile::open(file, path, SVGLimits::MaxTextBytes, &error))
+        return true;
+    warn(error);
+    return false;
+}
+
 QStringList SvgMain::convertFileInteractive(const QString &path)
 {
     if (path.isEmpty())
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        warn(tr("Cannot read file %1:\n%2.").arg(path, file.errorString()));
+    QFile file;
+    if (!openDrawing(file, path))
         return {};
-    }
     svgInputInfo dialog;
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -53,11 +63,9 @@ void SvgMain::convertFile(const QString &path, int speed, int power, double widt
 {
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        warn(tr("Cannot read file %1:\n%2.").arg(path, file.errorString()));
+    QFile file;
+    if (!openDrawing(file, path))
         return;
-    }
     readSecond(&file, width, height, false);
     generateGCode(speed, power, offsetX, offsetY, gcodeList, vertex, isFirst);
 }

@@ -9,6 +9,7 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
+class QFile;
 class QIODevice;
 class QWidget;
 
@@ -78,6 +79,7 @@ private:
         bool ratio;
     };
 
+    bool openDrawing(QFile &file, const QString &path) const;
     ReadResult readToRoot(QIODevice *device);
     void walk(const Target *target);
     void rescaleGroup(const TransformList &transforms, const Target &target) const;

@@ -3,7 +3,10 @@
 #include "appdirs.h"
 #include "fenlowlog.h"
 #include "svgdictionary.h"
+#include "svglimits.h"
 #include "wholefilewriter.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -45,6 +48,15 @@ std::wstring escaped(const std::wstring &text)
         }
     }
     return out;
+}
+
+bool fitsEditor(size_t length, QString *error)
+{
+    if (length <= size_t(SVGLimits::MaxTextBytes))
+        return true;
+    if (error)
+        *error = QCoreApplication::translate("SvgText", "图形太大，不能打开。");
+    return false;
 }
 
 void keepCopy(const QString &fileName, const std::wstring &text)

@@ -19,6 +19,10 @@ std::wstring number(double value);
 // XML does not allow left out.
 std::wstring escaped(const std::wstring &text);
 
+// Whether the editor's model takes SVG text of this length (it refuses
+// more); otherwise false with the reason in error.
+bool fitsEditor(size_t length, QString *error);
+
 // Keeps a copy of the text, as UTF-8, under the name in the working folder;
 // a failure is logged, never shown: nothing reads the copy back.
 void keepCopy(const QString &fileName, const std::wstring &text);

@@ -1,6 +1,7 @@
 #include "svgview.h"
 
 #include "aidocument.h"
+#include "drawingfile.h"
 #include "dxfdocument.h"
 #include "fenlowlog.h"
 #include "mainframe.h"
@@ -127,9 +128,12 @@ void CSVGView::OnDrawImage(const QString &strFilePath)
 void CSVGView::InsertImageFile(const std::wstring &path)
 {
     QFile file;
-    if (!openRegularFile(file, QString::fromStdWString(path)).isOpen())
+    QString error;
+    if (!DrawingFile::open(file, QString::fromStdWString(path), DrawingFile::MaximumPictureBytes, &error)) {
+        QMessageBox::warning(this, tr("警告"), error);
         return;
-    const QByteArray base64 = file.readAll().toBase64();
+    }
+    const QByteArray base64 = file.read(DrawingFile::MaximumPictureBytes).toBase64();
     file.close();
     m_document.InsertImage(QString::fromLatin1(base64).toStdWString());
     RepaintWhenAsked();

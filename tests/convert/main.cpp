@@ -10,6 +10,7 @@ int runDxfTests(int argc, char **argv);
 int runDxfSvgTests(int argc, char **argv);
 int runAiSvgTests(int argc, char **argv);
 int runPathDataTests(int argc, char **argv);
+int runHostileDrawingsTests(int argc, char **argv);
 
 // One executable for the converters; each area of them is its own test object.
 int main(int argc, char **argv)
@@ -26,5 +27,6 @@ int main(int argc, char **argv)
     failures += runDxfSvgTests(argc, argv);
     failures += runAiSvgTests(argc, argv);
     failures += runPathDataTests(argc, argv);
+    failures += runHostileDrawingsTests(argc, argv);
     return failures;
 }
