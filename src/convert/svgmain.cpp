@@ -50,8 +50,12 @@ QStringList SvgMain::convertFileInteractive(const QString &path)
         readSecond(&file, dialog.getWidth(), dialog.getHeight(), dialog.getRatio());
     // A job without figures would replace the user's job with an outline.
     if (polygonList.isEmpty()) {
-        if (result != ReadResult::NotSvg)
-            warn(tr("No drawing to convert in %1.").arg(path));
+        if (result == ReadResult::NotSvg)
+            return {};
+        QString text = tr("No drawing to convert in %1.").arg(path);
+        if (!m_unread.isEmpty())
+            text += QLatin1Char('\n') + tr("图中只有转换器不读的元素：%1。").arg(unreadElements());
+        warn(text);
         return {};
     }
     return generateGCode(dialog.getSpeed(), dialog.getPower());

@@ -4,6 +4,7 @@
 #include "utils.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QStringList>
 #include <QVector>
@@ -66,6 +67,9 @@ public:
     static void updateBoundary(float &w, float &h, float x1, float x2, float y1, float y2);
 
     const QList<BasicPolygon *> &polygons() const { return polygonList; }
+    // The elements the last read passed over, each with its count
+    // ("text (3), image (1)"); empty when it read every one.
+    QString unreadElements() const;
     double targetWidth() const { return m_targetWidth; }
     double targetHeight() const { return m_targetHeight; }
     double svgWidth() const { return m_svgWidth; }
@@ -99,4 +103,5 @@ private:
     double m_targetHeight = 0;
     double m_svgWidth = 0;
     double m_svgHeight = 0;
+    QMap<QString, int> m_unread;
 };

@@ -34,6 +34,50 @@ bool isFinite(const QPolygonF &polygon)
     });
 }
 
+// Elements that hold or describe figures without being one.
+bool isStructure(const QStringRef &name)
+{
+    static const QStringList names{QStringLiteral("svg"), QStringLiteral("g"), QStringLiteral("title"),
+                                   QStringLiteral("desc"), QStringLiteral("metadata")};
+    return names.contains(name.toString());
+}
+
+bool isSvgElement(const QXmlStreamReader &reader)
+{
+    const QStringRef space = reader.namespaceUri();
+    return space.isEmpty() || space == QLatin1String("http://www.w3.org/2000/svg");
+}
+
+// The path data of a rectangle, rounded by rx and ry as SVG draws it: a
+// radius given alone stands for both, and each is held to half the side.
+// Empty for a rectangle SVG does not draw.
+QString rectPathData(const QXmlStreamAttributes &attributes)
+{
+    const auto number = [&attributes](const char *key) {
+        return attributes.value(QLatin1String(key)).toDouble();
+    };
+    const double x = number("x"), y = number("y"), w = number("width"), h = number("height");
+    if (!(w > 0 && h > 0))
+        return QString();
+    const bool hasRx = attributes.hasAttribute(QLatin1String("rx"));
+    const bool hasRy = attributes.hasAttribute(QLatin1String("ry"));
+    double rx = hasRx ? number("rx") : number("ry");
+    double ry = hasRy ? number("ry") : rx;
+    if (!hasRx)
+        rx = ry;
+    rx = qBound(0.0, rx, w / 2);
+    ry = qBound(0.0, ry, h / 2);
+    const auto n = [](double value) { return QString::number(value, 'g', 17); };
+    if (rx == 0 || ry == 0)
+        return QStringLiteral("M%1 %2 H%3 V%4 H%1 Z").arg(n(x), n(y), n(x + w), n(y + h));
+    const QString arc = QStringLiteral(" A%1 %2 0 0 1 ").arg(n(rx), n(ry));
+    return QStringLiteral("M%1 %2 H%3").arg(n(x + rx), n(y), n(x + w - rx))
+        + arc + n(x + w) + QLatin1Char(' ') + n(y + ry) + QStringLiteral(" V") + n(y + h - ry)
+        + arc + n(x + w - rx) + QLatin1Char(' ') + n(y + h) + QStringLiteral(" H") + n(x + rx)
+        + arc + n(x) + QLatin1Char(' ') + n(y + h - ry) + QStringLiteral(" V") + n(y + ry)
+        + arc + n(x + rx) + QLatin1Char(' ') + n(y) + QStringLiteral(" Z");
+}
+
 template<class T>
 std::shared_ptr<T> lastOfType(const TransformList &transforms, int type)
 {
@@ -107,6 +151,7 @@ void SvgMain::walk(const Target *target)
 {
     qDeleteAll(polygonList);
     polygonList.clear();
+    m_unread.clear();
     TransformStack groups;
     while (!reader.atEnd() && !reader.hasError()) {
         if (reader.isStartElement()) {
@@ -137,8 +182,12 @@ void SvgMain::walk(const Target *target)
                 const QPointF centre(attributes.value(QLatin1String("cx")).toDouble(),
                                      attributes.value(QLatin1String("cy")).toDouble());
                 addPolygon(new Ellipse(centre, 24, rx, ry), stack);
+            } else if (name == QLatin1String("rect")) {
+                readPath(rectPathData(attributes), stack);
             } else if (name == QLatin1String("path")) {
                 readPath(attributes.value(QLatin1String("d")).toString(), stack);
+            } else if (isSvgElement(reader) && !isStructure(name)) {
+                ++m_unread[name.toString()];
             }
         } else if (reader.isEndElement() && reader.name() == QLatin1String("g") && !groups.isEmpty()) {
             groups.removeLast();
@@ -147,6 +196,16 @@ void SvgMain::walk(const Target *target)
     }
     if (reader.hasError())
         qCDebug(lcFenlow) << "XML error: " << reader.errorString();
+    if (!m_unread.isEmpty())
+        qCDebug(lcFenlow) << "SVG elements not converted:" << unreadElements();
+}
+
+QString SvgMain::unreadElements() const
+{
+    QStringList names;
+    for (auto it = m_unread.cbegin(); it != m_unread.cend(); ++it)
+        names << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+    return names.join(QStringLiteral(", "));
 }
 
 void SvgMain::rescaleGroup(const TransformList &transforms, const Target &target) const

@@ -163,7 +163,16 @@ void tst_SvgMain::figures_data()
         << svg("<defs><line x1='9' y1='9' x2='8' y2='8'/></defs><clipPath><path d='M1 1 L2 2'/></clipPath>"
                "<symbol><circle r='3'/></symbol><mask/><line x1='0' y1='0' x2='1' y2='0'/>")
         << QList<QPolygonF>{polygon({{0, 0}, {1, 0}})};
-    QTest::newRow("rect is not read") << svg("<rect width='5' height='5'/>") << QList<QPolygonF>{};
+    QTest::newRow("rect as its outline")
+        << svg("<rect width='5' height='5'/><rect width='0' height='5'/>")
+        << QList<QPolygonF>{polygon({{0, 0}, {5, 0}}), polygon({{5, 0}, {5, 5}}),
+                            polygon({{5, 5}, {0, 5}}), polygon({{0, 5}, {0, 0}})};
+    // A radius given alone stands for both, held to half the side.
+    QTest::newRow("rounded rect, arcs between its sides")
+        << svg("<rect x='1' y='2' width='10' height='6' rx='4'/>")
+        << QList<QPolygonF>{polygon({{5, 2}, {7, 2}}), QPolygonF(), polygon({{11, 5}, {11, 5}}), QPolygonF(),
+                            polygon({{7, 8}, {5, 8}}), QPolygonF(), polygon({{1, 5}, {1, 5}}), QPolygonF(),
+                            polygon({{5, 2}, {5, 2}})};
 }
 
 void tst_SvgMain::figures()
@@ -237,7 +246,10 @@ void tst_SvgMain::interactiveReadOfNothingReturnsNoJob_data()
     QTest::addColumn<QString>("warning");
     QTest::newRow("root not svg") << QByteArray("<html><line x2='5'/></html>") << "Ruv2UZuru|readSecond failed";
     QTest::newRow("not xml") << QByteArray("\x89PNG garbage") << "Ruv2UZuru|No drawing to convert in %1.";
-    QTest::newRow("only rects") << QByteArray("<svg><rect width='5' height='5'/></svg>") << "Ruv2UZuru|No drawing to convert in %1.";
+    QTest::newRow("only elements not read")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg'><title>t</title><text>a</text><image/>"
+                      "<text>b</text></svg>")
+        << QString::fromUtf8("Ruv2UZuru|No drawing to convert in %1.\n图中只有转换器不读的元素：image (1), text (2)。");
 }
 
 void tst_SvgMain::interactiveReadOfNothingReturnsNoJob()
