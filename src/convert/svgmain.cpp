@@ -1,6 +1,7 @@
 #include "svgmain.h"
 
 #include "drawingfile.h"
+#include "jobrange.h"
 #include "svginputinfo.h"
 #include "svglimits.h"
 
@@ -35,7 +36,7 @@ bool SvgMain::openDrawing(QFile &file, const QString &path) const
     return false;
 }
 
-QStringList SvgMain::convertFileInteractive(const QString &path)
+QStringList SvgMain::convertFileInteractive(const QString &path, const QSizeF &travel)
 {
     if (path.isEmpty())
         return {};
@@ -58,7 +59,13 @@ QStringList SvgMain::convertFileInteractive(const QString &path)
         warn(text);
         return {};
     }
-    return generateGCode(dialog.getSpeed(), dialog.getPower());
+    const QStringList job = generateGCode(dialog.getSpeed(), dialog.getPower());
+    const QString refusal = JobRange::check(JobRange::moveBox(job), expectedExtents(), travel);
+    if (!refusal.isEmpty()) {
+        warn(refusal);
+        return {};
+    }
+    return job;
 }
 
 void SvgMain::convertFile(const QString &path, int speed, int power, double width, double height,

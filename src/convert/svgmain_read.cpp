@@ -78,6 +78,21 @@ QString rectPathData(const QXmlStreamAttributes &attributes)
         + arc + n(x + rx) + QLatin1Char(' ') + n(y) + QStringLiteral(" Z");
 }
 
+// The drawing's canvas in its user units, which the converter keeps: the
+// view box, or a width and height in pixels; null when neither is known.
+QRectF canvasOf(const QXmlStreamAttributes &attributes)
+{
+    const QVector<double> box = SvgMain::parseSVGNumbers(attributes.value(QLatin1String("viewBox")).toString());
+    if (box.size() == 4 && box[2] > 0 && box[3] > 0)
+        return QRectF(box[0], box[1], box[2], box[3]);
+    static const QRegularExpression pixels(QStringLiteral("^\\s*([0-9]*\\.?[0-9]+)\\s*(px)?\\s*$"));
+    const QRegularExpressionMatch width = pixels.match(attributes.value(QLatin1String("width")));
+    const QRegularExpressionMatch height = pixels.match(attributes.value(QLatin1String("height")));
+    if (!width.hasMatch() || !height.hasMatch())
+        return QRectF();
+    return QRectF(0, 0, width.captured(1).toDouble(), height.captured(1).toDouble());
+}
+
 template<class T>
 std::shared_ptr<T> lastOfType(const TransformList &transforms, int type)
 {
@@ -98,7 +113,11 @@ SvgMain::ReadResult SvgMain::readToRoot(QIODevice *device)
         reader.readNext();
     if (!reader.isStartElement())
         return ReadResult::NoElement;
-    return reader.name() == QLatin1String("svg") ? ReadResult::Read : ReadResult::NotSvg;
+    if (reader.name() != QLatin1String("svg"))
+        return ReadResult::NotSvg;
+    m_canvas = canvasOf(reader.attributes());
+    m_rescaled = false;
+    return ReadResult::Read;
 }
 
 SvgMain::ReadResult SvgMain::readFirst(QIODevice *device)
@@ -164,7 +183,7 @@ void SvgMain::walk(const Target *target)
                 reader.skipCurrentElement();
             } else if (name == QLatin1String("g")) {
                 if (target && attributes.hasAttribute(QLatin1String("transform")))
-                    rescaleGroup(own, *target);
+                    m_rescaled = rescaleGroup(own, *target) || m_rescaled;
                 groups.append(own);
             } else if (name == QLatin1String("line")) {
                 const auto number = [&attributes](const char *key) {
@@ -208,7 +227,7 @@ QString SvgMain::unreadElements() const
     return names.join(QStringLiteral(", "));
 }
 
-void SvgMain::rescaleGroup(const TransformList &transforms, const Target &target) const
+bool SvgMain::rescaleGroup(const TransformList &transforms, const Target &target) const
 {
     const auto translate = lastOfType<Translate>(transforms, 2);
     const auto scale = lastOfType<Scale>(transforms, 3);
@@ -216,7 +235,7 @@ void SvgMain::rescaleGroup(const TransformList &transforms, const Target &target
     // to millimetres, and only when the root's size is known.
     if (!translate || !scale || scale->sx == 0 || scale->sy == 0 || m_svgWidth <= 0
         || m_svgHeight <= 0)
-        return;
+        return false;
     const double height = heightFor(target);
     const double sx = std::fabs(scale->sx * target.w / m_svgWidth);
     const double sy = std::fabs(scale->sy * height / m_svgHeight);
@@ -224,6 +243,7 @@ void SvgMain::rescaleGroup(const TransformList &transforms, const Target &target
     translate->dy = sy * translate->dy / scale->sy;
     scale->sx = sx;
     scale->sy = sy;
+    return true;
 }
 
 void SvgMain::readPolyPoints(bool closed, const TransformStack &stack)

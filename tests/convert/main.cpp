@@ -11,6 +11,7 @@ int runDxfSvgTests(int argc, char **argv);
 int runAiSvgTests(int argc, char **argv);
 int runPathDataTests(int argc, char **argv);
 int runHostileDrawingsTests(int argc, char **argv);
+int runJobRangeTests(int argc, char **argv);
 
 // One executable for the converters; each area of them is its own test object.
 int main(int argc, char **argv)
@@ -28,5 +29,6 @@ int main(int argc, char **argv)
     failures += runAiSvgTests(argc, argv);
     failures += runPathDataTests(argc, argv);
     failures += runHostileDrawingsTests(argc, argv);
+    failures += runJobRangeTests(argc, argv);
     return failures;
 }

@@ -26,6 +26,8 @@ private slots:
     void interactiveReadOfNothingReturnsNoJob_data();
     void interactiveReadOfNothingReturnsNoJob();
     void cancelledDialogReturnsNoJob();
+    void jobOutOfRangeIsRefused_data();
+    void jobOutOfRangeIsRefused();
     void fragmentIsShiftedAndWidensExtents();
     void dialogRatioDisablesHeight();
 };
@@ -220,7 +222,7 @@ void tst_SvgMain::interactiveJobOfSquare()
     const QString path = writeFile(dir, QStringLiteral("square.svg"), Square);
     SvgMain converter;
     answerSizeDialog(10, true);
-    const QStringList job = converter.convertFileInteractive(path);
+    const QStringList job = converter.convertFileInteractive(path, {200, 200});
     const QStringList expected{"G21 ; set units to millimeters", "G92 X0 Y0 ;",
                                "G90 ; use absolute coordinates", "M3 S0 F3000", ";", ";",
                                ";G1 X-5.000 Y15.000 S0", ";G1 X5.000 Y15.000 S10",
@@ -262,8 +264,36 @@ void tst_SvgMain::interactiveReadOfNothingReturnsNoJob()
     answerSizeDialog(10, true);
     QString shown;
     answerWarning(&shown);
-    QVERIFY(converter.convertFileInteractive(path).isEmpty());
+    QVERIFY(converter.convertFileInteractive(path, {200, 200}).isEmpty());
     QCOMPARE(shown, warning.contains(QLatin1String("%1")) ? warning.arg(path) : warning);
+}
+
+void tst_SvgMain::jobOutOfRangeIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("beyond its drawing")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16' viewBox='0 0 16 16'>"
+                      "<path d='M0 0 L121.486 5'/></svg>")
+        << QString::fromUtf8("图形的范围");
+    QTest::newRow("beyond the travel")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100000' height='10'>"
+                      "<path d='M0 0 L90000 5'/></svg>")
+        << QString::fromUtf8("机器的行程");
+}
+
+void tst_SvgMain::jobOutOfRangeIsRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("drawing.svg"), content);
+    SvgMain converter;
+    answerSizeDialog(10, true);
+    QString shown;
+    answerWarning(&shown);
+    QVERIFY(converter.convertFileInteractive(path, {200, 200}).isEmpty());
+    QVERIFY2(shown.contains(refusal), qPrintable(shown));
 }
 
 void tst_SvgMain::cancelledDialogReturnsNoJob()
@@ -272,13 +302,13 @@ void tst_SvgMain::cancelledDialogReturnsNoJob()
     const QString path = writeFile(dir, QStringLiteral("square.svg"), Square);
     SvgMain converter;
     answerSizeDialog(10, false);
-    QVERIFY(converter.convertFileInteractive(path).isEmpty());
+    QVERIFY(converter.convertFileInteractive(path, {200, 200}).isEmpty());
 
     QString shown;
     answerWarning(&shown);
-    QVERIFY(converter.convertFileInteractive(dir.filePath(QStringLiteral("missing.svg"))).isEmpty());
+    QVERIFY(converter.convertFileInteractive(dir.filePath(QStringLiteral("missing.svg")), {200, 200}).isEmpty());
     QVERIFY2(shown.startsWith(QLatin1String("Ruv2UZuru|Cannot read file ")), qPrintable(shown));
-    QVERIFY(converter.convertFileInteractive(QString()).isEmpty());
+    QVERIFY(converter.convertFileInteractive(QString(), {200, 200}).isEmpty());
 }
 
 void tst_SvgMain::fragmentIsShiftedAndWidensExtents()
