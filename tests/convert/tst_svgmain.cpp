@@ -26,8 +26,6 @@ private slots:
     void interactiveReadOfNothingReturnsNoJob_data();
     void interactiveReadOfNothingReturnsNoJob();
     void cancelledDialogReturnsNoJob();
-    void jobOutOfRangeIsRefused_data();
-    void jobOutOfRangeIsRefused();
     void fragmentIsShiftedAndWidensExtents();
     void dialogRatioDisablesHeight();
 };
@@ -252,6 +250,15 @@ void tst_SvgMain::interactiveReadOfNothingReturnsNoJob_data()
         << QByteArray("<svg xmlns='http://www.w3.org/2000/svg'><title>t</title><text>a</text><image/>"
                       "<text>b</text></svg>")
         << QString::fromUtf8("Ruv2UZuru|No drawing to convert in %1.\n图中只有转换器不读的元素：image (1), text (2)。");
+    // A job out of range is no job: the loaded one stays.
+    QTest::newRow("beyond its drawing")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16' viewBox='0 0 16 16'>"
+                      "<path d='M0 0 L121.486 5'/></svg>")
+        << QString::fromUtf8("Ruv2UZuru|转换出的作业（121.5 × 5.0 mm）超出了图形的范围（16.0 × 16.0 mm），没有载入。");
+    QTest::newRow("beyond the travel")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100000' height='10'>"
+                      "<path d='M0 0 L90000 5'/></svg>")
+        << QString::fromUtf8("Ruv2UZuru|转换出的作业（90000.0 × 5.0 mm）超出了机器的行程（200.0 × 200.0 mm），没有载入。");
 }
 
 void tst_SvgMain::interactiveReadOfNothingReturnsNoJob()
@@ -266,34 +273,6 @@ void tst_SvgMain::interactiveReadOfNothingReturnsNoJob()
     answerWarning(&shown);
     QVERIFY(converter.convertFileInteractive(path, {200, 200}).isEmpty());
     QCOMPARE(shown, warning.contains(QLatin1String("%1")) ? warning.arg(path) : warning);
-}
-
-void tst_SvgMain::jobOutOfRangeIsRefused_data()
-{
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("refusal");
-    QTest::newRow("beyond its drawing")
-        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16' viewBox='0 0 16 16'>"
-                      "<path d='M0 0 L121.486 5'/></svg>")
-        << QString::fromUtf8("图形的范围");
-    QTest::newRow("beyond the travel")
-        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100000' height='10'>"
-                      "<path d='M0 0 L90000 5'/></svg>")
-        << QString::fromUtf8("机器的行程");
-}
-
-void tst_SvgMain::jobOutOfRangeIsRefused()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(QString, refusal);
-    QTemporaryDir dir;
-    const QString path = writeFile(dir, QStringLiteral("drawing.svg"), content);
-    SvgMain converter;
-    answerSizeDialog(10, true);
-    QString shown;
-    answerWarning(&shown);
-    QVERIFY(converter.convertFileInteractive(path, {200, 200}).isEmpty());
-    QVERIFY2(shown.contains(refusal), qPrintable(shown));
 }
 
 void tst_SvgMain::cancelledDialogReturnsNoJob()
