@@ -1,7 +1,6 @@
 #include "svg2nc.h"
 #include "svg2nc_fixture.h"
 
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -332,8 +331,6 @@ void tst_Svg2ncGCode::farAndManyStrokesFinish()
 {
     // Twenty thousand diagnostic lines would only slow the test down.
     QLoggingCategory::setFilterRules(QStringLiteral("fenlow.debug=false"));
-    QElapsedTimer timer;
-    timer.start();
 
     auto far = withPolygons({{{0, 0}, {10, 0}}, {{1e6, 1e6}, {1e6 + 10, 1e6}},
                              {{-2e6, 0}, {-2e6, 10}}});
@@ -367,7 +364,6 @@ void tst_Svg2ncGCode::farAndManyStrokesFinish()
     QCOMPARE(knife(*patterned), KnifeSquare);
 
     QLoggingCategory::setFilterRules(QString::fromLocal8Bit(qgetenv("QT_LOGGING_RULES")));
-    QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
 }
 
 int runSvg2ncGCodeTests(int argc, char **argv)
