@@ -36,10 +36,15 @@ double number(const QXmlStreamAttributes &attributes, const char *name)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-bool isFinite(const QPolygonF &polygon)
+// Coordinates a machine could reach, with room to spare: a billion document
+// units is a thousand kilometres at one unit a millimetre. A point beyond is
+// noise of the file, and a line to it would be cut into a hundred thousand
+// pieces of numbers that take long to write.
+bool isWithinRange(const QPolygonF &polygon)
 {
+    constexpr double Range = 1e9;
     return std::all_of(polygon.cbegin(), polygon.cend(), [](const QPointF &p) {
-        return std::isfinite(p.x()) && std::isfinite(p.y());
+        return std::fabs(p.x()) <= Range && std::fabs(p.y()) <= Range;
     });
 }
 
@@ -176,7 +181,7 @@ void SVG2NC::readShape(const QStringRef &name, const TransformStack &groups)
 void SVG2NC::appendPolygon(BasicPolygon *polygon, const TransformStack &stack)
 {
     polygon->applyTransformStack(stack);
-    if (polygon->isEmpty() || !isFinite(*polygon)) {
+    if (polygon->isEmpty() || !isWithinRange(*polygon)) {
         delete polygon;
         return;
     }

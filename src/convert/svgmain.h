@@ -53,8 +53,8 @@ public:
 
     MaximumXY findMaximum() const;
     // Where the moves of the whole job of the last read must lie: the
-    // drawing's canvas after the converter's own scaling and shift; null when
-    // the canvas is not known.
+    // drawing's canvas, with a quarter of it around, after the converter's
+    // own scaling and shift; null when the canvas is not known.
     QRectF expectedExtents() const;
     QStringList generateGCode(int speed, int power) const;
     void generateGCode(int speed, int power, double offsetX, double offsetY,

@@ -13,8 +13,9 @@ struct PathState
 {
     QPointF current;
     QPointF subpathStart;
-    QPointF control;     // last cubic control point, kept across other commands
+    QPointF control;     // last cubic control point
     QPointF quadControl; // last quadratic control point
+    bool afterCubic = false;
     bool afterQuadratic = false;
 };
 
@@ -69,7 +70,9 @@ void SvgMain::readPath(const QString &data, const TransformStack &stack)
             break;
         }
         case L'S': {
-            const QPointF reflected = 2 * state.current - state.control;
+            // As SVG has it: after any other command the first control
+            // point is the current point.
+            const QPointF reflected = state.afterCubic ? 2 * state.current - state.control : state.current;
             const QPointF c2 = point(0), to = point(2);
             state.control = c2;
             curve({state.current, reflected, c2, to});
@@ -96,6 +99,7 @@ void SvgMain::readPath(const QString &data, const TransformStack &stack)
             line(state.subpathStart);
             break;
         }
+        state.afterCubic = kind == L'C' || kind == L'S';
         state.afterQuadratic = kind == L'Q' || kind == L'T';
     }
 }

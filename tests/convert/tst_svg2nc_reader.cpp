@@ -292,6 +292,9 @@ void tst_Svg2ncReader::shapes_data()
     QTest::newRow("signed circle centre")
         << R"svg(<circle cx="-20" cy="-30" r="0.25"/>)svg"
         << PointLists{{{-19.75, -30}, {-20.25, -30}, {-19.75, -30}}};
+    QTest::newRow("point beyond any machine's reach")
+        << R"svg(<path d="M0 0 L1e31 0"/><line x1="0" y1="1" x2="1" y2="1"/>)svg"
+        << PointLists{{{0, 1}, {1, 1}}};
     QTest::newRow("circle too small for an outline") << R"svg(<circle r="0.1"/><ellipse rx="0.1" ry="0.1"/>)svg"
                                                      << PointLists{};
 }

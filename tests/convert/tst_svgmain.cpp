@@ -148,6 +148,11 @@ void tst_SvgMain::figures_data()
     QTest::newRow("smooth quadratic reflects its control point")
         << svg("<path d='M0 0 Q5 10 10 0 T20 0'/>")
         << QList<QPolygonF>{QPolygonF(), Bezier({{10, 0}, {15, -10}, {20, 0}}, 32).polygon};
+    // As SVG has it, a smooth curve after a line starts with the current point as its control.
+    QTest::newRow("smooth curve after a line")
+        << svg("<path d='M0 0 C0 5 5 5 5 0 L10 0 S20 10 30 0'/>")
+        << QList<QPolygonF>{QPolygonF(), polygon({{5, 0}, {10, 0}}),
+                            Bezier({{10, 0}, {10, 0}, {20, 10}, {30, 0}}, 32).polygon};
     QTest::newRow("circle centre keeps its sign")
         << svg("<circle cx='-5' cy='5' r='1'/>")
         << QList<QPolygonF>{Ellipse({-5, 5}, 24, 1, 1).polygon};
@@ -254,7 +259,7 @@ void tst_SvgMain::interactiveReadOfNothingReturnsNoJob_data()
     QTest::newRow("beyond its drawing")
         << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16' viewBox='0 0 16 16'>"
                       "<path d='M0 0 L121.486 5'/></svg>")
-        << QString::fromUtf8("Ruv2UZuru|转换出的作业（121.5 × 5.0 mm）超出了图形的范围（16.0 × 16.0 mm），没有载入。");
+        << QString::fromUtf8("Ruv2UZuru|转换出的作业（121.5 × 5.0 mm）超出了图形的范围（24.0 × 24.0 mm），没有载入。");
     QTest::newRow("beyond the travel")
         << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100000' height='10'>"
                       "<path d='M0 0 L90000 5'/></svg>")
