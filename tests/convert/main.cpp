@@ -12,6 +12,7 @@ int runAiSvgTests(int argc, char **argv);
 int runPathDataTests(int argc, char **argv);
 int runHostileDrawingsTests(int argc, char **argv);
 int runJobRangeTests(int argc, char **argv);
+int runRealDrawingsTests(int argc, char **argv);
 
 // One executable for the converters; each area of them is its own test object.
 int main(int argc, char **argv)
@@ -30,5 +31,6 @@ int main(int argc, char **argv)
     failures += runPathDataTests(argc, argv);
     failures += runHostileDrawingsTests(argc, argv);
     failures += runJobRangeTests(argc, argv);
+    failures += runRealDrawingsTests(argc, argv);
     return failures;
 }
