@@ -20,11 +20,12 @@ bool allowedInXml(wchar_t c)
 
 namespace SvgText {
 
-std::wstring header(const wchar_t *creator)
+std::wstring header(const wchar_t *creator, const std::wstring &rootAttributes)
 {
     return std::wstring(L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- Created with ") + creator
         + L" -->\n<svg version=\"1.0\" xmlns=\"http://www.w3.org/2000/svg\" "
-          L"xmlns:xlink=\"http://www.w3.org/1999/xlink\" xml:space=\"preserve\">\n";
+          L"xmlns:xlink=\"http://www.w3.org/1999/xlink\" xml:space=\"preserve\""
+        + rootAttributes + L">\n";
 }
 
 std::wstring number(double value)

@@ -8,9 +8,9 @@
 // to the editor.
 namespace SvgText {
 
-// The XML declaration, a comment naming the converter and the svg start tag,
-// each on its own line.
-std::wstring header(const wchar_t *creator);
+// The XML declaration, a comment naming the converter and the svg start tag
+// (with the root attributes given, each led by a blank), each on its own line.
+std::wstring header(const wchar_t *creator, const std::wstring &rootAttributes = std::wstring());
 
 // A number as the document model writes it (single precision).
 std::wstring number(double value);
