@@ -129,8 +129,9 @@ void CSVGView::InsertImageFile(const std::wstring &path)
 {
     QFile file;
     QString error;
+    // Logged as an SVG file not opened is: the frame converts off screen.
     if (!DrawingFile::open(file, QString::fromStdWString(path), DrawingFile::MaximumPictureBytes, &error)) {
-        QMessageBox::warning(this, tr("警告"), error);
+        qCWarning(lcFenlow) << "Picture not placed:" << error;
         return;
     }
     const QByteArray base64 = file.read(DrawingFile::MaximumPictureBytes).toBase64();
