@@ -15,6 +15,8 @@ packages=(
   fonts-dejavu-core
   xvfb xauth python3 python3-pyftpdlib
   zbar-tools
+  clang libclang-rt-14-dev
+  adwaita-icon-theme
 )
 
 # One query for the whole list, looked up without further programs: a query

@@ -204,6 +204,10 @@
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>Par ses éléments use, le dessin imbrique ses éléments sur plus de %1 niveaux.</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件，不能打开。</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire et ne peut pas être ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>CSVGView</name>
@@ -486,6 +490,14 @@
         <translation>Impossible de lire le fichier %1 :
 %2.</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件，不能打开。</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire et ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 大于 %2 MB，不能打开。</source>
+        <translation>%1 dépasse %2 Mo et ne peut pas être ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstaller</name>
@@ -531,6 +543,10 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>Le fichier DXF contient des données binaires ; seuls les fichiers DXF texte peuvent être lus.</translation>
+    </message>
+    <message>
+        <source>DXF 文件第 %1 对的数字“%2”用了逗号；DXF 的数字要用小数点。</source>
+        <translation>La paire %1 du fichier DXF écrit le nombre « %2 » avec une virgule ; les nombres DXF prennent un point décimal.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +617,17 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>JobRange</name>
+    <message>
+        <source>转换出的作业（%1）超出了图形的范围（%2），没有载入。</source>
+        <translation>La tâche convertie (%1) dépasse son dessin (%2) et n&apos;a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</source>
+        <translation>La tâche convertie (%1) dépasse la course de la machine (%2 × %3 mm) et n&apos;a pas été chargée.</translation>
     </message>
 </context>
 <context>
@@ -1482,12 +1509,6 @@ p, li { white-space: pre-wrap; }
         <translation>Ruv2UZuru</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Impossible de lire le fichier %1 :
-%2.</translation>
-    </message>
-    <message>
         <source>No drawing to convert in %1.</source>
         <translation>Aucun dessin à convertir dans %1.</translation>
     </message>
@@ -1498,6 +1519,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>readSecond failed</source>
         <translation>Ce fichier n&apos;est pas un dessin SVG</translation>
+    </message>
+    <message>
+        <source>图中只有转换器不读的元素：%1。</source>
+        <translation>Le dessin ne contient que des éléments que le convertisseur ne lit pas : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SvgText</name>
+    <message>
+        <source>图形太大，不能打开。</source>
+        <translation>Le dessin est trop grand pour être ouvert.</translation>
     </message>
 </context>
 <context>

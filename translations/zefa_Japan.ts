@@ -204,6 +204,10 @@
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>図形の要素が use 要素を通じて %1 階層を超えて入れ子になっています。</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件，不能打开。</source>
+        <translation>%1 は通常のファイルではないため、開けません。</translation>
+    </message>
 </context>
 <context>
     <name>CSVGView</name>
@@ -486,6 +490,14 @@
         <translation>ファイル %1 を読み込めません:
 %2。</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件，不能打开。</source>
+        <translation>%1 は通常のファイルではないため、開けません。</translation>
+    </message>
+    <message>
+        <source>%1 大于 %2 MB，不能打开。</source>
+        <translation>%1 は %2 MB を超えているため、開けません。</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstaller</name>
@@ -531,6 +543,10 @@ Log out and in again afterwards.</source>
     <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>DXF ファイルにバイナリデータが含まれています。読み込めるのはテキスト形式の DXF ファイルだけです。</translation>
+    </message>
+    <message>
+        <source>DXF 文件第 %1 对的数字“%2”用了逗号；DXF 的数字要用小数点。</source>
+        <translation>DXF ファイルの %1 番目の組の数値「%2」にコンマが使われています。DXF の数値には小数点を使います。</translation>
     </message>
 </context>
 <context>
@@ -601,6 +617,17 @@ Log out and in again afterwards.</source>
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>JobRange</name>
+    <message>
+        <source>转换出的作业（%1）超出了图形的范围（%2），没有载入。</source>
+        <translation>変換したジョブ（%1）が図形の範囲（%2）を超えているため、読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</source>
+        <translation>変換したジョブ（%1）がマシンの移動範囲（%2 × %3 mm）を超えているため、読み込みませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1482,12 +1509,6 @@ p, li { white-space: pre-wrap; }
         <translation>Ruv2UZuru</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>ファイル %1 を読み込めません:
-%2。</translation>
-    </message>
-    <message>
         <source>No drawing to convert in %1.</source>
         <translation>%1 には変換できる図形がありません。</translation>
     </message>
@@ -1498,6 +1519,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>readSecond failed</source>
         <translation>このファイルは SVG 図形ではありません</translation>
+    </message>
+    <message>
+        <source>图中只有转换器不读的元素：%1。</source>
+        <translation>図形には変換できない要素しかありません：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>SvgText</name>
+    <message>
+        <source>图形太大，不能打开。</source>
+        <translation>図形が大きすぎるため、開けません。</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,10 @@
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>도면의 요소가 use 요소를 거쳐 %1단계보다 깊이 중첩됩니다.</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件，不能打开。</source>
+        <translation>%1은(는) 일반 파일이 아니어서 열 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CSVGView</name>
@@ -486,6 +490,14 @@
         <translation>파일 %1을(를) 읽을 수 없습니다:
 %2.</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件，不能打开。</source>
+        <translation>%1은(는) 일반 파일이 아니어서 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 大于 %2 MB，不能打开。</source>
+        <translation>%1은(는) %2 MB보다 커서 열 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstaller</name>
@@ -531,6 +543,10 @@ Log out and in again afterwards.</source>
     <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>DXF 파일에 바이너리 데이터가 있습니다. 텍스트 DXF 파일만 읽을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>DXF 文件第 %1 对的数字“%2”用了逗号；DXF 的数字要用小数点。</source>
+        <translation>DXF 파일의 %1번째 쌍의 숫자 &quot;%2&quot;에 쉼표가 쓰였습니다. DXF 숫자에는 소수점을 써야 합니다.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +617,17 @@ Log out and in again afterwards.</source>
     <message>
         <source>取消</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>JobRange</name>
+    <message>
+        <source>转换出的作业（%1）超出了图形的范围（%2），没有载入。</source>
+        <translation>변환된 작업(%1)이 도형의 범위(%2)를 벗어나 불러오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</source>
+        <translation>변환된 작업(%1)이 기기의 이동 범위(%2 × %3 mm)를 벗어나 불러오지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -1482,12 +1509,6 @@ p, li { white-space: pre-wrap; }
         <translation>Ruv2UZuru</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>파일 %1을(를) 읽을 수 없습니다:
-%2.</translation>
-    </message>
-    <message>
         <source>No drawing to convert in %1.</source>
         <translation>%1에 변환할 도형이 없습니다.</translation>
     </message>
@@ -1498,6 +1519,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>readSecond failed</source>
         <translation>이 파일은 SVG 도형이 아닙니다</translation>
+    </message>
+    <message>
+        <source>图中只有转换器不读的元素：%1。</source>
+        <translation>도형에 변환기가 읽지 않는 요소만 있습니다: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SvgText</name>
+    <message>
+        <source>图形太大，不能打开。</source>
+        <translation>도형이 너무 커서 열 수 없습니다.</translation>
     </message>
 </context>
 <context>

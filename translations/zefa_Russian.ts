@@ -204,6 +204,10 @@
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>Через элементы use вложенность элементов рисунка глубже %1 уровней.</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件，不能打开。</source>
+        <translation>%1 не является обычным файлом, открыть его нельзя.</translation>
+    </message>
 </context>
 <context>
     <name>CSVGView</name>
@@ -486,6 +490,14 @@
         <translation>Не удаётся прочитать файл %1:
 %2.</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件，不能打开。</source>
+        <translation>%1 не является обычным файлом, открыть его нельзя.</translation>
+    </message>
+    <message>
+        <source>%1 大于 %2 MB，不能打开。</source>
+        <translation>%1 больше %2 МБ, открыть его нельзя.</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstaller</name>
@@ -531,6 +543,10 @@ Log out and in again afterwards.</source>
     <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>Файл DXF содержит двоичные данные; читаются только текстовые файлы DXF.</translation>
+    </message>
+    <message>
+        <source>DXF 文件第 %1 对的数字“%2”用了逗号；DXF 的数字要用小数点。</source>
+        <translation>Пара %1 файла DXF записывает число «%2» с запятой; в числах DXF нужна десятичная точка.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +617,17 @@ Log out and in again afterwards.</source>
     <message>
         <source>取消</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>JobRange</name>
+    <message>
+        <source>转换出的作业（%1）超出了图形的范围（%2），没有载入。</source>
+        <translation>Преобразованное задание (%1) выходит за пределы рисунка (%2) и не загружено.</translation>
+    </message>
+    <message>
+        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</source>
+        <translation>Преобразованное задание (%1) выходит за ход станка (%2 × %3 мм) и не загружено.</translation>
     </message>
 </context>
 <context>
@@ -1482,12 +1509,6 @@ p, li { white-space: pre-wrap; }
         <translation>Ruv2UZuru</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Не удаётся прочитать файл %1:
-%2.</translation>
-    </message>
-    <message>
         <source>No drawing to convert in %1.</source>
         <translation>В %1 нет рисунка для преобразования.</translation>
     </message>
@@ -1498,6 +1519,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>readSecond failed</source>
         <translation>Файл не является рисунком SVG</translation>
+    </message>
+    <message>
+        <source>图中只有转换器不读的元素：%1。</source>
+        <translation>В рисунке только элементы, которые конвертер не читает: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SvgText</name>
+    <message>
+        <source>图形太大，不能打开。</source>
+        <translation>Рисунок слишком велик, открыть его нельзя.</translation>
     </message>
 </context>
 <context>

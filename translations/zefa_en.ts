@@ -204,6 +204,10 @@
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>The drawing nests its elements deeper than %1 levels through its use elements.</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件，不能打开。</source>
+        <translation>%1 is not a regular file and cannot be opened.</translation>
+    </message>
 </context>
 <context>
     <name>CSVGView</name>
@@ -486,6 +490,14 @@
         <translation>Cannot read file %1:
 %2.</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件，不能打开。</source>
+        <translation>%1 is not a regular file and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>%1 大于 %2 MB，不能打开。</source>
+        <translation>%1 is larger than %2 MB and cannot be opened.</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstaller</name>
@@ -531,6 +543,10 @@ Log out and in again afterwards.</translation>
     <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>The DXF file holds binary data; only text DXF files can be read.</translation>
+    </message>
+    <message>
+        <source>DXF 文件第 %1 对的数字“%2”用了逗号；DXF 的数字要用小数点。</source>
+        <translation>Pair %1 of the DXF file writes the number &quot;%2&quot; with a comma; DXF numbers take a decimal point.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +617,17 @@ Log out and in again afterwards.</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>JobRange</name>
+    <message>
+        <source>转换出的作业（%1）超出了图形的范围（%2），没有载入。</source>
+        <translation>The converted job (%1) reaches beyond its drawing (%2) and was not loaded.</translation>
+    </message>
+    <message>
+        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</source>
+        <translation>The converted job (%1) reaches beyond the machine&apos;s travel (%2 × %3 mm) and was not loaded.</translation>
     </message>
 </context>
 <context>
@@ -1482,12 +1509,6 @@ p, li { white-space: pre-wrap; }
         <translation>Ruv2UZuru</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Cannot read file %1:
-%2.</translation>
-    </message>
-    <message>
         <source>No drawing to convert in %1.</source>
         <translation>No drawing to convert in %1.</translation>
     </message>
@@ -1498,6 +1519,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>readSecond failed</source>
         <translation>The file is not an SVG drawing</translation>
+    </message>
+    <message>
+        <source>图中只有转换器不读的元素：%1。</source>
+        <translation>The drawing holds only elements the converter does not read: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SvgText</name>
+    <message>
+        <source>图形太大，不能打开。</source>
+        <translation>The drawing is too large to open.</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,10 @@
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>A través de sus elementos use, el dibujo anida sus elementos en más de %1 niveles.</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件，不能打开。</source>
+        <translation>%1 no es un archivo normal y no se puede abrir.</translation>
+    </message>
 </context>
 <context>
     <name>CSVGView</name>
@@ -486,6 +490,14 @@
         <translation>No se puede leer el archivo %1:
 %2.</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件，不能打开。</source>
+        <translation>%1 no es un archivo normal y no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>%1 大于 %2 MB，不能打开。</source>
+        <translation>%1 supera los %2 MB y no se puede abrir.</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstaller</name>
@@ -531,6 +543,10 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>El archivo DXF contiene datos binarios; solo se pueden leer archivos DXF de texto.</translation>
+    </message>
+    <message>
+        <source>DXF 文件第 %1 对的数字“%2”用了逗号；DXF 的数字要用小数点。</source>
+        <translation>El par %1 del archivo DXF escribe el número &quot;%2&quot; con coma; los números DXF llevan punto decimal.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +617,17 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>JobRange</name>
+    <message>
+        <source>转换出的作业（%1）超出了图形的范围（%2），没有载入。</source>
+        <translation>El trabajo convertido (%1) se sale de su dibujo (%2) y no se ha cargado.</translation>
+    </message>
+    <message>
+        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</source>
+        <translation>El trabajo convertido (%1) supera el recorrido de la máquina (%2 × %3 mm) y no se ha cargado.</translation>
     </message>
 </context>
 <context>
@@ -1482,12 +1509,6 @@ p, li { white-space: pre-wrap; }
         <translation>Ruv2UZuru</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>No se puede leer el archivo %1:
-%2.</translation>
-    </message>
-    <message>
         <source>No drawing to convert in %1.</source>
         <translation>No hay ningún dibujo que convertir en %1.</translation>
     </message>
@@ -1498,6 +1519,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>readSecond failed</source>
         <translation>El archivo no es un dibujo SVG</translation>
+    </message>
+    <message>
+        <source>图中只有转换器不读的元素：%1。</source>
+        <translation>El dibujo solo tiene elementos que el convertidor no lee: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SvgText</name>
+    <message>
+        <source>图形太大，不能打开。</source>
+        <translation>El dibujo es demasiado grande para abrirlo.</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,10 @@
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>该图形通过 use 元素使元素嵌套超过 %1 层。</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件，不能打开。</source>
+        <translation>%1 不是普通文件，不能打开。</translation>
+    </message>
 </context>
 <context>
     <name>CSVGView</name>
@@ -486,6 +490,14 @@
         <translation>无法读取文件 %1：
 %2。</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件，不能打开。</source>
+        <translation>%1 不是普通文件，不能打开。</translation>
+    </message>
+    <message>
+        <source>%1 大于 %2 MB，不能打开。</source>
+        <translation>%1 大于 %2 MB，不能打开。</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstaller</name>
@@ -531,6 +543,10 @@ Log out and in again afterwards.</source>
     <message>
         <source>The DXF file holds binary data; only text DXF files can be read.</source>
         <translation>DXF 文件含有二进制数据；只能读取文本格式的 DXF 文件。</translation>
+    </message>
+    <message>
+        <source>DXF 文件第 %1 对的数字“%2”用了逗号；DXF 的数字要用小数点。</source>
+        <translation>DXF 文件第 %1 对的数字“%2”用了逗号；DXF 的数字要用小数点。</translation>
     </message>
 </context>
 <context>
@@ -601,6 +617,17 @@ Log out and in again afterwards.</source>
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>JobRange</name>
+    <message>
+        <source>转换出的作业（%1）超出了图形的范围（%2），没有载入。</source>
+        <translation>转换出的作业（%1）超出了图形的范围（%2），没有载入。</translation>
+    </message>
+    <message>
+        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</source>
+        <translation>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</translation>
     </message>
 </context>
 <context>
@@ -1482,12 +1509,6 @@ p, li { white-space: pre-wrap; }
         <translation>Ruv2UZuru</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>无法读取文件 %1：
-%2。</translation>
-    </message>
-    <message>
         <source>No drawing to convert in %1.</source>
         <translation>%1 中没有可转换的图形。</translation>
     </message>
@@ -1498,6 +1519,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>readSecond failed</source>
         <translation>该文件不是 SVG 图形</translation>
+    </message>
+    <message>
+        <source>图中只有转换器不读的元素：%1。</source>
+        <translation>图中只有转换器不读的元素：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>SvgText</name>
+    <message>
+        <source>图形太大，不能打开。</source>
+        <translation>图形太大，不能打开。</translation>
     </message>
 </context>
 <context>

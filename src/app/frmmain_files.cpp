@@ -337,11 +337,15 @@ bool frmMain::convertDxfToGcode(const char *path, const int &speed, const int &p
     settings.speed = speed;
     settings.power = power;
     settings.outlinePower = GrblSettingsMirror::instance().laserPower(m_parameterSettings->previewLaserPower());
+    settings.travel = {GrblSettingsMirror::instance().travelX(), GrblSettingsMirror::instance().travelY()};
     DxfJob job(AppDirs::workingDir() + QStringLiteral("/tempFile.nc"), AppDirs::tempJobPath());
     const QString file = QFile::decodeName(path);
     switch (job.convert(file, settings)) {
     case DxfJob::Written:
         return true;
+    case DxfJob::OutOfRange:
+        GlobalErrorTips::instance(this)->showTips(job.errorString());
+        return false;
     case DxfJob::Unreadable:
         qCWarning(lcFenlow) << file << job.errorString();
         GlobalErrorTips::instance(this)->showTips(tr("Cannot read the DXF file \"%1\": %2").arg(file, job.errorString()));
@@ -358,7 +362,8 @@ bool frmMain::convertDxfToGcode(const char *path, const int &speed, const int &p
 void frmMain::openSvgFile(const QString &path)
 {
     auto *converter = new SvgMain(this);
-    const QStringList lines = converter->convertFileInteractive(path);
+    const GrblSettingsMirror &machine = GrblSettingsMirror::instance();
+    const QStringList lines = converter->convertFileInteractive(path, {machine.travelX(), machine.travelY()});
     converter->deleteLater();
     if (lines.isEmpty())
         return;

@@ -1,16 +1,20 @@
 #include "aidocument.h"
 
 #include "drawingfile.h"
+#include "svglimits.h"
 #include "svgtext.h"
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 // Calls visit(line) for each line of the device, a line ending at a CR, an
-// LF or a CR LF. Bytes after the last line end make no line.
+// LF or a CR LF, while it returns true; false when it stopped the reading.
+// Bytes after the last line end make no line.
 template<class Visit>
-void forEachLine(QIODevice &device, Visit visit)
+bool forEachLine(QIODevice &device, Visit visit)
 {
     QByteArray line;
     bool afterCr = false;
@@ -29,7 +33,8 @@ void forEachLine(QIODevice &device, Visit visit)
             line.append(position, int(stop - position));
             if (stop == end)
                 break;
-            visit(line);
+            if (!visit(line))
+                return false;
             line.clear();
             position = stop + 1;
             if (*stop == '\r') {
@@ -40,6 +45,7 @@ void forEachLine(QIODevice &device, Visit visit)
             }
         }
     }
+    return true;
 }
 
 // Token k of the line split at single blanks, empty tokens counted.
@@ -126,19 +132,30 @@ private:
 
 std::wstring AIDocument::ConvertToSvg(const std::wstring &path, QString *error)
 {
-    QFile file(QString::fromStdWString(path));
-    if (!DrawingFile::open(file, error))
+    QFile file;
+    if (!DrawingFile::open(file, QString::fromStdWString(path), DrawingFile::MaximumBytes, error))
         return std::wstring();
-    const std::wstring text = DeviceToSvg(file);
-    SvgText::keepCopy(QStringLiteral("ai2svg.svg"), text);
+    const std::wstring text = DeviceToSvg(file, error);
+    if (!text.empty())
+        SvgText::keepCopy(QStringLiteral("ai2svg.svg"), text);
     return text;
 }
 
-std::wstring AIDocument::DeviceToSvg(QIODevice &device)
+std::wstring AIDocument::DeviceToSvg(QIODevice &device, QString *error)
 {
     std::wstring text = SvgText::header(L"ai2svg") + L"<g id=\"layer0 \">\n";
+    // Room for the text at once: the page body grows to a few times the file.
+    text.reserve(size_t(std::min(device.size() * 4, qint64(SVGLimits::MaxTextBytes))) + 4096);
     PageBody body(text);
-    forEachLine(device, [&body](const QByteArray &line) { body.Read(line); });
+    // The drawing's text is held whole, as the editor's model then holds it:
+    // no more is read than the model would take.
+    const bool read = forEachLine(device, [&](const QByteArray &line) {
+        body.Read(line);
+        return SvgText::fitsEditor(text.size(), error);
+    });
+    if (!read)
+        return std::wstring();
     body.Finish();
-    return text + L"</g>\n</svg>\n";
+    text += L"</g>\n</svg>\n";
+    return text;
 }

@@ -17,9 +17,11 @@ public:
     virtual ~AIDocument() = default;
 
     // The SVG text of the file, also kept as "ai2svg.svg" in the working
-    // folder. Empty, with the reason in error, when the file cannot be read.
+    // folder. Empty, with the reason in error, when the file cannot be read
+    // or is no regular file of at most 64 MB.
     std::wstring ConvertToSvg(const std::wstring &path, QString *error = nullptr);
 
-    // The same for the bytes the device gives, without the copy.
-    static std::wstring DeviceToSvg(QIODevice &device);
+    // The same for the bytes the device gives, without the copy. Empty, with
+    // the reason in error, for a drawing larger than the editor takes.
+    static std::wstring DeviceToSvg(QIODevice &device, QString *error = nullptr);
 };

@@ -8,6 +8,9 @@
 
 #include <dl_creationadapter.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -128,9 +131,75 @@ private:
     std::optional<polyline> m_polyline;
 };
 
+// The box of the drawing's entities, in its units: arcs and bulges counted as
+// their whole circles, a bulged segment by the reach of its arc from its
+// start, texts by their height times their length around their insertion
+// point.
+class Extents
+{
+public:
+    void add(double x, double y, double margin = 0)
+    {
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(margin))
+            return;
+        m_left = std::min(m_left, x - margin);
+        m_right = std::max(m_right, x + margin);
+        m_top = std::min(m_top, y - margin);
+        m_bottom = std::max(m_bottom, y + margin);
+    }
+
+    void add(const dxfentities &entities)
+    {
+        for (const dxfline &line : entities.lines) {
+            add(line.x, line.y);
+            add(line.endX, line.endY);
+        }
+        for (const dxfcircle &circle : entities.circles)
+            add(circle.x, circle.y, std::fabs(circle.radius));
+        for (const dxfarc &arc : entities.arcs)
+            add(arc.x, arc.y, std::fabs(arc.radius));
+        for (const dxfellipse &ellipse : entities.ellipses)
+            add(ellipse.x, ellipse.y, std::hypot(ellipse.majorX, ellipse.majorY));
+        for (const dxftext &text : entities.texts)
+            add(text.x, text.y, std::fabs(text.height) * std::max<size_t>(1, text.text.size()));
+        for (const auto *lines : {&entities.polylines, &entities.lwpolylines}) {
+            for (const polyline &line : *lines) {
+                for (size_t i = 0; i < line.vertices.size(); ++i) {
+                    const dxfvertex &from = line.vertices[i];
+                    const dxfvertex &to = line.vertices[(i + 1) % line.vertices.size()];
+                    // Up to a half turn an arc keeps within its chord of its
+                    // start; beyond, within its diameter.
+                    const double chord = std::hypot(to.x - from.x, to.y - from.y);
+                    const double bulge = std::fabs(from.bulge);
+                    const double radius = bulge > 0 ? chord * (1 + bulge * bulge) / (4 * bulge) : 0;
+                    add(from.x, from.y, bulge > 1 ? 2 * radius : (bulge > 0 ? chord : 0));
+                }
+            }
+        }
+    }
+
+    // " width=.. height=.. viewBox=.." of the box; nothing for an empty drawing.
+    std::wstring rootAttributes() const
+    {
+        if (m_right < m_left || m_bottom < m_top)
+            return std::wstring();
+        const std::wstring w = SvgText::number(m_right - m_left), h = SvgText::number(m_bottom - m_top);
+        return L" width=\"" + w + L"\" height=\"" + h + L"\" viewBox=\"" + SvgText::number(m_left) + L' '
+            + SvgText::number(m_top) + L' ' + w + L' ' + h + L'"';
+    }
+
+private:
+    double m_left = std::numeric_limits<double>::infinity();
+    double m_right = -std::numeric_limits<double>::infinity();
+    double m_top = std::numeric_limits<double>::infinity();
+    double m_bottom = -std::numeric_limits<double>::infinity();
+};
+
 std::wstring documentText(DxfSvgReader &drawing)
 {
-    std::wstring text = SvgText::header(L"dxf2svg");
+    Extents extents;
+    extents.add(drawing.entities);
+    std::wstring text = SvgText::header(L"dxf2svg", extents.rootAttributes());
     int group = 0;
     const auto writeGroup = [&](auto writeElements) {
         text += L"<g id=\"layer" + CSVGDictionary::IntToString(++group) + L"\">\n";
@@ -164,8 +233,9 @@ std::wstring DXFDocument::ConvertToSvg(const std::wstring &path, QString *error)
     const std::wstring text = convert([&](DxfSvgReader &drawing) {
         return DxfInput::readFile(QString::fromStdWString(path), drawing, error);
     });
-    if (!text.empty())
-        SvgText::keepCopy(QStringLiteral("dxf2svg.svg"), text);
+    if (text.empty() || !SvgText::fitsEditor(text.size(), error))
+        return std::wstring();
+    SvgText::keepCopy(QStringLiteral("dxf2svg.svg"), text);
     return text;
 }
 

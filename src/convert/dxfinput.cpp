@@ -132,6 +132,13 @@ private:
     qsizetype m_size;
 };
 
+// The codes whose value is a real number.
+bool isRealCode(unsigned int code)
+{
+    return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239)
+        || (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
+}
+
 // The codes whose value dxflib takes as the size of a buffer, by entity.
 bool isCountCode(std::string_view entity, unsigned int code)
 {
@@ -203,24 +210,29 @@ QString refusal(const QByteArray &bytes)
     const qsizetype pairs = (lineCount + 1) / 2;
     std::string_view entity;
     qsizetype pairNumber = 0;
-    long stated = 0;
-    const bool counted = lines.forEachPair([&](unsigned int code, std::string_view value, qsizetype) {
+    QString reason;
+    lines.forEachPair([&](unsigned int code, std::string_view value, qsizetype) {
         ++pairNumber;
         if (code == 0 || code == 9) {
             entity = value;
         } else if (isCountCode(entity, code)) {
-            stated = integer(value);
+            const long stated = integer(value);
             // dxflib keeps the count as an int.
             if (stated > pairs || int(stated) > pairs)
-                return false;
+                reason = Text::tr("Pair %1 of the DXF file states %2 items, more than the file holds.")
+                             .arg(pairNumber)
+                             .arg(stated);
+        } else if (isRealCode(code) && value.find(',') != std::string_view::npos) {
+            // dxflib would take the comma for a point: a file written with
+            // decimal commas is no DXF, and its numbers no longer mean what
+            // its program meant.
+            reason = Text::tr("DXF 文件第 %1 对的数字“%2”用了逗号；DXF 的数字要用小数点。")
+                         .arg(pairNumber)
+                         .arg(QString::fromLatin1(value.data(), int(value.size())));
         }
-        return true;
+        return reason.isEmpty();
     });
-    if (!counted)
-        return Text::tr("Pair %1 of the DXF file states %2 items, more than the file holds.")
-            .arg(pairNumber)
-            .arg(stated);
-    return QString();
+    return reason;
 }
 
 bool read(const QByteArray &bytes, DL_CreationInterface &sink, QString *error)
@@ -248,12 +260,11 @@ bool read(const QByteArray &bytes, DL_CreationInterface &sink, QString *error)
 
 bool readFile(const QString &path, DL_CreationInterface &sink, QString *error)
 {
-    QFile file(path);
-    if (!DrawingFile::open(file, error))
+    QFile file;
+    if (!DrawingFile::open(file, path, MaximumFileBytes, error))
         return false;
-    if (file.size() > MaximumFileBytes)
-        return fail(error, tooLarge());
-    return read(file.readAll(), sink, error);
+    // Read no further than the limit, should the file have grown since.
+    return read(file.read(MaximumFileBytes + 1), sink, error);
 }
 
 } // namespace DxfInput

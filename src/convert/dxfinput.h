@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawingfile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,7 +16,7 @@ class DL_CreationInterface;
 // passes is handed to dxflib, without a trailing code that has no value.
 namespace DxfInput {
 
-constexpr qint64 MaximumFileBytes = 64 * 1024 * 1024;
+constexpr qint64 MaximumFileBytes = DrawingFile::MaximumBytes;
 // dxflib's file reading takes lines of at most this many bytes before the
 // line feed (its buffer holds the line feed and a NUL too).
 constexpr int MaximumLineBytes = 1022;

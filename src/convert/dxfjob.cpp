@@ -2,6 +2,7 @@
 
 #include "dxfgcodewriter.h"
 #include "dxfinput.h"
+#include "jobrange.h"
 #include "splinerecord.h"
 #include "utils.h"
 #include "wholefilewriter.h"
@@ -74,7 +75,7 @@ DxfJob::Outcome DxfJob::convert(const QString &dxfPath, const Settings &settings
             QFile::remove(m_rawPath);
         return outcome;
     }
-    return writeJob(settings) ? Written : JobUnwritable;
+    return writeJob(settings);
 }
 
 bool DxfJob::writeRawMoves(const QString &dxfPath, const Settings &settings, Outcome &outcome)
@@ -101,16 +102,20 @@ bool DxfJob::writeRawMoves(const QString &dxfPath, const Settings &settings, Out
     return true;
 }
 
-bool DxfJob::writeJob(const Settings &settings)
+DxfJob::Outcome DxfJob::writeJob(const Settings &settings)
 {
     QFile raw(m_rawPath);
     if (!raw.open(QIODevice::ReadOnly | QIODevice::Text)) {
         m_error = raw.errorString();
-        return false;
+        return JobUnwritable;
     }
     QTextStream stream(&raw);
     stream.setCodec("ISO 8859-1");
     const VERTEX extents = Utils::getInstance()->getGcodeExtents(stream);
+    m_error = JobRange::check(QRectF(QPointF(extents.minX, extents.minY), QPointF(extents.maxX, extents.maxY)),
+                              QRectF(), settings.travel);
+    if (!m_error.isEmpty())
+        return OutOfRange;
 
     QByteArray job = ";engrave_start\nG90\nM4 S0\nF3000\n" + frame(extents, settings.outlinePower)
                      + ";M5\nF" + QByteArray::number(settings.speed) + " S0\n";
@@ -122,5 +127,5 @@ bool DxfJob::writeJob(const Settings &settings)
             line.chop(1);
         job += line + '\n';
     }
-    return WholeFileWriter::write(m_jobPath, job, &m_error);
+    return WholeFileWriter::write(m_jobPath, job, &m_error) ? Written : JobUnwritable;
 }

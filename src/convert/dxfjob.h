@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 
 // Turns a DXF drawing into a laser job: dxflib reads it into the DXF writer,
@@ -16,6 +17,7 @@ public:
         Unreadable,    // dxflib could not read the drawing
         RawUnwritable, // the raw moves could not be written or read back
         JobUnwritable, // the job file could not be written
+        OutOfRange,    // the moves reach beyond the machine's travel: no job written
     };
 
     struct Settings
@@ -23,6 +25,7 @@ public:
         int speed = 1000;
         int power = 1000;
         float outlinePower = 0; // the S value of the commented frame
+        QSizeF travel{200, 200}; // millimetres on each side of the origin
     };
 
     DxfJob(const QString &rawPath, const QString &jobPath);
@@ -32,7 +35,7 @@ public:
 
 private:
     bool writeRawMoves(const QString &dxfPath, const Settings &settings, Outcome &outcome);
-    bool writeJob(const Settings &settings);
+    Outcome writeJob(const Settings &settings);
 
     QString m_rawPath;
     QString m_jobPath;

@@ -66,7 +66,7 @@ private:
     void flipVertically();
 
     // Takes `polygon`: transforms it and keeps it, or drops it when it has
-    // no points or a transform sent a point out of range.
+    // no points or a point lies beyond any machine's reach (or is no number).
     void appendPolygon(BasicPolygon *polygon, const TransformStack &stack);
 
     QXmlStreamReader xml;

@@ -1,6 +1,7 @@
 #include "svg2nc.h"
 
 #include "fenlowlog.h"
+#include "svgpathdata.h"
 
 #include <cmath>
 #include <functional>
@@ -14,23 +15,9 @@ constexpr int CurveLengthSamples = 64;
 constexpr int QuadraticSteps = 32;
 constexpr int SmoothQuadraticSteps = 64;
 
-// The commands of path data: each begins at a letter (any character from
-// "A" up, except the exponent "e") and runs to the next one.
-QStringList splitCommands(const QString &data)
+bool allNearZero(const CSVGPathCommand &command)
 {
-    QStringList commands;
-    for (const QChar c : data) {
-        if (c.unicode() >= 'A' && c != 'e')
-            commands << QString(c);
-        else if (!commands.isEmpty())
-            commands.last() += (c == ',' ? QChar(' ') : c);
-    }
-    return commands;
-}
-
-bool allNearZero(const QVector<double> &numbers)
-{
-    return std::all_of(numbers.cbegin(), numbers.cend(),
+    return std::all_of(command.numbers.cbegin(), command.numbers.cbegin() + command.count,
                        [](double n) { return std::fabs(n) <= 1e-12; });
 }
 
@@ -42,19 +29,9 @@ public:
 
     explicit PathReader(Sink sink) : m_sink(std::move(sink)) {}
 
-    void run(QChar letter, const QVector<double> &numbers);
+    void run(const CSVGPathCommand &command);
 
 private:
-    // Calls `handle` once per complete group of `size` numbers; an
-    // incomplete last group draws nothing.
-    template<typename Handle>
-    void forEachGroup(const QVector<double> &numbers, int size, Handle handle)
-    {
-        for (int i = 0; i + size <= numbers.size(); i += size) {
-            m_group = numbers.constData() + i;
-            handle(i == 0);
-        }
-    }
     // The pair at `index` of the current group, relative to the current point
     // in the lowercase forms.
     QPointF pairAt(int index) const
@@ -77,60 +54,42 @@ private:
     bool m_relative = false;
 };
 
-void PathReader::run(QChar letter, const QVector<double> &numbers)
+void PathReader::run(const CSVGPathCommand &command)
 {
-    // Only ASCII letters are commands; Unicode case mapping would make some
-    // other letters look like them.
-    const char16_t code = letter.unicode();
-    if (code > 'z')
-        return;
-    m_relative = code >= 'a';
-    switch (m_relative ? code - ('a' - 'A') : code) {
-    case 'M':
-        forEachGroup(numbers, 2, [this](bool first) {
-            if (!first)
-                return lineTo(pairAt(0));
-            m_current = m_subpathStart = m_reflection = pairAt(0);
-        });
+    m_group = command.numbers.data();
+    m_relative = command.Relative();
+    switch (command.Kind()) {
+    case L'M':
+        m_current = m_subpathStart = m_reflection = pairAt(0);
         break;
-    case 'L':
-        forEachGroup(numbers, 2, [this](bool) { lineTo(pairAt(0)); });
+    case L'L':
+        lineTo(pairAt(0));
         break;
-    case 'H':
-        forEachGroup(numbers, 1, [this](bool) {
-            lineTo(m_relative ? m_current + QPointF(m_group[0], 0) : QPointF(m_group[0], m_current.y()));
-        });
+    case L'H':
+        lineTo(m_relative ? m_current + QPointF(m_group[0], 0) : QPointF(m_group[0], m_current.y()));
         break;
-    case 'V':
-        forEachGroup(numbers, 1, [this](bool) {
-            lineTo(m_relative ? m_current + QPointF(0, m_group[0]) : QPointF(m_current.x(), m_group[0]));
-        });
+    case L'V':
+        lineTo(m_relative ? m_current + QPointF(0, m_group[0]) : QPointF(m_current.x(), m_group[0]));
         break;
-    case 'C':
-        forEachGroup(numbers, 6, [this](bool) { cubicTo(pairAt(0), pairAt(2), pairAt(4)); });
+    case L'C':
+        cubicTo(pairAt(0), pairAt(2), pairAt(4));
         break;
-    case 'S':
-        if (m_relative && allNearZero(numbers))
+    case L'S':
+        if (m_relative && allNearZero(command))
             break;
-        forEachGroup(numbers, 4, [this](bool) {
-            cubicTo(2 * m_current - m_reflection, pairAt(0), pairAt(2));
-        });
+        cubicTo(2 * m_current - m_reflection, pairAt(0), pairAt(2));
         break;
-    case 'Q':
-        forEachGroup(numbers, 4, [this](bool) { quadraticTo(pairAt(0), pairAt(2), QuadraticSteps); });
+    case L'Q':
+        quadraticTo(pairAt(0), pairAt(2), QuadraticSteps);
         break;
-    case 'T':
-        forEachGroup(numbers, 2, [this](bool) {
-            quadraticTo(2 * m_current - m_reflection, pairAt(0), SmoothQuadraticSteps);
-        });
+    case L'T':
+        quadraticTo(2 * m_current - m_reflection, pairAt(0), SmoothQuadraticSteps);
         break;
-    case 'A':
-        forEachGroup(numbers, 7, [this](bool) { arcTo(pairAt(5)); });
+    case L'A':
+        arcTo(pairAt(5));
         break;
-    case 'Z':
+    case L'Z':
         close();
-        break;
-    default:
         break;
     }
 }
@@ -178,15 +137,18 @@ void PathReader::close()
 
 void SVG2NC::readPath(const QString &data, const TransformStack &stack)
 {
-    const QStringList commands = splitCommands(data);
-    qCDebug(lcFenlow) << "CMDS" << commands;
     PathReader reader([&](BasicPolygon *polygon) { appendPolygon(polygon, stack); });
-    for (const QString &command : commands) {
-        const QVector<double> numbers = parseSVGNumbers(command);
-        qCDebug(lcFenlow) << command.at(0) << numbers;
-        reader.run(command.at(0), numbers);
-        qCDebug(lcFenlow) << "path :" << polygonList.size();
+    const std::wstring text = data.toStdWString();
+    CSVGPathDataReader commands(text);
+    CSVGPathCommand command;
+    while (commands.Next(command)) {
+        // Numbers pass through single precision, as the editor's model keeps them.
+        for (int i = 0; i < command.count; ++i)
+            command.numbers[size_t(i)] = double(float(command.numbers[size_t(i)]));
+        reader.run(command);
     }
+    if (commands.Failed())
+        qCDebug(lcFenlow) << "path data in error, read up to the error";
     qCDebug(lcFenlow) << "path done:" << polygonList.size();
 }
 

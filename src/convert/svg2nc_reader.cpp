@@ -1,7 +1,7 @@
 #include "svg2nc.h"
 
 #include "fenlowlog.h"
-#include "svgdictionary.h"
+#include "svgpathdata.h"
 
 #include <QFile>
 #include <QLineF>
@@ -36,10 +36,15 @@ double number(const QXmlStreamAttributes &attributes, const char *name)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-bool isFinite(const QPolygonF &polygon)
+// Coordinates a machine could reach, with room to spare: a billion document
+// units is a thousand kilometres at one unit a millimetre. A point beyond is
+// noise of the file, and a line to it would be cut into a hundred thousand
+// pieces of numbers that take long to write.
+bool isWithinRange(const QPolygonF &polygon)
 {
+    constexpr double Range = 1e9;
     return std::all_of(polygon.cbegin(), polygon.cend(), [](const QPointF &p) {
-        return std::isfinite(p.x()) && std::isfinite(p.y());
+        return std::fabs(p.x()) <= Range && std::fabs(p.y()) <= Range;
     });
 }
 
@@ -82,36 +87,6 @@ AbstractTransform *parseTransformFunction(const QString &piece)
         return new Scale(p[0], p.size() > 1 ? p[1] : p[0]);
     }
     return nullptr;
-}
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isSeparator(QChar c)
-{
-    return !(c == '+' || c == '-' || c == '.' || c.isDigit() || isAsciiLetter(c));
-}
-
-// End of the number token that starts at `from`.
-int tokenEnd(const QString &text, int from)
-{
-    bool seenDot = false;
-    int i = from;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const bool afterExponent = i > from && (text.at(i - 1) == 'e' || text.at(i - 1) == 'E');
-        if (c == '.') {
-            if (seenDot)
-                break;
-            seenDot = true;
-        } else if (!(c.isDigit() || c == 'e' || c == 'E' || (c == '-' && afterExponent)
-                     || ((c == '+' || c == '-') && i == from))) {
-            break;
-        }
-    }
-    return i;
 }
 
 } // namespace
@@ -206,7 +181,7 @@ void SVG2NC::readShape(const QStringRef &name, const TransformStack &groups)
 void SVG2NC::appendPolygon(BasicPolygon *polygon, const TransformStack &stack)
 {
     polygon->applyTransformStack(stack);
-    if (polygon->isEmpty() || !isFinite(*polygon)) {
+    if (polygon->isEmpty() || !isWithinRange(*polygon)) {
         delete polygon;
         return;
     }
@@ -223,7 +198,7 @@ void SVG2NC::readLine(const QXmlStreamAttributes &attributes, const TransformSta
 void SVG2NC::readPoints(const QXmlStreamAttributes &attributes, bool close,
                         const TransformStack &stack)
 {
-    const QString text = attributes.value(QLatin1String("points")).toString().replace(',', ' ');
+    const QString text = attributes.value(QLatin1String("points")).toString();
     const QVector<double> numbers = parseSVGNumbers(text);
     if (numbers.size() % 2 != 0) {
         qCDebug(lcFenlow) << "Error, odd number of coordinates for polygon: " << numbers;
@@ -323,22 +298,9 @@ void SVG2NC::flipVertically()
 QVector<double> SVG2NC::parseSVGNumbers(const QString &text)
 {
     QVector<double> numbers;
-    int i = 0;
-    while (i < text.size() && isAsciiLetter(text.at(i)))
-        ++i;
-    if (i == text.size())
-        return numbers;
-    const auto skipSeparators = [&] {
-        while (i < text.size() && isSeparator(text.at(i)))
-            ++i;
-    };
-    while (i < text.size() && !isAsciiLetter(text.at(i))) {
-        skipSeparators();
-        const int end = tokenEnd(text, i);
-        numbers << double(CSVGDictionary::ToFloat(text.mid(i, end - i).toStdWString()));
-        i = end;
-        skipSeparators();
-    }
+    // Numbers pass through single precision, as the editor's model keeps them.
+    for (const double number : CSVGPathDataReader::ReadNumberList(text.toStdWString()))
+        numbers << double(float(number));
     return numbers;
 }
 

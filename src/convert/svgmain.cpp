@@ -1,6 +1,9 @@
 #include "svgmain.h"
 
+#include "drawingfile.h"
+#include "jobrange.h"
 #include "svginputinfo.h"
+#include "svglimits.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -23,15 +26,23 @@ void SvgMain::warn(const QString &text) const
     QMessageBox::warning(parentWidget, tr("Ruv2UZuru"), text);
 }
 
-QStringList SvgMain::convertFileInteractive(const QString &path)
+bool SvgMain::openDrawing(QFile &file, const QString &path) const
+{
+    // No larger a file than the editor's model reads.
+    QString error;
+    if (DrawingFile::open(file, path, SVGLimits::MaxTextBytes, &error))
+        return true;
+    warn(error);
+    return false;
+}
+
+QStringList SvgMain::convertFileInteractive(const QString &path, const QSizeF &travel)
 {
     if (path.isEmpty())
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        warn(tr("Cannot read file %1:\n%2.").arg(path, file.errorString()));
+    QFile file;
+    if (!openDrawing(file, path))
         return {};
-    }
     svgInputInfo dialog;
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -40,11 +51,21 @@ QStringList SvgMain::convertFileInteractive(const QString &path)
         readSecond(&file, dialog.getWidth(), dialog.getHeight(), dialog.getRatio());
     // A job without figures would replace the user's job with an outline.
     if (polygonList.isEmpty()) {
-        if (result != ReadResult::NotSvg)
-            warn(tr("No drawing to convert in %1.").arg(path));
+        if (result == ReadResult::NotSvg)
+            return {};
+        QString text = tr("No drawing to convert in %1.").arg(path);
+        if (!m_unread.isEmpty())
+            text += QLatin1Char('\n') + tr("图中只有转换器不读的元素：%1。").arg(unreadElements());
+        warn(text);
         return {};
     }
-    return generateGCode(dialog.getSpeed(), dialog.getPower());
+    const QStringList job = generateGCode(dialog.getSpeed(), dialog.getPower());
+    const QString refusal = JobRange::check(JobRange::moveBox(job), expectedExtents(), travel);
+    if (!refusal.isEmpty()) {
+        warn(refusal);
+        return {};
+    }
+    return job;
 }
 
 void SvgMain::convertFile(const QString &path, int speed, int power, double width, double height,
@@ -53,11 +74,9 @@ void SvgMain::convertFile(const QString &path, int speed, int power, double widt
 {
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        warn(tr("Cannot read file %1:\n%2.").arg(path, file.errorString()));
+    QFile file;
+    if (!openDrawing(file, path))
         return;
-    }
     readSecond(&file, width, height, false);
     generateGCode(speed, power, offsetX, offsetY, gcodeList, vertex, isFirst);
 }

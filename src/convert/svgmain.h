@@ -4,11 +4,15 @@
 #include "utils.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QRectF>
+#include <QSizeF>
 #include <QStringList>
 #include <QVector>
 #include <QXmlStreamReader>
 
+class QFile;
 class QIODevice;
 class QWidget;
 
@@ -37,7 +41,10 @@ public:
 
     // Asks for size, speed and power, then converts the file; an empty list
     // when the user cancels or nothing could be read.
-    QStringList convertFileInteractive(const QString &path);
+    // The job must lie inside the drawing and inside the machine's travel
+    // (millimetres on each side of the origin); otherwise it is refused with
+    // a message.
+    QStringList convertFileInteractive(const QString &path, const QSizeF &travel);
     // Appends the moves of the file's drawing, w × h millimetres centred on
     // the offsets, to the list, widening the extents record.
     void convertFile(const QString &path, int speed, int power, double width, double height,
@@ -45,6 +52,10 @@ public:
                      bool isFirst);
 
     MaximumXY findMaximum() const;
+    // Where the moves of the whole job of the last read must lie: the
+    // drawing's canvas, with a quarter of it around, after the converter's
+    // own scaling and shift; null when the canvas is not known.
+    QRectF expectedExtents() const;
     QStringList generateGCode(int speed, int power) const;
     void generateGCode(int speed, int power, double offsetX, double offsetY,
                        QList<QString> &gcodeList, VERTEX &vertex, bool isFirst) const;
@@ -65,6 +76,9 @@ public:
     static void updateBoundary(float &w, float &h, float x1, float x2, float y1, float y2);
 
     const QList<BasicPolygon *> &polygons() const { return polygonList; }
+    // The elements the last read passed over, each with its count
+    // ("text (3), image (1)"); empty when it read every one.
+    QString unreadElements() const;
     double targetWidth() const { return m_targetWidth; }
     double targetHeight() const { return m_targetHeight; }
     double svgWidth() const { return m_svgWidth; }
@@ -78,9 +92,12 @@ private:
         bool ratio;
     };
 
+    bool openDrawing(QFile &file, const QString &path) const;
     ReadResult readToRoot(QIODevice *device);
     void walk(const Target *target);
-    void rescaleGroup(const TransformList &transforms, const Target &target) const;
+    // Maps a traced picture's group to the target size; false for a group
+    // that is left as it is.
+    bool rescaleGroup(const TransformList &transforms, const Target &target) const;
     void readPolyPoints(bool closed, const TransformStack &stack);
     void readPath(const QString &data, const TransformStack &stack);
     void addPolygon(BasicPolygon *polygon, const TransformStack &stack);
@@ -97,4 +114,7 @@ private:
     double m_targetHeight = 0;
     double m_svgWidth = 0;
     double m_svgHeight = 0;
+    QMap<QString, int> m_unread;
+    QRectF m_canvas;          // the root's canvas in user units
+    bool m_rescaled = false;  // a traced picture's group was mapped to millimetres
 };

@@ -71,6 +71,19 @@ void SvgMain::appendMoves(QList<QString> &out, int power, double shiftX, double 
     }
 }
 
+QRectF SvgMain::expectedExtents() const
+{
+    // A traced picture spans 0…W and −H…0 in millimetres; any other drawing
+    // keeps the numbers of its file, and may reach a little beyond its
+    // canvas (icons draw up to a unit outside theirs): a quarter of the
+    // canvas on every side is still the drawing.
+    const QRectF drawing = m_rescaled
+        ? QRectF(0, -m_targetHeight, m_targetWidth, m_targetHeight)
+        : m_canvas.adjusted(-m_canvas.width() / 4, -m_canvas.height() / 4, m_canvas.width() / 4,
+                            m_canvas.height() / 4);
+    return drawing.isNull() ? QRectF() : drawing.translated(-m_targetWidth / 2, m_targetHeight / 2);
+}
+
 QStringList SvgMain::generateGCode(int speed, int power) const
 {
     // Points spanning 0…W and −H…0 come out centred on the machine origin.

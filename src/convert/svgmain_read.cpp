@@ -34,6 +34,65 @@ bool isFinite(const QPolygonF &polygon)
     });
 }
 
+// Elements that hold or describe figures without being one.
+bool isStructure(const QStringRef &name)
+{
+    static const QStringList names{QStringLiteral("svg"), QStringLiteral("g"), QStringLiteral("title"),
+                                   QStringLiteral("desc"), QStringLiteral("metadata")};
+    return names.contains(name.toString());
+}
+
+bool isSvgElement(const QXmlStreamReader &reader)
+{
+    const QStringRef space = reader.namespaceUri();
+    return space.isEmpty() || space == QLatin1String("http://www.w3.org/2000/svg");
+}
+
+// The path data of a rectangle, rounded by rx and ry as SVG draws it: a
+// radius given alone stands for both, and each is held to half the side.
+// Empty for a rectangle SVG does not draw.
+QString rectPathData(const QXmlStreamAttributes &attributes)
+{
+    const auto number = [&attributes](const char *key) {
+        return attributes.value(QLatin1String(key)).toDouble();
+    };
+    const double x = number("x"), y = number("y"), w = number("width"), h = number("height");
+    if (!(w > 0 && h > 0))
+        return QString();
+    const bool hasRx = attributes.hasAttribute(QLatin1String("rx"));
+    const bool hasRy = attributes.hasAttribute(QLatin1String("ry"));
+    double rx = hasRx ? number("rx") : number("ry");
+    double ry = hasRy ? number("ry") : rx;
+    if (!hasRx)
+        rx = ry;
+    rx = qBound(0.0, rx, w / 2);
+    ry = qBound(0.0, ry, h / 2);
+    const auto n = [](double value) { return QString::number(value, 'g', 17); };
+    if (rx == 0 || ry == 0)
+        return QStringLiteral("M%1 %2 H%3 V%4 H%1 Z").arg(n(x), n(y), n(x + w), n(y + h));
+    const QString arc = QStringLiteral(" A%1 %2 0 0 1 ").arg(n(rx), n(ry));
+    return QStringLiteral("M%1 %2 H%3").arg(n(x + rx), n(y), n(x + w - rx))
+        + arc + n(x + w) + QLatin1Char(' ') + n(y + ry) + QStringLiteral(" V") + n(y + h - ry)
+        + arc + n(x + w - rx) + QLatin1Char(' ') + n(y + h) + QStringLiteral(" H") + n(x + rx)
+        + arc + n(x) + QLatin1Char(' ') + n(y + h - ry) + QStringLiteral(" V") + n(y + ry)
+        + arc + n(x + rx) + QLatin1Char(' ') + n(y) + QStringLiteral(" Z");
+}
+
+// The drawing's canvas in its user units, which the converter keeps: the
+// view box, or a width and height in pixels; null when neither is known.
+QRectF canvasOf(const QXmlStreamAttributes &attributes)
+{
+    const QVector<double> box = SvgMain::parseSVGNumbers(attributes.value(QLatin1String("viewBox")).toString());
+    if (box.size() == 4 && box[2] > 0 && box[3] > 0)
+        return QRectF(box[0], box[1], box[2], box[3]);
+    static const QRegularExpression pixels(QStringLiteral("^\\s*([0-9]*\\.?[0-9]+)\\s*(px)?\\s*$"));
+    const QRegularExpressionMatch width = pixels.match(attributes.value(QLatin1String("width")));
+    const QRegularExpressionMatch height = pixels.match(attributes.value(QLatin1String("height")));
+    if (!width.hasMatch() || !height.hasMatch())
+        return QRectF();
+    return QRectF(0, 0, width.captured(1).toDouble(), height.captured(1).toDouble());
+}
+
 template<class T>
 std::shared_ptr<T> lastOfType(const TransformList &transforms, int type)
 {
@@ -54,7 +113,11 @@ SvgMain::ReadResult SvgMain::readToRoot(QIODevice *device)
         reader.readNext();
     if (!reader.isStartElement())
         return ReadResult::NoElement;
-    return reader.name() == QLatin1String("svg") ? ReadResult::Read : ReadResult::NotSvg;
+    if (reader.name() != QLatin1String("svg"))
+        return ReadResult::NotSvg;
+    m_canvas = canvasOf(reader.attributes());
+    m_rescaled = false;
+    return ReadResult::Read;
 }
 
 SvgMain::ReadResult SvgMain::readFirst(QIODevice *device)
@@ -107,6 +170,7 @@ void SvgMain::walk(const Target *target)
 {
     qDeleteAll(polygonList);
     polygonList.clear();
+    m_unread.clear();
     TransformStack groups;
     while (!reader.atEnd() && !reader.hasError()) {
         if (reader.isStartElement()) {
@@ -119,7 +183,7 @@ void SvgMain::walk(const Target *target)
                 reader.skipCurrentElement();
             } else if (name == QLatin1String("g")) {
                 if (target && attributes.hasAttribute(QLatin1String("transform")))
-                    rescaleGroup(own, *target);
+                    m_rescaled = rescaleGroup(own, *target) || m_rescaled;
                 groups.append(own);
             } else if (name == QLatin1String("line")) {
                 const auto number = [&attributes](const char *key) {
@@ -137,8 +201,12 @@ void SvgMain::walk(const Target *target)
                 const QPointF centre(attributes.value(QLatin1String("cx")).toDouble(),
                                      attributes.value(QLatin1String("cy")).toDouble());
                 addPolygon(new Ellipse(centre, 24, rx, ry), stack);
+            } else if (name == QLatin1String("rect")) {
+                readPath(rectPathData(attributes), stack);
             } else if (name == QLatin1String("path")) {
                 readPath(attributes.value(QLatin1String("d")).toString(), stack);
+            } else if (isSvgElement(reader) && !isStructure(name)) {
+                ++m_unread[name.toString()];
             }
         } else if (reader.isEndElement() && reader.name() == QLatin1String("g") && !groups.isEmpty()) {
             groups.removeLast();
@@ -147,9 +215,19 @@ void SvgMain::walk(const Target *target)
     }
     if (reader.hasError())
         qCDebug(lcFenlow) << "XML error: " << reader.errorString();
+    if (!m_unread.isEmpty())
+        qCDebug(lcFenlow) << "SVG elements not converted:" << unreadElements();
 }
 
-void SvgMain::rescaleGroup(const TransformList &transforms, const Target &target) const
+QString SvgMain::unreadElements() const
+{
+    QStringList names;
+    for (auto it = m_unread.cbegin(); it != m_unread.cend(); ++it)
+        names << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+    return names.join(QStringLiteral(", "));
+}
+
+bool SvgMain::rescaleGroup(const TransformList &transforms, const Target &target) const
 {
     const auto translate = lastOfType<Translate>(transforms, 2);
     const auto scale = lastOfType<Scale>(transforms, 3);
@@ -157,7 +235,7 @@ void SvgMain::rescaleGroup(const TransformList &transforms, const Target &target
     // to millimetres, and only when the root's size is known.
     if (!translate || !scale || scale->sx == 0 || scale->sy == 0 || m_svgWidth <= 0
         || m_svgHeight <= 0)
-        return;
+        return false;
     const double height = heightFor(target);
     const double sx = std::fabs(scale->sx * target.w / m_svgWidth);
     const double sy = std::fabs(scale->sy * height / m_svgHeight);
@@ -165,13 +243,13 @@ void SvgMain::rescaleGroup(const TransformList &transforms, const Target &target
     translate->dy = sy * translate->dy / scale->sy;
     scale->sx = sx;
     scale->sy = sy;
+    return true;
 }
 
 void SvgMain::readPolyPoints(bool closed, const TransformStack &stack)
 {
-    QString points = reader.attributes().value(QLatin1String("points")).toString();
-    points.replace(QLatin1Char(','), QLatin1Char(' '));
-    const QVector<double> numbers = parseSVGNumbers(points);
+    const QVector<double> numbers =
+        parseSVGNumbers(reader.attributes().value(QLatin1String("points")).toString());
     if (numbers.size() % 2 != 0) {
         qCDebug(lcFenlow) << "Error, odd number of coordinates for polygon: " << numbers;
         return;

@@ -3,7 +3,10 @@
 #include "appdirs.h"
 #include "fenlowlog.h"
 #include "svgdictionary.h"
+#include "svglimits.h"
 #include "wholefilewriter.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -17,11 +20,12 @@ bool allowedInXml(wchar_t c)
 
 namespace SvgText {
 
-std::wstring header(const wchar_t *creator)
+std::wstring header(const wchar_t *creator, const std::wstring &rootAttributes)
 {
     return std::wstring(L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- Created with ") + creator
         + L" -->\n<svg version=\"1.0\" xmlns=\"http://www.w3.org/2000/svg\" "
-          L"xmlns:xlink=\"http://www.w3.org/1999/xlink\" xml:space=\"preserve\">\n";
+          L"xmlns:xlink=\"http://www.w3.org/1999/xlink\" xml:space=\"preserve\""
+        + rootAttributes + L">\n";
 }
 
 std::wstring number(double value)
@@ -45,6 +49,15 @@ std::wstring escaped(const std::wstring &text)
         }
     }
     return out;
+}
+
+bool fitsEditor(size_t length, QString *error)
+{
+    if (length <= size_t(SVGLimits::MaxTextBytes))
+        return true;
+    if (error)
+        *error = QCoreApplication::translate("SvgText", "图形太大，不能打开。");
+    return false;
 }
 
 void keepCopy(const QString &fileName, const std::wstring &text)

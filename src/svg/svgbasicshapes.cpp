@@ -1,6 +1,7 @@
 #include "svgbasicshapes.h"
 
 #include "svgdictionary.h"
+#include "svgpathdata.h"
 
 #include <cmath>
 
@@ -250,27 +251,18 @@ void CSVGElementPolyline::SetAttribute(const std::wstring &name, const std::wstr
 std::vector<CSVGPoint> CSVGElementPolyline::ParsePoints(const std::wstring &text)
 {
     const std::wstring data = CSVGDictionary::StripBreakEntities(text);
-    // Blanks of every kind separate numbers, as the SVG grammar allows.
-    const auto tokens = CSVGDictionary::Split(data, L", \t\r\n");
+    // The numbers as the SVG grammar has them, up to its first error.
+    const std::vector<double> numbers = CSVGPathDataReader::ReadNumberList(data);
     std::vector<CSVGPoint> points;
-    points.reserve(tokens.size() / 2);
-    for (size_t i = 0; i + 1 < tokens.size(); i += 2)
-        points.emplace_back(CSVGDictionary::ToFloat(tokens[i]), CSVGDictionary::ToFloat(tokens[i + 1]));
+    points.reserve(numbers.size() / 2);
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2)
+        points.emplace_back(float(numbers[i]), float(numbers[i + 1]));
     return points;
 }
 
 size_t CSVGElementPolyline::CountPoints(std::wstring_view text, size_t limit)
 {
-    size_t numbers = 0;
-    bool inNumber = false;
-    for (size_t i = 0; i < text.size() && numbers / 2 <= limit; ++i) {
-        const wchar_t c = text[i];
-        const bool separator = c == L',' || c == L' ' || c == L'\t' || c == L'\r' || c == L'\n';
-        if (!separator && !inNumber)
-            ++numbers;
-        inNumber = !separator;
-    }
-    return numbers / 2;
+    return CSVGPathDataReader::ReadNumberList(text, 2 * (limit + 1)).size() / 2;
 }
 
 std::wstring CSVGElementPolyline::PointsToString(const std::vector<CSVGPoint> &points)

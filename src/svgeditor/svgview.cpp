@@ -1,6 +1,7 @@
 #include "svgview.h"
 
 #include "aidocument.h"
+#include "drawingfile.h"
 #include "dxfdocument.h"
 #include "fenlowlog.h"
 #include "mainframe.h"
@@ -128,9 +129,13 @@ void CSVGView::OnDrawImage(const QString &strFilePath)
 void CSVGView::InsertImageFile(const std::wstring &path)
 {
     QFile file;
-    if (!openRegularFile(file, QString::fromStdWString(path)).isOpen())
+    QString error;
+    // Logged as an SVG file not opened is: the frame converts off screen.
+    if (!DrawingFile::open(file, QString::fromStdWString(path), DrawingFile::MaximumPictureBytes, &error)) {
+        qCWarning(lcFenlow) << "Picture not placed:" << error;
         return;
-    const QByteArray base64 = file.readAll().toBase64();
+    }
+    const QByteArray base64 = file.read(DrawingFile::MaximumPictureBytes).toBase64();
     file.close();
     m_document.InsertImage(QString::fromLatin1(base64).toStdWString());
     RepaintWhenAsked();

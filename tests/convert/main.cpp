@@ -9,6 +9,10 @@ int runBSplineTests(int argc, char **argv);
 int runDxfTests(int argc, char **argv);
 int runDxfSvgTests(int argc, char **argv);
 int runAiSvgTests(int argc, char **argv);
+int runPathDataTests(int argc, char **argv);
+int runHostileDrawingsTests(int argc, char **argv);
+int runJobRangeTests(int argc, char **argv);
+int runRealDrawingsTests(int argc, char **argv);
 
 // One executable for the converters; each area of them is its own test object.
 int main(int argc, char **argv)
@@ -24,5 +28,9 @@ int main(int argc, char **argv)
     failures += runDxfTests(argc, argv);
     failures += runDxfSvgTests(argc, argv);
     failures += runAiSvgTests(argc, argv);
+    failures += runPathDataTests(argc, argv);
+    failures += runHostileDrawingsTests(argc, argv);
+    failures += runJobRangeTests(argc, argv);
+    failures += runRealDrawingsTests(argc, argv);
     return failures;
 }

@@ -370,6 +370,10 @@ void tst_Dxf::refusedFiles_data()
                               << "The DXF file holds binary data; only text DXF files can be read.";
     QTest::newRow("oversized") << QByteArray(DxfInput::MaximumFileBytes + 1, '\n')
                                << "The DXF file is larger than 64 MB.";
+    // dxflib would read 12,5 as 12.5 or as 12: neither is what the file meant.
+    QTest::newRow("decimal comma")
+        << drawing(pairs({{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "12,5"}, {21, "3"}}))
+        << QString::fromUtf8("DXF 文件第 7 对的数字“12,5”用了逗号；DXF 的数字要用小数点。");
     QTest::newRow("library failure is caught") << drawing(pairs({{999, "dxflib"}}))
                                                << "The DXF file could not be read: %1";
 }

@@ -31,11 +31,12 @@ private slots:
 
 namespace {
 
+// The header up to the root's size, which the drawing's extents give.
 const QString header = QStringLiteral(
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
     "<!-- Created with dxf2svg -->\n"
     "<svg version=\"1.0\" xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-    "xml:space=\"preserve\">\n");
+    "xml:space=\"preserve\"");
 const QString style = QStringLiteral(" fill=\"none\" stroke=\"black\" stroke-miterlimit=\"10\" ");
 
 QByteArray section(const char *name, const QByteArray &content)
@@ -120,9 +121,10 @@ QString convert(const QByteArray &bytes, QString *error = nullptr)
 // What stands between the header and "</svg>".
 QString body(const QString &text)
 {
-    if (!text.startsWith(header) || !text.endsWith(QLatin1String("</svg>\n")))
+    const int start = text.indexOf(QLatin1String(">\n"), header.size()) + 2;
+    if (!text.startsWith(header) || start < 2 || !text.endsWith(QLatin1String("</svg>\n")))
         return QStringLiteral("<not a document> ") + text;
-    return text.mid(header.size(), text.size() - header.size() - 7);
+    return text.mid(start, text.size() - start - 7);
 }
 
 // The elements of the only group.
@@ -149,7 +151,9 @@ void tst_DxfSvg::squareOfLinesIsWholeDocument()
     QVERIFY(QDir().mkpath(AppDirs::workingDir()));
     QString error;
     const std::wstring text = DXFDocument().ConvertToSvg(DRAWING_FIXTURE("square-lines.dxf").toStdWString(), &error);
-    const QString expected = header + "<g id=\"layer1\">\n" + lineElement(0, 0, 10, 0) + lineElement(10, 0, 10, 10)
+    // The root carries the drawing's extents, so that other programs show it.
+    const QString expected = header + " width=\"10\" height=\"10\" viewBox=\"0 0 10 10\">\n<g id=\"layer1\">\n"
+        + lineElement(0, 0, 10, 0) + lineElement(10, 0, 10, 10)
         + lineElement(10, 10, 0, 10) + lineElement(0, 10, 0, 0) + "</g>\n</svg>\n";
     QCOMPARE(QString::fromStdWString(text), expected);
     QVERIFY(error.isEmpty());

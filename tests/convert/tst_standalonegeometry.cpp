@@ -139,11 +139,13 @@ void tst_StandaloneGeometry::numbers_data()
     QTest::addColumn<QVector<double>>("expected");
     QTest::newRow("minus separates") << "10-5e-3-7" << QVector<double>{10, -0.005, -7};
     QTest::newRow("exponent") << "1.5e2" << QVector<double>{150};
-    QTest::newRow("empty") << "" << QVector<double>{0};
-    QTest::newRow("command letter dropped") << "M 0 0" << QVector<double>{0, 0};
-    QTest::newRow("uppercase exponent splits") << "1E-5" << QVector<double>{0, -5};
+    // Number lists follow the SVG grammar: an uppercase exponent is one, a
+    // second point starts a number, and a letter is an error that ends the list.
+    QTest::newRow("empty") << "" << QVector<double>{};
+    QTest::newRow("letter ends the list") << "0 0 M 1" << QVector<double>{0, 0};
+    QTest::newRow("uppercase exponent") << "1E-5" << QVector<double>{1e-5};
     QTest::newRow("blanks and tabs") << " 3\t4  5 " << QVector<double>{3, 4, 5};
-    QTest::newRow("two points") << "1.5.5" << QVector<double>{0};
+    QTest::newRow("two points") << "1.5.5" << QVector<double>{1.5, 0.5};
 }
 
 void tst_StandaloneGeometry::numbers()

@@ -48,7 +48,7 @@ QVector<QPointF> points(const QPolygonF &polygon)
 
 // The reader mirrors a drawing about the middle of its own height range;
 // mirroring again gives the points as the file has them.
-PointLists unflipped(const SVG2NC::SVG2NC &converter)
+PointLists unflipped(const ::SVG2NC::SVG2NC &converter)
 {
     double low = 0;
     double high = 0;
@@ -132,7 +132,7 @@ void tst_Svg2ncReader::splitLine()
     QFETCH(QPointF, to);
     QFETCH(double, step);
     QFETCH(QVector<QPointF>, expected);
-    const QVector<QPointF> actual = SVG2NC::SVG2NC::splitLine(QPointF(0, 0), to, step);
+    const QVector<QPointF> actual = ::SVG2NC::SVG2NC::splitLine(QPointF(0, 0), to, step);
     QVERIFY2(samePointLists({actual}, {expected}), qPrintable(describe({actual})));
 }
 
@@ -236,12 +236,13 @@ void tst_Svg2ncReader::numbers_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QVector<double>>("expected");
-    QTest::newRow("minus separates") << "L10-5" << QVector<double>{10, -5};
+    QTest::newRow("minus separates") << "10-5" << QVector<double>{10, -5};
     QTest::newRow("second dot starts a number") << "1.5.5" << QVector<double>{1.5, 0.5};
     QTest::newRow("exponent") << "1e2" << QVector<double>{100};
-    QTest::newRow("exponent with plus") << "1e+2" << QVector<double>{0, 2};
+    // The SVG grammar reads a signed exponent as part of its number.
+    QTest::newRow("exponent with plus") << "1e+2" << QVector<double>{100};
     QTest::newRow("negative exponent") << "2.5e-1,3" << QVector<double>{0.25, 3};
-    QTest::newRow("letter and blanks only") << "M  " << QVector<double>{0};
+    QTest::newRow("letter ends the list") << "1 M 2" << QVector<double>{1};
     QTest::newRow("letter only") << "z" << QVector<double>{};
     QTest::newRow("single precision") << "0.1" << QVector<double>{double(0.1f)};
 }
@@ -250,7 +251,7 @@ void tst_Svg2ncReader::numbers()
 {
     QFETCH(QString, text);
     QFETCH(QVector<double>, expected);
-    QCOMPARE(SVG2NC::SVG2NC::parseSVGNumbers(text), expected);
+    QCOMPARE(::SVG2NC::SVG2NC::parseSVGNumbers(text), expected);
 }
 
 void tst_Svg2ncReader::shapes_data()
@@ -281,8 +282,9 @@ void tst_Svg2ncReader::shapes_data()
     QTest::newRow("repeated groups, incomplete last one")
         << R"svg(<path d="M0,0 1,0 L2,0 3,0 4"/>)svg"
         << PointLists{{{0, 0}, {1, 0}}, {{1, 0}, {2, 0}}, {{2, 0}, {3, 0}}};
-    QTest::newRow("upper-case E is a command")
-        << R"svg(<path d="M 0 0 L 0 1E2 3 4"/>)svg" << PointLists{{{0, 0}, {0, 1}}};
+    QTest::newRow("upper-case exponent")
+        << R"svg(<path d="M 0 0 L 0 1E1 3 4"/>)svg"
+        << PointLists{{{0, 0}, {0, 5}, {0, 10}}, {{0, 10}, {1.5, 7}, {3, 4}}};
     QTest::newRow("zero s draws nothing, zero c a point")
         << R"svg(<path d="M 5 5 s 0 0 0 0 c 0 0 0 0 0 0"/>)svg" << PointLists{{{5, 5}, {5, 5}}};
     QTest::newRow("arc of zero radius is a line, equal ends nothing")
@@ -290,6 +292,9 @@ void tst_Svg2ncReader::shapes_data()
     QTest::newRow("signed circle centre")
         << R"svg(<circle cx="-20" cy="-30" r="0.25"/>)svg"
         << PointLists{{{-19.75, -30}, {-20.25, -30}, {-19.75, -30}}};
+    QTest::newRow("point beyond any machine's reach")
+        << R"svg(<path d="M0 0 L1e31 0"/><line x1="0" y1="1" x2="1" y2="1"/>)svg"
+        << PointLists{{{0, 1}, {1, 1}}};
     QTest::newRow("circle too small for an outline") << R"svg(<circle r="0.1"/><ellipse rx="0.1" ry="0.1"/>)svg"
                                                      << PointLists{};
 }
@@ -408,7 +413,7 @@ void tst_Svg2ncReader::flip()
 
 void tst_Svg2ncReader::unreadableFiles()
 {
-    QVERIFY(SVG2NC::SVG2NC(m_fixture.filePath("missing.svg")).polygonList.isEmpty());
+    QVERIFY(::SVG2NC::SVG2NC(m_fixture.filePath("missing.svg")).polygonList.isEmpty());
     QVERIFY(m_fixture.convertText("<html><line x2=\"5\"/></html>")->polygonList.isEmpty());
     QVERIFY(m_fixture.convertText("")->polygonList.isEmpty());
     // A broken file keeps what was read before the fault, as the file has it.

@@ -139,15 +139,20 @@ void tst_SvgMain::figures_data()
         << svg("<path d='m1 1 2 0 h3 v4 l-1-1'/>")
         << QList<QPolygonF>{polygon({{1, 1}, {3, 1}}), polygon({{3, 1}, {6, 1}}),
                             polygon({{6, 1}, {6, 5}}), polygon({{6, 5}, {5, 4}})};
-    QTest::newRow("incomplete last pair dropped")
-        << svg("<path d='M0 0 L5 5 7 Z'/>")
-        << QList<QPolygonF>{polygon({{0, 0}, {5, 5}}), polygon({{5, 5}, {0, 0}})};
+    // Data in error ends the path there: the Z after an incomplete pair is not read.
+    QTest::newRow("incomplete last pair ends the path")
+        << svg("<path d='M0 0 L5 5 7 Z'/>") << QList<QPolygonF>{polygon({{0, 0}, {5, 5}})};
     QTest::newRow("quadratic keeps the current point")
         << svg("<path d='M0 0 Q5 10 10 0 L20 0'/>")
         << QList<QPolygonF>{QPolygonF(), polygon({{10, 0}, {20, 0}})};
     QTest::newRow("smooth quadratic reflects its control point")
         << svg("<path d='M0 0 Q5 10 10 0 T20 0'/>")
         << QList<QPolygonF>{QPolygonF(), Bezier({{10, 0}, {15, -10}, {20, 0}}, 32).polygon};
+    // As SVG has it, a smooth curve after a line starts with the current point as its control.
+    QTest::newRow("smooth curve after a line")
+        << svg("<path d='M0 0 C0 5 5 5 5 0 L10 0 S20 10 30 0'/>")
+        << QList<QPolygonF>{QPolygonF(), polygon({{5, 0}, {10, 0}}),
+                            Bezier({{10, 0}, {10, 0}, {20, 10}, {30, 0}}, 32).polygon};
     QTest::newRow("circle centre keeps its sign")
         << svg("<circle cx='-5' cy='5' r='1'/>")
         << QList<QPolygonF>{Ellipse({-5, 5}, 24, 1, 1).polygon};
@@ -163,7 +168,16 @@ void tst_SvgMain::figures_data()
         << svg("<defs><line x1='9' y1='9' x2='8' y2='8'/></defs><clipPath><path d='M1 1 L2 2'/></clipPath>"
                "<symbol><circle r='3'/></symbol><mask/><line x1='0' y1='0' x2='1' y2='0'/>")
         << QList<QPolygonF>{polygon({{0, 0}, {1, 0}})};
-    QTest::newRow("rect is not read") << svg("<rect width='5' height='5'/>") << QList<QPolygonF>{};
+    QTest::newRow("rect as its outline")
+        << svg("<rect width='5' height='5'/><rect width='0' height='5'/>")
+        << QList<QPolygonF>{polygon({{0, 0}, {5, 0}}), polygon({{5, 0}, {5, 5}}),
+                            polygon({{5, 5}, {0, 5}}), polygon({{0, 5}, {0, 0}})};
+    // A radius given alone stands for both, held to half the side.
+    QTest::newRow("rounded rect, arcs between its sides")
+        << svg("<rect x='1' y='2' width='10' height='6' rx='4'/>")
+        << QList<QPolygonF>{polygon({{5, 2}, {7, 2}}), QPolygonF(), polygon({{11, 5}, {11, 5}}), QPolygonF(),
+                            polygon({{7, 8}, {5, 8}}), QPolygonF(), polygon({{1, 5}, {1, 5}}), QPolygonF(),
+                            polygon({{5, 2}, {5, 2}})};
 }
 
 void tst_SvgMain::figures()
@@ -211,7 +225,7 @@ void tst_SvgMain::interactiveJobOfSquare()
     const QString path = writeFile(dir, QStringLiteral("square.svg"), Square);
     SvgMain converter;
     answerSizeDialog(10, true);
-    const QStringList job = converter.convertFileInteractive(path);
+    const QStringList job = converter.convertFileInteractive(path, {200, 200});
     const QStringList expected{"G21 ; set units to millimeters", "G92 X0 Y0 ;",
                                "G90 ; use absolute coordinates", "M3 S0 F3000", ";", ";",
                                ";G1 X-5.000 Y15.000 S0", ";G1 X5.000 Y15.000 S10",
@@ -237,7 +251,19 @@ void tst_SvgMain::interactiveReadOfNothingReturnsNoJob_data()
     QTest::addColumn<QString>("warning");
     QTest::newRow("root not svg") << QByteArray("<html><line x2='5'/></html>") << "Ruv2UZuru|readSecond failed";
     QTest::newRow("not xml") << QByteArray("\x89PNG garbage") << "Ruv2UZuru|No drawing to convert in %1.";
-    QTest::newRow("only rects") << QByteArray("<svg><rect width='5' height='5'/></svg>") << "Ruv2UZuru|No drawing to convert in %1.";
+    QTest::newRow("only elements not read")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg'><title>t</title><text>a</text><image/>"
+                      "<text>b</text></svg>")
+        << QString::fromUtf8("Ruv2UZuru|No drawing to convert in %1.\n图中只有转换器不读的元素：image (1), text (2)。");
+    // A job out of range is no job: the loaded one stays.
+    QTest::newRow("beyond its drawing")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16' viewBox='0 0 16 16'>"
+                      "<path d='M0 0 L121.486 5'/></svg>")
+        << QString::fromUtf8("Ruv2UZuru|转换出的作业（121.5 × 5.0 mm）超出了图形的范围（24.0 × 24.0 mm），没有载入。");
+    QTest::newRow("beyond the travel")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100000' height='10'>"
+                      "<path d='M0 0 L90000 5'/></svg>")
+        << QString::fromUtf8("Ruv2UZuru|转换出的作业（90000.0 × 5.0 mm）超出了机器的行程（200.0 × 200.0 mm），没有载入。");
 }
 
 void tst_SvgMain::interactiveReadOfNothingReturnsNoJob()
@@ -250,7 +276,7 @@ void tst_SvgMain::interactiveReadOfNothingReturnsNoJob()
     answerSizeDialog(10, true);
     QString shown;
     answerWarning(&shown);
-    QVERIFY(converter.convertFileInteractive(path).isEmpty());
+    QVERIFY(converter.convertFileInteractive(path, {200, 200}).isEmpty());
     QCOMPARE(shown, warning.contains(QLatin1String("%1")) ? warning.arg(path) : warning);
 }
 
@@ -260,13 +286,13 @@ void tst_SvgMain::cancelledDialogReturnsNoJob()
     const QString path = writeFile(dir, QStringLiteral("square.svg"), Square);
     SvgMain converter;
     answerSizeDialog(10, false);
-    QVERIFY(converter.convertFileInteractive(path).isEmpty());
+    QVERIFY(converter.convertFileInteractive(path, {200, 200}).isEmpty());
 
     QString shown;
     answerWarning(&shown);
-    QVERIFY(converter.convertFileInteractive(dir.filePath(QStringLiteral("missing.svg"))).isEmpty());
+    QVERIFY(converter.convertFileInteractive(dir.filePath(QStringLiteral("missing.svg")), {200, 200}).isEmpty());
     QVERIFY2(shown.startsWith(QLatin1String("Ruv2UZuru|Cannot read file ")), qPrintable(shown));
-    QVERIFY(converter.convertFileInteractive(QString()).isEmpty());
+    QVERIFY(converter.convertFileInteractive(QString(), {200, 200}).isEmpty());
 }
 
 void tst_SvgMain::fragmentIsShiftedAndWidensExtents()

@@ -49,10 +49,12 @@ private:
     QTemporaryDir m_dir;
     QString rawPath() const { return m_dir.filePath(QStringLiteral("tempFile.nc")); }
     QString jobPath() const { return m_dir.filePath(QStringLiteral("temp.nc")); }
-    DxfJob::Outcome convert(const QByteArray &dxf, float outlinePower = 100, int speed = 1500);
+    DxfJob::Outcome convert(const QByteArray &dxf, float outlinePower = 100, int speed = 1500,
+                            const QSizeF &travel = {200, 200});
 };
 
-DxfJob::Outcome tst_JobFiles::convert(const QByteArray &dxf, float outlinePower, int speed)
+DxfJob::Outcome tst_JobFiles::convert(const QByteArray &dxf, float outlinePower, int speed,
+                                      const QSizeF &travel)
 {
     const QString path = m_dir.filePath(QStringLiteral("drawing.dxf"));
     if (!write(path, dxf))
@@ -61,6 +63,7 @@ DxfJob::Outcome tst_JobFiles::convert(const QByteArray &dxf, float outlinePower,
     settings.speed = speed;
     settings.power = 700;
     settings.outlinePower = outlinePower;
+    settings.travel = travel;
     DxfJob job(rawPath(), jobPath());
     return job.convert(path, settings);
 }
@@ -188,6 +191,7 @@ void tst_JobFiles::failedDxfJobKeepsThePreviousJob_data()
     QTest::newRow("unreadable drawing") << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n99999\n")
                                         << false << int(DxfJob::Unreadable);
     QTest::newRow("job not writable") << drawing(line(0, 0, 1, 1)) << true << int(DxfJob::JobUnwritable);
+    QTest::newRow("beyond the travel") << drawing(line(0, 0, 1, 40880)) << false << int(DxfJob::OutOfRange);
 }
 
 void tst_JobFiles::failedDxfJobKeepsThePreviousJob()

@@ -117,7 +117,10 @@ void tst_SvgShapes::pathDataWrittenBack_data()
                                            << "M0.00 0.00 Q50.00 100.00 100.00 0.00 T200.00 0.00";
     QTest::newRow("compact arc flags") << "M0 0a10 10 0 0150 50"
                                        << "M0.00 0.00 A10.00 10.00 0.00 0 1 50.00 50.00";
-    QTest::newRow("command without numbers") << "M10 10 L Z" << "M10.00 10.00 Z";
+    // Data in error ends the path there, as the SVG rules have it.
+    QTest::newRow("command without numbers ends the path") << "M10 10 L Z" << "M10.00 10.00";
+    QTest::newRow("stray character ends the path") << "M0 0 L1 1 ( L2 2" << "M0.00 0.00 L1.00 1.00";
+    QTest::newRow("data not starting with a moveto") << "L1 1" << "";
     QTest::newRow("smooth cubic") << "M0 0 S 1 2 3 4" << "M0.00 0.00 S1.00 2.00 3.00 4.00";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("garbage") << "#?!" << "";
@@ -146,14 +149,12 @@ void tst_SvgShapes::relativeDataAndSubpaths()
 
 void tst_SvgShapes::arcSixNumbers()
 {
+    // A flag is one character, 0 or 1: "50" after the large-arc flag is an
+    // error, and the path ends before the arc.
     CSVGDocument doc;
     CSVGElementPath *path = Path(doc, "M0 0 A 10 10 0 1 50 50");
-    const auto *arc = static_cast<const CSVGPathSegArc *>(path->GetSegment(1));
-    QCOMPARE(arc->type, int(CSVGPathSeg::Arc));
-    QVERIFY(arc->largeArcFlag);
-    QVERIFY(!arc->sweepFlag);
-    QCOMPARE(arc->x, 50.0f);
-    QCOMPARE(arc->y, 50.0f);
+    QCOMPARE(path->GetSegmentCount(), 1);
+    QCOMPARE(path->GetSegment(0)->type, int(CSVGPathSeg::Moveto));
 }
 
 void tst_SvgShapes::arcPieces_data()
@@ -304,6 +305,8 @@ void tst_SvgShapes::pointsParsing_data()
     QTest::newRow("fractions") << "10,20 30.5,40" << "10 20 30.500000 40";
     QTest::newRow("line breaks") << "10,20\n\t30,40" << "10 20 30 40";
     QTest::newRow("empty") << "" << "";
+    QTest::newRow("signs and points run together") << "1-2.5.5" << "1 -2.500000";
+    QTest::newRow("an error ends the list") << "1 2 x 3 4" << "1 2";
 }
 
 void tst_SvgShapes::pointsParsing()

@@ -1,15 +1,20 @@
 // Feeds arbitrary bytes to the DXF reading road (its checks before dxflib,
-// dxflib itself, the SVG text of the drawing) and to the Illustrator
-// reader. Each must come back with SVG text that is well-formed XML, the
-// DXF road with either a text or the reason for none. Build with clang
-// (-DFENLOW_FUZZ=ON) and run for example as
-//   fuzz_convert -max_total_time=600 -timeout=1 -malloc_limit_mb=128 \
+// dxflib itself, the SVG text of the drawing), to the Illustrator reader and
+// to the two SVG converters. The DXF and Illustrator roads must come back with
+// SVG text that is well-formed XML, the DXF road with either a text or the
+// reason for none; the SVG converters' jobs must hold only numbers. Build with
+// clang (-DFENLOW_FUZZ=ON) and run for example as
+//   fuzz_convert -max_total_time=600 -timeout=2 -malloc_limit_mb=128 \
 //       -dict=tests/convert/fuzz/convert.dict corpus/ tests/convert/fixtures/
 #include "aidocument.h"
 #include "dxfdocument.h"
+#include "svg2nc.h"
+#include "svgmain.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <cstddef>
@@ -45,6 +50,56 @@ void FuzzAi(const QByteArray &bytes)
     requireWellFormed(AIDocument::DeviceToSvg(buffer));
 }
 
+void requireNumbers(const QStringList &job)
+{
+    for (const QString &line : job) {
+        if (line.contains(QLatin1String("nan"), Qt::CaseInsensitive)
+            || line.contains(QLatin1String("inf"), Qt::CaseInsensitive))
+            std::abort();
+    }
+}
+
+// Whether the first element is an svg root: for any other the converter
+// shows a message box, which would wait for a click.
+bool startsWithSvgRoot(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd() && !reader.isStartElement())
+        reader.readNext();
+    return !reader.isStartElement() || reader.name() == QLatin1String("svg");
+}
+
+// The main window's road: a drawing read for a size, written as a whole job.
+void FuzzStandaloneSvg(const QByteArray &bytes)
+{
+    if (!startsWithSvgRoot(bytes))
+        return;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    SvgMain converter;
+    if (converter.readSecond(&buffer, 100, 100, true) == SvgMain::ReadResult::Read)
+        requireNumbers(converter.generateGCode(1000, 500));
+}
+
+// The editor's road: the converter reads a file, then writes a laser job or,
+// for an input of odd length, a knife job (one converter serves one job).
+void FuzzEditorSvg(const QByteArray &bytes)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("drawing.svg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        std::abort();
+    file.close();
+    VERTEX extents{};
+    ::SVG2NC::SVG2NC converter(path);
+    if (bytes.size() % 2 == 0)
+        requireNumbers(converter.generateGCode(QPoint(0, 0), 500, 1000, 10, QString(), extents, true));
+    else
+        requireNumbers(converter.generateCropGCode(QPoint(0, 0), -1, 1000, 10, QString(), extents, true));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -52,10 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static int argc = 1;
     static char name[] = "fuzz_convert";
     static char *argv[] = {name, nullptr};
-    static QCoreApplication *app = new QCoreApplication(argc, argv);
+    // The stand-alone converter is a QObject of the widget library.
+    static QApplication *app = (qputenv("QT_QPA_PLATFORM", "offscreen"), new QApplication(argc, argv));
     (void)app;
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     FuzzDxf(bytes);
     FuzzAi(bytes);
+    FuzzStandaloneSvg(bytes);
+    FuzzEditorSvg(bytes);
     return 0;
 }
