@@ -1,7 +1,5 @@
 #include "gcodereader.h"
 
-#include <QByteArray>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -36,6 +34,13 @@ bool isCoordinateLetter(char letter)
     return letter == 'X' || letter == 'Y' || letter == 'Z' || letter == 'I' || letter == 'J' || letter == 'R';
 }
 
+// Up to 15 digits are an exact integer and a power of ten up to 1e22 an
+// exact double, so their quotient is the correctly rounded number, the same
+// as from_chars gives.
+constexpr int kExactDigits = 15;
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // A number at `at`: an optional sign, digits with at most one point, at
 // least one digit. Where it ends, or -1.
 int readNumber(QStringView line, int at, double &value)
@@ -44,27 +49,39 @@ int readNumber(QStringView line, int at, double &value)
     char text[64];
     int length = 0;
     int end = at;
+    bool negative = false;
     if (end < size && (line[end] == QLatin1Char('-') || line[end] == QLatin1Char('+'))) {
-        if (line[end] == QLatin1Char('-'))
+        negative = line[end] == QLatin1Char('-');
+        if (negative)
             text[length++] = '-';
         ++end;
     }
-    bool digits = false;
+    int digits = 0;
+    int decimals = 0;
     bool point = false;
+    quint64 mantissa = 0;
     for (; end < size; ++end) {
         const ushort c = line[end].unicode();
-        if (isDigit(c))
-            digits = true;
-        else if (c == '.' && !point)
+        if (isDigit(c)) {
+            ++digits;
+            decimals += point ? 1 : 0;
+            mantissa = mantissa * 10 + (c - '0');
+        } else if (c == '.' && !point) {
             point = true;
-        else
+        } else {
             break;
+        }
         if (length == int(sizeof text))
             return -1;
         text[length++] = char(c);
     }
-    if (!digits)
+    if (digits == 0)
         return -1;
+    if (digits <= kExactDigits) {
+        value = double(mantissa) / kPowersOfTen[decimals];
+        value = negative ? -value : value;
+        return end;
+    }
     if (std::from_chars(text, text + length, value).ec != std::errc() || !std::isfinite(value))
         return -1;
     return end;
@@ -73,13 +90,14 @@ int readNumber(QStringView line, int at, double &value)
 // GRBL refuses a line that gives one coordinate twice.
 bool repeatsCoordinate(const GcodeWords &line)
 {
-    QByteArray seen;
+    unsigned seen = 0;
     for (const GcodeWord &word : line.words) {
         if (!isCoordinateLetter(word.letter))
             continue;
-        if (seen.contains(word.letter))
+        const unsigned bit = 1u << (word.letter - 'A');
+        if (seen & bit)
             return true;
-        seen += word.letter;
+        seen |= bit;
     }
     return false;
 }

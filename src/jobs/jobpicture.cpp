@@ -14,6 +14,8 @@ constexpr double kPenWidth = 2.0;
 // Segments drawn, or rows made white, between two looks at the clock.
 constexpr int kSegmentsPerLook = 512;
 constexpr int kRowsPerLook = 64;
+// Lines held for one call at most.
+constexpr int kLinesPerCall = 4096;
 // A circle wider than this many pixels is no part of any bed.
 constexpr double kLargestCircle = 1e7;
 
@@ -116,7 +118,10 @@ void JobPicturePainter::start(const QVector<ncSegment> &segments, const JobPictu
     const ncSegment &first = segments.first();
     m_previous = QPointF(first.x + m_origin.x(), first.y + m_origin.y()) * m_scale;
     m_penPower = -1;
+    m_penApplied = false;
     m_pen = QPen(Qt::black, kPenWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    m_lines.clear();
+    m_lines.reserve(kLinesPerCall);
     m_running = true;
 }
 
@@ -141,9 +146,12 @@ bool JobPicturePainter::paintFor(int milliseconds)
         const int end = qMin(m_next + kSegmentsPerLook, m_segments.size());
         for (; m_next < end; ++m_next)
             paintSegment(m_segments.at(m_next));
-        if (clock.elapsed() >= milliseconds && m_next < m_segments.size())
+        if (clock.elapsed() >= milliseconds && m_next < m_segments.size()) {
+            flushLines();
             return false;
+        }
     }
+    flushLines();
     m_painter.reset();
     m_segments = QVector<ncSegment>();
     m_running = false;
@@ -154,6 +162,7 @@ void JobPicturePainter::abort()
 {
     m_painter.reset();
     m_segments = QVector<ncSegment>();
+    m_lines = QVector<QLineF>();
     m_picture = QImage();
     m_running = false;
 }
@@ -167,7 +176,7 @@ QImage JobPicturePainter::takePicture()
 
 void JobPicturePainter::paintSegment(const ncSegment &segment)
 {
-    usePen(segment.S);
+    usePower(segment.S);
     if (segment.kind == ncSegment::StraightMove) {
         const QPointF point = QPointF(segment.x + m_origin.x(), segment.y + m_origin.y()) * m_scale;
         drawStraight(m_previous, point);
@@ -181,37 +190,63 @@ void JobPicturePainter::paintSegment(const ncSegment &segment)
     const double radius = std::fabs(segment.i) * m_scale;
     const QPointF rightmost = QPointF(segment.x + m_origin.x(), m_origin.y() - segment.y) * m_scale;
     const QRectF box(rightmost.x() - 2 * radius, rightmost.y() - radius, 2 * radius, 2 * radius);
-    if (box.width() < kLargestCircle && box.intersects(m_reach))
+    if (box.width() < kLargestCircle && box.intersects(m_reach)) {
+        flushLines();
+        applyPen();
         m_painter->drawEllipse(box);
+    }
     m_previous = rightmost;
 }
 
 // Sampled to half a pixel, an arc shows as round as the picture can show it.
+// A burning arc is drawn chord by chord, each a line: a joint of two chords
+// turns by a few degrees only, where a stroked polyline would cost ten times
+// as much. Without power the dashes run on along the arc, as the machine's
+// travel does.
 void JobPicturePainter::paintArc(const ncSegment &arc)
 {
+    const QPointF start = m_previous / m_scale - m_origin;
+    const double tolerance = 0.5 / m_scale;
+    if (m_penPower != 0) {
+        forEachArcScenePoint(start, arc, tolerance, [this](const QPointF &point) {
+            const QPointF next = (point + m_origin) * m_scale;
+            addLine(m_previous, next);
+            m_previous = next;
+        });
+        return;
+    }
     QPolygonF polyline;
     polyline << m_previous;
-    forEachArcScenePoint(m_previous / m_scale - m_origin, arc, 0.5 / m_scale,
+    forEachArcScenePoint(start, arc, tolerance,
                          [&](const QPointF &point) { polyline << (point + m_origin) * m_scale; });
     m_previous = polyline.last();
-    if (polyline.boundingRect().intersects(m_reach))
+    if (polyline.boundingRect().intersects(m_reach)) {
+        flushLines();
+        applyPen();
         m_painter->drawPolyline(polyline);
+    }
 }
 
-void JobPicturePainter::usePen(int power)
+// The pen follows the power only when something is stroked: level and
+// upright lines need its colour alone.
+void JobPicturePainter::usePower(int power)
 {
     if (power == m_penPower)
         return;
+    flushLines();
     m_penPower = power;
-    if (power != 0) {
-        m_powerColour = QColor(0, 0, 0, alphaOf(power));
-        m_pen.setStyle(Qt::SolidLine);
-        m_pen.setColor(m_powerColour);
-    } else {
-        m_pen.setStyle(Qt::DashLine);
-        m_pen.setColor(kUnpoweredColour);
-    }
+    m_penApplied = false;
+    m_powerColour = power != 0 ? QColor(0, 0, 0, alphaOf(power)) : kUnpoweredColour;
+}
+
+void JobPicturePainter::applyPen()
+{
+    if (m_penApplied)
+        return;
+    m_pen.setStyle(m_penPower != 0 ? Qt::SolidLine : Qt::DashLine);
+    m_pen.setColor(m_powerColour);
     m_painter->setPen(m_pen);
+    m_penApplied = true;
 }
 
 // A line of no length shows nothing with flat caps; a level or upright solid
@@ -219,18 +254,40 @@ void JobPicturePainter::usePen(int power)
 // the picture is cut away first, so far-off points cost nothing.
 void JobPicturePainter::drawStraight(QPointF from, QPointF to)
 {
+    if (m_penPower == 0 || (from.y() != to.y() && from.x() != to.x())) {
+        addLine(from, to);
+        return;
+    }
     if (from == to || !clipLine(from, to, m_reach))
         return;
+    // Drawn in the job's order: where lines cross, the later lies on top.
+    flushLines();
     const double half = kPenWidth / 2;
-    if (m_penPower != 0 && from.y() == to.y()) {
+    if (from.y() == to.y()) {
         m_painter->fillRect(QRectF(QPointF(qMin(from.x(), to.x()), from.y() - half),
                                    QPointF(qMax(from.x(), to.x()), from.y() + half)),
                             m_powerColour);
-    } else if (m_penPower != 0 && from.x() == to.x()) {
+    } else {
         m_painter->fillRect(QRectF(QPointF(from.x() - half, qMin(from.y(), to.y())),
                                    QPointF(from.x() + half, qMax(from.y(), to.y()))),
                             m_powerColour);
-    } else {
-        m_painter->drawLine(from, to);
     }
+}
+
+void JobPicturePainter::addLine(QPointF from, QPointF to)
+{
+    if (from == to || !clipLine(from, to, m_reach))
+        return;
+    m_lines.append(QLineF(from, to));
+    if (m_lines.size() >= kLinesPerCall)
+        flushLines();
+}
+
+void JobPicturePainter::flushLines()
+{
+    if (m_lines.isEmpty())
+        return;
+    applyPen();
+    m_painter->drawLines(m_lines.constData(), m_lines.size());
+    m_lines.clear();
 }

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineF>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
@@ -52,8 +53,11 @@ public:
 private:
     void paintSegment(const ncSegment &segment);
     void paintArc(const ncSegment &arc);
-    void usePen(int power);
+    void usePower(int power);
+    void applyPen();
     void drawStraight(QPointF from, QPointF to);
+    void addLine(QPointF from, QPointF to);
+    void flushLines();
 
     QVector<ncSegment> m_segments;
     int m_next = 0;
@@ -66,6 +70,10 @@ private:
     QPointF m_previous;        // pixels
     QRectF m_reach;            // pixels: beyond it nothing shows
     int m_penPower = -1;
+    bool m_penApplied = false;   // the painter holds the pen of m_penPower
     QPen m_pen;
     QColor m_powerColour;
+    // Lines of one pen waiting to be drawn together: one call strokes them
+    // all, each as drawn alone.
+    QVector<QLineF> m_lines;
 };
