@@ -146,7 +146,7 @@ bool CSVGDocument::SaveToFile(const QString &path)
     std::wstring text;
     if (!WriteFileText(path, text))
         return false;
-    QByteArray bytes = QString::fromStdWString(text).toUtf8();
+    QByteArray bytes = SVGFileText::Encode(text);
     text = std::wstring();
     // The old file is replaced only once the new one is written whole: a
     // short write (a full disk) is a failure with the system's reason.

@@ -7,6 +7,8 @@
 
 #include <zlib.h>
 
+#include <limits>
+
 namespace SVGFileText {
 
 namespace {
@@ -206,6 +208,60 @@ bool DecodeText(const QByteArray &bytes, std::wstring &text, QString &error)
 }
 
 } // namespace
+
+namespace {
+
+// The UTF-8 bytes of one code point; 0 for a surrogate or a value beyond
+// Unicode, which Qt's conversion replaces in its own way.
+int EncodedLength(char32_t c)
+{
+    if (c < 0x80)
+        return 1;
+    if (c < 0x800)
+        return 2;
+    if (c >= 0xD800 && c < 0xE000)
+        return 0;
+    if (c < 0x10000)
+        return 3;
+    return c < 0x110000 ? 4 : 0;
+}
+
+char *AppendEncoded(char *out, char32_t c, int length)
+{
+    static const unsigned char lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    if (length == 1) {
+        *out = char(c);
+        return out + 1;
+    }
+    for (int i = length - 1; i > 0; --i) {
+        out[i] = char(0x80 | (c & 0x3F));
+        c >>= 6;
+    }
+    out[0] = char(lead[length] | c);
+    return out + length;
+}
+
+} // namespace
+
+QByteArray Encode(const std::wstring &text)
+{
+    if constexpr (sizeof(wchar_t) != sizeof(char32_t))
+        return QString::fromStdWString(text).toUtf8();
+    size_t size = 0;
+    for (wchar_t c : text) {
+        const int length = EncodedLength(char32_t(c));
+        if (length == 0)
+            return QString::fromStdWString(text).toUtf8();
+        size += size_t(length);
+    }
+    if (size > size_t(std::numeric_limits<int>::max()))
+        return QString::fromStdWString(text).toUtf8();
+    QByteArray bytes(int(size), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (wchar_t c : text)
+        out = AppendEncoded(out, char32_t(c), EncodedLength(char32_t(c)));
+    return bytes;
+}
 
 bool IsGzip(const QByteArray &bytes)
 {

@@ -16,6 +16,11 @@ namespace SVGFileText {
 // False with a reason for the user when the bytes cannot be read as text.
 bool Decode(const QByteArray &bytes, std::wstring &text, QString &error);
 
+// The text as UTF-8, the encoding every saved drawing has: byte for byte
+// what Qt's own conversion gives, without its copy through UTF-16 (which
+// took longer than writing the drawing's text).
+QByteArray Encode(const std::wstring &text);
+
 // Whether the bytes start as a gzip stream does.
 bool IsGzip(const QByteArray &bytes);
 

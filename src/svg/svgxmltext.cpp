@@ -27,12 +27,18 @@ const wchar_t *Reference(wchar_t c, bool inAttribute)
 
 void AppendEscaped(std::wstring &out, const std::wstring &text, bool inAttribute)
 {
-    for (wchar_t c : text) {
-        if (const wchar_t *reference = Reference(c, inAttribute))
-            out += reference;
-        else
-            out += c;
+    // The characters between two references go in as one run: a drawing's
+    // path data is long and holds none.
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const wchar_t *reference = Reference(text[i], inAttribute);
+        if (!reference)
+            continue;
+        out.append(text, run, i - run);
+        out += reference;
+        run = i + 1;
     }
+    out.append(text, run, std::wstring::npos);
 }
 
 bool IsXmlChar(uint32_t c)

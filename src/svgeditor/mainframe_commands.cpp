@@ -6,6 +6,7 @@
 #include "ncsetdialog.h"
 #include "svg2nc.h"
 #include "svgdictionary.h"
+#include "svgfiletext.h"
 #include "svgroot.h"
 #include "svgview.h"
 #include "wholefilewriter.h"
@@ -252,7 +253,7 @@ bool CMainFrame::writeNcFile(const QString &ncPath, const QPoint &offset, int po
         QMessageBox::warning(this, tr("警告"), document.GetLastError());
         return false;
     }
-    const QByteArray bytes = QString::fromStdWString(text).toUtf8();
+    const QByteArray bytes = SVGFileText::Encode(text);
     QString error;
     bool written = drawing.open() && drawing.write(bytes) == bytes.size() && drawing.flush();
     if (written) {

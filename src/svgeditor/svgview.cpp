@@ -8,6 +8,7 @@
 #include "panepropertytableview.h"
 #include "propertyrows.h"
 #include "regularfile.h"
+#include "svgfiletext.h"
 #include "svgroot.h"
 #include "wholefilewriter.h"
 
@@ -181,7 +182,7 @@ bool CSVGView::SaveAs(QString &fileName)
 bool CSVGView::saveTextFile(const QString &path, const std::wstring &text)
 {
     QString reason;
-    if (WholeFileWriter::write(path, QString::fromStdWString(text).toUtf8(), &reason))
+    if (WholeFileWriter::write(path, SVGFileText::Encode(text), &reason))
         return true;
     qCWarning(lcFenlow) << "cannot write" << path << reason;
     m_saveError = QCoreApplication::translate("CSVGDocument", "Cannot write %1: %2").arg(path, reason);

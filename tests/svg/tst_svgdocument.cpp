@@ -2,6 +2,7 @@
 #include "selectionmarks.h"
 #include "svgcss.h"
 #include "svgdocument.h"
+#include "svgfiletext.h"
 #include "svgroot.h"
 #include "svgtestsuites.h"
 
@@ -15,6 +16,8 @@
 #include <QXmlStreamReader>
 
 #include <zlib.h>
+
+Q_DECLARE_METATYPE(std::wstring)
 
 // Reading, writing and the life cycle of a document.
 class tst_SvgDocument : public QObject
@@ -53,6 +56,8 @@ private slots:
     void fileEncodings_data();
     void fileEncodings();
     void savingFiles();
+    void savedTextEncoding_data();
+    void savedTextEncoding();
     void unreadableSaveIsRefused_data();
     void unreadableSaveIsRefused();
     void clearLeavesNothingBehind();
@@ -748,6 +753,23 @@ void tst_SvgDocument::savingFiles()
     CSVGDocument reread;
     QVERIFY(reread.LoadFromFile(path));
     QVERIFY(reread.GetElementById(L"saved"));
+}
+
+void tst_SvgDocument::savedTextEncoding_data()
+{
+    QTest::addColumn<std::wstring>("text");
+    QTest::newRow("empty") << std::wstring();
+    QTest::newRow("every length") << std::wstring(L"a\u00e9\u07ff\u0800\u4e2d\uffff\U00010000\U0001f600\U0010ffff z");
+    QTest::newRow("nul inside") << std::wstring(L"a\0b", 3);
+    // Never read from a file, but a value set in code may hold them.
+    QTest::newRow("lone surrogate") << std::wstring{L'a', wchar_t(0xD800), L'b'};
+    QTest::newRow("beyond unicode") << std::wstring{L'a', wchar_t(0x110000), L'b'};
+}
+
+void tst_SvgDocument::savedTextEncoding()
+{
+    QFETCH(std::wstring, text);
+    QCOMPARE(SVGFileText::Encode(text), QString::fromStdWString(text).toUtf8());
 }
 
 void tst_SvgDocument::unreadableSaveIsRefused_data()
