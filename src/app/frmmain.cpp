@@ -13,6 +13,7 @@
 #include "frmabout.h"
 #include "frmmachinesettings.h"
 #include "frmsettings.h"
+#include "buffergauge.h"
 #include "myprogress.h"
 #include "networksetting.h"
 #include "parametersettingadjustment.h"
@@ -30,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -219,11 +219,8 @@ void frmMain::initStatusBar()
     m_bufferLabel = new QLabel(tr("buffer"), this);
     m_bufferLabel->setFixedWidth(kBufferLabelWidth);
     m_bufferLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_bufferBar = new QProgressBar(this);
-    m_bufferBar->setRange(0, 127);
-    m_bufferBar->setValue(0);
+    m_bufferBar = new BufferGauge(this);
     m_bufferBar->setFixedWidth(200);
-    m_bufferBar->setTextVisible(false);
     m_statusMessageLabel = new QLabel(this);
 
     QFont small = QApplication::font();

@@ -35,6 +35,7 @@ namespace Ui {
 class frmMain;
 }
 
+class BufferGauge;
 class DialogConnectComList;
 class GalleryWidget;
 class QAbstractButton;
@@ -51,7 +52,6 @@ class QFtpDemo;
 class QGraphicsEllipseItem;
 class QLabel;
 class QMessageBox;
-class QProgressBar;
 class layerMainWindow;
 class myGraphicsScene;
 class ncGraphicsItem;
@@ -537,7 +537,7 @@ private:
     QLabel *m_mousePosLabel = nullptr;
     QLabel *m_rowsLabel = nullptr;
     QLabel *m_bufferLabel = nullptr;
-    QProgressBar *m_bufferBar = nullptr;
+    BufferGauge *m_bufferBar = nullptr;
     QLabel *m_statusMessageLabel = nullptr;
 
     QMessageBox *senderErrorBox = nullptr;

@@ -12,6 +12,7 @@
 #include "grblsettingsmirror.h"
 #include "layergraphicsscene.h"
 #include "layermainwindow.h"
+#include "buffergauge.h"
 #include "myprogress.h"
 #include "parametersettings.h"
 #include "taskbarprogress.h"
@@ -20,7 +21,6 @@
 #include <QCheckBox>
 #include <QDebug>
 #include <QMessageBox>
-#include <QProgressBar>
 
 using namespace GrblProtocol;
 
@@ -38,10 +38,7 @@ QString number6(double value)
 void frmMain::connectCommandQueue()
 {
     m_taskbarProgress.reset(TaskbarProgress::create());
-    connect(&m_commandQueue, &CommandQueue::bufferChanged, this, [this](int booked) {
-        m_bufferBar->setValue(booked);
-        m_bufferBar->setToolTip(tr("Buffer %1/127").arg(booked));
-    });
+    connect(&m_commandQueue, &CommandQueue::bufferChanged, m_bufferBar, &BufferGauge::showBooked);
     connect(&m_commandQueue, &CommandQueue::progressChanged, this, [this](int percent, int linesSent) {
         m_jobProgress->setValue(percent);
         m_taskbarProgress->setValue(linesSent);

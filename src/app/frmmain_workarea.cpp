@@ -80,6 +80,7 @@ void frmMain::initWorkAreaViews()
     placeGraphicsViewTexts();
 
     myGraphicsView *view = ui->graphicsView;
+    view->setHost(this);
     view->setScene(m_scene);
     view->setSceneRect(widened(m_scene->sceneRect(), kStartMargin));
     // Keeping the aspect ratio keeps millimetres square: a stretched bed
@@ -97,7 +98,7 @@ void frmMain::initWorkAreaViews()
 
 void frmMain::initLayoutEditor()
 {
-    m_layerWindow = new layerMainWindow(this);
+    m_layerWindow = new layerMainWindow(this, this);
     auto *editLayout = new QGridLayout(ui->tab_2);
     editLayout->setSpacing(0);
     editLayout->setContentsMargins(0, 0, 0, 0);

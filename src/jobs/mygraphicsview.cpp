@@ -141,11 +141,6 @@ void myGraphicsView::retranslate()
         m_importPanel->retranslate();
 }
 
-WorkAreaHost *myGraphicsView::host() const
-{
-    return WorkAreaHost::find(this);
-}
-
 // ---------------------------------------------------------------------------
 // Overlays
 

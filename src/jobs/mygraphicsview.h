@@ -46,6 +46,11 @@ public:
     void setImportPanel(WorkAreaImportPanel *panel);
     WorkAreaImportPanel *importPanel() const { return m_importPanel; }
 
+    // The main window the view serves; without one there is no job to
+    // move, so the offset buttons change nothing.
+    void setHost(WorkAreaHost *host) { m_host = host; }
+    WorkAreaHost *host() const { return m_host; }
+
     // Which set the offset buttons change: PhoneSet, PaperSet or, changing
     // nothing, any other value.
     int incrementMode() const { return m_incrementMode; }
@@ -140,12 +145,12 @@ private:
     void setOffsetButtonsVisible(bool visible);
     void paintDepthRuler(QPainter &painter) const;
 
-    WorkAreaHost *host() const;
     IncrementSet *selectedSet();
     // Changes the asked offsets of the selected set and has the main window
     // shift the job; nothing changes while a job is being sent.
     void nudge(double dx, double dy, double dz);
 
+    WorkAreaHost *m_host = nullptr;
     WorkAreaImportPanel *m_importPanel = nullptr;
     QTime m_jobTime;
     QPushButton *m_openButton = nullptr;

@@ -7,7 +7,6 @@
 #include "settingsfile.h"
 #include "simulationjob.h"
 #include "simulationoptimizer.h"
-#include "workareahost.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -60,9 +59,10 @@ QString tipsText()
 
 } // namespace
 
-simulation::simulation(QWidget *parent)
+simulation::simulation(QWidget *parent, const QString &settingsFilePath)
     : QMainWindow(parent)
     , ui(new Ui::simulation)
+    , m_settingsPath(settingsFilePath)
 {
     ui->setupUi(this);
     setStyleSheet(QStringLiteral("color: rgb(0, 0, 0); font: 11pt \"%1\";").arg(QString::fromUtf8("等线")));
@@ -352,19 +352,11 @@ void simulation::saveFramedGcodeTo(const QString &path)
 
 // ---- View options and closing --------------------------------------------
 
-// The main window's settings file; none for a window outside it.
-QString simulation::settingsPath() const
-{
-    const WorkAreaHost *host = WorkAreaHost::find(this);
-    return host ? host->getSettingsFilePath() : QString();
-}
-
 void simulation::loadViewOptions()
 {
-    const QString path = settingsPath();
-    if (path.isEmpty())
+    if (m_settingsPath.isEmpty())
         return;
-    const SettingsReader file(path);
+    const SettingsReader file(m_settingsPath);
     for (const ViewOption &option : kViewOptions) {
         const bool shown = file.value(viewOptionKey(option)).toBool();
         QAction *action = ui->*option.action;
@@ -376,10 +368,9 @@ void simulation::loadViewOptions()
 
 void simulation::saveViewOptions() const
 {
-    const QString path = settingsPath();
-    if (path.isEmpty())
+    if (m_settingsPath.isEmpty())
         return;
-    SettingsWriter file(path);
+    SettingsWriter file(m_settingsPath);
     for (const ViewOption &option : kViewOptions)
         file.setValue(QString::fromLatin1(option.key), m_scene->*option.field);
     file.commit();

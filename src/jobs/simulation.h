@@ -24,7 +24,9 @@ class simulation : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit simulation(QWidget *parent = nullptr);
+    // The view options are kept in the settings file; with none given they
+    // start off and are not kept.
+    explicit simulation(QWidget *parent = nullptr, const QString &settingsFilePath = QString());
     ~simulation() override;
 
     // Loads a job and shows it whole; an empty list changes nothing.
@@ -70,11 +72,11 @@ private:
     void setSceneExtents(const VERTEX &extents);
     void setUpScene();
     void wireCommands();
-    QString settingsPath() const;
     void saveViewOptions() const;
     void stopPlayback();
 
     Ui::simulation *ui;
+    const QString m_settingsPath;
     QToolButton *srcButton = nullptr;
     QToolButton *optButton = nullptr;
     simulationScene *m_scene = nullptr;

@@ -3,18 +3,12 @@
 #include <QList>
 #include <QString>
 
-class QWidget;
-
 // What the work-area widgets need of the main window that holds them. The
-// main window implements it; a widget finds it among its ancestors.
+// main window implements it and hands itself to the widgets it builds.
 class WorkAreaHost
 {
 public:
     virtual ~WorkAreaHost() = default;
-
-    // The first ancestor whose object name holds "frmMain", when it is a
-    // host; null for a widget outside the main window.
-    static WorkAreaHost *find(const QWidget *widget);
 
     // Shifts the loaded job from the applied to the asked offsets of the
     // view's selected increment set and reloads it.

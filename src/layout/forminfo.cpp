@@ -89,15 +89,15 @@ void formInfo::slide(QWidget *widget, int milliseconds, int fromX, int toX)
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+void formInfo::setEditor(layerMainWindow *window)
+{
+    editor = window;
+}
+
 void formInfo::on_pushButton_ok_clicked()
 {
-    for (QObject *ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
-        if (!ancestor->objectName().contains(QLatin1String("mainWidget")))
-            continue;
-        if (auto *editor = qobject_cast<layerMainWindow *>(ancestor))
-            editor->createPowerSpeedMatrix(this);
-        break;
-    }
+    if (editor)
+        editor->createPowerSpeedMatrix(this);
     hide();
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QPropertyAnimation;
+class layerMainWindow;
 
 namespace Ui {
 class formInfo;
@@ -29,6 +30,9 @@ public:
     void slideIn(QWidget *widget, int milliseconds);
     void slideOut(QWidget *widget, int milliseconds);
     void retranslate();
+    // The editor window whose canvas the OK button fills; without one the
+    // button only hides the panel.
+    void setEditor(layerMainWindow *window);
 
     // The grid's shape, powers and speeds as the fields hold them.
     PowerSpeedMatrix::Settings matrixSettings() const;
@@ -57,4 +61,5 @@ private:
     Ui::formInfo *ui;
     QButtonGroup modeGroup;
     QPointer<QPropertyAnimation> animation;
+    QPointer<layerMainWindow> editor;
 };

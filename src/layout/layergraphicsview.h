@@ -32,6 +32,7 @@ public:
     int getCoordinateType() const { return coordinateType; }
     void setCoordinateType(int type) { coordinateType = type; }
     CoordinateToolsWidget *getCoordinateToolsWidget() const { return coordinateToolsWidget; }
+    formInfo *getTestMatrixForm() const { return testMatrixForm; }
     // The band was last drawn square (Shift, or the ellipse tool).
     bool isSquareBand() const { return squareBand; }
 

@@ -10,6 +10,7 @@
 #include "fenlowlog.h"
 #include "layergraphicsitem.h"
 #include "layergraphicsscene.h"
+#include "forminfo.h"
 #include "layergraphicsview.h"
 #include "layouthost.h"
 #include "linesegmentokwidget.h"
@@ -43,10 +44,10 @@ bool stopThread(QThread *thread, const char *name)
 
 } // namespace
 
-layerMainWindow::layerMainWindow(QWidget *parent)
+layerMainWindow::layerMainWindow(QWidget *parent, LayoutHost *host)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
-    , host(LayoutHost::find(parent))
+    , host(host)
 {
     setObjectName(QStringLiteral("mainWidget"));
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
@@ -235,6 +236,7 @@ void layerMainWindow::createSceneAndView()
     view->setFrameShape(QFrame::NoFrame);
     view->setScene(scene);
     connect(view, &layerGraphicsView::updateAttribute, this, &layerMainWindow::updateAttribute);
+    view->getTestMatrixForm()->setEditor(this);
 }
 
 // Only a view of its real size can fit the canvas: the window does it when

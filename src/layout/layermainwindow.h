@@ -56,7 +56,9 @@ class layerMainWindow : public QMainWindow, public LayoutWindowInterface, public
     Q_OBJECT
 
 public:
-    explicit layerMainWindow(QWidget *parent = nullptr);
+    // The host is the main window the editor serves; without one the editor
+    // shows no cursor position, keeps no folder and previews nothing.
+    explicit layerMainWindow(QWidget *parent = nullptr, LayoutHost *host = nullptr);
     ~layerMainWindow() override;
 
     // Language change: the form, the calibration panel and the pen tool's panel.

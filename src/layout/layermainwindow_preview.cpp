@@ -21,13 +21,6 @@
 
 namespace {
 
-QWidget *makeSimulationWindow(QWidget *parent, const QStringList &lines)
-{
-    auto *window = new simulation(parent);
-    window->setGcode(lines);
-    return window;
-}
-
 // Label files of the test grid: numbered from 1 in every run, never reused.
 QString nextMatrixLabelPath()
 {
@@ -39,7 +32,11 @@ QString nextMatrixLabelPath()
 
 void layerMainWindow::connectPreviewControls()
 {
-    simulationWindowFactory = makeSimulationWindow;
+    simulationWindowFactory = [this](QWidget *parent, const QStringList &lines) -> QWidget * {
+        auto *window = new simulation(parent, host ? host->getSettingsFilePath() : QString());
+        window->setGcode(lines);
+        return window;
+    };
     connect(&simulationWindows, &SimulationWindows::allClosed, this, [this] { simulationOpen = false; });
     connect(ui->toolButton_simulation, &QToolButton::clicked, this, &layerMainWindow::openSimulation,
             Qt::DirectConnection);

@@ -6,11 +6,9 @@
 #include <QString>
 #include <QVector>
 
-class QObject;
-
-// What the layout editor needs of the main window it lives in. The editor
-// finds it by walking up its parents to the first object whose name contains
-// "frmMain"; a window without such a parent (a test's, for one) has none.
+// What the layout editor needs of the main window it lives in. The main
+// window hands itself over when it builds the editor; an editor built without
+// one (a test's, for one) has none.
 class LayoutHost
 {
 public:
@@ -30,5 +28,7 @@ public:
     virtual bool isWifiConnected() const = 0;
     virtual QVector<QString> *getCmdCommands() = 0;
 
-    static LayoutHost *find(const QObject *from);
+    // The settings file that windows opened from the editor keep their
+    // options in; empty for a host that keeps none.
+    virtual QString getSettingsFilePath() const { return QString(); }
 };

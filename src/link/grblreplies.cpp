@@ -15,6 +15,10 @@ bool isSettingReply(const QString &line)
 
 bool isIpLine(const QString &line)
 {
+    // Every "ok" of a streamed job comes this way: the pattern starts with a
+    // digit, so other lines are told apart without running it.
+    if (line.isEmpty() || !line.front().isDigit())
+        return false;
     // Anchored to the whole text: "$" alone would also take "127.0.0.1\n".
     static const QRegularExpression ip(QRegularExpression::anchoredPattern(QStringLiteral(
         "(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\."

@@ -97,8 +97,12 @@ void myProgress::showCounts()
 void myProgress::setValue(int percent)
 {
     const int clamped = qBound(0, percent, 100);
-    const float width = float(m_referenceWidth) / 100.0f * float(clamped);
-    m_bar->resize(int(width), m_bar->height());
+    const int width = int(float(m_referenceWidth) / 100.0f * float(clamped));
+    // Called for every acknowledged line of a job: the texts over the bar
+    // are painted again only when the bar under them moved.
+    if (width == m_bar->width())
+        return;
+    m_bar->resize(width, m_bar->height());
     m_countText->update();
     m_leftText->update();
 }

@@ -217,6 +217,7 @@ void tst_WorkArea::init()
 {
     m_host = std::make_unique<FakeHost>();
     m_view = new myGraphicsView(m_host.get());
+    m_view->setHost(m_host.get());
     m_view->resize(800, 600);
     m_host->view = m_view;
     m_scene = new myGraphicsScene(m_view);
@@ -490,7 +491,7 @@ void tst_WorkArea::viewWithoutMainWindow()
         view->offsetButtons().at(4)->click();
         view->offsetButtons().at(0)->click();
         QCOMPARE(view->yIncrementCurPhone(), 0.0);
-        QCOMPARE(WorkAreaHost::find(view), nullptr);
+        QCOMPARE(view->host(), nullptr);
         outside.show();
         view->findChild<QPushButton *>(QStringLiteral("offsetButton"))->click();
         view->handleTimeOut();

@@ -62,7 +62,7 @@ void tst_WorkAreaWindow::startsWithTheLeftBottomOrigin()
     QCOMPARE(bed(), QRectF(0, -200, 200, 200));
     QCOMPARE(view()->sceneRect(), QRectF(-20, -220, 240, 240));
     QCOMPARE(m_window->m_ncItem->getOriginType(), int(CoordinateLeftBottom));
-    QCOMPARE(WorkAreaHost::find(view()), static_cast<WorkAreaHost *>(m_window));
+    QCOMPARE(view()->host(), static_cast<WorkAreaHost *>(m_window));
 
     QGraphicsEllipseItem *head = m_window->headMarker();
     QCOMPARE(head->scene(), m_window->m_scene);

@@ -116,7 +116,7 @@ void tst_CanvasGeometry::windowFollowsTheTravel()
     const TravelGuard travel(400, 300);
     FakeMainWindow main;
     main.machineType = MachineType(machineType);
-    auto *window = new layerMainWindow(&main);
+    auto *window = new layerMainWindow(&main, &main);
     QSignalSpy canvas(window, &layerMainWindow::changeCanvas);
     window->setCanvasWidth(400);
     window->setCanvasHeight(300);

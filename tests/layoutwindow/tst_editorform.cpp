@@ -427,7 +427,7 @@ void tst_EditorForm::statusTextsOverTheCanvas()
 void tst_EditorForm::cursorPositionReachesTheMainWindow()
 {
     FakeMainWindow main;
-    auto *window = new layerMainWindow(&main);
+    auto *window = new layerMainWindow(&main, &main);
     emit window->getScene()->updateMousePos(QPointF(12.5, -4));
     QCOMPARE(main.mousePositions, QList<QPointF>{QPointF(12.5, -4)});
 }

@@ -151,7 +151,7 @@ void tst_FramePreview::traceOfTheSelectedItem()
     QFETCH(QPointF, pos);
     QFETCH(double, angle);
     QFETCH(QString, trace);
-    layerMainWindow window(mainWindow.get());
+    layerMainWindow window(mainWindow.get(), mainWindow.get());
     mainWindow->wifi = true;
     layerGraphicsItemRect *item = addRectangle(window, size, pos);
     item->setRotateAngle(angle);
@@ -166,7 +166,7 @@ void tst_FramePreview::traceOfTheSelectedItem()
 
 void tst_FramePreview::serialLinkRepeatsUntilStopped()
 {
-    layerMainWindow window(mainWindow.get());
+    layerMainWindow window(mainWindow.get(), mainWindow.get());
     mainWindow->wifi = false;
     mainWindow->previewSpeed = 900;
     addRectangle(window, {20, 10}, {50, -30})->setSelected(true);
@@ -179,7 +179,7 @@ void tst_FramePreview::serialLinkRepeatsUntilStopped()
 
 void tst_FramePreview::itemBeyondTheCanvasIsRefused()
 {
-    layerMainWindow window(mainWindow.get());
+    layerMainWindow window(mainWindow.get(), mainWindow.get());
     addRectangle(window, {20, 10}, {9.99, -5})->setSelected(true);
     mainWindow->cmdCommands = {QStringLiteral("kept")};
     const int before = toastCount();
@@ -191,7 +191,7 @@ void tst_FramePreview::itemBeyondTheCanvasIsRefused()
 
 void tst_FramePreview::onlyTheFirstSelectedItemIsTraced()
 {
-    layerMainWindow window(mainWindow.get());
+    layerMainWindow window(mainWindow.get(), mainWindow.get());
     mainWindow->wifi = true;
     addRectangle(window, {20, 10}, {50, -30})->setSelected(true);
     addRectangle(window, {30, 30}, {100, -100})->setSelected(true);
@@ -204,7 +204,7 @@ void tst_FramePreview::onlyTheFirstSelectedItemIsTraced()
 
 void tst_FramePreview::nothingSelectedFillsNothing()
 {
-    layerMainWindow window(mainWindow.get());
+    layerMainWindow window(mainWindow.get(), mainWindow.get());
     addRectangle(window, {20, 10}, {50, -30});
     window.getScene()->clearSelection();
     mainWindow->cmdCommands = {QStringLiteral("kept")};
@@ -216,7 +216,7 @@ void tst_FramePreview::nothingSelectedFillsNothing()
 
 void tst_FramePreview::emptyCanvasOpensNoSimulation()
 {
-    layerMainWindow window(mainWindow.get());
+    layerMainWindow window(mainWindow.get(), mainWindow.get());
     useStandIns(window);
     simulations.clear();
     window.openSimulation();
@@ -230,7 +230,7 @@ void tst_FramePreview::emptyCanvasOpensNoSimulation()
 // it out, whatever order the windows close in and however often each says so.
 void tst_FramePreview::compensationWhileASimulationIsOpen()
 {
-    layerMainWindow window(mainWindow.get());
+    layerMainWindow window(mainWindow.get(), mainWindow.get());
     useStandIns(window);
     simulations.clear();
     addRectangle(window, {20, 10}, {50, -30}, true);
@@ -267,7 +267,7 @@ void tst_FramePreview::compensationWhileASimulationIsOpen()
 
 void tst_FramePreview::realSimulationWindowFromTheButton()
 {
-    auto window = std::make_unique<layerMainWindow>(mainWindow.get());
+    auto window = std::make_unique<layerMainWindow>(mainWindow.get(), mainWindow.get());
     addRectangle(*window, {20, 10}, {50, -30});
     QToolButton *button = control<QToolButton>(window.get(), "toolButton_simulation");
     button->setEnabled(true);

@@ -252,7 +252,7 @@ void tst_ItemTools::pictureDialogShowsUpperCaseNames()
 {
     FakeMainWindow main;
     main.folder = "/start/here";
-    auto *window = new layerMainWindow(&main);
+    auto *window = new layerMainWindow(&main, &main);
     AnsweringDialogs *dialogs = answerDialogs(*window);
     control<QToolButton>(window, "toolButtonPic")->click();
     QCOMPARE(dialogs->askedCaption, QString("Open image file"));
@@ -340,7 +340,7 @@ void tst_ItemTools::pictureFolderIsRemembered()
     QFETCH(QString, folder);
     FakeMainWindow main;
     main.folder = "/before";
-    auto *window = new layerMainWindow(&main);
+    auto *window = new layerMainWindow(&main, &main);
     window->addPicItem(path);
     QCOMPARE(main.folder, folder);
 }
@@ -352,7 +352,7 @@ void tst_ItemTools::svgToolPlacesTheFile()
     writeFile(path, svgDrawing);
     FakeMainWindow main;
     main.folder = "/before";
-    auto *window = new layerMainWindow(&main);
+    auto *window = new layerMainWindow(&main, &main);
     AnsweringDialogs *dialogs = answerDialogs(*window);
     dialogs->path = path;
     control<QToolButton>(window, "toolButtonVector")->click();

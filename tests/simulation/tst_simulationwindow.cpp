@@ -146,7 +146,8 @@ void tst_SimulationWindow::cleanup()
 
 simulation *tst_SimulationWindow::openWindow(QWidget *parent)
 {
-    auto *window = new simulation(parent);
+    const auto *host = dynamic_cast<const WorkAreaHost *>(parent);
+    auto *window = new simulation(parent, host ? host->getSettingsFilePath() : QString());
     window->setAttribute(Qt::WA_DontShowOnScreen);
     window->show();
     return window;
@@ -241,7 +242,7 @@ void tst_SimulationWindow::loadsAJob()
 // As the layout editor opens it: the job handed over before the window shows.
 void tst_SimulationWindow::opensWithTheJobFitted()
 {
-    auto *window = new simulation(m_mainWindow.get());
+    auto *window = new simulation(m_mainWindow.get(), m_mainWindow->getSettingsFilePath());
     window->setAttribute(Qt::WA_DontShowOnScreen);
     window->setGcode({"G0 X0 Y0 S0", "G1 X160 Y0 S500", "G1 X160 Y-136", "G1 X0 Y-136", "G1 X0 Y0"});
     window->show();

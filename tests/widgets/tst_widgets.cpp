@@ -1,3 +1,4 @@
+#include "buffergauge.h"
 #include "buttonmotion.h"
 #include "colorpicker.h"
 #include "combobox.h"
@@ -65,6 +66,7 @@ private slots:
     void sliderBoxRatioBelowOneIsOne();
     void sliderBoxReportsOnceAfterSettling();
     void progressBarFollowsPercentWithinTrack();
+    void bufferGaugeShowsTheLatestFillOncePerFrame();
     void groupBoxReportsTotalMovementSincePress();
 
     // animated buttons
@@ -302,6 +304,26 @@ void tst_Widgets::progressBarFollowsPercentWithinTrack()
     progress.setTotal(5);
     progress.setCurrent(2);
     QCOMPARE(progress.countText(), QStringLiteral("切割次数: 2/5"));
+}
+
+// A burst of fills, as a streamed job gives, is painted once, with the last
+// of them; nothing is painted before the frame is due.
+void tst_Widgets::bufferGaugeShowsTheLatestFillOncePerFrame()
+{
+    BufferGauge gauge;
+    gauge.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&gauge));
+    QSignalSpy changes(&gauge, &QProgressBar::valueChanged);
+    for (int booked : {17, 34, 51, 34, 68})
+        gauge.showBooked(booked);
+    QCOMPARE(gauge.value(), 0);
+    QVERIFY(changes.wait());
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(gauge.value(), 68);
+    QCOMPARE(gauge.toolTip(), QStringLiteral("Buffer 68/127"));
+    gauge.showBooked(0);
+    QTRY_COMPARE(gauge.value(), 0);
+    QCOMPARE(gauge.toolTip(), QStringLiteral("Buffer 0/127"));
 }
 
 void tst_Widgets::groupBoxReportsTotalMovementSincePress()
