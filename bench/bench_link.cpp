@@ -3,14 +3,13 @@
 // program's own cost per line), then with the machine taking bytes at the
 // pace of 115200 baud (how close the program comes to the line's limit).
 //   bench_link [lines answered at once] [lines at 115200 baud]
-#include "benchclock.h"
 #include "commandqueue.h"
 #include "dialogconnectcomlist.h"
-#include "fenlowresources.h"
 #include "frmmain.h"
 #include "grblstandin.h"
 #include "serialportlister.h"
 #include "testenv.h"
+#include "windowbench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -114,11 +113,8 @@ Run streamJob(int lines, int bytesPerSecond)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const bool quick = takeQuickFlag(argc, argv);
-    QApplication application(argc, argv);
-    initFenlowResources();
+    const WindowBench bench(argc, argv);
+    const bool quick = bench.quick;
     qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
     const int fastLines = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : quick ? 3000 : 200000;
     const int pacedLines = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : quick ? 200 : 10000;

@@ -5,11 +5,10 @@
 // lines' own UTF-16 text (the picture included) and the longest the event
 // loop was kept waiting.
 //   bench_preview [--quick] [lines]
-#include "benchclock.h"
-#include "fenlowresources.h"
 #include "frmmain.h"
 #include "ncgraphicsitem.h"
 #include "testenv.h"
+#include "windowbench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -217,11 +216,8 @@ bool runCase(const char *name, bool (*write)(const QString &, int), int lines)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const bool quick = takeQuickFlag(argc, argv);
-    QApplication application(argc, argv);
-    initFenlowResources();
+    const WindowBench bench(argc, argv);
+    const bool quick = bench.quick;
     qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
     if (argc > 2 && qstrcmp(argv[1], "--read-only") == 0) {
         readOnly(QString::fromLocal8Bit(argv[2]));

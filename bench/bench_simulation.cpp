@@ -5,13 +5,12 @@
 // tick would cost if every tick drew the path from its first point, the peak
 // memory per point and the memory across the ten windows.
 //   bench_simulation [points]
-#include "benchclock.h"
-#include "fenlowresources.h"
 #include "processmemory.h"
 #include "simulation.h"
 #include "simulationjob.h"
 #include "simulationoptimizer.h"
 #include "simulationpathlayer.h"
+#include "windowbench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -111,11 +110,8 @@ bool orderTravels(int segments)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const bool quick = takeQuickFlag(argc, argv);
-    QApplication application(argc, argv);
-    initFenlowResources();
+    const WindowBench bench(argc, argv);
+    const bool quick = bench.quick;
     const int points = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : quick ? 3000 : 1000000;
     const QStringList job = rasterJob(points);
 
