@@ -67,7 +67,6 @@ void layerMainWindow::showCaptureFailure(const QString &message)
     GlobalErrorTips::instance(this)->showTips(message);
     showCameraMessage(message);
     cameraClosed = true;
-    ui->pushButton_camera_open->setChecked(false);
     setCameraOpenState(false);
     scene->setShowBackground(false);
 }

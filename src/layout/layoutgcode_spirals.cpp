@@ -2,7 +2,6 @@
 #include "layoutraster.h"
 #include "layoutscans.h"
 
-#include <functional>
 #include <vector>
 
 namespace LayoutScans {
@@ -192,15 +191,24 @@ void writeStart(const ToGcodeImage &entry, const QPointF &start, bool withFeed, 
 
 // What a scan writes along the walk: at each pixel's entering edge where
 // the burn changes, through the centre of a turn while burning, and to the
-// last pixel's far edge when the walk ends burning.
+// last pixel's far edge when the walk ends burning. They are called for
+// every pixel, so they stay the scan's own lambdas, called directly.
+template<class Pixel, class Turn, class End>
 struct SpiralLines
 {
-    std::function<void(const QPoint &pixel, const QPoint &direction)> pixel;
-    std::function<void(const QPoint &pixel)> turn;
-    std::function<void(const QPoint &pixel, const QPoint &direction)> end;
+    Pixel pixel;
+    Turn turn;
+    End end;
 };
 
-bool walk(SpiralWalk &spiralWalk, LayoutJobState &state, const SpiralLines &lines)
+template<class Pixel, class Turn, class End>
+SpiralLines<Pixel, Turn, End> spiralLines(Pixel pixel, Turn turn, End end)
+{
+    return {pixel, turn, end};
+}
+
+template<class Lines>
+bool walk(SpiralWalk &spiralWalk, LayoutJobState &state, const Lines &lines)
 {
     // The progress is counted in slices: a call per pixel costs too much.
     constexpr int slice = 1024;
@@ -258,23 +266,22 @@ bool thresholdSpiral(const ToGcodeImage &entry, Spiral spiral, LayoutJobState &s
         state.addPoint(point.x(), point.y());
         state.body << moveTo(point, power);
     };
-    SpiralLines lines;
-    lines.pixel = [&](const QPoint &pixel, const QPoint &direction) {
+    const auto pixelLine = [&](const QPoint &pixel, const QPoint &direction) {
         const bool blank = isBlank(pixel);
         if (blank == off)
             return;
         lineTo(points.entering(pixel, direction), blank ? entry.power : 0);
         off = blank;
     };
-    lines.turn = [&](const QPoint &pixel) {
+    const auto turnLine = [&](const QPoint &pixel) {
         if (!off)
             lineTo(points.centre(pixel), entry.power);
     };
-    lines.end = [&](const QPoint &pixel, const QPoint &direction) {
+    const auto endLine = [&](const QPoint &pixel, const QPoint &direction) {
         if (!off)
             lineTo(points.leaving(pixel, direction), entry.power);
     };
-    return walk(spiralWalk, state, lines);
+    return walk(spiralWalk, state, spiralLines(pixelLine, turnLine, endLine));
 }
 
 bool greySpiral(const ToGcodeImage &entry, Spiral spiral, LayoutJobState &state)
@@ -294,23 +301,22 @@ bool greySpiral(const ToGcodeImage &entry, Spiral spiral, LayoutJobState &state)
     const auto powerOf = [&entry](int level) { return entry.power - (entry.power * level) / 255; };
     const auto levelOf = [&pixels](const QPoint &p) { return pixels.at(p.x(), p.y()); };
     int level = levelOf(start);
-    SpiralLines lines;
-    lines.pixel = [&](const QPoint &pixel, const QPoint &direction) {
+    const auto pixelLine = [&](const QPoint &pixel, const QPoint &direction) {
         const int v = levelOf(pixel);
         if (v == level)
             return;
         state.body << moveTo(points.entering(pixel, direction), level == EntryPixels::blank ? 0 : powerOf(level));
         level = v;
     };
-    lines.turn = [&](const QPoint &pixel) {
+    const auto turnLine = [&](const QPoint &pixel) {
         if (level != EntryPixels::blank)
             state.body << moveTo(points.centre(pixel), powerOf(level));
     };
-    lines.end = [&](const QPoint &pixel, const QPoint &direction) {
+    const auto endLine = [&](const QPoint &pixel, const QPoint &direction) {
         if (level != EntryPixels::blank)
             state.body << moveTo(points.leaving(pixel, direction), powerOf(level));
     };
-    return walk(spiralWalk, state, lines);
+    return walk(spiralWalk, state, spiralLines(pixelLine, turnLine, endLine));
 }
 
 } // namespace LayoutScans
