@@ -163,7 +163,8 @@ bool CameraThread::openAndAnnounce(const QString &source)
     }
     qCDebug(lcFenlow) << "open camera elapsed time:" << stopwatch.elapsed() / 1000.0;
     if (!opened) {
-        // Nothing was captured, so there is nothing to release.
+        // Nothing was captured: the half-open device is let go, but no
+        // captureRelease is sent, as no capture ever began.
         m_capture.release();
         emit frameCaptured(cv::Mat());
         emit captureFailed(tr("无法打开摄像头"));
