@@ -63,8 +63,6 @@ QString rectPathData(const QXmlStreamAttributes &attributes)
     const bool hasRy = attributes.hasAttribute(QLatin1String("ry"));
     double rx = hasRx ? number("rx") : number("ry");
     double ry = hasRy ? number("ry") : rx;
-    if (!hasRx)
-        rx = ry;
     rx = qBound(0.0, rx, w / 2);
     ry = qBound(0.0, ry, h / 2);
     const auto n = [](double value) { return QString::number(value, 'g', 17); };
