@@ -1,7 +1,8 @@
 #include "jobrange.h"
 
+#include "gcodereader.h"
+
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -24,41 +25,29 @@ bool inside(const QRectF &inner, const QRectF &outer)
         && inner.bottom() <= outer.bottom();
 }
 
+bool namesXOrY(const GcodeWords &words)
+{
+    return std::any_of(words.words.begin(), words.words.end(),
+                       [](const GcodeWord &word) { return word.letter == 'X' || word.letter == 'Y'; });
+}
+
 } // namespace
 
 QRectF JobRange::moveBox(const QStringList &lines)
 {
-    static const QRegularExpression word(QStringLiteral("([XxYy])\\s*([-+]?[0-9]*\\.?[0-9]+(?:[eE][-+]?[0-9]+)?)"));
-    // Lines that set or name coordinates move nothing.
-    static const QRegularExpression setting(QStringLiteral("G0*(92|10|28|30|53)(?![0-9])"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    double x = 0, y = 0;
-    bool any = false;
-    double left = 0, right = 0, top = 0, bottom = 0;
+    GcodeReader reader;
+    GcodeBounds bounds;
     for (const QString &line : lines) {
-        const QString code = line.section(QLatin1Char(';'), 0, 0);
-        if (code.contains(setting))
-            continue;
-        bool moved = false;
-        auto words = word.globalMatch(code);
-        while (words.hasNext()) {
-            const QRegularExpressionMatch match = words.next();
-            const double value = match.captured(2).toDouble();
-            if (match.captured(1).compare(QLatin1String("x"), Qt::CaseInsensitive) == 0)
-                x = value;
-            else
-                y = value;
-            moved = true;
-        }
-        if (!moved)
-            continue;
-        left = any ? std::min(left, x) : x;
-        right = any ? std::max(right, x) : x;
-        top = any ? std::min(top, y) : y;
-        bottom = any ? std::max(bottom, y) : y;
-        any = true;
+        const GcodeWords words = gcodeWords(line);
+        const GcodeMove move = reader.read(words);
+        // A line that only sets or names coordinates, or moves Z alone, takes
+        // the head to no new place in the plane.
+        if (reader.lastAxisWordsMoved() && namesXOrY(words))
+            bounds.addMove(move);
     }
-    return any ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+    if (bounds.isEmpty())
+        return QRectF();
+    return QRectF(QPointF(bounds.minX(), bounds.minY()), QPointF(bounds.maxX(), bounds.maxY()));
 }
 
 QString JobRange::check(const QRectF &moves, const QRectF &expected, const QSizeF &travel)
