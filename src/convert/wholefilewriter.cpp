@@ -1,5 +1,7 @@
 #include "wholefilewriter.h"
 
+#include "staledrafts.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -32,9 +34,6 @@ QFileDevice::Permissions permissionsFor(const QFileInfo &target)
     return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
         | QFileDevice::ReadOther;
 }
-
-// A draft younger than this may belong to a writer still at work.
-constexpr qint64 kStaleDraftMs = 30 * 1000;
 
 QString draftTemplate(const QFileInfo &target)
 {
@@ -97,13 +96,7 @@ int WholeFileWriter::removeStaleDrafts(const QString &path)
     if (path.isEmpty() || !target.absoluteDir().exists())
         return 0;
     const QString prefix = QStringLiteral(".") + target.fileName() + QStringLiteral(".");
-    const QDateTime now = QDateTime::currentDateTime();
-    int removed = 0;
-    for (const QFileInfo &entry : target.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString name = entry.fileName();
-        const bool draft = name.size() == prefix.size() + 6 && name.startsWith(prefix);
-        if (draft && entry.lastModified().msecsTo(now) >= kStaleDraftMs && QFile::remove(entry.absoluteFilePath()))
-            ++removed;
-    }
-    return removed;
+    return ::removeStaleDrafts(target.absoluteDir(), [&prefix](const QString &name) {
+        return name.size() == prefix.size() + 6 && name.startsWith(prefix);
+    });
 }

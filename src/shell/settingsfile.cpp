@@ -2,6 +2,7 @@
 
 #include "fenlowlog.h"
 #include "matrixtext.h"
+#include "staledrafts.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -47,7 +48,6 @@ bool isList(const QVariant &stored)
 // Every file a save makes (the draft, and the lock and temporary file of its
 // own store) carries this after the settings file's name.
 const char kDraftMark[] = ".draft-";
-constexpr qint64 kStaleDraftMs = 30 * 1000;
 
 // The file the settings go to: a link is followed, so that the draft stands
 // beside the file it replaces (a rename cannot cross file systems).
@@ -227,16 +227,6 @@ bool SettingsWriter::replaceTarget()
 int SettingsWriter::removeStaleDrafts(const QString &path)
 {
     const QFileInfo target(writeTarget(path));
-    const QString drafts = target.fileName() + QLatin1String(kDraftMark) + QLatin1Char('*');
-    const QDateTime now = QDateTime::currentDateTime();
-    int removed = 0;
-    for (const QFileInfo &draft : target.dir().entryInfoList({drafts}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (draft.lastModified().msecsTo(now) < kStaleDraftMs)
-            continue;
-        if (QFile::remove(draft.absoluteFilePath()))
-            ++removed;
-        else
-            qCDebug(lcFenlow) << Q_FUNC_INFO << "cannot remove" << draft.absoluteFilePath();
-    }
-    return removed;
+    const QString prefix = target.fileName() + QLatin1String(kDraftMark);
+    return ::removeStaleDrafts(target.dir(), [&prefix](const QString &name) { return name.startsWith(prefix); });
 }
