@@ -130,9 +130,8 @@ void CSVGDocument::Dissolve(CSVGElement *group, CActionComposite *record)
         InheritGroupPaint(record, group, child);
         CSVGMatrix transform = groupTransform;
         transform.Multiply(child->GetTransformMatrix());
-        // As ApplyTransform, but marked once, by the selection.
-        if (transform.IsFinite())
-            child->SetAttribute(L"transform", transform.ToString(), true);
+        // Not ApplyTransform: the selection below marks the child once.
+        WriteTransform(child, transform);
         child->UpdateCTM(nullptr);
         SelectElement(child, kSelected);
     }
