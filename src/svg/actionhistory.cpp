@@ -44,22 +44,6 @@ void ShowChanged(CSVGDocument *document, CSVGElement *element)
     document->InvalidateContent();
 }
 
-// The children of an element, all detached at once.
-std::vector<CSVGElement *> DetachAll(CSVGElement *parent)
-{
-    const auto &children = parent->Children();
-    return parent->DetachChildren(std::unordered_set<const CSVGElement *>(children.begin(), children.end()));
-}
-
-// The elements put in a row right before a sibling, or last.
-void PlaceAllBefore(CSVGElement *parent, const std::vector<CSVGElement *> &elements, CSVGElement *sibling)
-{
-    std::vector<std::pair<CSVGElement *, CSVGElement *>> placements;
-    for (CSVGElement *element : elements)
-        placements.push_back({element, sibling});
-    parent->PlaceChildrenBefore(placements);
-}
-
 void SetTransform(CSVGElement *element, const std::wstring &transform)
 {
     element->SetAttribute(L"transform", transform, true);
@@ -276,7 +260,7 @@ std::wstring CActionGroup::Undo()
     // The children keep their order; the group's place is remembered so that
     // a redo puts the group back exactly where it stood.
     m_nextSibling = m_group->NextSibling();
-    m_movedChildren = DetachAll(m_group);
+    m_movedChildren = m_group->DetachAllChildren();
     std::unordered_map<const CSVGElement *, CSVGElement *> formerNext;
     for (size_t i = 0; i < m_members.size(); ++i)
         formerNext[m_members[i]] = m_formerNext[i];
@@ -301,7 +285,7 @@ std::wstring CActionGroup::Redo()
     m_document->UnselectElements(m_movedChildren);
     const std::unordered_set<const CSVGElement *> moved(m_movedChildren.begin(), m_movedChildren.end());
     m_parent->DetachChildren(moved);
-    PlaceAllBefore(m_group, m_movedChildren, nullptr);
+    m_group->PlaceChildrenBefore(m_movedChildren, nullptr);
     m_held.release();
     PlaceBefore(m_parent, m_group, m_nextSibling);
     m_group->UpdateCTM(nullptr);
@@ -338,7 +322,7 @@ std::wstring CActionUnGroup::Undo()
             child->RemoveFromParent(false);
     }
     m_parent->DetachChildren(inParent);
-    PlaceAllBefore(m_group, m_children, nullptr);
+    m_group->PlaceChildrenBefore(m_children, nullptr);
     m_group->RegisterIds();
     for (size_t i = 0; i < m_children.size(); ++i) {
         if (m_children[i]->IsShape())
@@ -359,8 +343,8 @@ std::wstring CActionUnGroup::Redo()
     // group's place: shapes take the group's transform over and are
     // selected, other elements only move. Detached, not removed, so that
     // their ids stay registered.
-    const std::vector<CSVGElement *> children = DetachAll(m_group);
-    PlaceAllBefore(m_parent, children, m_group);
+    const std::vector<CSVGElement *> children = m_group->DetachAllChildren();
+    m_parent->PlaceChildrenBefore(children, m_group);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         CSVGElement *child = *it;
         if (!child->IsShape())

@@ -426,6 +426,8 @@ private:
     // Forms a shape's new own transform; false leaves the shape as it is.
     using TransformForm = std::function<bool(CSVGElementShape *, CSVGMatrix &)>;
     bool ApplyTransform(CSVGElement *element, const CSVGMatrix &transform);
+    // The transform attribute only, written when finite: no CTM, no marks.
+    static bool WriteTransform(CSVGElement *element, const CSVGMatrix &transform);
     std::vector<CSVGElementShape *> SelectedShapes() const;
     void MoveElement(CSVGElement *element, float dx, float dy);
     void MoveShapesBy(const std::vector<ShapeMove> &moves);

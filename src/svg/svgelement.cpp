@@ -502,6 +502,20 @@ void CSVGElement::PlaceChildrenBefore(const std::vector<std::pair<CSVGElement *,
     TakeChildList(children);
 }
 
+std::vector<CSVGElement *> CSVGElement::DetachAllChildren()
+{
+    return DetachChildren(std::unordered_set<const CSVGElement *>(m_children.begin(), m_children.end()));
+}
+
+void CSVGElement::PlaceChildrenBefore(const std::vector<CSVGElement *> &elements, CSVGElement *sibling)
+{
+    std::vector<std::pair<CSVGElement *, CSVGElement *>> placements;
+    placements.reserve(elements.size());
+    for (CSVGElement *element : elements)
+        placements.push_back({element, sibling});
+    PlaceChildrenBefore(placements);
+}
+
 void CSVGElement::PlaceChildrenAfter(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements)
 {
     std::unordered_set<const CSVGElement *> placed;

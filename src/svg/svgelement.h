@@ -79,6 +79,10 @@ public:
     // is null or no child here; elements with the same sibling keep their
     // order in the list.
     void PlaceChildrenBefore(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements);
+    // DetachChildren of every child.
+    std::vector<CSVGElement *> DetachAllChildren();
+    // PlaceChildrenBefore with one sibling for all the elements.
+    void PlaceChildrenBefore(const std::vector<CSVGElement *> &elements, CSVGElement *sibling);
     // Puts each detached element right after its sibling (a child here or
     // another element placed), or first when there is none, as placing them
     // one after the other in the list's order would.

@@ -241,21 +241,26 @@ char *AppendEncoded(char *out, char32_t c, int length)
     return out + length;
 }
 
+QByteArray EncodedByQt(const std::wstring &text)
+{
+    return QString::fromStdWString(text).toUtf8();
+}
+
 } // namespace
 
 QByteArray Encode(const std::wstring &text)
 {
     if constexpr (sizeof(wchar_t) != sizeof(char32_t))
-        return QString::fromStdWString(text).toUtf8();
+        return EncodedByQt(text);
     size_t size = 0;
     for (wchar_t c : text) {
         const int length = EncodedLength(char32_t(c));
         if (length == 0)
-            return QString::fromStdWString(text).toUtf8();
+            return EncodedByQt(text);
         size += size_t(length);
     }
     if (size > size_t(std::numeric_limits<int>::max()))
-        return QString::fromStdWString(text).toUtf8();
+        return EncodedByQt(text);
     QByteArray bytes(int(size), Qt::Uninitialized);
     char *out = bytes.data();
     for (wchar_t c : text)

@@ -84,13 +84,10 @@ void CSVGDocument::GroupSelection()
     m_root->AddChild(group, false, true);
     // Detached in document order, not removed: every id inside stays registered.
     const std::vector<CSVGElement *> moved = m_root->DetachChildren(members);
-    std::vector<std::pair<CSVGElement *, CSVGElement *>> placements;
     std::vector<CSVGElement *> formerNext;
-    for (CSVGElement *member : moved) {
-        placements.push_back({member, nullptr});
+    for (CSVGElement *member : moved)
         formerNext.push_back(nextOutside[member]);
-    }
-    group->PlaceChildrenBefore(placements);
+    group->PlaceChildrenBefore(moved, nullptr);
     group->UpdateCTM(nullptr);
     static_cast<CSVGElementShape *>(group)->BuildPath();
     ClearSelection();
@@ -124,12 +121,8 @@ void CSVGDocument::Dissolve(CSVGElement *group, CActionComposite *record)
     CSVGElement *parent = group->GetParent();
     const CSVGMatrix groupTransform = group->GetTransformMatrix();
     // All children at once take the group's place, in their order.
-    const std::vector<CSVGElement *> children = group->DetachChildren(
-        std::unordered_set<const CSVGElement *>(group->Children().begin(), group->Children().end()));
-    std::vector<std::pair<CSVGElement *, CSVGElement *>> placements;
-    for (CSVGElement *child : children)
-        placements.push_back({child, group});
-    parent->PlaceChildrenBefore(placements);
+    const std::vector<CSVGElement *> children = group->DetachAllChildren();
+    parent->PlaceChildrenBefore(children, group);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         CSVGElement *child = *it;
         if (!child->IsShape())
@@ -137,9 +130,8 @@ void CSVGDocument::Dissolve(CSVGElement *group, CActionComposite *record)
         InheritGroupPaint(record, group, child);
         CSVGMatrix transform = groupTransform;
         transform.Multiply(child->GetTransformMatrix());
-        // As ApplyTransform, but marked once, by the selection.
-        if (transform.IsFinite())
-            child->SetAttribute(L"transform", transform.ToString(), true);
+        // Not ApplyTransform: the selection below marks the child once.
+        WriteTransform(child, transform);
         child->UpdateCTM(nullptr);
         SelectElement(child, kSelected);
     }

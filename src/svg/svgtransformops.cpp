@@ -109,13 +109,20 @@ float EdgeOf(const CSVGRect &box, int edge)
 
 } // namespace
 
-bool CSVGDocument::ApplyTransform(CSVGElement *element, const CSVGMatrix &transform)
+bool CSVGDocument::WriteTransform(CSVGElement *element, const CSVGMatrix &transform)
 {
     // Whatever the drawing holds, no transform that cannot be read back as a
     // number is written: the element keeps the one it has.
     if (!transform.IsFinite())
         return false;
     element->SetAttribute(L"transform", transform.ToString(), true);
+    return true;
+}
+
+bool CSVGDocument::ApplyTransform(CSVGElement *element, const CSVGMatrix &transform)
+{
+    if (!WriteTransform(element, transform))
+        return false;
     element->UpdateCTM(nullptr);
     MarkShape(element, kSelected);
     return true;
