@@ -338,8 +338,8 @@ void CSVGDocument::WrapRootInGroup()
     if (!m_root || m_root->ChildCount() <= 1)
         return;
     CSVGElement *group = CreateElement(L"g");
-    // Taken, not removed: the ids stay registered.
-    for (CSVGElement *child : m_root->TakeChildren())
+    // Detached, not removed: the ids stay registered.
+    for (CSVGElement *child : m_root->DetachAllChildren())
         group->AddChild(child, false, false);
     m_root->AddChild(group, true, true);
     const std::wstring classes = m_root->GetAttribute(L"class");
