@@ -1,5 +1,6 @@
 #include "ftpreplyreader.h"
 #include "ftpserverfixture.h"
+#include "milestone.h"
 #include "qftp.h"
 #include "qftpdtp.h"
 #include "qftppi.h"
@@ -613,19 +614,13 @@ void tst_Ftp::silentServerTimesOut()
     ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port());
     ftp.login(QStringLiteral("user"), QStringLiteral("secret"));
     ftp.list();
-    // Not before the time-out: a timer of a little less than the client's,
-    // started once the commands are queued, has fired when the command fails.
-    bool earlierTimerFired = false;
-    bool failedAfterIt = false;
-    QTimer earlier;
-    earlier.setSingleShot(true);
-    earlier.setTimerType(Qt::PreciseTimer);
-    connect(&earlier, &QTimer::timeout, this, [&earlierTimerFired] { earlierTimerFired = true; });
-    connect(&ftp, &QFtp::done, this, [&] { failedAfterIt = earlierTimerFired; });
-    earlier.start(250);
+    // Not before the time-out: a moment a little before it, marked once the
+    // commands are queued, has passed when the command fails.
+    Milestone nearlyTimedOut(250);
+    nearlyTimedOut.noteAt(&ftp, &QFtp::done);
     QVERIFY(recorder.waitForDone());
     QVERIFY(recorder.doneFailed);
-    QVERIFY(failedAfterIt);
+    QVERIFY(nearlyTimedOut.passedAtSignal());
     QVERIFY2(ftp.errorString().endsWith(QStringLiteral("Connection timed out to host 127.0.0.1")),
              qPrintable(ftp.errorString()));
     QCOMPARE(ftp.state(), FtpState::Unconnected);
