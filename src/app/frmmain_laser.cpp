@@ -7,7 +7,7 @@
 #include "ui_frmmain.h"
 
 #include "distortioncalibrationwidget.h"
-#include "driverinstaller.h"
+#include "driverinformation.h"
 #include "framepreview.h"
 #include "frmsettings.h"
 #include "globalerrortips.h"

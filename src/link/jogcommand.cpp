@@ -63,9 +63,9 @@ QString serialStepText(double x, double y, double z, int feed, bool hasZ)
 
 Action jogStep(const Input &input)
 {
-    const int dx = sign(input.direction.x());
-    const int dy = sign(input.direction.y());
-    const int dz = sign(input.direction.z());
+    const int dx = sign(input.direction.x);
+    const int dy = sign(input.direction.y);
+    const int dz = sign(input.direction.z);
     const double step = qAbs(input.step);
     const bool continuous = step == 0;
 

@@ -1,16 +1,34 @@
 #pragma once
 
 #include <QString>
-#include <QVector3D>
 
 // What the jog pad asks of the machine, worked out without the window: the
 // held buttons, the jog step and speed, the head position and the work area
 // in, one action out.
 namespace JogCommand {
 
+// The sum of the held buttons' unit directions; only the sign of each axis
+// counts. It is taken from any vector with x(), y() and z(), the window's
+// QVector3D among them, so the link needs no Qt GUI module.
+struct Direction
+{
+    float x = 0;
+    float y = 0;
+    float z = 0;
+
+    Direction() = default;
+    template<typename Vector>
+    Direction(const Vector &vector)
+        : x(vector.x())
+        , y(vector.y())
+        , z(vector.z())
+    {
+    }
+};
+
 struct Input
 {
-    QVector3D direction;        // sum of the held buttons' unit directions
+    Direction direction;
     double step = 0;            // jog step in mm; 0 jogs continuously to the edge
     int moveSpeed = 0;          // jog feed in mm/min
     double posX = 0;            // machine position as last reported

@@ -1,7 +1,6 @@
 #include "driverinstaller.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 namespace DriverInstaller {
 
@@ -21,11 +20,6 @@ QString informationText()
         "membership of the \"dialout\" group:\n\n"
         "    sudo usermod -aG dialout $USER\n\n"
         "Log out and in again afterwards.");
-}
-
-void showInformation(QWidget *parent)
-{
-    QMessageBox::information(parent, informationTitle(), informationText());
 }
 
 } // namespace DriverInstaller

@@ -225,12 +225,18 @@ void tst_CalibrationPanel::captureButtonRestsHalfASecond()
 {
     auto *button = control<QToolButton>(m_panel, "toolButton_takePhoto");
     m_panel->frameCaptured(framePicture(0), framePicture(0));
-    QElapsedTimer clock;
-    clock.start();
     button->click();
     QVERIFY(!button->isEnabled());
-    QTRY_VERIFY(button->isEnabled());
-    QVERIFY(clock.elapsed() >= 450);
+    // A timer of a little less than half a second, started after the click,
+    // still finds the button resting.
+    bool looked = false;
+    bool restingThen = false;
+    QTimer::singleShot(450, Qt::PreciseTimer, button, [&] {
+        looked = true;
+        restingThen = !button->isEnabled();
+    });
+    QTRY_VERIFY(looked && button->isEnabled());
+    QVERIFY(restingThen);
 }
 
 // JPEG cannot hold a picture this wide: the photo is not taken at all.

@@ -1,7 +1,6 @@
 #include "camerafixtures.h"
 #include "camerathread.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -226,12 +225,13 @@ void tst_Capture::ownerShutsDownWhileCaptureRuns()
 {
     open(video("long.avi", 300, QSize(320, 240)));
     QTRY_VERIFY_WITH_TIMEOUT(m_recorder->frames.size() >= 2, 10000);
-    QElapsedTimer shutdown;
-    shutdown.start();
     QPointer<QThread> thread = m_thread;
     stopWorker();
-    QVERIFY(shutdown.elapsed() < 3000);
     QVERIFY(!thread);
+    // The stop ended the loop: the capture was let go without the loss that
+    // a recording played to its end reports.
+    QTRY_COMPARE(m_recorder->count("release"), 1);
+    QCOMPARE(m_recorder->count("failed"), 0);
 }
 
 int runCaptureTests(int argc, char **argv)

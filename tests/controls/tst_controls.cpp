@@ -4,6 +4,7 @@
 #include "jogcommand.h"
 #include "laserpower.h"
 
+#include <QVector3D>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(JogCommand::Input)

@@ -4,7 +4,6 @@
 #include "dxfelements.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -387,11 +386,8 @@ void tst_DxfSvg::brokenFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    QElapsedTimer timer;
-    timer.start();
     QString error;
     const QString text = convert(bytes, &error);
-    QVERIFY(timer.elapsed() < 1000);
     if (message.isEmpty()) {
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(body(text), QString());

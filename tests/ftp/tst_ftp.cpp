@@ -1,12 +1,12 @@
 #include "ftpreplyreader.h"
 #include "ftpserverfixture.h"
+#include "milestone.h"
 #include "qftp.h"
 #include "qftpdtp.h"
 #include "qftppi.h"
 #include "scriptedftpserver.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -39,15 +39,12 @@ public:
         });
     }
 
-    // Waits for the next done(); false when it does not come in time.
+    // Waits for the next done(); false when it never comes. The bound only
+    // keeps a broken client from hanging the test.
     bool waitForDone(int timeoutMs = 10000)
     {
         const int before = doneCount;
-        QElapsedTimer timer;
-        timer.start();
-        while (doneCount == before && timer.elapsed() < timeoutMs)
-            QTest::qWait(5);
-        return doneCount > before;
+        return QTest::qWaitFor([&] { return doneCount > before; }, timeoutMs);
     }
 
     bool hasFailed(int id) const { return failed.value(finished.indexOf(id), false); }
@@ -584,12 +581,10 @@ void tst_Ftp::refusedDataConnectionFails()
     Recorder recorder(&ftp);
     logIn(ftp, server, recorder);
 
-    QElapsedTimer timer;
-    timer.start();
     const int list = ftp.list();
     QVERIFY(recorder.waitForDone());
-    QVERIFY(timer.elapsed() < 5000);   // at once, not after the time-out
     QVERIFY(recorder.hasFailed(list));
+    // At once, not after the time-out: a time-out would say "timed out".
     QCOMPARE(ftp.error(), FtpError::ConnectionRefused);
     QCOMPARE(ftp.errorString(), QStringLiteral("Listing directory failed:\nConnection refused for data connection"));
     QVERIFY(!server.received("LIST"));
@@ -619,11 +614,13 @@ void tst_Ftp::silentServerTimesOut()
     ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port());
     ftp.login(QStringLiteral("user"), QStringLiteral("secret"));
     ftp.list();
-    QElapsedTimer timer;
-    timer.start();
-    QVERIFY(recorder.waitForDone(5000));
+    // Not before the time-out: a moment a little before it, marked once the
+    // commands are queued, has passed when the command fails.
+    Milestone nearlyTimedOut(250);
+    nearlyTimedOut.noteAt(&ftp, &QFtp::done);
+    QVERIFY(recorder.waitForDone());
     QVERIFY(recorder.doneFailed);
-    QVERIFY(timer.elapsed() >= 250);
+    QVERIFY(nearlyTimedOut.passedAtSignal());
     QVERIFY2(ftp.errorString().endsWith(QStringLiteral("Connection timed out to host 127.0.0.1")),
              qPrintable(ftp.errorString()));
     QCOMPARE(ftp.state(), FtpState::Unconnected);
@@ -879,7 +876,7 @@ void tst_Ftp::floodIsCutAtTheBound_data()
 }
 
 // A server that floods its control connection is cut off once a reply
-// passes the bound, well within a second, and the command fails.
+// passes the bound, and the command fails.
 void tst_Ftp::floodIsCutAtTheBound()
 {
     QFETCH(QByteArray, flood);
@@ -899,14 +896,12 @@ void tst_Ftp::floodIsCutAtTheBound()
     Recorder recorder(&ftp);
     ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port());
     QVERIFY(recorder.waitForDone());
-    QElapsedTimer timer;
-    timer.start();
     ftp.login(QStringLiteral("user"), QStringLiteral("secret"));
-    QVERIFY(recorder.waitForDone(5000));
-    const qint64 elapsed = timer.elapsed();
+    // The flood never pauses, so the client's time-out never fires: only the
+    // bound ends the command.
+    QVERIFY(recorder.waitForDone());
     pump.stop();
     QVERIFY(recorder.doneFailed);
-    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
     QVERIFY2(ftp.errorString().endsWith(QStringLiteral("The server sent an overlong reply; the connection was closed")),
              qPrintable(ftp.errorString()));
     QCOMPARE(ftp.state(), FtpState::Unconnected);

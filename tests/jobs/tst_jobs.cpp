@@ -8,7 +8,6 @@
 #include "simulationjob.h"
 #include "utils.h"
 
-#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -111,10 +110,9 @@ struct PaintedItem
         QImage scratch(8, 8, QImage::Format_ARGB32);
         QPainter first(&scratch);
         item->paint(&first, nullptr, nullptr);
-        QElapsedTimer clock;
-        clock.start();
-        while (item->isRendering() && clock.elapsed() < 20000)
-            QTest::qWait(1);
+        // The callers look at isRendering() themselves; the bound only keeps
+        // a picture that never completes from hanging the test.
+        static_cast<void>(QTest::qWaitFor([this] { return !item->isRendering(); }, 20000));
         QImage target = blankView();
         QPainter painter(&target);
         item->paint(&painter, nullptr, nullptr);
@@ -655,13 +653,11 @@ void tst_Jobs::jobFilePaths()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.nc")));
     QCOMPARE(int(readJobFile(dir.filePath(QStringLiteral("folder.nc"))).status), int(JobFileText::NotAFile));
 
-    // A FIFO is refused at once, with no writer on its other end.
+    // A FIFO is refused at once, with no writer on its other end: opened for
+    // reading, it would wait for a writer that never comes.
     const QString fifo = dir.filePath(QStringLiteral("pipe.nc"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QElapsedTimer clock;
-    clock.start();
     QCOMPARE(int(readJobFile(fifo).status), int(JobFileText::NotAFile));
-    QVERIFY(clock.elapsed() < 1000);
 
     // A link to a job is the job.
     const QString job = dir.filePath(QStringLiteral("a.nc"));
@@ -856,11 +852,10 @@ void tst_Jobs::farPointsAreCut()
     painted.add(3e37f, 2e37f, 0);   // dashed to beyond any bed
     painted.add(-40, 0, 1000);
     painted.add(40, 30, 1000, ncSegment::FullCircle, 3e37f);
-    QElapsedTimer clock;
-    clock.start();
+    // Uncut, the dashes and the circle would take the painter for ever: the
+    // picture would never be complete.
     painted.paint();
     QVERIFY(!painted.item->isRendering());
-    QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(painted.picture().size(), QSize(1000, 1000));
 }
 

@@ -19,7 +19,6 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -77,17 +76,16 @@ void cancelLoadWhenShown(QWidget *window)
     poll->start();
 }
 
-// The message box that opens next, a window-modal one included.
+// The message box that opens next, a window-modal one included; none when
+// it never opens (the bound only keeps the test from hanging).
 QMessageBox *waitForMessageBox()
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 2000) {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            return box;
-        QTest::qWait(10);
-    }
-    return nullptr;
+    QMessageBox *box = nullptr;
+    const bool opened = QTest::qWaitFor([&box] {
+        box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        return box != nullptr;
+    }, 10000);
+    return opened ? box : nullptr;
 }
 
 // Job paths that cannot be opened, and what the message says of each.

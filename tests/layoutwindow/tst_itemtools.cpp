@@ -120,15 +120,15 @@ QStringList namesTheFileDialogShows(const QString &folder, const QString &filter
     if (!model)
         return {};
     QStringList names;
-    QElapsedTimer clock;
-    clock.start();
-    while (!names.contains("a.png") && clock.elapsed() < 5000) {
-        QTest::qWait(20);
+    // The caller compares the names; the bound only keeps a folder that is
+    // never read from hanging the test.
+    static_cast<void>(QTest::qWaitFor([&] {
         names.clear();
         const QModelIndex parent = model->index(folder);
         for (int row = 0; row < model->rowCount(parent); ++row)
             names << model->index(row, 0, parent).data().toString();
-    }
+        return names.contains("a.png");
+    }, 10000));
     return names;
 }
 

@@ -15,7 +15,6 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -24,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -551,10 +552,17 @@ void tst_WindowCamera::destroyingWhileCapturingReturnsAtOnce()
     QTRY_VERIFY(!control<QWidget>(window, "widget_cameraParameter")->isHidden());
     QVERIFY(threadCount() >= threadsBefore + 2);
 
-    QElapsedTimer clock;
-    clock.start();
+    // The stop ends the recording's loop at once: the capture is let go
+    // before the window is gone, without the loss that a recording played to
+    // its end reports (it lasts ten seconds, twice the window's wait).
+    CameraThread *worker = window->getCaptureWorker();
+    std::atomic<bool> released{false};
+    std::atomic<bool> lost{false};
+    connect(worker, &CameraThread::captureRelease, worker, [&released] { released = true; }, Qt::DirectConnection);
+    connect(worker, &CameraThread::captureFailed, worker, [&lost] { lost = true; }, Qt::DirectConnection);
     delete window;
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(released);
+    QVERIFY(!lost);
     QTRY_COMPARE(threadCount(), threadsBefore);
 }
 

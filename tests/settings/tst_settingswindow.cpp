@@ -8,6 +8,7 @@
 #include "layermainwindow.h"
 #include "mainwindowrig.h"
 #include "matrixtext.h"
+#include "milestone.h"
 #include "mygraphicsview.h"
 #include "networksetting.h"
 #include "qftpdemo.h"
@@ -16,7 +17,6 @@
 #include "sliderbox.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -298,17 +298,16 @@ void tst_SettingsWindow::workModeSendsItsMotionSettings()
         received.removeAll("G1 F1000");
         return received;
     };
-    QElapsedTimer clock;
-    clock.start();
+    // The list starts 200 ms later: nothing of it has come when a moment a
+    // little before, marked at the switch, passes.
+    Milestone nearlyDue(180);
     window.switchWorkMode(mode);
-    QTest::qWait(100);
-    QVERIFY(modeLines().isEmpty());   // the list starts 200 ms later
+    QVERIFY(machine.waitFor([&] { return nearlyDue.passed() || !modeLines().isEmpty(); }));
+    QVERIFY(modeLines().isEmpty());
     if (!lines.isEmpty())
         QVERIFY(machine.waitFor([&] { return modeLines().size() >= lines.size(); }));
     QTest::qWait(option ? 50 : 300);
     QCOMPARE(modeLines(), lines);
-    if (!lines.isEmpty())
-        QVERIFY(clock.elapsed() >= 200);
 }
 
 void tst_SettingsWindow::workModeSwitchIsRefusedWhileSending()

@@ -2,6 +2,7 @@
 #include "fenlowresources.h"
 #include "fontsizerule.h"
 #include "frmsettings.h"
+#include "milestone.h"
 #include "parametersettingadjustment.h"
 #include "parametersettings.h"
 #include "switchmodetips.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -709,9 +710,11 @@ void tst_ShellDialogs::tipsReturnOnlyConfirmation()
     QFETCH(bool, animated);
     switchModeTips tips;
     tips.setMode(0);
-    QElapsedTimer sinceAct;
+    // Animated, the dialog returns only once its closing animation has run:
+    // a moment a little before its end, marked at the act, has passed then.
+    std::unique_ptr<Milestone> nearlyClosed;
     onNextModal("switchModeTips", [&](QWidget *shown) {
-        sinceAct.start();
+        nearlyClosed = std::make_unique<Milestone>(switchModeTips::kAnimationMs * 9 / 10);
         if (how == QLatin1String("close"))
             shown->close();
         else if (how == QLatin1String("escape"))
@@ -720,7 +723,8 @@ void tst_ShellDialogs::tipsReturnOnlyConfirmation()
             shown->findChild<QAbstractButton *>(how)->click();
     });
     QCOMPARE(tips.exec(), result);
-    QCOMPARE(sinceAct.elapsed() >= switchModeTips::kAnimationMs - 10, animated);
+    QVERIFY(nearlyClosed);
+    QCOMPARE(nearlyClosed->passed(), animated);
 }
 
 // ---- screenshots ------------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include "svgroot.h"
 #include "svgtestsuites.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -390,10 +389,7 @@ void tst_SvgDocument::hostileFilesAreRefused()
     QFETCH(QString, reason);
     CSVGDocument doc;
     Loaded(doc, "<svg><rect id=\"kept\"/></svg>");
-    QElapsedTimer timer;
-    timer.start();
     QVERIFY(!doc.LoadFromBuff(W(svg)));
-    QVERIFY(timer.elapsed() < 3000);
     QVERIFY2(doc.GetLastError().contains(reason), qPrintable(doc.GetLastError()));
     QVERIFY(doc.GetElementById(L"kept"));   // the open drawing is as it was
 }

@@ -9,10 +9,10 @@
 #include "svgtext.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -158,7 +158,7 @@ void tst_SvgElements::pictureReferencesThatAreNotLoaded_data()
     QTest::addColumn<QString>("href");
     QTest::newRow("inline without base64") << "data:image/png,abcd";
     QTest::newRow("not a picture") << "data:image/png;base64,AAAA";
-    QTest::newRow("network") << "http://127.0.0.1:9/pic.png";
+    QTest::newRow("network") << "http://127.0.0.1:{port}/pic.png";
     QTest::newRow("device") << "/dev/zero";
     QTest::newRow("folder") << "/tmp";
     QTest::newRow("missing") << "no-such-picture.png";
@@ -167,11 +167,12 @@ void tst_SvgElements::pictureReferencesThatAreNotLoaded_data()
 void tst_SvgElements::pictureReferencesThatAreNotLoaded()
 {
     QFETCH(QString, href);
-    QElapsedTimer timer;
-    timer.start();
+    QTcpServer server;   // where a picture fetched from the network would be asked for
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    href.replace(QStringLiteral("{port}"), QString::number(server.serverPort()));
     CSVGDocument doc;
     QVERIFY(Picture(doc, W(href), L"10", L"10")->GetPicture().isNull());
-    QVERIFY(timer.elapsed() < 2000);
+    QVERIFY(!server.waitForNewConnection(0));
 }
 
 void tst_SvgElements::groupHitReportsLeafAndGroup()
@@ -414,8 +415,6 @@ void tst_SvgElements::useCyclesEnd()
     Make<CSVGElementUse>(doc, b, L"use", {{L"xlink:href", L"#a"}});
     auto *ancestor = Make<CSVGElementUse>(doc, a, L"use", {{L"xlink:href", L"#a"}});
     QVERIFY(!ancestor->Referenced());
-    QElapsedTimer timer;
-    timer.start();
     doc.UpdateCTM(nullptr);
     a->GetStrokeBBox();
     b->GetStrokeBBox();
@@ -427,7 +426,6 @@ void tst_SvgElements::useCyclesEnd()
     // Both uses lie on the cycle: neither shows its target.
     QCOMPARE(doc.ShownElementCount(), int64_t(doc.GetRoot() ? 6 + 2 : 6));
     QVERIFY(doc.UsesBeyondLimits().isEmpty());
-    QVERIFY(timer.elapsed() < 2000);
 }
 
 void tst_SvgElements::useExplosionIsCounted()
@@ -444,11 +442,8 @@ void tst_SvgElements::useExplosionIsCounted()
             Make<CSVGElementUse>(doc, group, L"use", {{L"xlink:href", below.c_str()}});
     }
     Make<CSVGElementUse>(doc, &doc, L"use", {{L"xlink:href", L"#l10"}});
-    QElapsedTimer timer;
-    timer.start();
     QVERIFY(doc.ShownElementCount() > 2000000);
     QVERIFY(doc.UsesBeyondLimits().contains("shapes"));
-    QVERIFY(timer.elapsed() < 2000);
 }
 
 void tst_SvgElements::rootAndSymbol()

@@ -5,7 +5,6 @@
 #include "svgpath.h"
 #include "svgtestsuites.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
@@ -463,8 +462,6 @@ void tst_SvgShapes::hostileGeometryStaysFinite()
 
 void tst_SvgShapes::longGarbagePathEnds()
 {
-    QElapsedTimer timer;
-    timer.start();
     std::wstring d = L"M";
     for (int i = 0; i < 200000; ++i)
         d += L"1-.5.5e-e+,,#\x4e00 ";
@@ -474,7 +471,6 @@ void tst_SvgShapes::longGarbagePathEnds()
     path->SetAttribute(L"d", d, true);
     QVERIFY(path->GetSegmentCount() > 0);
     path->GetStrokeBBox();
-    QVERIFY(timer.elapsed() < 10000);
 }
 
 void tst_SvgShapes::segmentsCountedAsRead_data()

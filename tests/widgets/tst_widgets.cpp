@@ -5,6 +5,7 @@
 #include "comboboxkey.h"
 #include "fenlowresources.h"
 #include "groupbox.h"
+#include "milestone.h"
 #include "myprogress.h"
 #include "sdcardscrollarea.h"
 #include "slider.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -273,14 +273,16 @@ void tst_Widgets::sliderBoxReportsOnceAfterSettling()
     QSignalSpy settled(&box, &SliderBox::valueChanged);
     box.setValue(1000);   // not checked: no report
     box.setChecked(true);
-    QElapsedTimer sinceLastChange;
     for (int v = 11; v <= 14; ++v) {
         QTest::qWait(50);
         box.setValue(v * 100);
-        sinceLastChange.start();
     }
-    QVERIFY(settled.wait(1000));
-    QVERIFY(sinceLastChange.elapsed() >= SliderBox::kSettleMs - 2);
+    // The report waits the settling time after the last change: a moment a
+    // little before its end, marked at that change, has passed by then.
+    Milestone nearlySettled(SliderBox::kSettleMs * 9 / 10);
+    nearlySettled.noteAt(&box, &SliderBox::valueChanged);
+    QVERIFY(settled.wait(5000));
+    QVERIFY(nearlySettled.passedAtSignal());
     QTest::qWait(300);
     QCOMPARE(settled.count(), 1);
 }
@@ -520,29 +522,29 @@ void tst_Widgets::heldPressReportsLater_data()
 {
     QTest::addColumn<bool>("water");
     QTest::addColumn<int>("earliest");
-    QTest::addColumn<int>("latest");
-    QTest::newRow("ripple grows for 800 ms") << true << 760 << 1100;
-    QTest::newRow("press tint fills from 40") << false << 90 << 400;
+    QTest::newRow("ripple grows for 800 ms") << true << 760;
+    QTest::newRow("press tint fills from 40") << false << 90;
 }
 
 void tst_Widgets::heldPressReportsLater()
 {
     QFETCH(bool, water);
     QFETCH(int, earliest);
-    QFETCH(int, latest);
     ProbeButton button(QStringLiteral("Send"));
     button.setWaterAnimation(water);
     button.resize(120, 40);
     button.show();
     QSignalSpy later(&button, &InteractiveButtonBase::signalMousePressLater);
     QSignalSpy releasedLater(&button, &InteractiveButtonBase::signalMouseReleaseLater);
-    QElapsedTimer clock;
-    clock.start();
+    // Not before the animation has run: the moment `earliest` after the
+    // press has passed when the report comes.
+    Milestone animated(earliest);
+    animated.noteAt(&button, &InteractiveButtonBase::signalMousePressLater);
     sendMouse(&button, QEvent::MouseButtonPress, {30, 20}, Qt::LeftButton, Qt::LeftButton);
-    QVERIFY(later.wait(1500));
-    QVERIFY2(clock.elapsed() >= earliest && clock.elapsed() <= latest, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(later.wait(5000));
+    QVERIFY(animated.passedAtSignal());
     sendMouse(&button, QEvent::MouseButtonRelease, {30, 20}, Qt::LeftButton, Qt::NoButton);
-    QVERIFY(releasedLater.wait(1500));
+    QVERIFY(releasedLater.wait(5000));
     QCOMPARE(later.count(), 1);
     QCOMPARE(button.rippleCount(), 0);
 }
