@@ -51,11 +51,11 @@ public:
     void NewDocument();
     bool LoadFromFile(const QString &path);
     bool SaveToFile(const QString &path);
-    // The whole text of the drawing saved as the file at path, XML
-    // declaration first. False, with an empty text and GetLastError telling
-    // why, when the program could not read the text back: every road that
-    // writes a drawing to a file writes this text.
-    bool WriteFileText(const QString &path, std::wstring &text);
+    // The bytes of the drawing saved as the file at path: UTF-8, XML
+    // declaration first. False, with no bytes and GetLastError telling why,
+    // when the program could not read them back: every road that writes a
+    // drawing to a file writes these bytes.
+    bool WriteFileText(const QString &path, QByteArray &bytes);
     // Why the last load or save failed, for the user.
     QString GetLastError() const { return m_lastError; }
     CSVGElementSVG *GetRoot() const { return m_root; }
@@ -67,6 +67,8 @@ public:
     bool ParseXml(const std::wstring &text, CSVGElement *start);
     // Whether the reader accepts a text, read without building anything.
     bool ReadsBack(const std::wstring &text);
+    // Whether the bytes open as a file would: read as LoadFromBytes reads them.
+    bool ReadsBack(const QByteArray &bytes);
     // Reads the bytes of a file: gzip-compressed or plain text in the encoding
     // its byte-order mark or XML declaration names. A refused file leaves the
     // document as it was.
@@ -86,9 +88,9 @@ public:
     std::vector<std::pair<std::wstring, std::wstring>> MissingNamespaces();
     // The root with the comments, processing instructions and document type
     // around it.
-    void WriteTopLevel(std::wstring &out);
+    void WriteTopLevel(SVGXmlText::Output &out);
     // The whole saved text but the XML declaration.
-    void WriteDrawing(std::wstring &out);
+    void WriteDrawing(SVGXmlText::Output &out);
     void CollectReferences();
     bool IsReferenced(const std::wstring &id) const { return m_references.count(id) != 0; }
     void CollectDescendants(std::vector<CSVGElement *> &elements);

@@ -186,10 +186,16 @@ void CSVGElement::StoreText(const std::wstring &text, bool notify)
 
 bool CSVGElement::WriteXml(std::wstring &out, int depth)
 {
+    SVGXmlText::Output output(out);
+    return WriteMarkup(output, depth);
+}
+
+bool CSVGElement::WriteMarkup(SVGXmlText::Output &out, int depth)
+{
     return WriteElementXml(out, depth);
 }
 
-bool CSVGElement::WriteElementXml(std::wstring &out, int depth)
+bool CSVGElement::WriteElementXml(SVGXmlText::Output &out, int depth)
 {
     // A negative depth writes the element inside character data, where every
     // added blank or line break would become part of the text.
@@ -204,7 +210,7 @@ bool CSVGElement::WriteElementXml(std::wstring &out, int depth)
     SVGXmlText::AppendEscapedText(out, m_text);
     const bool inlineChildren = inlineHere || HoldsCharacterData();
     for (CSVGElement *child : m_children)
-        child->WriteXml(out, inlineChildren ? -1 : depth + 1);
+        child->WriteMarkup(out, inlineChildren ? -1 : depth + 1);
     if (!inlineChildren)
         WriteIndent(out, depth);
     out += L"</";
@@ -223,7 +229,7 @@ bool CSVGElement::HoldsCharacterData() const
     });
 }
 
-void CSVGElement::AppendStartTag(std::wstring &out) const
+void CSVGElement::AppendStartTag(SVGXmlText::Output &out) const
 {
     // Built as it is written, never kept: a saved drawing holds no second
     // copy of its text.
@@ -238,7 +244,7 @@ void CSVGElement::AppendStartTag(std::wstring &out) const
         AppendAttribute(out, attribute.first, attribute.second);
 }
 
-void CSVGElement::AppendAttribute(std::wstring &out, const std::wstring &name, const std::wstring &value)
+void CSVGElement::AppendAttribute(SVGXmlText::Output &out, const std::wstring &name, const std::wstring &value)
 {
     out += L' ';
     out += name;
@@ -247,7 +253,7 @@ void CSVGElement::AppendAttribute(std::wstring &out, const std::wstring &name, c
     out += L'"';
 }
 
-void CSVGElement::WriteIndent(std::wstring &out, int depth) const
+void CSVGElement::WriteIndent(SVGXmlText::Output &out, int depth) const
 {
     if (depth < 0 || m_tagId == SVGTag::Tspan || m_tagId == SVGTag::TextContent)
         return;

@@ -12,6 +12,9 @@
 #include <vector>
 
 class CSVGDocument;
+namespace SVGXmlText {
+class Output;
+}
 
 // Tag ids of the dictionary that the model's code tests by number.
 namespace SVGTag {
@@ -44,7 +47,10 @@ public:
     virtual bool RemoveAllAttributes();
     virtual std::wstring GetText();
     virtual void SetText(const std::wstring &text, bool notify);
-    virtual bool WriteXml(std::wstring &out, int depth);
+    // Appends the element's markup; false when it writes nothing (a paint
+    // server nothing names). A negative depth writes it inside character data.
+    bool WriteXml(std::wstring &out, int depth);
+    virtual bool WriteMarkup(SVGXmlText::Output &out, int depth);
     virtual bool IsShape() const { return false; }
     virtual bool IsGroup() const { return false; }
     virtual bool IsStyleable() const { return false; }
@@ -131,8 +137,8 @@ public:
     void CollectElements(std::vector<CSVGElement *> &elements, bool includeSelf);
     static bool IsStylePropertyName(const std::wstring &name);
 
-    void AppendStartTag(std::wstring &out) const;
-    void WriteIndent(std::wstring &out, int depth) const;
+    void AppendStartTag(SVGXmlText::Output &out) const;
+    void WriteIndent(SVGXmlText::Output &out, int depth) const;
     // Whether the element's content holds characters (its own, runs of a text,
     // character-data nodes or sections): its children are then written inline.
     bool HoldsCharacterData() const;
@@ -144,8 +150,8 @@ protected:
     void StoreOtherAttribute(const std::wstring &name, const std::wstring &value, bool notify);
     void StoreText(const std::wstring &text, bool notify);
     // The standard layout of the writer: indentation, start tag, content, end tag.
-    bool WriteElementXml(std::wstring &out, int depth);
-    static void AppendAttribute(std::wstring &out, const std::wstring &name, const std::wstring &value);
+    bool WriteElementXml(SVGXmlText::Output &out, int depth);
+    static void AppendAttribute(SVGXmlText::Output &out, const std::wstring &name, const std::wstring &value);
     void SetRendered(bool rendered) { m_rendered = rendered; }
     void SetOutlineStale(bool stale) { m_outlineStale = stale; }
     void SetCTM(const CSVGMatrix &ctm) { m_ctm = ctm; }
