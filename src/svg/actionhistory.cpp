@@ -4,8 +4,6 @@
 #include "svgdocument.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -261,13 +259,15 @@ std::wstring CActionGroup::Undo()
     // a redo puts the group back exactly where it stood.
     m_nextSibling = m_group->NextSibling();
     m_movedChildren = m_group->DetachAllChildren();
-    std::unordered_map<const CSVGElement *, CSVGElement *> formerNext;
+    PointerMap<CSVGElement, CSVGElement *> formerNext;
+    formerNext.reserve(m_members.size());
     for (size_t i = 0; i < m_members.size(); ++i)
         formerNext[m_members[i]] = m_formerNext[i];
     std::vector<std::pair<CSVGElement *, CSVGElement *>> placements;
+    placements.reserve(m_movedChildren.size());
     for (CSVGElement *child : m_movedChildren) {
-        const auto next = formerNext.find(child);
-        placements.push_back({child, next == formerNext.end() ? nullptr : next->second});
+        CSVGElement *const *next = formerNext.find(child);
+        placements.push_back({child, next ? *next : nullptr});
     }
     m_parent->PlaceChildrenBefore(placements);
     for (CSVGElement *child : m_movedChildren)
@@ -283,7 +283,7 @@ std::wstring CActionGroup::Undo()
 std::wstring CActionGroup::Redo()
 {
     m_document->UnselectElements(m_movedChildren);
-    const std::unordered_set<const CSVGElement *> moved(m_movedChildren.begin(), m_movedChildren.end());
+    const PointerSet<CSVGElement> moved(m_movedChildren.begin(), m_movedChildren.end());
     m_parent->DetachChildren(moved);
     m_group->PlaceChildrenBefore(m_movedChildren, nullptr);
     m_held.release();
@@ -314,7 +314,7 @@ std::wstring CActionUnGroup::Undo()
     // Records undone before this one may have selected the children while
     // they stood on their own; inside the group again, only the group is.
     m_document->UnselectTrees(m_children);
-    std::unordered_set<const CSVGElement *> inParent;
+    PointerSet<CSVGElement> inParent;
     for (CSVGElement *child : m_children) {
         if (child->GetParent() == m_parent)
             inParent.insert(child);

@@ -162,8 +162,8 @@ void CSelectionMark::AddTextFrame(int activeIndex)
 
 CSelectionMark *CSelectionMarkList::Find(CSVGElementShape *shape) const
 {
-    const auto it = m_index.find(shape);
-    return it == m_index.end() ? nullptr : it->second;
+    CSelectionMark *const *mark = m_index.find(shape);
+    return mark ? *mark : nullptr;
 }
 
 CSelectionMark *CSelectionMarkList::Add(CSVGElementShape *shape, const QColor &colour)
@@ -204,12 +204,12 @@ void CSelectionMarkList::remove(CSVGElementShape *shape)
     m_marks.erase(std::prev(it.base()));
 }
 
-void CSelectionMarkList::remove(const std::unordered_set<const CSVGElementShape *> &shapes)
+void CSelectionMarkList::remove(const PointerSet<CSVGElementShape> &shapes)
 {
-    const auto gone = [&shapes](const auto &record) { return shapes.count(record->shape()) != 0; };
+    const auto gone = [&](const auto &record) {
+        return shapes.contains(record->shape()) && m_index.erase(record->shape());
+    };
     m_marks.erase(std::remove_if(m_marks.begin(), m_marks.end(), gone), m_marks.end());
-    for (const CSVGElementShape *shape : shapes)
-        m_index.erase(shape);
 }
 
 void CSelectionMarkList::rebuildAll()

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "pointertable.h"
 #include "svggeometry.h"
 
 #include <QColor>
 #include <QVector>
 
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class CSVGElementShape;
@@ -93,7 +92,7 @@ public:
     CSelectionMark *updateWithCaret(CSVGElementShape *shape, int activeIndex);
     void remove(CSVGElementShape *shape);
     // Removes the records of all these shapes in one pass.
-    void remove(const std::unordered_set<const CSVGElementShape *> &shapes);
+    void remove(const PointerSet<CSVGElementShape> &shapes);
     void clear()
     {
         m_marks.clear();
@@ -111,5 +110,5 @@ private:
 
     std::vector<std::unique_ptr<CSelectionMark>> m_marks;
     // The record of each marked shape, so that marking a whole drawing stays linear.
-    std::unordered_map<const CSVGElementShape *, CSelectionMark *> m_index;
+    PointerMap<CSVGElementShape, CSelectionMark *> m_index;
 };

@@ -17,7 +17,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class CActionBase;
@@ -484,7 +483,7 @@ private:
     std::vector<CSVGElement *> m_selection;
     // The same elements as a set: whether an element is selected is asked
     // for every element that an operation on a whole drawing touches.
-    std::unordered_set<const CSVGElement *> m_selected;
+    PointerSet<CSVGElement> m_selected;
     CSVGElement *m_focusedChild = nullptr;
     CSVGMatrix m_viewMatrix{1, 0, 0, 1, 100, 100};
     bool m_viewDirty = true;

@@ -461,15 +461,21 @@ bool CSVGElement::DetachChild(CSVGElement *child)
     return true;
 }
 
-std::vector<CSVGElement *> CSVGElement::DetachChildren(const std::unordered_set<const CSVGElement *> &which,
+std::vector<CSVGElement *> CSVGElement::DetachChildren(const PointerSet<CSVGElement> &which,
                                                        bool unregister)
 {
     std::vector<CSVGElement *> taken, kept;
     for (CSVGElement *child : m_children)
-        (which.count(child) ? taken : kept).push_back(child);
-    if (taken.empty())
-        return taken;
+        (which.contains(child) ? taken : kept).push_back(child);
     m_children.swap(kept);
+    Release(taken, unregister);
+    return taken;
+}
+
+void CSVGElement::Release(const std::vector<CSVGElement *> &taken, bool unregister)
+{
+    if (taken.empty())
+        return;
     for (CSVGElement *child : taken) {
         if (m_document && unregister)
             m_document->UnregisterId(child);
@@ -479,12 +485,11 @@ std::vector<CSVGElement *> CSVGElement::DetachChildren(const std::unordered_set<
     }
     ChildrenChanged();
     SetDocumentModified();
-    return taken;
 }
 
 void CSVGElement::PlaceChildrenBefore(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements)
 {
-    std::unordered_map<const CSVGElement *, std::vector<CSVGElement *>> before;
+    PointerMap<CSVGElement, std::vector<CSVGElement *>> before;
     std::vector<CSVGElement *> last;
     for (const auto &placement : placements) {
         CSVGElement *child = placement.first;
@@ -499,9 +504,8 @@ void CSVGElement::PlaceChildrenBefore(const std::vector<std::pair<CSVGElement *,
     std::vector<CSVGElement *> children;
     children.reserve(m_children.size() + placements.size());
     for (CSVGElement *child : m_children) {
-        const auto placed = before.find(child);
-        if (placed != before.end())
-            children.insert(children.end(), placed->second.begin(), placed->second.end());
+        if (const std::vector<CSVGElement *> *placed = before.find(child))
+            children.insert(children.end(), placed->begin(), placed->end());
         children.push_back(child);
     }
     children.insert(children.end(), last.begin(), last.end());
@@ -510,7 +514,10 @@ void CSVGElement::PlaceChildrenBefore(const std::vector<std::pair<CSVGElement *,
 
 std::vector<CSVGElement *> CSVGElement::DetachAllChildren()
 {
-    return DetachChildren(std::unordered_set<const CSVGElement *>(m_children.begin(), m_children.end()));
+    std::vector<CSVGElement *> taken;
+    taken.swap(m_children);
+    Release(taken, false);
+    return taken;
 }
 
 void CSVGElement::PlaceChildrenBefore(const std::vector<CSVGElement *> &elements, CSVGElement *sibling)
@@ -524,40 +531,40 @@ void CSVGElement::PlaceChildrenBefore(const std::vector<CSVGElement *> &elements
 
 void CSVGElement::PlaceChildrenAfter(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements)
 {
-    std::unordered_set<const CSVGElement *> placed;
+    PointerSet<CSVGElement> placed;
     for (const auto &placement : placements) {
         if (CanTake(placement.first) && !placement.first->m_parent)
             placed.insert(placement.first);
     }
-    std::unordered_map<const CSVGElement *, std::vector<CSVGElement *>> after;
+    // The elements placed after each anchor; first are those placed first.
+    PointerMap<CSVGElement, std::vector<CSVGElement *>> after;
+    std::vector<CSVGElement *> first;
     for (const auto &placement : placements) {
         const CSVGElement *sibling = placement.second;
-        const bool known = sibling && (sibling->m_parent == this || placed.count(sibling));
-        if (placed.count(placement.first))
-            after[known ? sibling : nullptr].push_back(placement.first);
+        const bool known = sibling && (sibling->m_parent == this || placed.contains(sibling));
+        if (placed.contains(placement.first))
+            (known ? after[sibling] : first).push_back(placement.first);
     }
     std::vector<CSVGElement *> children;
     children.reserve(m_children.size() + placed.size());
     // Each placed element is followed by those placed after it, the one
     // placed last first, as one placement after the other would leave them.
     std::vector<CSVGElement *> pending;
-    const auto followersOf = [&](const CSVGElement *anchor) {
-        const auto first = after.find(anchor);
-        if (first != after.end())
-            pending.assign(first->second.begin(), first->second.end());
+    const auto follow = [&](const std::vector<CSVGElement *> *followers) {
+        if (followers)
+            pending.assign(followers->begin(), followers->end());
         while (!pending.empty()) {
             CSVGElement *element = pending.back();
             pending.pop_back();
             children.push_back(element);
-            const auto more = after.find(element);
-            if (more != after.end())
-                pending.insert(pending.end(), more->second.begin(), more->second.end());
+            if (const std::vector<CSVGElement *> *more = after.find(element))
+                pending.insert(pending.end(), more->begin(), more->end());
         }
     };
-    followersOf(nullptr);
+    follow(&first);
     for (CSVGElement *child : m_children) {
         children.push_back(child);
-        followersOf(child);
+        follow(after.find(child));
     }
     TakeChildList(children);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pointertable.h"
 #include "svggeometry.h"
 
 #include <cstdint>
@@ -7,7 +8,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -79,7 +79,7 @@ public:
     // DetachChild they keep the ids registered.
     // Takes out the children in the set, in their order; with unregister,
     // as RemoveChild does, their ids leave the document.
-    std::vector<CSVGElement *> DetachChildren(const std::unordered_set<const CSVGElement *> &which,
+    std::vector<CSVGElement *> DetachChildren(const PointerSet<CSVGElement> &which,
                                               bool unregister = false);
     // Puts each detached element right before its sibling, or last when that
     // is null or no child here; elements with the same sibling keep their
@@ -175,6 +175,8 @@ private:
     void ChildrenChanged();
     // Makes the list the children, adopting those new to this element.
     void TakeChildList(std::vector<CSVGElement *> &children);
+    // Lets go of children already out of the list.
+    void Release(const std::vector<CSVGElement *> &taken, bool unregister);
     void SetDocumentModified();
     void TreeChanged();
     void RegisterOwnId();

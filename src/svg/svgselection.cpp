@@ -5,7 +5,6 @@
 #include "svgroot.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <iterator>
 
 namespace {
@@ -51,7 +50,7 @@ void CSVGDocument::SelectElement(CSVGElement *element, const QColor &colour)
     }
     MarkShape(selected, colour);
     m_overlayDirty = true;
-    if (m_selected.insert(selected).second)
+    if (m_selected.insert(selected))
         m_selection.push_back(selected);
 }
 
@@ -83,8 +82,8 @@ void CSVGDocument::UnselectElements(const std::vector<CSVGElement *> &elements)
         m_overlayDirty = true;
         return;
     }
-    std::unordered_set<const CSVGElement *> gone;
-    std::unordered_set<const CSVGElementShape *> unmarked;
+    PointerSet<CSVGElement> gone;
+    PointerSet<CSVGElementShape> unmarked;
     for (CSVGElement *element : elements) {
         if (m_selected.erase(element))
             gone.insert(element);
@@ -92,7 +91,7 @@ void CSVGDocument::UnselectElements(const std::vector<CSVGElement *> &elements)
             unmarked.insert(shape);
     }
     m_selection.erase(std::remove_if(m_selection.begin(), m_selection.end(),
-                                     [&gone](const CSVGElement *e) { return gone.count(e) != 0; }),
+                                     [&gone](const CSVGElement *e) { return gone.contains(e); }),
                       m_selection.end());
     m_marks->remove(unmarked);
     m_overlayDirty = true;
@@ -163,7 +162,7 @@ void CSVGDocument::TakeOutPendingRemovals()
     removals.swap(m_pendingRemovals);
     UnselectTrees(removals);
     std::vector<CSVGElement *> parents;
-    std::unordered_map<CSVGElement *, std::unordered_set<const CSVGElement *>> byParent;
+    PointerMap<CSVGElement, PointerSet<CSVGElement>> byParent;
     for (CSVGElement *element : removals) {
         CSVGElement *parent = element->GetParent();
         if (!parent)
@@ -186,7 +185,7 @@ void CSVGDocument::PutBackPendingRestores()
     std::vector<Restore> restores;
     restores.swap(m_pendingRestores);
     std::vector<CSVGElement *> parents;
-    std::unordered_map<CSVGElement *, std::vector<std::pair<CSVGElement *, CSVGElement *>>> byParent;
+    PointerMap<CSVGElement, std::vector<std::pair<CSVGElement *, CSVGElement *>>> byParent;
     for (const Restore &restore : restores) {
         auto &placements = byParent[restore.parent];
         if (placements.empty())
@@ -301,10 +300,10 @@ void CSVGDocument::UnselectTree(CSVGElement *element)
 
 void CSVGDocument::UnselectTrees(const std::vector<CSVGElement *> &elements)
 {
-    const std::unordered_set<const CSVGElement *> tops(elements.begin(), elements.end());
+    const PointerSet<CSVGElement> tops(elements.begin(), elements.end());
     const auto within = [&tops](const CSVGElement *e) {
         for (; e; e = e->GetParent()) {
-            if (tops.count(e))
+            if (tops.contains(e))
                 return true;
         }
         return false;

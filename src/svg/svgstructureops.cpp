@@ -10,7 +10,6 @@
 #include <QImage>
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 // Operations that change the shape of the tree. The selection holds children
@@ -42,15 +41,16 @@ void CSVGDocument::SortInDocumentOrder(std::vector<CSVGElement *> &elements) con
     // By the element's place in the tree itself: order numbers are only as
     // fresh as the last renumbering, which a drawing driven without a view
     // may never have had.
-    std::unordered_map<const CSVGElement *, size_t> place;
+    PointerMap<CSVGElement, size_t> place;
     std::vector<CSVGElement *> all;
     if (m_root)
         m_root->CollectElements(all, true);
+    place.reserve(all.size());
     for (size_t i = 0; i < all.size(); ++i)
         place[all[i]] = i;
     const auto placeOf = [&place](const CSVGElement *element) {
-        const auto it = place.find(element);
-        return it == place.end() ? place.size() : it->second;
+        const size_t *found = place.find(element);
+        return found ? *found : place.size();
     };
     std::stable_sort(elements.begin(), elements.end(),
                      [&placeOf](const CSVGElement *a, const CSVGElement *b) {
@@ -62,7 +62,7 @@ void CSVGDocument::GroupSelection()
 {
     if (!m_root)
         return;
-    std::unordered_set<const CSVGElement *> members;
+    PointerSet<CSVGElement> members;
     for (CSVGElement *element : m_selection) {
         if (element->GetParent() == m_root)
             members.insert(element);
@@ -71,11 +71,12 @@ void CSVGDocument::GroupSelection()
         return;
     // Where each member stood (the next sibling that is no member), so that
     // undoing puts it back there; one pass from the last child to the first.
-    std::unordered_map<const CSVGElement *, CSVGElement *> nextOutside;
+    PointerMap<CSVGElement, CSVGElement *> nextOutside;
+    nextOutside.reserve(members.size());
     CSVGElement *next = nullptr;
     const auto &children = m_root->Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (members.count(*it))
+        if (members.contains(*it))
             nextOutside[*it] = next;
         else
             next = *it;
@@ -182,18 +183,19 @@ void CSVGDocument::RemoveRecorded(CActionComposite *record, const std::vector<CS
     // Removed as if one after the other in document order, but with one pass
     // over each parent's children: each record notes the nearest sibling
     // before its element that stays.
-    const std::unordered_set<const CSVGElement *> gone(doomed.begin(), doomed.end());
-    std::unordered_map<const CSVGElement *, CSVGElement *> staysBefore;
+    const PointerSet<CSVGElement> gone(doomed.begin(), doomed.end());
+    PointerMap<CSVGElement, CSVGElement *> staysBefore;
+    staysBefore.reserve(doomed.size());
     std::vector<CSVGElement *> parents;
-    std::unordered_set<const CSVGElement *> seen;
+    PointerSet<CSVGElement> seen;
     for (CSVGElement *element : doomed) {
         CSVGElement *parent = element->GetParent();
-        if (!parent || !seen.insert(parent).second)
+        if (!parent || !seen.insert(parent))
             continue;
         parents.push_back(parent);
         CSVGElement *kept = nullptr;
         for (CSVGElement *child : parent->Children()) {
-            if (gone.count(child))
+            if (gone.contains(child))
                 staysBefore[child] = kept;
             else
                 kept = child;
