@@ -309,19 +309,20 @@ CActionUnGroup::~CActionUnGroup() = default;
 
 std::wstring CActionUnGroup::Undo()
 {
+    // Every move below waits for the end of the batch, so that undoing the
+    // ungrouping of many groups makes one pass over the parent's children.
+    m_document->BeginRecordBatch();
     m_held.release();
-    PlaceBefore(m_parent, m_group, m_nextSibling);
+    m_document->MoveInto(m_parent, m_group, m_nextSibling);
     // Records undone before this one may have selected the children while
     // they stood on their own; inside the group again, only the group is.
     m_document->UnselectTrees(m_children);
-    PointerSet<CSVGElement> inParent;
     for (CSVGElement *child : m_children) {
         if (child->GetParent() == m_parent)
-            inParent.insert(child);
+            m_document->MoveOut(child, false);
         else if (child->GetParent())
             child->RemoveFromParent(false);
     }
-    m_parent->DetachChildren(inParent);
     m_group->PlaceChildrenBefore(m_children, nullptr);
     m_group->RegisterIds();
     for (size_t i = 0; i < m_children.size(); ++i) {
@@ -330,21 +331,23 @@ std::wstring CActionUnGroup::Undo()
     }
     m_group->UpdateCTM(nullptr);
     m_document->SelectElement(m_group, kSelected);
+    m_document->EndRecordBatch();
     return std::wstring();
 }
 
 std::wstring CActionUnGroup::Redo()
 {
-    const auto &siblings = m_parent->Children();
-    if (std::find(siblings.begin(), siblings.end(), m_group) == siblings.end())
+    if (m_group->GetParent() != m_parent)
         return std::wstring();
+    m_document->BeginRecordBatch();
     const CSVGMatrix groupTransform = m_group->GetTransformMatrix();
     // Every child leaves the group as the ungrouping moved it, taking the
     // group's place: shapes take the group's transform over and are
     // selected, other elements only move. Detached, not removed, so that
     // their ids stay registered.
     const std::vector<CSVGElement *> children = m_group->DetachAllChildren();
-    m_parent->PlaceChildrenBefore(children, m_group);
+    for (CSVGElement *child : children)
+        m_document->MoveInto(m_parent, child, m_group);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         CSVGElement *child = *it;
         if (!child->IsShape())
@@ -357,8 +360,9 @@ std::wstring CActionUnGroup::Redo()
         m_document->SelectElement(child, kSelected);
     }
     m_document->UnselectTree(m_group);
-    m_group->RemoveFromParent(true);
+    m_document->MoveOut(m_group, true);
     m_held.reset(m_group);
+    m_document->EndRecordBatch();
     return std::wstring();
 }
 

@@ -304,7 +304,7 @@ void CSVGDocument::IndexClassRules()
 void CSVGDocument::ForgetElement(CSVGElement *element)
 {
     // No virtual call here: the element is being destroyed.
-    DropFromSelection(element);
+    m_selection.Remove(element);
     if (m_focusedChild == element)
         m_focusedChild = nullptr;
     if (m_continued == element)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "svgelement.h"
+#include "svgselectionlist.h"
 #include "svgtilegrid.h"
 #include "svgtoolcodes.h"
 
@@ -121,7 +122,7 @@ public:
     void UnselectElements(const std::vector<CSVGElement *> &elements);
     void ClearSelection();
     void ClearFocusedChild();
-    std::vector<CSVGElement *> GetSelection() const { return m_selection; }
+    std::vector<CSVGElement *> GetSelection() const { return m_selection.Elements(); }
     CSVGElement *GetFocusedChild() const { return m_focusedChild; }
     void ResetCarets();
     void InvalidateContent() { m_contentDirty = true; }
@@ -192,6 +193,14 @@ public:
     // stays linear. A restored element is selected.
     void RestoreElement(CSVGElement *parent, CSVGElement *element, CSVGElement *after);
     void TakeOutElement(CSVGElement *element);
+    // How ungrouping records move elements between a parent and a group:
+    // the element's parent changes at once, the parent's list of children
+    // inside a batch once, at its end, so that undoing or redoing the
+    // ungrouping of many groups stays linear. MoveInto puts the element
+    // right before a sibling that is a child of the parent now, or last;
+    // MoveOut keeps the element's ids registered unless told otherwise.
+    void MoveInto(CSVGElement *parent, CSVGElement *element, CSVGElement *sibling);
+    void MoveOut(CSVGElement *element, bool unregister);
 
     // The editor's view: size, zoom and pan, the tile grid and its hit tests
     // (svgview.cpp), painting (svgpainting.cpp), and pictures of a drawing
@@ -341,8 +350,7 @@ private:
     void ChooseRoot();
     void ReadDocumentSize();
     CSVGElement *TopLevelOf(CSVGElement *element) const;
-    // Takes the element out of the selection list; its marks stay.
-    void DropFromSelection(const CSVGElement *element);
+    void SettlePendingMoves();
     void TakeOutPendingRemovals();
     void PutBackPendingRestores();
     void MarkShape(CSVGElement *element, const QColor &colour);
@@ -480,10 +488,7 @@ private:
     std::wstring m_strokeWidth = L"1";
     std::wstring m_strokeDashArray;
 
-    std::vector<CSVGElement *> m_selection;
-    // The same elements as a set: whether an element is selected is asked
-    // for every element that an operation on a whole drawing touches.
-    PointerSet<CSVGElement> m_selected;
+    CSVGSelectionList m_selection;
     CSVGElement *m_focusedChild = nullptr;
     CSVGMatrix m_viewMatrix{1, 0, 0, 1, 100, 100};
     bool m_viewDirty = true;
@@ -502,6 +507,12 @@ private:
     };
     std::vector<Restore> m_pendingRestores;
     std::vector<CSVGElement *> m_pendingRemovals;
+    struct Move
+    {
+        CSVGElement *parent, *element, *sibling;
+        bool placed;
+    };
+    std::vector<Move> m_pendingMoves;
     bool m_idRegistration = true;
     bool m_reading = false;
     bool m_renumberNeeded = false;

@@ -512,6 +512,69 @@ void CSVGElement::PlaceChildrenBefore(const std::vector<std::pair<CSVGElement *,
     TakeChildList(children);
 }
 
+void CSVGElement::Adopt(CSVGElement *child)
+{
+    // Like a move, the child keeps its rendered flag.
+    child->m_parent = this;
+    child->m_document = m_document;
+    child->SetNeedsUpdate(true);
+}
+
+void CSVGElement::Disown(CSVGElement *child, bool unregister)
+{
+    if (m_document && unregister)
+        m_document->UnregisterId(child);
+    if (m_document)
+        m_document->RemoveFromGrid(child);
+    child->m_parent = nullptr;
+}
+
+void CSVGElement::SettleChildren(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements)
+{
+    PointerSet<CSVGElement> placed;
+    PointerMap<CSVGElement, std::vector<CSVGElement *>> before;
+    for (const auto &placement : placements) {
+        if (placement.first->m_parent == this && placed.insert(placement.first) && placement.second)
+            before[placement.second].push_back(placement.first);
+    }
+    std::vector<CSVGElement *> children;
+    children.reserve(m_children.size() + placed.size());
+    PointerSet<CSVGElement> visited;
+    // Writes the elements placed before an element, each after those placed
+    // before it in turn, then the element itself when it stays.
+    const auto write = [&](CSVGElement *element, bool stays) {
+        if (!visited.insert(element))
+            return;
+        std::vector<std::pair<CSVGElement *, size_t>> open{{element, 0}};
+        while (!open.empty()) {
+            const auto [current, next] = open.back();
+            const std::vector<CSVGElement *> *earlier = before.find(current);
+            if (earlier && next < earlier->size()) {
+                ++open.back().second;
+                if (visited.insert((*earlier)[next]))
+                    open.push_back({(*earlier)[next], 0});
+                continue;
+            }
+            open.pop_back();
+            if (current != element || stays)
+                children.push_back(current);
+        }
+    };
+    for (CSVGElement *child : m_children) {
+        // A child placed anew stands where it was placed.
+        if (!placed.contains(child))
+            write(child, child->m_parent == this);
+    }
+    // Placed last, or before an element that is no child here.
+    for (const auto &placement : placements) {
+        if (placed.contains(placement.first))
+            write(placement.first, true);
+    }
+    m_children.swap(children);
+    ChildrenChanged();
+    SetDocumentModified();
+}
+
 std::vector<CSVGElement *> CSVGElement::DetachAllChildren()
 {
     std::vector<CSVGElement *> taken;

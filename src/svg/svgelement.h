@@ -95,6 +95,15 @@ public:
     void PlaceChildrenAfter(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements);
     // Takes every child out at once, in order, for a move elsewhere.
     std::vector<CSVGElement *> TakeChildren();
+    // Moves of many elements in and out of the children with the list
+    // rebuilt once: Adopt and Disown change the element's parent at once,
+    // SettleChildren makes the list agree. It drops the children disowned
+    // and puts each adopted element right before its sibling (a child here,
+    // even one that left since, or another element placed), or last when it
+    // has none; elements with the same sibling keep their order.
+    void Adopt(CSVGElement *child);
+    void Disown(CSVGElement *child, bool unregister);
+    void SettleChildren(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements);
 
     int GetTagId() const { return m_tagId; }
     const std::wstring &GetTagName() const { return *m_tagName; }

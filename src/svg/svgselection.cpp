@@ -4,8 +4,6 @@
 #include "selectionmarks.h"
 #include "svgroot.h"
 
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -50,57 +48,28 @@ void CSVGDocument::SelectElement(CSVGElement *element, const QColor &colour)
     }
     MarkShape(selected, colour);
     m_overlayDirty = true;
-    if (m_selected.insert(selected))
-        m_selection.push_back(selected);
-}
-
-void CSVGDocument::DropFromSelection(const CSVGElement *element)
-{
-    if (!m_selected.erase(element))
-        return;
-    // From the end: records take back the elements selected last first.
-    const auto it = std::find(m_selection.rbegin(), m_selection.rend(), element);
-    m_selection.erase(std::prev(it.base()));
+    m_selection.Add(selected);
 }
 
 void CSVGDocument::UnselectElement(CSVGElement *element)
 {
-    DropFromSelection(element);
+    m_selection.Remove(element);
     m_marks->remove(AsShape(element));
     m_overlayDirty = true;
 }
 
 void CSVGDocument::UnselectElements(const std::vector<CSVGElement *> &elements)
 {
-    // A few elements are looked for from the end of the lists, where records
-    // mostly find them; many are taken out in one pass over each list.
-    if (elements.size() * 8 < m_selection.size() + 8) {
-        for (CSVGElement *element : elements) {
-            DropFromSelection(element);
-            m_marks->remove(AsShape(element));
-        }
-        m_overlayDirty = true;
-        return;
-    }
-    PointerSet<CSVGElement> gone;
-    PointerSet<CSVGElementShape> unmarked;
     for (CSVGElement *element : elements) {
-        if (m_selected.erase(element))
-            gone.insert(element);
-        if (const CSVGElementShape *shape = AsShape(element))
-            unmarked.insert(shape);
+        m_selection.Remove(element);
+        m_marks->remove(AsShape(element));
     }
-    m_selection.erase(std::remove_if(m_selection.begin(), m_selection.end(),
-                                     [&gone](const CSVGElement *e) { return gone.contains(e); }),
-                      m_selection.end());
-    m_marks->remove(unmarked);
     m_overlayDirty = true;
 }
 
 void CSVGDocument::ClearSelection()
 {
-    m_selection.clear();
-    m_selected.clear();
+    m_selection.Clear();
     m_focusedChild = nullptr;
     m_marks->clear();
     *m_handleHit = CHandlePoint();
@@ -128,6 +97,7 @@ void CSVGDocument::EndRecordBatch()
 {
     if (--m_recordBatch > 0)
         return;
+    SettlePendingMoves();
     TakeOutPendingRemovals();
     PutBackPendingRestores();
     if (m_renumberPending) {
@@ -152,6 +122,46 @@ void CSVGDocument::TakeOutElement(CSVGElement *element)
     BeginRecordBatch();
     m_pendingRemovals.push_back(element);
     EndRecordBatch();
+}
+
+void CSVGDocument::MoveInto(CSVGElement *parent, CSVGElement *element, CSVGElement *sibling)
+{
+    BeginRecordBatch();
+    const bool anchored = sibling && sibling->GetParent() == parent;
+    parent->Adopt(element);
+    m_pendingMoves.push_back({parent, element, anchored ? sibling : nullptr, true});
+    EndRecordBatch();
+}
+
+void CSVGDocument::MoveOut(CSVGElement *element, bool unregister)
+{
+    CSVGElement *parent = element->GetParent();
+    if (!parent)
+        return;
+    BeginRecordBatch();
+    parent->Disown(element, unregister);
+    m_pendingMoves.push_back({parent, element, nullptr, false});
+    EndRecordBatch();
+}
+
+void CSVGDocument::SettlePendingMoves()
+{
+    if (m_pendingMoves.empty())
+        return;
+    std::vector<Move> moves;
+    moves.swap(m_pendingMoves);
+    std::vector<CSVGElement *> parents;
+    PointerMap<CSVGElement, std::vector<std::pair<CSVGElement *, CSVGElement *>>> byParent;
+    for (const Move &move : moves) {
+        const auto entry = byParent.insert(move.parent);
+        if (entry.second)
+            parents.push_back(move.parent);
+        if (move.placed)
+            entry.first->push_back({move.element, move.sibling});
+    }
+    for (CSVGElement *parent : parents)
+        parent->SettleChildren(*byParent.find(parent));
+    m_contentDirty = true;
 }
 
 void CSVGDocument::TakeOutPendingRemovals()

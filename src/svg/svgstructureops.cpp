@@ -354,8 +354,7 @@ void CSVGDocument::LockSelection()
             if (CSVGElementShape *shape = ShapeOf(element))
                 m_marks->remove(shape);
         }
-        m_selection.clear();
-        m_selected.clear();
+        m_selection.Clear();
     }
     m_overlayDirty = true;
 }

@@ -187,7 +187,7 @@ void CSVGDocument::CollectReferences()
 
 std::wstring CSVGDocument::CopySelection()
 {
-    std::stable_sort(m_selection.begin(), m_selection.end(), CompareDocumentOrder);
+    m_selection.Sort(CompareDocumentOrder);
     std::wstring out;
     for (CSVGElement *element : m_selection) {
         WriteCss(element, out);
