@@ -706,8 +706,11 @@ CSVGElement *CSVGElement::PreviousSibling() const
 
 std::wstring CSVGElement::GetHref()
 {
-    const std::wstring href = GetAttribute(L"href");
-    return href.empty() ? GetAttribute(L"xlink:href") : href;
+    // Asked of every element when a drawing is saved: the names are not
+    // made anew each time.
+    static const std::wstring plain = L"href", xlink = L"xlink:href";
+    const std::wstring href = GetAttribute(plain);
+    return href.empty() ? GetAttribute(xlink) : href;
 }
 
 float CSVGElement::GetAttributeFloat(const std::wstring &name)
@@ -780,13 +783,28 @@ void CSVGElement::RegisterIds()
 
 void CSVGElement::CollectNames(std::set<std::wstring> &names) const
 {
-    names.insert(*m_tagName);
-    for (const auto &attribute : m_attributes)
-        names.insert(CSVGDictionary::AttrName(attribute.first));
-    for (const auto &attribute : OtherAttributes())
-        names.insert(attribute.first);
-    for (const CSVGElement *child : m_children)
-        child->CollectNames(names);
+    // The same few names stand on every element of a drawing: each is
+    // entered once, known again by its tag's text or its attribute number.
+    PointerSet<std::wstring> tags;
+    std::vector<bool> attributes(size_t(CSVGDictionary::AttrCount()));
+    std::vector<const CSVGElement *> work{this};
+    while (!work.empty()) {
+        const CSVGElement *element = work.back();
+        work.pop_back();
+        if (tags.insert(element->m_tagName))
+            names.insert(*element->m_tagName);
+        for (const auto &attribute : element->m_attributes) {
+            const size_t id = attribute.first;
+            if (id < attributes.size() && attributes[id])
+                continue;
+            if (id < attributes.size())
+                attributes[id] = true;
+            names.insert(CSVGDictionary::AttrName(attribute.first));
+        }
+        for (const auto &attribute : element->OtherAttributes())
+            names.insert(attribute.first);
+        work.insert(work.end(), element->m_children.begin(), element->m_children.end());
+    }
 }
 
 void CSVGElement::CollectElements(std::vector<CSVGElement *> &elements, bool includeSelf)
