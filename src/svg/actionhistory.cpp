@@ -296,9 +296,9 @@ std::wstring CActionGroup::Redo()
 
 // Ungrouping
 
-CActionUnGroup::CActionUnGroup(CSVGDocument *document, CSVGElement *group)
+CActionUnGroup::CActionUnGroup(CSVGDocument *document, CSVGElement *group, CSVGElement *nextSibling)
     : CActionBase(Deletion, document), m_group(group), m_parent(group->GetParent()),
-      m_nextSibling(group->NextSibling()), m_held(group), m_children(group->Children())
+      m_nextSibling(nextSibling), m_held(group), m_children(group->Children())
 {
     // Kept as written, so that an undo gives every child its transform text back.
     for (CSVGElement *child : m_children)

@@ -449,7 +449,7 @@ private:
 
     // Helpers of the structure operations (svgstructureops.cpp)
     void SortInDocumentOrder(std::vector<CSVGElement *> &elements) const;
-    void Dissolve(CSVGElement *group, CActionComposite *record);
+    void Dissolve(CSVGElement *group, CActionComposite *record, CSVGElement *nextSibling);
     void InheritGroupPaint(CActionComposite *record, CSVGElement *group, CSVGElement *child);
     bool DeleteCharacter();
     // Removes the elements (in document order), adding a deletion record for

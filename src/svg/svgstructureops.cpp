@@ -34,6 +34,46 @@ bool Overlap(CSVGElementShape *shape, const CSVGRect &box, CSVGElementShape *oth
     return other->IntersectsRect(box) || shape->IntersectsRect(otherBox);
 }
 
+// The sibling after each group that a pass of ungrouping dissolves, as it
+// stands when its turn comes. The parents' lists of children are rebuilt
+// only at the end of the pass, so it is found in the list as it was, with
+// the groups dissolved before taken as their first children, or as nothing
+// when they had none.
+class DissolvedPlaces
+{
+public:
+    CSVGElement *NextSibling(CSVGElement *group)
+    {
+        CSVGElement *parent = group->GetParent();
+        const std::vector<CSVGElement *> &children = parent->Children();
+        if (m_parents.insert(parent)) {
+            for (size_t i = 0; i < children.size(); ++i)
+                m_places.insert(children[i], i);
+        }
+        const size_t *place = m_places.find(group);
+        if (!place)
+            return group->NextSibling();
+        for (size_t i = *place + 1; i < children.size(); ++i) {
+            CSVGElement *const *replacement = m_replaced.find(children[i]);
+            if (!replacement)
+                return children[i];
+            if (*replacement)
+                return *replacement;
+        }
+        return nullptr;
+    }
+
+    void Dissolved(CSVGElement *group)
+    {
+        m_replaced.insert(group, group->ChildCount() > 0 ? group->ChildAt(0) : nullptr);
+    }
+
+private:
+    PointerSet<CSVGElement> m_parents;
+    PointerMap<CSVGElement, size_t> m_places;
+    PointerMap<CSVGElement, CSVGElement *> m_replaced;
+};
+
 } // namespace
 
 void CSVGDocument::SortInDocumentOrder(std::vector<CSVGElement *> &elements) const
@@ -107,23 +147,32 @@ void CSVGDocument::UngroupSelection()
         m_history->push(record);
         const std::vector<CSVGElement *> selected = m_selection;
         ClearSelection();
+        // The parents' lists of children are rebuilt once, at the end of the pass.
+        BeginRecordBatch();
+        DissolvedPlaces places;
         for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
-            if (isGroup(*it) && (*it)->GetParent())
-                Dissolve(*it, record);
+            CSVGElement *group = *it;
+            if (!isGroup(group) || !group->GetParent())
+                continue;
+            CSVGElement *next = places.NextSibling(group);
+            places.Dissolved(group);
+            Dissolve(group, record, next);
         }
+        EndRecordBatch();
     }
 }
 
-void CSVGDocument::Dissolve(CSVGElement *group, CActionComposite *record)
+void CSVGDocument::Dissolve(CSVGElement *group, CActionComposite *record, CSVGElement *nextSibling)
 {
     // Paint given through the style text or a class must be handed down too.
     static_cast<CSVGElementShape *>(group)->FlattenStyle();
-    record->add(new CActionUnGroup(this, group));
+    record->add(new CActionUnGroup(this, group, nextSibling));
     CSVGElement *parent = group->GetParent();
     const CSVGMatrix groupTransform = group->GetTransformMatrix();
     // All children at once take the group's place, in their order.
     const std::vector<CSVGElement *> children = group->DetachAllChildren();
-    parent->PlaceChildrenBefore(children, group);
+    for (CSVGElement *child : children)
+        MoveInto(parent, child, group);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         CSVGElement *child = *it;
         if (!child->IsShape())
@@ -136,7 +185,7 @@ void CSVGDocument::Dissolve(CSVGElement *group, CActionComposite *record)
         child->UpdateCTM(nullptr);
         SelectElement(child, kSelected);
     }
-    parent->DetachChild(group);
+    MoveOut(group, false);
 }
 
 void CSVGDocument::InheritGroupPaint(CActionComposite *record, CSVGElement *group, CSVGElement *child)
