@@ -4,7 +4,6 @@
 #include "selectionmarks.h"
 #include "svgroot.h"
 
-
 namespace {
 
 CSVGElementShape *AsShape(CSVGElement *element)
