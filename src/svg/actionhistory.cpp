@@ -4,8 +4,6 @@
 #include "svgdocument.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -261,13 +259,15 @@ std::wstring CActionGroup::Undo()
     // a redo puts the group back exactly where it stood.
     m_nextSibling = m_group->NextSibling();
     m_movedChildren = m_group->DetachAllChildren();
-    std::unordered_map<const CSVGElement *, CSVGElement *> formerNext;
+    PointerMap<CSVGElement, CSVGElement *> formerNext;
+    formerNext.reserve(m_members.size());
     for (size_t i = 0; i < m_members.size(); ++i)
         formerNext[m_members[i]] = m_formerNext[i];
     std::vector<std::pair<CSVGElement *, CSVGElement *>> placements;
+    placements.reserve(m_movedChildren.size());
     for (CSVGElement *child : m_movedChildren) {
-        const auto next = formerNext.find(child);
-        placements.push_back({child, next == formerNext.end() ? nullptr : next->second});
+        CSVGElement *const *next = formerNext.find(child);
+        placements.push_back({child, next ? *next : nullptr});
     }
     m_parent->PlaceChildrenBefore(placements);
     for (CSVGElement *child : m_movedChildren)
@@ -283,7 +283,7 @@ std::wstring CActionGroup::Undo()
 std::wstring CActionGroup::Redo()
 {
     m_document->UnselectElements(m_movedChildren);
-    const std::unordered_set<const CSVGElement *> moved(m_movedChildren.begin(), m_movedChildren.end());
+    const PointerSet<CSVGElement> moved(m_movedChildren.begin(), m_movedChildren.end());
     m_parent->DetachChildren(moved);
     m_group->PlaceChildrenBefore(m_movedChildren, nullptr);
     m_held.release();
@@ -296,9 +296,9 @@ std::wstring CActionGroup::Redo()
 
 // Ungrouping
 
-CActionUnGroup::CActionUnGroup(CSVGDocument *document, CSVGElement *group)
+CActionUnGroup::CActionUnGroup(CSVGDocument *document, CSVGElement *group, CSVGElement *nextSibling)
     : CActionBase(Deletion, document), m_group(group), m_parent(group->GetParent()),
-      m_nextSibling(group->NextSibling()), m_held(group), m_children(group->Children())
+      m_nextSibling(nextSibling), m_held(group), m_children(group->Children())
 {
     // Kept as written, so that an undo gives every child its transform text back.
     for (CSVGElement *child : m_children)
@@ -309,19 +309,20 @@ CActionUnGroup::~CActionUnGroup() = default;
 
 std::wstring CActionUnGroup::Undo()
 {
+    // Every move below waits for the end of the batch, so that undoing the
+    // ungrouping of many groups makes one pass over the parent's children.
+    m_document->BeginRecordBatch();
     m_held.release();
-    PlaceBefore(m_parent, m_group, m_nextSibling);
+    m_document->MoveInto(m_parent, m_group, m_nextSibling);
     // Records undone before this one may have selected the children while
     // they stood on their own; inside the group again, only the group is.
     m_document->UnselectTrees(m_children);
-    std::unordered_set<const CSVGElement *> inParent;
     for (CSVGElement *child : m_children) {
         if (child->GetParent() == m_parent)
-            inParent.insert(child);
+            m_document->MoveOut(child, false);
         else if (child->GetParent())
             child->RemoveFromParent(false);
     }
-    m_parent->DetachChildren(inParent);
     m_group->PlaceChildrenBefore(m_children, nullptr);
     m_group->RegisterIds();
     for (size_t i = 0; i < m_children.size(); ++i) {
@@ -330,21 +331,23 @@ std::wstring CActionUnGroup::Undo()
     }
     m_group->UpdateCTM(nullptr);
     m_document->SelectElement(m_group, kSelected);
+    m_document->EndRecordBatch();
     return std::wstring();
 }
 
 std::wstring CActionUnGroup::Redo()
 {
-    const auto &siblings = m_parent->Children();
-    if (std::find(siblings.begin(), siblings.end(), m_group) == siblings.end())
+    if (m_group->GetParent() != m_parent)
         return std::wstring();
+    m_document->BeginRecordBatch();
     const CSVGMatrix groupTransform = m_group->GetTransformMatrix();
     // Every child leaves the group as the ungrouping moved it, taking the
     // group's place: shapes take the group's transform over and are
     // selected, other elements only move. Detached, not removed, so that
     // their ids stay registered.
     const std::vector<CSVGElement *> children = m_group->DetachAllChildren();
-    m_parent->PlaceChildrenBefore(children, m_group);
+    for (CSVGElement *child : children)
+        m_document->MoveInto(m_parent, child, m_group);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         CSVGElement *child = *it;
         if (!child->IsShape())
@@ -357,8 +360,9 @@ std::wstring CActionUnGroup::Redo()
         m_document->SelectElement(child, kSelected);
     }
     m_document->UnselectTree(m_group);
-    m_group->RemoveFromParent(true);
+    m_document->MoveOut(m_group, true);
     m_held.reset(m_group);
+    m_document->EndRecordBatch();
     return std::wstring();
 }
 

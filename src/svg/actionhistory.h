@@ -162,11 +162,11 @@ private:
 };
 
 // A group the caller dissolves right after building the record: its children
-// take over the group's transform and its place.
+// take over the group's transform and its place, before the sibling after it.
 class CActionUnGroup : public CActionBase
 {
 public:
-    CActionUnGroup(CSVGDocument *document, CSVGElement *group);
+    CActionUnGroup(CSVGDocument *document, CSVGElement *group, CSVGElement *nextSibling);
     ~CActionUnGroup() override;
     std::wstring Undo() override;
     std::wstring Redo() override;

@@ -5,7 +5,6 @@
 #include "svgtext.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
 
 namespace {
@@ -162,16 +161,15 @@ void CSelectionMark::AddTextFrame(int activeIndex)
 
 CSelectionMark *CSelectionMarkList::Find(CSVGElementShape *shape) const
 {
-    const auto it = m_index.find(shape);
-    return it == m_index.end() ? nullptr : it->second;
+    const size_t *place = m_index.find(shape);
+    return place ? m_marks[*place].get() : nullptr;
 }
 
 CSelectionMark *CSelectionMarkList::Add(CSVGElementShape *shape, const QColor &colour)
 {
+    m_index[shape] = m_marks.size();
     m_marks.push_back(std::make_unique<CSelectionMark>(shape, colour));
-    CSelectionMark *mark = m_marks.back().get();
-    m_index[shape] = mark;
-    return mark;
+    return m_marks.back().get();
 }
 
 CSelectionMark *CSelectionMarkList::update(CSVGElementShape *shape, const QColor &colour)
@@ -194,33 +192,43 @@ CSelectionMark *CSelectionMarkList::updateWithCaret(CSVGElementShape *shape, int
 
 void CSelectionMarkList::remove(CSVGElementShape *shape)
 {
-    const CSelectionMark *mark = shape ? Find(shape) : nullptr;
-    if (!mark)
+    const size_t *place = shape ? m_index.find(shape) : nullptr;
+    if (!place)
         return;
+    m_marks[*place].reset();
     m_index.erase(shape);
-    // From the end: the marks taken away last were mostly made last.
-    const auto it = std::find_if(m_marks.rbegin(), m_marks.rend(),
-                                 [mark](const auto &record) { return record.get() == mark; });
-    m_marks.erase(std::prev(it.base()));
 }
 
-void CSelectionMarkList::remove(const std::unordered_set<const CSVGElementShape *> &shapes)
+void CSelectionMarkList::remove(const PointerSet<CSVGElementShape> &shapes)
 {
-    const auto gone = [&shapes](const auto &record) { return shapes.count(record->shape()) != 0; };
-    m_marks.erase(std::remove_if(m_marks.begin(), m_marks.end(), gone), m_marks.end());
-    for (const CSVGElementShape *shape : shapes)
-        m_index.erase(shape);
+    Marks();
+    for (auto &mark : m_marks) {
+        if (shapes.contains(mark->shape())) {
+            m_index.erase(mark->shape());
+            mark.reset();
+        }
+    }
+}
+
+const std::vector<std::unique_ptr<CSelectionMark>> &CSelectionMarkList::Marks() const
+{
+    if (m_marks.size() == m_index.size())
+        return m_marks;
+    m_marks.erase(std::remove(m_marks.begin(), m_marks.end(), nullptr), m_marks.end());
+    for (size_t i = 0; i < m_marks.size(); ++i)
+        *m_index.find(m_marks[i]->shape()) = i;
+    return m_marks;
 }
 
 void CSelectionMarkList::rebuildAll()
 {
-    for (auto &mark : m_marks)
+    for (const auto &mark : Marks())
         mark->rebuild(-1);
 }
 
 CTextCaret *CSelectionMarkList::textCaret() const
 {
-    for (const auto &mark : m_marks) {
+    for (const auto &mark : Marks()) {
         if (mark->caret())
             return mark->caret();
     }
@@ -229,7 +237,7 @@ CTextCaret *CSelectionMarkList::textCaret() const
 
 CHandlePoint CSelectionMarkList::hitHandle(CSVGElementShape *shape, const CSVGPoint &point) const
 {
-    for (const auto &mark : m_marks) {
+    for (const auto &mark : Marks()) {
         if (mark->shape() != shape)
             continue;
         for (const CHandlePoint &handle : mark->handles()) {

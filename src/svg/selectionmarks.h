@@ -1,13 +1,12 @@
 #pragma once
 
+#include "pointertable.h"
 #include "svggeometry.h"
 
 #include <QColor>
 #include <QVector>
 
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class CSVGElementShape;
@@ -93,7 +92,7 @@ public:
     CSelectionMark *updateWithCaret(CSVGElementShape *shape, int activeIndex);
     void remove(CSVGElementShape *shape);
     // Removes the records of all these shapes in one pass.
-    void remove(const std::unordered_set<const CSVGElementShape *> &shapes);
+    void remove(const PointerSet<CSVGElementShape> &shapes);
     void clear()
     {
         m_marks.clear();
@@ -102,14 +101,20 @@ public:
     void rebuildAll();
     CTextCaret *textCaret() const;
     CHandlePoint hitHandle(CSVGElementShape *shape, const CSVGPoint &point) const;
-    int count() const { return int(m_marks.size()); }
-    CSelectionMark *at(int position) const { return m_marks[size_t(position)].get(); }
+    int count() const { return int(m_index.size()); }
+    CSelectionMark *at(int position) const { return Marks()[size_t(position)].get(); }
 
 private:
     CSelectionMark *Find(CSVGElementShape *shape) const;
     CSelectionMark *Add(CSVGElementShape *shape, const QColor &colour);
+    // The marks in order, the gaps that removals left closed first.
+    const std::vector<std::unique_ptr<CSelectionMark>> &Marks() const;
 
-    std::vector<std::unique_ptr<CSelectionMark>> m_marks;
-    // The record of each marked shape, so that marking a whole drawing stays linear.
-    std::unordered_map<const CSVGElementShape *, CSelectionMark *> m_index;
+    // A removed mark leaves a gap, closed with all others in one pass when
+    // the marks are next looked at: undo records unmark thousands of shapes
+    // one at a time.
+    mutable std::vector<std::unique_ptr<CSelectionMark>> m_marks;
+    // The place of each marked shape's record, so that marking a whole
+    // drawing stays linear.
+    mutable PointerMap<CSVGElementShape, size_t> m_index;
 };

@@ -66,7 +66,7 @@ QPoint Truncated(const CSVGPoint &point)
 
 bool CSVGDocument::IsSelected(const CSVGElement *element) const
 {
-    return m_selected.count(element) != 0;
+    return m_selection.Contains(element);
 }
 
 CSVGElement *CSVGDocument::TopLevelAt(const CSVGPoint &docPoint)

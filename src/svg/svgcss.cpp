@@ -535,7 +535,7 @@ void CSVGElementStyle::ReplaceContent(const std::wstring &css)
     m_contentIsSource = true;
 }
 
-bool CSVGElementStyle::WriteXml(std::wstring &out, int depth)
+bool CSVGElementStyle::WriteMarkup(SVGXmlText::Output &out, int depth)
 {
     const bool edited = std::any_of(m_rules.begin(), m_rules.end(),
                                     [](const CSVGCssRule *rule) { return rule->IsEdited(); });

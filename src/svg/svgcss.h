@@ -101,7 +101,7 @@ public:
     ~CSVGElementStyle() override;
 
     CSVGElement *Duplicate(bool deep) override;
-    bool WriteXml(std::wstring &out, int depth) override;
+    bool WriteMarkup(SVGXmlText::Output &out, int depth) override;
     void EndElement() override;
 
     // Reads the CSS text of the style sheet; its rules replace the old ones.

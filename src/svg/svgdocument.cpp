@@ -15,6 +15,7 @@
 #include "svgroot.h"
 #include "svgstructural.h"
 #include "svgtext.h"
+#include "svgxmltext.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -125,16 +126,26 @@ bool CSVGDocument::LoadFromBytes(QByteArray bytes)
     return true;
 }
 
-bool CSVGDocument::WriteFileText(const QString &path, std::wstring &text)
+bool CSVGDocument::WriteFileText(const QString &path, QByteArray &bytes)
 {
-    text = std::wstring(XmlDeclaration) + L"\n";
-    WriteDrawing(text);
+    bool encodable = true;
+    {
+        SVGXmlText::Output out(bytes);
+        out += XmlDeclaration;
+        out += L'\n';
+        WriteDrawing(out);
+        encodable = out.Encodable();
+    }
+    // A value set in code may hold a character without a UTF-8 form; such a
+    // text is encoded as Qt encodes it.
+    if (!encodable)
+        bytes = SVGFileText::Encode(std::wstring(XmlDeclaration) + L"\n" + SaveToBuff());
     // Markup kept as it was read (a foreign element whose name or attribute
     // list holds a "<") may not read again; such a text is never written,
     // checked by reading it without building a second document.
-    if (ReadsBack(text))
+    if (ReadsBack(bytes))
         return true;
-    text = std::wstring();
+    bytes = QByteArray();
     return Refuse(QCoreApplication::translate("CSVGDocument",
                                               "The drawing cannot be written as a file the program reads "
                                               "back; %1 was not changed.")
@@ -143,11 +154,9 @@ bool CSVGDocument::WriteFileText(const QString &path, std::wstring &text)
 
 bool CSVGDocument::SaveToFile(const QString &path)
 {
-    std::wstring text;
-    if (!WriteFileText(path, text))
+    QByteArray bytes;
+    if (!WriteFileText(path, bytes))
         return false;
-    QByteArray bytes = SVGFileText::Encode(text);
-    text = std::wstring();
     // The old file is replaced only once the new one is written whole: a
     // short write (a full disk) is a failure with the system's reason.
     QSaveFile file(path);
@@ -295,7 +304,7 @@ void CSVGDocument::IndexClassRules()
 void CSVGDocument::ForgetElement(CSVGElement *element)
 {
     // No virtual call here: the element is being destroyed.
-    DropFromSelection(element);
+    m_selection.Remove(element);
     if (m_focusedChild == element)
         m_focusedChild = nullptr;
     if (m_continued == element)

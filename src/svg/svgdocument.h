@@ -1,6 +1,7 @@
 #pragma once
 
 #include "svgelement.h"
+#include "svgselectionlist.h"
 #include "svgtilegrid.h"
 #include "svgtoolcodes.h"
 
@@ -17,7 +18,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class CActionBase;
@@ -51,11 +51,11 @@ public:
     void NewDocument();
     bool LoadFromFile(const QString &path);
     bool SaveToFile(const QString &path);
-    // The whole text of the drawing saved as the file at path, XML
-    // declaration first. False, with an empty text and GetLastError telling
-    // why, when the program could not read the text back: every road that
-    // writes a drawing to a file writes this text.
-    bool WriteFileText(const QString &path, std::wstring &text);
+    // The bytes of the drawing saved as the file at path: UTF-8, XML
+    // declaration first. False, with no bytes and GetLastError telling why,
+    // when the program could not read them back: every road that writes a
+    // drawing to a file writes these bytes.
+    bool WriteFileText(const QString &path, QByteArray &bytes);
     // Why the last load or save failed, for the user.
     QString GetLastError() const { return m_lastError; }
     CSVGElementSVG *GetRoot() const { return m_root; }
@@ -67,6 +67,8 @@ public:
     bool ParseXml(const std::wstring &text, CSVGElement *start);
     // Whether the reader accepts a text, read without building anything.
     bool ReadsBack(const std::wstring &text);
+    // Whether the bytes open as a file would: read as LoadFromBytes reads them.
+    bool ReadsBack(const QByteArray &bytes);
     // Reads the bytes of a file: gzip-compressed or plain text in the encoding
     // its byte-order mark or XML declaration names. A refused file leaves the
     // document as it was.
@@ -86,9 +88,9 @@ public:
     std::vector<std::pair<std::wstring, std::wstring>> MissingNamespaces();
     // The root with the comments, processing instructions and document type
     // around it.
-    void WriteTopLevel(std::wstring &out);
+    void WriteTopLevel(SVGXmlText::Output &out);
     // The whole saved text but the XML declaration.
-    void WriteDrawing(std::wstring &out);
+    void WriteDrawing(SVGXmlText::Output &out);
     void CollectReferences();
     bool IsReferenced(const std::wstring &id) const { return m_references.count(id) != 0; }
     void CollectDescendants(std::vector<CSVGElement *> &elements);
@@ -120,7 +122,7 @@ public:
     void UnselectElements(const std::vector<CSVGElement *> &elements);
     void ClearSelection();
     void ClearFocusedChild();
-    std::vector<CSVGElement *> GetSelection() const { return m_selection; }
+    std::vector<CSVGElement *> GetSelection() const { return m_selection.Elements(); }
     CSVGElement *GetFocusedChild() const { return m_focusedChild; }
     void ResetCarets();
     void InvalidateContent() { m_contentDirty = true; }
@@ -191,6 +193,14 @@ public:
     // stays linear. A restored element is selected.
     void RestoreElement(CSVGElement *parent, CSVGElement *element, CSVGElement *after);
     void TakeOutElement(CSVGElement *element);
+    // How ungrouping records move elements between a parent and a group:
+    // the element's parent changes at once, the parent's list of children
+    // inside a batch once, at its end, so that undoing or redoing the
+    // ungrouping of many groups stays linear. MoveInto puts the element
+    // right before a sibling that is a child of the parent now, or last;
+    // MoveOut keeps the element's ids registered unless told otherwise.
+    void MoveInto(CSVGElement *parent, CSVGElement *element, CSVGElement *sibling);
+    void MoveOut(CSVGElement *element, bool unregister);
 
     // The editor's view: size, zoom and pan, the tile grid and its hit tests
     // (svgview.cpp), painting (svgpainting.cpp), and pictures of a drawing
@@ -340,8 +350,7 @@ private:
     void ChooseRoot();
     void ReadDocumentSize();
     CSVGElement *TopLevelOf(CSVGElement *element) const;
-    // Takes the element out of the selection list; its marks stay.
-    void DropFromSelection(const CSVGElement *element);
+    void SettlePendingMoves();
     void TakeOutPendingRemovals();
     void PutBackPendingRestores();
     void MarkShape(CSVGElement *element, const QColor &colour);
@@ -440,7 +449,7 @@ private:
 
     // Helpers of the structure operations (svgstructureops.cpp)
     void SortInDocumentOrder(std::vector<CSVGElement *> &elements) const;
-    void Dissolve(CSVGElement *group, CActionComposite *record);
+    void Dissolve(CSVGElement *group, CActionComposite *record, CSVGElement *nextSibling);
     void InheritGroupPaint(CActionComposite *record, CSVGElement *group, CSVGElement *child);
     bool DeleteCharacter();
     // Removes the elements (in document order), adding a deletion record for
@@ -479,10 +488,7 @@ private:
     std::wstring m_strokeWidth = L"1";
     std::wstring m_strokeDashArray;
 
-    std::vector<CSVGElement *> m_selection;
-    // The same elements as a set: whether an element is selected is asked
-    // for every element that an operation on a whole drawing touches.
-    std::unordered_set<const CSVGElement *> m_selected;
+    CSVGSelectionList m_selection;
     CSVGElement *m_focusedChild = nullptr;
     CSVGMatrix m_viewMatrix{1, 0, 0, 1, 100, 100};
     bool m_viewDirty = true;
@@ -501,6 +507,12 @@ private:
     };
     std::vector<Restore> m_pendingRestores;
     std::vector<CSVGElement *> m_pendingRemovals;
+    struct Move
+    {
+        CSVGElement *parent, *element, *sibling;
+        bool placed;
+    };
+    std::vector<Move> m_pendingMoves;
     bool m_idRegistration = true;
     bool m_reading = false;
     bool m_renumberNeeded = false;

@@ -186,10 +186,16 @@ void CSVGElement::StoreText(const std::wstring &text, bool notify)
 
 bool CSVGElement::WriteXml(std::wstring &out, int depth)
 {
+    SVGXmlText::Output output(out);
+    return WriteMarkup(output, depth);
+}
+
+bool CSVGElement::WriteMarkup(SVGXmlText::Output &out, int depth)
+{
     return WriteElementXml(out, depth);
 }
 
-bool CSVGElement::WriteElementXml(std::wstring &out, int depth)
+bool CSVGElement::WriteElementXml(SVGXmlText::Output &out, int depth)
 {
     // A negative depth writes the element inside character data, where every
     // added blank or line break would become part of the text.
@@ -204,7 +210,7 @@ bool CSVGElement::WriteElementXml(std::wstring &out, int depth)
     SVGXmlText::AppendEscapedText(out, m_text);
     const bool inlineChildren = inlineHere || HoldsCharacterData();
     for (CSVGElement *child : m_children)
-        child->WriteXml(out, inlineChildren ? -1 : depth + 1);
+        child->WriteMarkup(out, inlineChildren ? -1 : depth + 1);
     if (!inlineChildren)
         WriteIndent(out, depth);
     out += L"</";
@@ -223,7 +229,7 @@ bool CSVGElement::HoldsCharacterData() const
     });
 }
 
-void CSVGElement::AppendStartTag(std::wstring &out) const
+void CSVGElement::AppendStartTag(SVGXmlText::Output &out) const
 {
     // Built as it is written, never kept: a saved drawing holds no second
     // copy of its text.
@@ -238,7 +244,7 @@ void CSVGElement::AppendStartTag(std::wstring &out) const
         AppendAttribute(out, attribute.first, attribute.second);
 }
 
-void CSVGElement::AppendAttribute(std::wstring &out, const std::wstring &name, const std::wstring &value)
+void CSVGElement::AppendAttribute(SVGXmlText::Output &out, const std::wstring &name, const std::wstring &value)
 {
     out += L' ';
     out += name;
@@ -247,7 +253,7 @@ void CSVGElement::AppendAttribute(std::wstring &out, const std::wstring &name, c
     out += L'"';
 }
 
-void CSVGElement::WriteIndent(std::wstring &out, int depth) const
+void CSVGElement::WriteIndent(SVGXmlText::Output &out, int depth) const
 {
     if (depth < 0 || m_tagId == SVGTag::Tspan || m_tagId == SVGTag::TextContent)
         return;
@@ -455,15 +461,21 @@ bool CSVGElement::DetachChild(CSVGElement *child)
     return true;
 }
 
-std::vector<CSVGElement *> CSVGElement::DetachChildren(const std::unordered_set<const CSVGElement *> &which,
+std::vector<CSVGElement *> CSVGElement::DetachChildren(const PointerSet<CSVGElement> &which,
                                                        bool unregister)
 {
     std::vector<CSVGElement *> taken, kept;
     for (CSVGElement *child : m_children)
-        (which.count(child) ? taken : kept).push_back(child);
-    if (taken.empty())
-        return taken;
+        (which.contains(child) ? taken : kept).push_back(child);
     m_children.swap(kept);
+    Release(taken, unregister);
+    return taken;
+}
+
+void CSVGElement::Release(const std::vector<CSVGElement *> &taken, bool unregister)
+{
+    if (taken.empty())
+        return;
     for (CSVGElement *child : taken) {
         if (m_document && unregister)
             m_document->UnregisterId(child);
@@ -473,12 +485,11 @@ std::vector<CSVGElement *> CSVGElement::DetachChildren(const std::unordered_set<
     }
     ChildrenChanged();
     SetDocumentModified();
-    return taken;
 }
 
 void CSVGElement::PlaceChildrenBefore(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements)
 {
-    std::unordered_map<const CSVGElement *, std::vector<CSVGElement *>> before;
+    PointerMap<CSVGElement, std::vector<CSVGElement *>> before;
     std::vector<CSVGElement *> last;
     for (const auto &placement : placements) {
         CSVGElement *child = placement.first;
@@ -493,18 +504,83 @@ void CSVGElement::PlaceChildrenBefore(const std::vector<std::pair<CSVGElement *,
     std::vector<CSVGElement *> children;
     children.reserve(m_children.size() + placements.size());
     for (CSVGElement *child : m_children) {
-        const auto placed = before.find(child);
-        if (placed != before.end())
-            children.insert(children.end(), placed->second.begin(), placed->second.end());
+        if (const std::vector<CSVGElement *> *placed = before.find(child))
+            children.insert(children.end(), placed->begin(), placed->end());
         children.push_back(child);
     }
     children.insert(children.end(), last.begin(), last.end());
     TakeChildList(children);
 }
 
+void CSVGElement::Adopt(CSVGElement *child)
+{
+    // Like a move, the child keeps its rendered flag.
+    child->m_parent = this;
+    child->m_document = m_document;
+    child->SetNeedsUpdate(true);
+}
+
+void CSVGElement::Disown(CSVGElement *child, bool unregister)
+{
+    if (m_document && unregister)
+        m_document->UnregisterId(child);
+    if (m_document)
+        m_document->RemoveFromGrid(child);
+    child->m_parent = nullptr;
+}
+
+void CSVGElement::SettleChildren(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements)
+{
+    PointerSet<CSVGElement> placed;
+    PointerMap<CSVGElement, std::vector<CSVGElement *>> before;
+    for (const auto &placement : placements) {
+        if (placement.first->m_parent == this && placed.insert(placement.first) && placement.second)
+            before[placement.second].push_back(placement.first);
+    }
+    std::vector<CSVGElement *> children;
+    children.reserve(m_children.size() + placed.size());
+    PointerSet<CSVGElement> visited;
+    // Writes the elements placed before an element, each after those placed
+    // before it in turn, then the element itself when it stays.
+    const auto write = [&](CSVGElement *element, bool stays) {
+        if (!visited.insert(element))
+            return;
+        std::vector<std::pair<CSVGElement *, size_t>> open{{element, 0}};
+        while (!open.empty()) {
+            const auto [current, next] = open.back();
+            const std::vector<CSVGElement *> *earlier = before.find(current);
+            if (earlier && next < earlier->size()) {
+                ++open.back().second;
+                if (visited.insert((*earlier)[next]))
+                    open.push_back({(*earlier)[next], 0});
+                continue;
+            }
+            open.pop_back();
+            if (current != element || stays)
+                children.push_back(current);
+        }
+    };
+    for (CSVGElement *child : m_children) {
+        // A child placed anew stands where it was placed.
+        if (!placed.contains(child))
+            write(child, child->m_parent == this);
+    }
+    // Placed last, or before an element that is no child here.
+    for (const auto &placement : placements) {
+        if (placed.contains(placement.first))
+            write(placement.first, true);
+    }
+    m_children.swap(children);
+    ChildrenChanged();
+    SetDocumentModified();
+}
+
 std::vector<CSVGElement *> CSVGElement::DetachAllChildren()
 {
-    return DetachChildren(std::unordered_set<const CSVGElement *>(m_children.begin(), m_children.end()));
+    std::vector<CSVGElement *> taken;
+    taken.swap(m_children);
+    Release(taken, false);
+    return taken;
 }
 
 void CSVGElement::PlaceChildrenBefore(const std::vector<CSVGElement *> &elements, CSVGElement *sibling)
@@ -518,40 +594,40 @@ void CSVGElement::PlaceChildrenBefore(const std::vector<CSVGElement *> &elements
 
 void CSVGElement::PlaceChildrenAfter(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements)
 {
-    std::unordered_set<const CSVGElement *> placed;
+    PointerSet<CSVGElement> placed;
     for (const auto &placement : placements) {
         if (CanTake(placement.first) && !placement.first->m_parent)
             placed.insert(placement.first);
     }
-    std::unordered_map<const CSVGElement *, std::vector<CSVGElement *>> after;
+    // The elements placed after each anchor; first are those placed first.
+    PointerMap<CSVGElement, std::vector<CSVGElement *>> after;
+    std::vector<CSVGElement *> first;
     for (const auto &placement : placements) {
         const CSVGElement *sibling = placement.second;
-        const bool known = sibling && (sibling->m_parent == this || placed.count(sibling));
-        if (placed.count(placement.first))
-            after[known ? sibling : nullptr].push_back(placement.first);
+        const bool known = sibling && (sibling->m_parent == this || placed.contains(sibling));
+        if (placed.contains(placement.first))
+            (known ? after[sibling] : first).push_back(placement.first);
     }
     std::vector<CSVGElement *> children;
     children.reserve(m_children.size() + placed.size());
     // Each placed element is followed by those placed after it, the one
     // placed last first, as one placement after the other would leave them.
     std::vector<CSVGElement *> pending;
-    const auto followersOf = [&](const CSVGElement *anchor) {
-        const auto first = after.find(anchor);
-        if (first != after.end())
-            pending.assign(first->second.begin(), first->second.end());
+    const auto follow = [&](const std::vector<CSVGElement *> *followers) {
+        if (followers)
+            pending.assign(followers->begin(), followers->end());
         while (!pending.empty()) {
             CSVGElement *element = pending.back();
             pending.pop_back();
             children.push_back(element);
-            const auto more = after.find(element);
-            if (more != after.end())
-                pending.insert(pending.end(), more->second.begin(), more->second.end());
+            if (const std::vector<CSVGElement *> *more = after.find(element))
+                pending.insert(pending.end(), more->begin(), more->end());
         }
     };
-    followersOf(nullptr);
+    follow(&first);
     for (CSVGElement *child : m_children) {
         children.push_back(child);
-        followersOf(child);
+        follow(after.find(child));
     }
     TakeChildList(children);
 }
@@ -630,8 +706,11 @@ CSVGElement *CSVGElement::PreviousSibling() const
 
 std::wstring CSVGElement::GetHref()
 {
-    const std::wstring href = GetAttribute(L"href");
-    return href.empty() ? GetAttribute(L"xlink:href") : href;
+    // Asked of every element when a drawing is saved: the names are not
+    // made anew each time.
+    static const std::wstring plain = L"href", xlink = L"xlink:href";
+    const std::wstring href = GetAttribute(plain);
+    return href.empty() ? GetAttribute(xlink) : href;
 }
 
 float CSVGElement::GetAttributeFloat(const std::wstring &name)
@@ -704,13 +783,28 @@ void CSVGElement::RegisterIds()
 
 void CSVGElement::CollectNames(std::set<std::wstring> &names) const
 {
-    names.insert(*m_tagName);
-    for (const auto &attribute : m_attributes)
-        names.insert(CSVGDictionary::AttrName(attribute.first));
-    for (const auto &attribute : OtherAttributes())
-        names.insert(attribute.first);
-    for (const CSVGElement *child : m_children)
-        child->CollectNames(names);
+    // The same few names stand on every element of a drawing: each is
+    // entered once, known again by its tag's text or its attribute number.
+    PointerSet<std::wstring> tags;
+    std::vector<bool> attributes(size_t(CSVGDictionary::AttrCount()));
+    std::vector<const CSVGElement *> work{this};
+    while (!work.empty()) {
+        const CSVGElement *element = work.back();
+        work.pop_back();
+        if (tags.insert(element->m_tagName))
+            names.insert(*element->m_tagName);
+        for (const auto &attribute : element->m_attributes) {
+            const size_t id = attribute.first;
+            if (id < attributes.size() && attributes[id])
+                continue;
+            if (id < attributes.size())
+                attributes[id] = true;
+            names.insert(CSVGDictionary::AttrName(attribute.first));
+        }
+        for (const auto &attribute : element->OtherAttributes())
+            names.insert(attribute.first);
+        work.insert(work.end(), element->m_children.begin(), element->m_children.end());
+    }
 }
 
 void CSVGElement::CollectElements(std::vector<CSVGElement *> &elements, bool includeSelf)

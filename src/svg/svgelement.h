@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pointertable.h"
 #include "svggeometry.h"
 
 #include <cstdint>
@@ -7,11 +8,13 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 class CSVGDocument;
+namespace SVGXmlText {
+class Output;
+}
 
 // Tag ids of the dictionary that the model's code tests by number.
 namespace SVGTag {
@@ -44,7 +47,10 @@ public:
     virtual bool RemoveAllAttributes();
     virtual std::wstring GetText();
     virtual void SetText(const std::wstring &text, bool notify);
-    virtual bool WriteXml(std::wstring &out, int depth);
+    // Appends the element's markup; false when it writes nothing (a paint
+    // server nothing names). A negative depth writes it inside character data.
+    bool WriteXml(std::wstring &out, int depth);
+    virtual bool WriteMarkup(SVGXmlText::Output &out, int depth);
     virtual bool IsShape() const { return false; }
     virtual bool IsGroup() const { return false; }
     virtual bool IsStyleable() const { return false; }
@@ -73,7 +79,7 @@ public:
     // DetachChild they keep the ids registered.
     // Takes out the children in the set, in their order; with unregister,
     // as RemoveChild does, their ids leave the document.
-    std::vector<CSVGElement *> DetachChildren(const std::unordered_set<const CSVGElement *> &which,
+    std::vector<CSVGElement *> DetachChildren(const PointerSet<CSVGElement> &which,
                                               bool unregister = false);
     // Puts each detached element right before its sibling, or last when that
     // is null or no child here; elements with the same sibling keep their
@@ -89,6 +95,15 @@ public:
     void PlaceChildrenAfter(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements);
     // Takes every child out at once, in order, for a move elsewhere.
     std::vector<CSVGElement *> TakeChildren();
+    // Moves of many elements in and out of the children with the list
+    // rebuilt once: Adopt and Disown change the element's parent at once,
+    // SettleChildren makes the list agree. It drops the children disowned
+    // and puts each adopted element right before its sibling (a child here,
+    // even one that left since, or another element placed), or last when it
+    // has none; elements with the same sibling keep their order.
+    void Adopt(CSVGElement *child);
+    void Disown(CSVGElement *child, bool unregister);
+    void SettleChildren(const std::vector<std::pair<CSVGElement *, CSVGElement *>> &placements);
 
     int GetTagId() const { return m_tagId; }
     const std::wstring &GetTagName() const { return *m_tagName; }
@@ -131,8 +146,8 @@ public:
     void CollectElements(std::vector<CSVGElement *> &elements, bool includeSelf);
     static bool IsStylePropertyName(const std::wstring &name);
 
-    void AppendStartTag(std::wstring &out) const;
-    void WriteIndent(std::wstring &out, int depth) const;
+    void AppendStartTag(SVGXmlText::Output &out) const;
+    void WriteIndent(SVGXmlText::Output &out, int depth) const;
     // Whether the element's content holds characters (its own, runs of a text,
     // character-data nodes or sections): its children are then written inline.
     bool HoldsCharacterData() const;
@@ -144,8 +159,8 @@ protected:
     void StoreOtherAttribute(const std::wstring &name, const std::wstring &value, bool notify);
     void StoreText(const std::wstring &text, bool notify);
     // The standard layout of the writer: indentation, start tag, content, end tag.
-    bool WriteElementXml(std::wstring &out, int depth);
-    static void AppendAttribute(std::wstring &out, const std::wstring &name, const std::wstring &value);
+    bool WriteElementXml(SVGXmlText::Output &out, int depth);
+    static void AppendAttribute(SVGXmlText::Output &out, const std::wstring &name, const std::wstring &value);
     void SetRendered(bool rendered) { m_rendered = rendered; }
     void SetOutlineStale(bool stale) { m_outlineStale = stale; }
     void SetCTM(const CSVGMatrix &ctm) { m_ctm = ctm; }
@@ -169,6 +184,8 @@ private:
     void ChildrenChanged();
     // Makes the list the children, adopting those new to this element.
     void TakeChildList(std::vector<CSVGElement *> &children);
+    // Lets go of children already out of the list.
+    void Release(const std::vector<CSVGElement *> &taken, bool unregister);
     void SetDocumentModified();
     void TreeChanged();
     void RegisterOwnId();

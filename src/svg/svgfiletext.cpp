@@ -1,13 +1,12 @@
 #include "svgfiletext.h"
 
 #include "svglimits.h"
+#include "svgxmltext.h"
 
 #include <QCoreApplication>
 #include <QTextCodec>
 
 #include <zlib.h>
-
-#include <limits>
 
 namespace SVGFileText {
 
@@ -207,40 +206,6 @@ bool DecodeText(const QByteArray &bytes, std::wstring &text, QString &error)
     return DecodeWithCodec(bytes, 0, declared, text, error);
 }
 
-} // namespace
-
-namespace {
-
-// The UTF-8 bytes of one code point; 0 for a surrogate or a value beyond
-// Unicode, which Qt's conversion replaces in its own way.
-int EncodedLength(char32_t c)
-{
-    if (c < 0x80)
-        return 1;
-    if (c < 0x800)
-        return 2;
-    if (c >= 0xD800 && c < 0xE000)
-        return 0;
-    if (c < 0x10000)
-        return 3;
-    return c < 0x110000 ? 4 : 0;
-}
-
-char *AppendEncoded(char *out, char32_t c, int length)
-{
-    static const unsigned char lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
-    if (length == 1) {
-        *out = char(c);
-        return out + 1;
-    }
-    for (int i = length - 1; i > 0; --i) {
-        out[i] = char(0x80 | (c & 0x3F));
-        c >>= 6;
-    }
-    out[0] = char(lead[length] | c);
-    return out + length;
-}
-
 QByteArray EncodedByQt(const std::wstring &text)
 {
     return QString::fromStdWString(text).toUtf8();
@@ -250,22 +215,14 @@ QByteArray EncodedByQt(const std::wstring &text)
 
 QByteArray Encode(const std::wstring &text)
 {
-    if constexpr (sizeof(wchar_t) != sizeof(char32_t))
-        return EncodedByQt(text);
-    size_t size = 0;
-    for (wchar_t c : text) {
-        const int length = EncodedLength(char32_t(c));
-        if (length == 0)
-            return EncodedByQt(text);
-        size += size_t(length);
+    QByteArray bytes;
+    bool encodable = true;
+    {
+        SVGXmlText::Output out(bytes);
+        out += text;
+        encodable = out.Encodable();
     }
-    if (size > size_t(std::numeric_limits<int>::max()))
-        return EncodedByQt(text);
-    QByteArray bytes(int(size), Qt::Uninitialized);
-    char *out = bytes.data();
-    for (wchar_t c : text)
-        out = AppendEncoded(out, char32_t(c), EncodedLength(char32_t(c)));
-    return bytes;
+    return encodable ? bytes : EncodedByQt(text);
 }
 
 bool IsGzip(const QByteArray &bytes)

@@ -45,7 +45,7 @@ void CSVGElementGradient::SetAttribute(const std::wstring &name, const std::wstr
     StoreAttribute(name, value, notify);
 }
 
-bool CSVGElementGradient::WriteXml(std::wstring &out, int depth)
+bool CSVGElementGradient::WriteMarkup(SVGXmlText::Output &out, int depth)
 {
     return IsReferenced(this) && WriteElementXml(out, depth);
 }
@@ -101,7 +101,7 @@ void CSVGElementPattern::SetAttribute(const std::wstring &name, const std::wstri
     StoreAttribute(name, value, notify);
 }
 
-bool CSVGElementPattern::WriteXml(std::wstring &out, int depth)
+bool CSVGElementPattern::WriteMarkup(SVGXmlText::Output &out, int depth)
 {
     return IsReferenced(this) && WriteElementXml(out, depth);
 }

@@ -9,7 +9,7 @@ class CSVGElementGradient : public CSVGElement
 {
 public:
     void SetAttribute(const std::wstring &name, const std::wstring &value, bool notify) override;
-    bool WriteXml(std::wstring &out, int depth) override;
+    bool WriteMarkup(SVGXmlText::Output &out, int depth) override;
 
 protected:
     CSVGElementGradient(CSVGDocument *document, const std::wstring &tagName, int tagId,
@@ -47,5 +47,5 @@ class CSVGElementPattern : public CSVGElementStyleable
 public:
     explicit CSVGElementPattern(CSVGDocument *document);
     void SetAttribute(const std::wstring &name, const std::wstring &value, bool notify) override;
-    bool WriteXml(std::wstring &out, int depth) override;
+    bool WriteMarkup(SVGXmlText::Output &out, int depth) override;
 };

@@ -104,7 +104,7 @@ void CSVGDocument::SetElementProperty(CActionComposite *action, CSVGElement *ele
 
 std::vector<CSVGElement *> CSVGDocument::EditTargets() const
 {
-    return m_focusedChild ? std::vector<CSVGElement *>{m_focusedChild} : m_selection;
+    return m_focusedChild ? std::vector<CSVGElement *>{m_focusedChild} : m_selection.Elements();
 }
 
 CSVGElement *CSVGDocument::SingleSelectedText() const

@@ -3,6 +3,7 @@
 #include "actionhistory.h"
 #include "svgbasicshapes.h"
 #include "svgdictionary.h"
+#include "svgfiletext.h"
 #include "svglimits.h"
 #include "svgpath.h"
 #include "svgroot.h"
@@ -440,6 +441,13 @@ bool CSVGDocument::ReadsBack(const std::wstring &text)
 {
     SVGTextReader reader(*this, text, this, false);
     return reader.Read() && reader.Elements() > 0;
+}
+
+bool CSVGDocument::ReadsBack(const QByteArray &bytes)
+{
+    std::wstring text;
+    QString error;
+    return SVGFileText::Decode(bytes, text, error) && ReadsBack(text);
 }
 
 bool CSVGDocument::LoadFromBuff(const std::wstring &buffer)

@@ -4,10 +4,6 @@
 #include "selectionmarks.h"
 #include "svgroot.h"
 
-#include <algorithm>
-#include <unordered_map>
-#include <iterator>
-
 namespace {
 
 CSVGElementShape *AsShape(CSVGElement *element)
@@ -51,57 +47,28 @@ void CSVGDocument::SelectElement(CSVGElement *element, const QColor &colour)
     }
     MarkShape(selected, colour);
     m_overlayDirty = true;
-    if (m_selected.insert(selected).second)
-        m_selection.push_back(selected);
-}
-
-void CSVGDocument::DropFromSelection(const CSVGElement *element)
-{
-    if (!m_selected.erase(element))
-        return;
-    // From the end: records take back the elements selected last first.
-    const auto it = std::find(m_selection.rbegin(), m_selection.rend(), element);
-    m_selection.erase(std::prev(it.base()));
+    m_selection.Add(selected);
 }
 
 void CSVGDocument::UnselectElement(CSVGElement *element)
 {
-    DropFromSelection(element);
+    m_selection.Remove(element);
     m_marks->remove(AsShape(element));
     m_overlayDirty = true;
 }
 
 void CSVGDocument::UnselectElements(const std::vector<CSVGElement *> &elements)
 {
-    // A few elements are looked for from the end of the lists, where records
-    // mostly find them; many are taken out in one pass over each list.
-    if (elements.size() * 8 < m_selection.size() + 8) {
-        for (CSVGElement *element : elements) {
-            DropFromSelection(element);
-            m_marks->remove(AsShape(element));
-        }
-        m_overlayDirty = true;
-        return;
-    }
-    std::unordered_set<const CSVGElement *> gone;
-    std::unordered_set<const CSVGElementShape *> unmarked;
     for (CSVGElement *element : elements) {
-        if (m_selected.erase(element))
-            gone.insert(element);
-        if (const CSVGElementShape *shape = AsShape(element))
-            unmarked.insert(shape);
+        m_selection.Remove(element);
+        m_marks->remove(AsShape(element));
     }
-    m_selection.erase(std::remove_if(m_selection.begin(), m_selection.end(),
-                                     [&gone](const CSVGElement *e) { return gone.count(e) != 0; }),
-                      m_selection.end());
-    m_marks->remove(unmarked);
     m_overlayDirty = true;
 }
 
 void CSVGDocument::ClearSelection()
 {
-    m_selection.clear();
-    m_selected.clear();
+    m_selection.Clear();
     m_focusedChild = nullptr;
     m_marks->clear();
     *m_handleHit = CHandlePoint();
@@ -129,6 +96,7 @@ void CSVGDocument::EndRecordBatch()
 {
     if (--m_recordBatch > 0)
         return;
+    SettlePendingMoves();
     TakeOutPendingRemovals();
     PutBackPendingRestores();
     if (m_renumberPending) {
@@ -155,6 +123,46 @@ void CSVGDocument::TakeOutElement(CSVGElement *element)
     EndRecordBatch();
 }
 
+void CSVGDocument::MoveInto(CSVGElement *parent, CSVGElement *element, CSVGElement *sibling)
+{
+    BeginRecordBatch();
+    const bool anchored = sibling && sibling->GetParent() == parent;
+    parent->Adopt(element);
+    m_pendingMoves.push_back({parent, element, anchored ? sibling : nullptr, true});
+    EndRecordBatch();
+}
+
+void CSVGDocument::MoveOut(CSVGElement *element, bool unregister)
+{
+    CSVGElement *parent = element->GetParent();
+    if (!parent)
+        return;
+    BeginRecordBatch();
+    parent->Disown(element, unregister);
+    m_pendingMoves.push_back({parent, element, nullptr, false});
+    EndRecordBatch();
+}
+
+void CSVGDocument::SettlePendingMoves()
+{
+    if (m_pendingMoves.empty())
+        return;
+    std::vector<Move> moves;
+    moves.swap(m_pendingMoves);
+    std::vector<CSVGElement *> parents;
+    PointerMap<CSVGElement, std::vector<std::pair<CSVGElement *, CSVGElement *>>> byParent;
+    for (const Move &move : moves) {
+        const auto entry = byParent.insert(move.parent);
+        if (entry.second)
+            parents.push_back(move.parent);
+        if (move.placed)
+            entry.first->push_back({move.element, move.sibling});
+    }
+    for (CSVGElement *parent : parents)
+        parent->SettleChildren(*byParent.find(parent));
+    m_contentDirty = true;
+}
+
 void CSVGDocument::TakeOutPendingRemovals()
 {
     if (m_pendingRemovals.empty())
@@ -163,7 +171,7 @@ void CSVGDocument::TakeOutPendingRemovals()
     removals.swap(m_pendingRemovals);
     UnselectTrees(removals);
     std::vector<CSVGElement *> parents;
-    std::unordered_map<CSVGElement *, std::unordered_set<const CSVGElement *>> byParent;
+    PointerMap<CSVGElement, PointerSet<CSVGElement>> byParent;
     for (CSVGElement *element : removals) {
         CSVGElement *parent = element->GetParent();
         if (!parent)
@@ -186,7 +194,7 @@ void CSVGDocument::PutBackPendingRestores()
     std::vector<Restore> restores;
     restores.swap(m_pendingRestores);
     std::vector<CSVGElement *> parents;
-    std::unordered_map<CSVGElement *, std::vector<std::pair<CSVGElement *, CSVGElement *>>> byParent;
+    PointerMap<CSVGElement, std::vector<std::pair<CSVGElement *, CSVGElement *>>> byParent;
     for (const Restore &restore : restores) {
         auto &placements = byParent[restore.parent];
         if (placements.empty())
@@ -301,10 +309,10 @@ void CSVGDocument::UnselectTree(CSVGElement *element)
 
 void CSVGDocument::UnselectTrees(const std::vector<CSVGElement *> &elements)
 {
-    const std::unordered_set<const CSVGElement *> tops(elements.begin(), elements.end());
+    const PointerSet<CSVGElement> tops(elements.begin(), elements.end());
     const auto within = [&tops](const CSVGElement *e) {
         for (; e; e = e->GetParent()) {
-            if (tops.count(e))
+            if (tops.contains(e))
                 return true;
         }
         return false;

@@ -2,13 +2,13 @@
 
 #include "svgxmltext.h"
 
-bool CSVGElementRawText::WriteXml(std::wstring &out, int)
+bool CSVGElementRawText::WriteMarkup(SVGXmlText::Output &out, int)
 {
     out += GetText();
     return true;
 }
 
-bool CSVGElementCharacters::WriteXml(std::wstring &out, int)
+bool CSVGElementCharacters::WriteMarkup(SVGXmlText::Output &out, int)
 {
     SVGXmlText::AppendEscapedText(out, GetText());
     return true;

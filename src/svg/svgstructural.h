@@ -9,7 +9,7 @@ class CSVGElementRawText : public CSVGElement
 {
 public:
     using CSVGElement::CSVGElement;
-    bool WriteXml(std::wstring &out, int depth) override;
+    bool WriteMarkup(SVGXmlText::Output &out, int depth) override;
 };
 
 // A run of character data in an element that holds others too (a
@@ -19,7 +19,7 @@ class CSVGElementCharacters : public CSVGElement
 public:
     explicit CSVGElementCharacters(CSVGDocument *document)
         : CSVGElement(document, L"text_node", SVGTag::TextNode) {}
-    bool WriteXml(std::wstring &out, int depth) override;
+    bool WriteMarkup(SVGXmlText::Output &out, int depth) override;
 };
 
 class CSVGElementComment : public CSVGElementRawText

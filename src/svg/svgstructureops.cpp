@@ -10,7 +10,6 @@
 #include <QImage>
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 // Operations that change the shape of the tree. The selection holds children
@@ -35,6 +34,46 @@ bool Overlap(CSVGElementShape *shape, const CSVGRect &box, CSVGElementShape *oth
     return other->IntersectsRect(box) || shape->IntersectsRect(otherBox);
 }
 
+// The sibling after each group that a pass of ungrouping dissolves, as it
+// stands when its turn comes. The parents' lists of children are rebuilt
+// only at the end of the pass, so it is found in the list as it was, with
+// the groups dissolved before taken as their first children, or as nothing
+// when they had none.
+class DissolvedPlaces
+{
+public:
+    CSVGElement *NextSibling(CSVGElement *group)
+    {
+        CSVGElement *parent = group->GetParent();
+        const std::vector<CSVGElement *> &children = parent->Children();
+        if (m_parents.insert(parent)) {
+            for (size_t i = 0; i < children.size(); ++i)
+                m_places.insert(children[i], i);
+        }
+        const size_t *place = m_places.find(group);
+        if (!place)
+            return group->NextSibling();
+        for (size_t i = *place + 1; i < children.size(); ++i) {
+            CSVGElement *const *replacement = m_replaced.find(children[i]);
+            if (!replacement)
+                return children[i];
+            if (*replacement)
+                return *replacement;
+        }
+        return nullptr;
+    }
+
+    void Dissolved(CSVGElement *group)
+    {
+        m_replaced.insert(group, group->ChildCount() > 0 ? group->ChildAt(0) : nullptr);
+    }
+
+private:
+    PointerSet<CSVGElement> m_parents;
+    PointerMap<CSVGElement, size_t> m_places;
+    PointerMap<CSVGElement, CSVGElement *> m_replaced;
+};
+
 } // namespace
 
 void CSVGDocument::SortInDocumentOrder(std::vector<CSVGElement *> &elements) const
@@ -42,15 +81,16 @@ void CSVGDocument::SortInDocumentOrder(std::vector<CSVGElement *> &elements) con
     // By the element's place in the tree itself: order numbers are only as
     // fresh as the last renumbering, which a drawing driven without a view
     // may never have had.
-    std::unordered_map<const CSVGElement *, size_t> place;
+    PointerMap<CSVGElement, size_t> place;
     std::vector<CSVGElement *> all;
     if (m_root)
         m_root->CollectElements(all, true);
+    place.reserve(all.size());
     for (size_t i = 0; i < all.size(); ++i)
         place[all[i]] = i;
     const auto placeOf = [&place](const CSVGElement *element) {
-        const auto it = place.find(element);
-        return it == place.end() ? place.size() : it->second;
+        const size_t *found = place.find(element);
+        return found ? *found : place.size();
     };
     std::stable_sort(elements.begin(), elements.end(),
                      [&placeOf](const CSVGElement *a, const CSVGElement *b) {
@@ -62,7 +102,7 @@ void CSVGDocument::GroupSelection()
 {
     if (!m_root)
         return;
-    std::unordered_set<const CSVGElement *> members;
+    PointerSet<CSVGElement> members;
     for (CSVGElement *element : m_selection) {
         if (element->GetParent() == m_root)
             members.insert(element);
@@ -71,11 +111,12 @@ void CSVGDocument::GroupSelection()
         return;
     // Where each member stood (the next sibling that is no member), so that
     // undoing puts it back there; one pass from the last child to the first.
-    std::unordered_map<const CSVGElement *, CSVGElement *> nextOutside;
+    PointerMap<CSVGElement, CSVGElement *> nextOutside;
+    nextOutside.reserve(members.size());
     CSVGElement *next = nullptr;
     const auto &children = m_root->Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (members.count(*it))
+        if (members.contains(*it))
             nextOutside[*it] = next;
         else
             next = *it;
@@ -106,23 +147,32 @@ void CSVGDocument::UngroupSelection()
         m_history->push(record);
         const std::vector<CSVGElement *> selected = m_selection;
         ClearSelection();
+        // The parents' lists of children are rebuilt once, at the end of the pass.
+        BeginRecordBatch();
+        DissolvedPlaces places;
         for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
-            if (isGroup(*it) && (*it)->GetParent())
-                Dissolve(*it, record);
+            CSVGElement *group = *it;
+            if (!isGroup(group) || !group->GetParent())
+                continue;
+            CSVGElement *next = places.NextSibling(group);
+            places.Dissolved(group);
+            Dissolve(group, record, next);
         }
+        EndRecordBatch();
     }
 }
 
-void CSVGDocument::Dissolve(CSVGElement *group, CActionComposite *record)
+void CSVGDocument::Dissolve(CSVGElement *group, CActionComposite *record, CSVGElement *nextSibling)
 {
     // Paint given through the style text or a class must be handed down too.
     static_cast<CSVGElementShape *>(group)->FlattenStyle();
-    record->add(new CActionUnGroup(this, group));
+    record->add(new CActionUnGroup(this, group, nextSibling));
     CSVGElement *parent = group->GetParent();
     const CSVGMatrix groupTransform = group->GetTransformMatrix();
     // All children at once take the group's place, in their order.
     const std::vector<CSVGElement *> children = group->DetachAllChildren();
-    parent->PlaceChildrenBefore(children, group);
+    for (CSVGElement *child : children)
+        MoveInto(parent, child, group);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         CSVGElement *child = *it;
         if (!child->IsShape())
@@ -135,7 +185,7 @@ void CSVGDocument::Dissolve(CSVGElement *group, CActionComposite *record)
         child->UpdateCTM(nullptr);
         SelectElement(child, kSelected);
     }
-    parent->DetachChild(group);
+    MoveOut(group, false);
 }
 
 void CSVGDocument::InheritGroupPaint(CActionComposite *record, CSVGElement *group, CSVGElement *child)
@@ -182,18 +232,19 @@ void CSVGDocument::RemoveRecorded(CActionComposite *record, const std::vector<CS
     // Removed as if one after the other in document order, but with one pass
     // over each parent's children: each record notes the nearest sibling
     // before its element that stays.
-    const std::unordered_set<const CSVGElement *> gone(doomed.begin(), doomed.end());
-    std::unordered_map<const CSVGElement *, CSVGElement *> staysBefore;
+    const PointerSet<CSVGElement> gone(doomed.begin(), doomed.end());
+    PointerMap<CSVGElement, CSVGElement *> staysBefore;
+    staysBefore.reserve(doomed.size());
     std::vector<CSVGElement *> parents;
-    std::unordered_set<const CSVGElement *> seen;
+    PointerSet<CSVGElement> seen;
     for (CSVGElement *element : doomed) {
         CSVGElement *parent = element->GetParent();
-        if (!parent || !seen.insert(parent).second)
+        if (!parent || !seen.insert(parent))
             continue;
         parents.push_back(parent);
         CSVGElement *kept = nullptr;
         for (CSVGElement *child : parent->Children()) {
-            if (gone.count(child))
+            if (gone.contains(child))
                 staysBefore[child] = kept;
             else
                 kept = child;
@@ -352,8 +403,7 @@ void CSVGDocument::LockSelection()
             if (CSVGElementShape *shape = ShapeOf(element))
                 m_marks->remove(shape);
         }
-        m_selection.clear();
-        m_selected.clear();
+        m_selection.Clear();
     }
     m_overlayDirty = true;
 }

@@ -246,7 +246,7 @@ void CSVGElementTextContent::SetText(const std::wstring &text, bool notify)
         MarkOutlineStale();
 }
 
-bool CSVGElementTextContent::WriteXml(std::wstring &out, int)
+bool CSVGElementTextContent::WriteMarkup(SVGXmlText::Output &out, int)
 {
     SVGXmlText::AppendEscapedText(out, GetText());
     return true;

@@ -41,7 +41,7 @@ public:
     explicit CSVGElementTextContent(CSVGDocument *document);
 
     void SetText(const std::wstring &text, bool notify) override;
-    bool WriteXml(std::wstring &out, int depth) override;
+    bool WriteMarkup(SVGXmlText::Output &out, int depth) override;
     bool HitTest(float, float, std::wstring &, std::wstring &) override { return false; }
     bool IntersectsRect(const CSVGRect &) override { return false; }
 

@@ -344,8 +344,10 @@ void CSVGDocument::DistributeSelection(bool vertical)
     // element with another element's box.
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Placed &a, const Placed &b) { return a.start < b.start; });
-    for (size_t i = 0; i < placed.size(); ++i)
-        m_selection[i] = placed[i].shape;
+    std::vector<CSVGElementShape *> order;
+    for (const Placed &shape : placed)
+        order.push_back(shape.shape);
+    m_selection.Reorder(order);
     float gaps = 0;
     for (size_t j = 1; j < placed.size(); ++j)
         gaps += placed[j].start - (placed[j - 1].start + placed[j - 1].size);

@@ -4,6 +4,7 @@
 #include "svgdictionary.h"
 #include "svgroot.h"
 #include "svgshape.h"
+#include "svgxmltext.h"
 
 #include <algorithm>
 
@@ -70,12 +71,13 @@ void AddReferencesWithin(CSVGElement *top, std::vector<std::wstring> &ids)
 
 std::wstring CSVGDocument::SaveToBuff()
 {
-    std::wstring output;
-    WriteDrawing(output);
-    return output;
+    std::wstring text;
+    SVGXmlText::Output out(text);
+    WriteDrawing(out);
+    return text;
 }
 
-void CSVGDocument::WriteDrawing(std::wstring &out)
+void CSVGDocument::WriteDrawing(SVGXmlText::Output &out)
 {
     CollectReferences();
     if (!m_root)
@@ -92,16 +94,16 @@ void CSVGDocument::WriteDrawing(std::wstring &out)
         m_root->RemoveAttribute(declaration.first);
 }
 
-void CSVGDocument::WriteTopLevel(std::wstring &out)
+void CSVGDocument::WriteTopLevel(SVGXmlText::Output &out)
 {
     // Comments, processing instructions and the document type around the
     // root (licence notices among them) stay where they were. The file's own
     // XML declaration gives way to the one the saved text starts with.
     for (CSVGElement *node : Children()) {
         if (node == m_root) {
-            m_root->WriteXml(out, 0);
+            m_root->WriteMarkup(out, 0);
         } else if (IsKeptBesideRoot(node)) {
-            node->WriteXml(out, 0);
+            node->WriteMarkup(out, 0);
             out += L'\n';
         }
     }
@@ -185,7 +187,7 @@ void CSVGDocument::CollectReferences()
 
 std::wstring CSVGDocument::CopySelection()
 {
-    std::stable_sort(m_selection.begin(), m_selection.end(), CompareDocumentOrder);
+    m_selection.Sort(CompareDocumentOrder);
     std::wstring out;
     for (CSVGElement *element : m_selection) {
         WriteCss(element, out);

@@ -4,6 +4,7 @@
 #include "svglimits.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace SVGXmlText {
 
@@ -25,7 +26,7 @@ const wchar_t *Reference(wchar_t c, bool inAttribute)
     }
 }
 
-void AppendEscaped(std::wstring &out, const std::wstring &text, bool inAttribute)
+void AppendEscaped(Output &out, const std::wstring &text, bool inAttribute)
 {
     // The characters between two references go in as one run: a drawing's
     // path data is long and holds none.
@@ -34,11 +35,41 @@ void AppendEscaped(std::wstring &out, const std::wstring &text, bool inAttribute
         const wchar_t *reference = Reference(text[i], inAttribute);
         if (!reference)
             continue;
-        out.append(text, run, i - run);
+        out.append(text.data() + run, i - run);
         out += reference;
         run = i + 1;
     }
-    out.append(text, run, std::wstring::npos);
+    out.append(text.data() + run, text.size() - run);
+}
+
+// The UTF-8 bytes of one code point; 0 for a surrogate or a value beyond
+// Unicode, which Qt's conversion replaces in its own way.
+int EncodedLength(char32_t c)
+{
+    if (c < 0x80)
+        return 1;
+    if (c < 0x800)
+        return 2;
+    if (c >= 0xD800 && c < 0xE000)
+        return 0;
+    if (c < 0x10000)
+        return 3;
+    return c < 0x110000 ? 4 : 0;
+}
+
+char *AppendEncoded(char *out, char32_t c, int length)
+{
+    static const unsigned char lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    if (length == 1) {
+        *out = char(c);
+        return out + 1;
+    }
+    for (int i = length - 1; i > 0; --i) {
+        out[i] = char(0x80 | (c & 0x3F));
+        c >>= 6;
+    }
+    out[0] = char(lead[length] | c);
+    return out + length;
 }
 
 bool IsXmlChar(uint32_t c)
@@ -153,12 +184,82 @@ size_t SkipBlanks(std::wstring_view text, size_t pos)
 
 } // namespace
 
-void AppendEscapedText(std::wstring &out, const std::wstring &text)
+Output::Output(QByteArray &bytes) : m_bytes(&bytes)
+{
+    bytes.clear();
+}
+
+Output::~Output()
+{
+    if (m_bytes)
+        m_bytes->resize(int(m_used));
+}
+
+char *Output::Room(size_t length)
+{
+    // Grown by halves again, whole runs at a time: resizing the array for
+    // every run would cost more than encoding it.
+    const size_t limit = size_t(std::numeric_limits<int>::max()) / 2;
+    if (length > limit / 4 || m_used + 4 * length > limit) {
+        m_encodable = false;
+        return nullptr;
+    }
+    const size_t needed = m_used + 4 * length;
+    if (needed > size_t(m_bytes->size()))
+        m_bytes->resize(int(std::min(limit, std::max(needed, size_t(m_bytes->size()) * 3 / 2 + 4096))));
+    return m_bytes->data() + m_used;
+}
+
+Output &Output::append(const wchar_t *text, size_t length)
+{
+    if (m_wide) {
+        m_wide->append(text, length);
+        return *this;
+    }
+    char *const start = Room(length);
+    if (!start)
+        return *this;
+    char *out = start;
+    for (const wchar_t *end = text + length; text != end; ++text) {
+        const char32_t c = char32_t(*text);
+        if (c < 0x80) {
+            *out++ = char(c);
+            continue;
+        }
+        const int encoded = EncodedLength(c);
+        if (encoded == 0)
+            m_encodable = false;
+        else
+            out = AppendEncoded(out, c, encoded);
+    }
+    m_used += size_t(out - start);
+    return *this;
+}
+
+Output &Output::append(size_t count, wchar_t c)
+{
+    if (m_wide) {
+        m_wide->append(count, c);
+        return *this;
+    }
+    if (char32_t(c) >= 0x80) {
+        for (size_t i = 0; i < count; ++i)
+            append(&c, 1);
+        return *this;
+    }
+    if (char *out = Room(count)) {
+        std::fill_n(out, count, char(c));
+        m_used += count;
+    }
+    return *this;
+}
+
+void AppendEscapedText(Output &out, const std::wstring &text)
 {
     AppendEscaped(out, text, false);
 }
 
-void AppendEscapedAttribute(std::wstring &out, const std::wstring &value)
+void AppendEscapedAttribute(Output &out, const std::wstring &value)
 {
     AppendEscaped(out, value, true);
 }

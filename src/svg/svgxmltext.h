@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -10,8 +12,41 @@
 // reader gets back exactly the text that was written, whatever it holds.
 namespace SVGXmlText {
 
-void AppendEscapedText(std::wstring &out, const std::wstring &text);
-void AppendEscapedAttribute(std::wstring &out, const std::wstring &value);
+// Where the writer puts a drawing's text: wide text for the model's own
+// copies, or the UTF-8 bytes of a file, encoded as they are appended so that
+// a large drawing never stands as wide text on its way to the file. The
+// bytes are whole once the output is gone.
+class Output
+{
+public:
+    explicit Output(std::wstring &wide) : m_wide(&wide) {}
+    explicit Output(QByteArray &bytes);
+    ~Output();
+    Output(const Output &) = delete;
+    Output &operator=(const Output &) = delete;
+
+    Output &operator+=(wchar_t c) { return append(&c, 1); }
+    Output &operator+=(const wchar_t *text) { return append(text, std::char_traits<wchar_t>::length(text)); }
+    Output &operator+=(const std::wstring &text) { return append(text.data(), text.size()); }
+    Output &append(const wchar_t *text, size_t length);
+    Output &append(size_t count, wchar_t c);
+    // False once a character had no UTF-8 form (a lone surrogate, a value
+    // beyond Unicode) or the bytes outgrew a QByteArray: the bytes then lack
+    // it, and the text must be encoded as Qt does.
+    bool Encodable() const { return m_encodable; }
+
+private:
+    // Room for the UTF-8 bytes of length characters after those written.
+    char *Room(size_t length);
+
+    std::wstring *m_wide = nullptr;
+    QByteArray *m_bytes = nullptr;
+    size_t m_used = 0;
+    bool m_encodable = true;
+};
+
+void AppendEscapedText(Output &out, const std::wstring &text);
+void AppendEscapedAttribute(Output &out, const std::wstring &value);
 
 // Internal entities declared in a document-type declaration, by name.
 using EntityMap = std::map<std::wstring, std::wstring>;

@@ -6,7 +6,6 @@
 #include "ncsetdialog.h"
 #include "svg2nc.h"
 #include "svgdictionary.h"
-#include "svgfiletext.h"
 #include "svgroot.h"
 #include "svgview.h"
 #include "wholefilewriter.h"
@@ -248,12 +247,11 @@ bool CMainFrame::writeNcFile(const QString &ncPath, const QPoint &offset, int po
     QDir().mkpath(AppDirs::workingDir());
     QTemporaryFile drawing(ncExportTemplate());
     CSVGDocument &document = m_currentView->document();
-    std::wstring text;
-    if (!document.WriteFileText(ncPath, text)) {
+    QByteArray bytes;
+    if (!document.WriteFileText(ncPath, bytes)) {
         QMessageBox::warning(this, tr("警告"), document.GetLastError());
         return false;
     }
-    const QByteArray bytes = SVGFileText::Encode(text);
     QString error;
     bool written = drawing.open() && drawing.write(bytes) == bytes.size() && drawing.flush();
     if (written) {

@@ -8,7 +8,6 @@
 #include "panepropertytableview.h"
 #include "propertyrows.h"
 #include "regularfile.h"
-#include "svgfiletext.h"
 #include "svgroot.h"
 #include "wholefilewriter.h"
 
@@ -148,13 +147,13 @@ bool CSVGView::Save(QString &fileName)
     if (m_filePath.isEmpty())
         return SaveAs(fileName);
     m_saveError.clear();
-    std::wstring text;
-    if (!m_document.WriteFileText(m_filePath, text)) {
+    QByteArray bytes;
+    if (!m_document.WriteFileText(m_filePath, bytes)) {
         m_saveError = m_document.GetLastError();
         qCWarning(lcFenlow) << m_saveError;
         return false;
     }
-    if (!saveTextFile(m_filePath, text))
+    if (!saveTextFile(m_filePath, bytes))
         return false;
     m_document.SetModified(false);
     return true;
@@ -179,10 +178,10 @@ bool CSVGView::SaveAs(QString &fileName)
     return true;
 }
 
-bool CSVGView::saveTextFile(const QString &path, const std::wstring &text)
+bool CSVGView::saveTextFile(const QString &path, const QByteArray &bytes)
 {
     QString reason;
-    if (WholeFileWriter::write(path, SVGFileText::Encode(text), &reason))
+    if (WholeFileWriter::write(path, bytes, &reason))
         return true;
     qCWarning(lcFenlow) << "cannot write" << path << reason;
     m_saveError = QCoreApplication::translate("CSVGDocument", "Cannot write %1: %2").arg(path, reason);

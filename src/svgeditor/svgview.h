@@ -147,7 +147,7 @@ private:
     bool SavePicture(const QString &caption, const QString &startName, const QString &filter,
                      const std::wstring &format, const char *fileFormat, int quality);
     // Replaces the file with the text whole, or leaves it as it was.
-    bool saveTextFile(const QString &path, const std::wstring &text);
+    bool saveTextFile(const QString &path, const QByteArray &bytes);
     void RepaintWhenAsked();
     void UpdateTabTitle();
     // The drawing converted from another format, mirrored into the document's

@@ -789,9 +789,9 @@ void tst_SvgDocument::unreadableSaveIsRefused()
     CSVGDocument doc;
     Loaded(doc, drawing);
     doc.SetModified(true);
-    std::wstring text = L"something";
+    QByteArray text = "something";
     QVERIFY(!doc.WriteFileText(path, text));
-    QVERIFY(text.empty());
+    QVERIFY(text.isEmpty());
     QVERIFY(!doc.SaveToFile(path));
     QVERIFY2(doc.GetLastError().contains(path), qPrintable(doc.GetLastError()));
     QVERIFY(doc.IsModified());

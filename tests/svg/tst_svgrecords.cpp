@@ -232,7 +232,7 @@ void tst_SvgRecords::ungroupRecord()
     const QString before = Load(doc, L"<svg><rect id=\"X\"/><g id=\"G\" transform=\"translate(10,0)\">"
                                      L"<rect id=\"A\" transform=\"scale(2)\"/><rect id=\"B\"/></g></svg>");
     CSVGElement *group = Byid(doc, L"G");
-    doc.GetHistory().push(new CActionUnGroup(&doc, group));
+    doc.GetHistory().push(new CActionUnGroup(&doc, group, group->NextSibling()));
     // Dissolve as the document does: children take over the group's transform and place.
     const CSVGMatrix groupTransform = group->GetTransformMatrix();
     for (const wchar_t *id : {L"A", L"B"}) {
