@@ -2,17 +2,13 @@
 
 #include "ncsegment.h"
 
-#include <QElapsedTimer>
 #include <QImage>
-#include <QLineF>
-#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QVector>
 
+#include <functional>
 #include <memory>
-
-class QPainter;
 
 // Where a job's picture lies: it covers the scene rectangle; the origin corner
 // and the machine's work-coordinate offset (machine position minus work
@@ -26,8 +22,10 @@ struct JobPictureFrame
 
 // Draws a job's segments into its picture: straight moves, arcs and full circles,
 // a 2 px pen, power as the alpha of black, moves without power dashed in
-// lavender. A large job is drawn in slices of a few milliseconds, so the
-// window stays responsive while it takes shape.
+// lavender. The picture is drawn on worker threads, each a band of its rows
+// with every segment that reaches the band in the job's order, so the bands
+// together are the picture one painter would draw, while the window stays
+// free.
 class JobPicturePainter
 {
 public:
@@ -36,6 +34,8 @@ public:
 
     JobPicturePainter();
     ~JobPicturePainter();
+    JobPicturePainter(const JobPicturePainter &) = delete;
+    JobPicturePainter &operator=(const JobPicturePainter &) = delete;
 
     // 10 pixels a millimetre, or fewer on a bed so large that a side would
     // pass 4096 pixels; the picture still covers the whole bed.
@@ -43,37 +43,21 @@ public:
     // The job origin in millimetres from the picture's top-left corner.
     static QPointF originOffset(const JobPictureFrame &frame, const QSize &picture, double pixelsPerMm);
 
-    void start(const QVector<ncSegment> &segments, const JobPictureFrame &frame);
-    // Draws on for about `milliseconds`; true once the picture is complete.
-    bool paintFor(int milliseconds);
-    bool isRunning() const { return m_running; }
+    // Starts drawing in `bands` bands at once (0: one a processor core, a
+    // few more to share the work out evenly). `finished` is called on a
+    // worker thread once the picture is complete, never after abort().
+    void start(const QVector<ncSegment> &segments, const JobPictureFrame &frame, std::function<void()> finished = {},
+               int bands = 0);
+    // Waits up to `milliseconds` for the picture; true once it is complete.
+    bool waitFor(int milliseconds);
+    // From start() until the picture is taken or the drawing aborted.
+    bool isRunning() const { return bool(m_render); }
     void abort();
+    // The complete picture, once; null while it is being drawn.
     QImage takePicture();
 
-private:
-    void paintSegment(const ncSegment &segment);
-    void paintArc(const ncSegment &arc);
-    void usePower(int power);
-    void applyPen();
-    void drawStraight(QPointF from, QPointF to);
-    void addLine(QPointF from, QPointF to);
-    void flushLines();
+    struct Render;
 
-    QVector<ncSegment> m_segments;
-    int m_next = 0;
-    QImage m_picture;
-    int m_whiteRows = 0;
-    std::unique_ptr<QPainter> m_painter;
-    bool m_running = false;
-    double m_scale = kPixelsPerMm;
-    QPointF m_origin;          // millimetres
-    QPointF m_previous;        // pixels
-    QRectF m_reach;            // pixels: beyond it nothing shows
-    int m_penPower = -1;
-    bool m_penApplied = false;   // the painter holds the pen of m_penPower
-    QPen m_pen;
-    QColor m_powerColour;
-    // Lines of one pen waiting to be drawn together: one call strokes them
-    // all, each as drawn alone.
-    QVector<QLineF> m_lines;
+private:
+    std::shared_ptr<Render> m_render;
 };

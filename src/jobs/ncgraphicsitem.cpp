@@ -5,8 +5,10 @@
 
 namespace {
 
-// How long one slice of drawing may hold the event loop.
-constexpr int kSliceMilliseconds = 15;
+// A job of this many segments at most is drawn while the paint waits: its
+// picture shows at once, and the wait is a few milliseconds at most.
+constexpr int kSegmentsWaitedFor = 20000;
+constexpr int kLongestWaitMilliseconds = 15;
 
 } // namespace
 
@@ -20,12 +22,13 @@ ncGraphicsItem::ncGraphicsItem()
 {
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     setTransformationMode(Qt::SmoothTransformation);
-    m_renderTimer.setSingleShot(true);
-    m_renderTimer.setInterval(0);
-    QObject::connect(&m_renderTimer, &QTimer::timeout, [this] { continueRender(); });
 }
 
-ncGraphicsItem::~ncGraphicsItem() = default;
+// No worker may bring news of a picture once the item is gone.
+ncGraphicsItem::~ncGraphicsItem()
+{
+    m_painter.abort();
+}
 
 void ncGraphicsItem::appendSegment(const ncSegment &segment)
 {
@@ -99,16 +102,19 @@ void ncGraphicsItem::startRender(const QRectF &sceneRect)
     cache = QPixmap();
     m_shrunkCache = QPixmap();
     const QPointF workOffset(machinePosX - workPosX, machinePosY - workPosY);
-    m_painter.start(segments, {sceneRect, originType, workOffset});
-    continueRender();
+    m_painter.start(segments, {sceneRect, originType, workOffset}, [this] {
+        QMetaObject::invokeMethod(&m_renderNews, [this] { takeRenderedPicture(); }, Qt::QueuedConnection);
+    });
+    if (segments.size() <= kSegmentsWaitedFor)
+        m_painter.waitFor(kLongestWaitMilliseconds);
+    takeRenderedPicture();
 }
 
-void ncGraphicsItem::continueRender()
+// News of an aborted drawing may still come: only a complete picture is taken.
+void ncGraphicsItem::takeRenderedPicture()
 {
-    if (!m_painter.paintFor(kSliceMilliseconds)) {
-        m_renderTimer.start();
+    if (!m_painter.waitFor(0))
         return;
-    }
     cache = QPixmap::fromImage(m_painter.takePicture());
     setPixmap(cache);
 }
@@ -118,7 +124,6 @@ void ncGraphicsItem::stopRender()
 {
     if (!m_painter.isRunning())
         return;
-    m_renderTimer.stop();
     m_painter.abort();
     dirty = true;
 }

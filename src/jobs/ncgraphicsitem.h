@@ -6,7 +6,7 @@
 
 #include <QGraphicsPixmapItem>
 #include <QPixmap>
-#include <QTimer>
+#include <QObject>
 #include <QVector>
 
 // A picture item that stays where it is put.
@@ -20,6 +20,8 @@ public:
 // scene rectangle, at 10 pixels a millimetre (fewer on a very large bed). The
 // picture is drawn again only when the item is marked dirty or the scene
 // rectangle changes; ordinary repaints, zooming and scrolling only show it.
+// It is drawn on worker threads and shows once complete; a small job's
+// picture is waited for, so it shows in the paint that asked for it.
 class ncGraphicsItem : public myGraphicsItem
 {
 public:
@@ -57,7 +59,7 @@ protected:
 
 private:
     void startRender(const QRectF &sceneRect);
-    void continueRender();
+    void takeRenderedPicture();
     void stopRender();
     const QPixmap &pictureForSize(const QSize &size);
 
@@ -73,5 +75,6 @@ private:
     VERTEX m_extents;
     QRectF m_renderedSceneRect;
     JobPicturePainter m_painter;
-    QTimer m_renderTimer;
+    // Receives the news that a picture is complete, on the window's thread.
+    QObject m_renderNews;
 };
