@@ -19,24 +19,21 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
 constexpr double kPenWidth = 2.0;
-// Segments whose rows are known together: a band passes over the runs that
-// do not reach it without looking at their segments.
-constexpr int kSegmentsPerRun = 256;
+// Segments drawn between two looks at whether the drawing is still wanted.
+constexpr int kSegmentsPerLook = 256;
 // Lines held for one call at most.
 constexpr int kLinesPerCall = 4096;
 // A circle wider than this many pixels is no part of any bed.
 constexpr double kLargestCircle = 1e7;
-// Bands a processor core: where the job is dense, a band takes longer than
-// its share foretold, and smaller bands even that out.
-constexpr int kBandsPerCore = 2;
-constexpr int kFewestRowsABand = 16;
-// What a segment costs beside a row of white, and an arc beside a line.
-constexpr int kSegmentWeight = 4;
-constexpr int kArcWeight = 16;
+// Stripes a worker: where the job is dense, a stripe takes longer than its
+// share, and a worker's stripes lie apart, in the dense and the light parts.
+constexpr int kStripesPerWorker = 4;
+constexpr int kFewestRowsAStripe = 16;
 
 const QColor kUnpoweredColour(217, 217, 243);
 
@@ -86,31 +83,32 @@ struct RowSpan
         top = qMin(top, row);
         bottom = qMax(bottom, row);
     }
-    void add(const RowSpan &span)
-    {
-        top = qMin(top, span.top);
-        bottom = qMax(bottom, span.bottom);
-    }
-    bool meets(double otherTop, double otherBottom) const { return bottom >= otherTop && top <= otherBottom; }
 };
 
 } // namespace
 
-// One drawing of a job, shared by the bands that draw it; it outlives an
-// abort until its last band has returned.
-struct JobPicturePainter::Render : std::enable_shared_from_this<JobPicturePainter::Render>
+// One drawing of a job, shared by the workers that draw it; it outlives an
+// abort until its last worker has returned.
+struct JobPicturePainter::Render
 {
-    QVector<ncSegment> segments;
+    QVector<ncSegment> owned;           // the segments, unless they are followed
+    const ncSegment *segments = nullptr;
+    std::atomic<int> arrived{0};
+    bool allArrived = false;
+    JobPictureFrame frame;
     QImage picture;
     uchar *bits = nullptr;
     double scale = kPixelsPerMm;
     QPointF origin;            // millimetres
     QRectF reach;              // pixels: beyond it nothing shows
-    QVector<RowSpan> runs;     // the rows each run of segments reaches
+    int stripeRows = 0;
+    int stripeCount = 0;
+    int workers = 0;
     std::atomic<bool> aborted{false};
-    std::atomic<int> bandsLeft{0};
     QMutex mutex;
-    QWaitCondition completed;
+    QWaitCondition moreArrived;
+    QWaitCondition workerReturned;
+    int workersLeft = 0;
     bool complete = false;
     std::function<void()> finished;
 
@@ -123,14 +121,8 @@ struct JobPicturePainter::Render : std::enable_shared_from_this<JobPicturePainte
     }
     QPointF firstPoint() const
     {
-        const ncSegment &first = segments.first();
+        const ncSegment &first = segments[0];
         return QPointF(first.x + origin.x(), first.y + origin.y()) * scale;
-    }
-    // An arc's centre and radius in pixels, drawn on from `from`.
-    void arcCircle(const QPointF &from, const ncSegment &arc, QPointF &centre, double &radius) const
-    {
-        centre = from + QPointF(arc.i, -arc.j) * scale;
-        radius = std::hypot(double(arc.i), double(arc.j)) * scale;
     }
     // The rows a segment drawn on from `from` may cover (its pen aside).
     RowSpan rowsOf(const QPointF &from, const ncSegment &segment) const
@@ -143,80 +135,70 @@ struct JobPicturePainter::Render : std::enable_shared_from_this<JobPicturePainte
             rows.add(end.y() - radius);
             rows.add(end.y() + radius);
         } else if (segment.isArc()) {
-            QPointF centre;
-            double radius = 0;
-            arcCircle(from, segment, centre, radius);
-            rows.add(centre.y() - radius);
-            rows.add(centre.y() + radius);
+            // The chords lie within the arc's circle; the end may lie off it.
+            const double centre = from.y() - double(segment.j) * scale;
+            const double radius = std::hypot(double(segment.i), double(segment.j)) * scale;
+            rows.add(centre - radius);
+            rows.add(centre + radius);
         } else {
             rows.add(from.y());
         }
         return rows;
     }
+    // The stripe holding the row, -1 above the picture, stripeCount below.
+    int stripeOf(double row) const
+    {
+        return int(qBound(-1.0, std::floor(row / stripeRows), double(stripeCount)));
+    }
 
-    void plan(int bandCount);
-    QVector<int> bandEdges(const QVector<qint64> &rowWeights, int bandCount) const;
-    void paintBand(int top, int bottom);
-    void bandDone();
+    void shareOut(int stripes);
+    void paintStripes(int worker);
+    // The count of segments arrived once more than `drawn` have, or all have.
+    int waitForSegments(int drawn);
+    void workerDone();
 };
 
 namespace {
 
-// Draws the segments that reach one band of the picture's rows, in the
+// Draws the segments that reach one stripe of the picture's rows, in the
 // job's order, as one painter of the whole picture would draw them there.
-class BandPainter
+class StripePainter
 {
 public:
-    BandPainter(const JobPicturePainter::Render &render, QImage &band, int top)
+    StripePainter(const JobPicturePainter::Render &render, int top, int bottom)
         : m_render(render)
-        , m_painter(&band)
-        , m_bandReach(render.reach.left(), top - kPenWidth, render.reach.width(), band.height() + 2 * kPenWidth)
-        , m_previous(render.firstPoint())
+        , m_stripe(render.bits + qsizetype(top) * render.picture.bytesPerLine(), render.picture.width(),
+                   bottom - top, render.picture.bytesPerLine(), QImage::Format_RGB32)
+        , m_stripeReach(render.reach.left(), top - kPenWidth, render.reach.width(), bottom - top + 2 * kPenWidth)
         , m_pen(Qt::black, kPenWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
     {
+        std::memset(m_stripe.bits(), 0xff, size_t(m_stripe.bytesPerLine()) * size_t(m_stripe.height()));
+        m_painter.begin(&m_stripe);
         m_painter.translate(0, -top);
         m_painter.setRenderHint(QPainter::Antialiasing);
         m_lines.reserve(kLinesPerCall);
     }
 
-    bool reaches(const RowSpan &rows) const
-    {
-        return rows.meets(m_bandReach.top() - kPenWidth, m_bandReach.bottom() + kPenWidth);
-    }
-
-    void paint(int first, int end)
-    {
-        for (int k = first; k < end; ++k)
-            paintSegment(m_render.segments.at(k));
-    }
-
-    // Segments that leave the band untouched: only where they end counts.
-    void pass(int end)
-    {
-        const ncSegment &last = m_render.segments.at(end - 1);
-        usePower(last.S);
-        m_previous = m_render.endOf(last);
-    }
-
+    // The segment drawn on from `from`, a point in pixels.
+    void paint(const QPointF &from, const ncSegment &segment);
     void finish() { flushLines(); }
 
 private:
-    void paintSegment(const ncSegment &segment);
-    void paintArc(const ncSegment &arc);
+    void paintArc(const QPointF &from, const ncSegment &arc);
     void usePower(int power);
     void applyPen();
     void drawStraight(QPointF from, QPointF to);
     void addLine(QPointF from, QPointF to);
     void flushLines();
-    bool outsideBand(double top, double bottom) const
+    bool outsideStripe(double top, double bottom) const
     {
-        return bottom < m_bandReach.top() || top > m_bandReach.bottom();
+        return bottom < m_stripeReach.top() || top > m_stripeReach.bottom();
     }
 
     const JobPicturePainter::Render &m_render;
+    QImage m_stripe;           // the stripe's rows of the picture
     QPainter m_painter;
-    QRectF m_bandReach;        // pixels: beyond it nothing shows in the band
-    QPointF m_previous;        // pixels
+    QRectF m_stripeReach;      // pixels: beyond it nothing shows in the stripe
     int m_penPower = -1;
     bool m_penApplied = false; // the painter holds the pen of m_penPower
     QPen m_pen;
@@ -226,28 +208,25 @@ private:
     QVector<QLineF> m_lines;
 };
 
-void BandPainter::paintSegment(const ncSegment &segment)
+void StripePainter::paint(const QPointF &from, const ncSegment &segment)
 {
     usePower(segment.S);
     if (segment.kind == ncSegment::StraightMove) {
-        const QPointF point = m_render.endOf(segment);
-        drawStraight(m_previous, point);
-        m_previous = point;
+        drawStraight(from, m_render.endOf(segment));
         return;
     }
     if (segment.isArc()) {
-        paintArc(segment);
+        paintArc(from, segment);
         return;
     }
     const double radius = std::fabs(segment.i) * m_render.scale;
     const QPointF rightmost = m_render.endOf(segment);
     const QRectF box(rightmost.x() - 2 * radius, rightmost.y() - radius, 2 * radius, 2 * radius);
-    if (box.width() < kLargestCircle && box.intersects(m_bandReach)) {
+    if (box.width() < kLargestCircle && box.intersects(m_stripeReach)) {
         flushLines();
         applyPen();
         m_painter.drawEllipse(box);
     }
-    m_previous = rightmost;
 }
 
 // Sampled to half a pixel, an arc shows as round as the picture can show it.
@@ -255,30 +234,25 @@ void BandPainter::paintSegment(const ncSegment &segment)
 // turns by a few degrees only, where a stroked polyline would cost ten times
 // as much. Without power the dashes run on along the arc, as the machine's
 // travel does.
-void BandPainter::paintArc(const ncSegment &arc)
+void StripePainter::paintArc(const QPointF &from, const ncSegment &arc)
 {
-    const RowSpan rows = m_render.rowsOf(m_previous, arc);
-    if (outsideBand(rows.top, rows.bottom)) {
-        m_previous = m_render.endOf(arc);
-        return;
-    }
     const double scale = m_render.scale;
     const QPointF origin = m_render.origin;
-    const QPointF start = m_previous / scale - origin;
+    const QPointF start = from / scale - origin;
     const double tolerance = 0.5 / scale;
     if (m_penPower != 0) {
+        QPointF previous = from;
         forEachArcScenePoint(start, arc, tolerance, [&](const QPointF &point) {
             const QPointF next = (point + origin) * scale;
-            addLine(m_previous, next);
-            m_previous = next;
+            addLine(previous, next);
+            previous = next;
         });
         return;
     }
     QPolygonF polyline;
-    polyline << m_previous;
+    polyline << from;
     forEachArcScenePoint(start, arc, tolerance, [&](const QPointF &point) { polyline << (point + origin) * scale; });
-    m_previous = polyline.last();
-    if (polyline.boundingRect().intersects(m_bandReach)) {
+    if (polyline.boundingRect().intersects(m_stripeReach)) {
         flushLines();
         applyPen();
         m_painter.drawPolyline(polyline);
@@ -287,7 +261,7 @@ void BandPainter::paintArc(const ncSegment &arc)
 
 // The pen follows the power only when something is stroked: level and
 // upright lines need its colour alone.
-void BandPainter::usePower(int power)
+void StripePainter::usePower(int power)
 {
     if (power == m_penPower)
         return;
@@ -297,7 +271,7 @@ void BandPainter::usePower(int power)
     m_powerColour = power != 0 ? QColor(0, 0, 0, alphaOf(power)) : kUnpoweredColour;
 }
 
-void BandPainter::applyPen()
+void StripePainter::applyPen()
 {
     if (m_penApplied)
         return;
@@ -310,13 +284,13 @@ void BandPainter::applyPen()
 // A line of no length shows nothing with flat caps; a level or upright solid
 // line is its rectangle, which fills the same pixels faster. What lies off
 // the picture is cut away first, so far-off points cost nothing.
-void BandPainter::drawStraight(QPointF from, QPointF to)
+void StripePainter::drawStraight(QPointF from, QPointF to)
 {
     if (m_penPower == 0 || (from.y() != to.y() && from.x() != to.x())) {
         addLine(from, to);
         return;
     }
-    if (from == to || outsideBand(qMin(from.y(), to.y()), qMax(from.y(), to.y()))
+    if (from == to || outsideStripe(qMin(from.y(), to.y()), qMax(from.y(), to.y()))
         || !clipLine(from, to, m_render.reach))
         return;
     // Drawn in the job's order: where lines cross, the later lies on top.
@@ -333,11 +307,11 @@ void BandPainter::drawStraight(QPointF from, QPointF to)
     }
 }
 
-// A line is cut to the whole picture, never to the band, so that its dashes
-// fall where they fall in the other bands.
-void BandPainter::addLine(QPointF from, QPointF to)
+// A line is cut to the whole picture, never to the stripe, so that its dashes
+// fall where they fall in the other stripes.
+void StripePainter::addLine(QPointF from, QPointF to)
 {
-    if (from == to || outsideBand(qMin(from.y(), to.y()), qMax(from.y(), to.y()))
+    if (from == to || outsideStripe(qMin(from.y(), to.y()), qMax(from.y(), to.y()))
         || !clipLine(from, to, m_render.reach))
         return;
     m_lines.append(QLineF(from, to));
@@ -345,7 +319,7 @@ void BandPainter::addLine(QPointF from, QPointF to)
         flushLines();
 }
 
-void BandPainter::flushLines()
+void StripePainter::flushLines()
 {
     if (m_lines.isEmpty())
         return;
@@ -356,89 +330,75 @@ void BandPainter::flushLines()
 
 } // namespace
 
-// Finds the rows each run of segments reaches and where the work lies, then
-// shares the rows out in bands of about equal work.
-void JobPicturePainter::Render::plan(int bandCount)
+// Stripes of about equal height, a few for each worker; no worker more than
+// the pool runs at once, as a worker that follows arriving segments holds
+// its thread until the last.
+void JobPicturePainter::Render::shareOut(int stripes)
 {
     const int height = picture.height();
-    QVector<qint64> rowWeights(height, qMax(1, picture.width() / 1024));
-    const int runCount = (segments.size() + kSegmentsPerRun - 1) / kSegmentsPerRun;
-    runs.resize(runCount);
-    QPointF previous = firstPoint();
-    for (int k = 0; k < segments.size(); ++k) {
-        const ncSegment &segment = segments.at(k);
-        const RowSpan rows = rowsOf(previous, segment);
-        runs[k / kSegmentsPerRun].add(rows);
-        previous = endOf(segment);
-        const double row = qBound(0.0, previous.y(), height - 1.0);
-        rowWeights[int(row)] += segment.isArc() ? kArcWeight : kSegmentWeight;
-        if ((k & 0xffff) == 0 && aborted)
-            return;
-    }
-    const QVector<int> edges = bandEdges(rowWeights, bandCount);
-    bandsLeft = edges.size() - 1;
-    for (int band = 0; band + 1 < edges.size(); ++band) {
-        const int top = edges.at(band);
-        const int bottom = edges.at(band + 1);
-        // Each band holds the drawing, so that it outlives an abort.
-        const std::shared_ptr<Render> self = shared_from_this();
-        QThreadPool::globalInstance()->start(QRunnable::create([self, top, bottom] {
-            self->paintBand(top, bottom);
-            self->bandDone();
-        }));
-    }
+    if (stripes <= 0)
+        stripes = QThread::idealThreadCount() * kStripesPerWorker;
+    stripes = qBound(1, stripes, qMax(1, height / kFewestRowsAStripe));
+    stripeRows = (height + stripes - 1) / stripes;
+    stripeCount = (height + stripeRows - 1) / stripeRows;
+    workers = qBound(1, (stripeCount + kStripesPerWorker - 1) / kStripesPerWorker,
+                     QThreadPool::globalInstance()->maxThreadCount());
+    if (stripeCount < kStripesPerWorker)
+        workers = qMin(stripeCount, QThreadPool::globalInstance()->maxThreadCount());
+    workersLeft = workers;
 }
 
-QVector<int> JobPicturePainter::Render::bandEdges(const QVector<qint64> &rowWeights, int bandCount) const
+// A worker draws the stripes worker, worker + workers, worker + 2 workers...
+void JobPicturePainter::Render::paintStripes(int worker)
 {
-    const int height = rowWeights.size();
-    bandCount = qBound(1, bandCount, qMax(1, height / kFewestRowsABand));
-    qint64 total = 0;
-    for (qint64 weight : rowWeights)
-        total += weight;
-    QVector<int> edges{0};
-    qint64 sum = 0;
-    int band = 1;
-    for (int row = 0; row < height && band < bandCount; ++row) {
-        sum += rowWeights.at(row);
-        if (sum * bandCount < total * band)
-            continue;
-        if (row + 1 - edges.last() >= kFewestRowsABand && height - row - 1 >= kFewestRowsABand)
-            edges << row + 1;
-        while (band < bandCount && sum * bandCount >= total * band)
-            ++band;
+    std::vector<std::unique_ptr<StripePainter>> painters(static_cast<size_t>(stripeCount));
+    for (int stripe = worker; stripe < stripeCount; stripe += workers)
+        painters[size_t(stripe)] = std::make_unique<StripePainter>(
+            *this, stripe * stripeRows, qMin(picture.height(), (stripe + 1) * stripeRows));
+    const double margin = kPenWidth + 1;
+    QPointF from;
+    int drawn = 0;
+    for (int count = waitForSegments(drawn); count > drawn; count = waitForSegments(drawn)) {
+        if (drawn == 0)
+            from = firstPoint();
+        for (; drawn < count; ++drawn) {
+            if (drawn % kSegmentsPerLook == 0 && aborted)
+                return;
+            const ncSegment &segment = segments[drawn];
+            const RowSpan rows = rowsOf(from, segment);
+            const int first = qMax(0, stripeOf(rows.top - margin));
+            const int last = qMin(stripeCount - 1, stripeOf(rows.bottom + margin));
+            for (int stripe = first + ((worker - first % workers) + workers) % workers; stripe <= last;
+                 stripe += workers)
+                painters[size_t(stripe)]->paint(from, segment);
+            from = endOf(segment);
+        }
     }
-    edges << height;
-    return edges;
+    for (const std::unique_ptr<StripePainter> &painter : painters)
+        if (painter)
+            painter->finish();
 }
 
-void JobPicturePainter::Render::paintBand(int top, int bottom)
+int JobPicturePainter::Render::waitForSegments(int drawn)
 {
-    const int bytesPerLine = picture.bytesPerLine();
-    std::memset(bits + qsizetype(top) * bytesPerLine, 0xff, size_t(bytesPerLine) * size_t(bottom - top));
-    QImage band(bits + qsizetype(top) * bytesPerLine, picture.width(), bottom - top, bytesPerLine,
-                QImage::Format_RGB32);
-    BandPainter painter(*this, band, top);
-    for (int run = 0; run < runs.size() && !aborted; ++run) {
-        const int first = run * kSegmentsPerRun;
-        const int end = qMin(first + kSegmentsPerRun, segments.size());
-        if (painter.reaches(runs.at(run)))
-            painter.paint(first, end);
-        else
-            painter.pass(end);
-    }
-    painter.finish();
-}
-
-void JobPicturePainter::Render::bandDone()
-{
-    if (--bandsLeft > 0)
-        return;
+    const int count = arrived.load(std::memory_order_acquire);
+    if (count > drawn)
+        return count;
     QMutexLocker lock(&mutex);
+    while (!allArrived && !aborted && arrived.load(std::memory_order_acquire) <= drawn)
+        moreArrived.wait(&mutex);
+    return aborted ? drawn : arrived.load(std::memory_order_acquire);
+}
+
+void JobPicturePainter::Render::workerDone()
+{
+    QMutexLocker lock(&mutex);
+    if (--workersLeft > 0)
+        return;
+    workerReturned.wakeAll();
     if (aborted)
         return;
     complete = true;
-    completed.wakeAll();
     if (finished)
         finished();
 }
@@ -488,28 +448,91 @@ QPointF JobPicturePainter::originOffset(const JobPictureFrame &frame, const QSiz
     return origin + QPointF(frame.workOffset.x(), -frame.workOffset.y());
 }
 
-void JobPicturePainter::start(const QVector<ncSegment> &segments, const JobPictureFrame &frame,
-                              std::function<void()> finished, int bands)
+namespace {
+
+// A drawing of the frame's picture, none when the picture has no pixels.
+std::shared_ptr<JobPicturePainter::Render> renderFor(const JobPictureFrame &frame)
 {
-    abort();
-    const double scale = pixelsPerMm(frame.sceneRect.size());
+    const double scale = JobPicturePainter::pixelsPerMm(frame.sceneRect.size());
     const QSize size(int(frame.sceneRect.width() * scale), int(frame.sceneRect.height() * scale));
-    if (size.width() <= 0 || size.height() <= 0 || segments.isEmpty())
-        return;
-    auto render = std::make_shared<Render>();
-    // The rows are made white by the bands: touching a large picture's memory
-    // here would hold up the window.
+    if (size.width() <= 0 || size.height() <= 0)
+        return nullptr;
+    auto render = std::make_shared<JobPicturePainter::Render>();
+    // The rows are made white by the workers: touching a large picture's
+    // memory here would hold up the window.
     render->picture = QImage(size, QImage::Format_RGB32);
     render->bits = render->picture.bits();
-    render->segments = segments;
+    render->frame = frame;
     render->scale = scale;
-    render->origin = originOffset(frame, size, scale);
+    render->origin = JobPicturePainter::originOffset(frame, size, scale);
     render->reach = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(-kPenWidth, -kPenWidth, kPenWidth, kPenWidth);
+    return render;
+}
+
+} // namespace
+
+void JobPicturePainter::start(const QVector<ncSegment> &segments, const JobPictureFrame &frame,
+                              std::function<void()> finished, int stripes)
+{
+    abort();
+    const std::shared_ptr<Render> render = segments.isEmpty() ? nullptr : renderFor(frame);
+    if (!render)
+        return;
+    render->owned = segments;
+    render->segments = render->owned.constData();
+    render->arrived = segments.size();
+    render->allArrived = true;
+    launch(render, std::move(finished), stripes);
+}
+
+void JobPicturePainter::startFollowing(const ncSegment *segments, const JobPictureFrame &frame,
+                                       std::function<void()> finished)
+{
+    abort();
+    const std::shared_ptr<Render> render = renderFor(frame);
+    if (!render)
+        return;
+    render->segments = segments;
+    launch(render, std::move(finished), 0);
+}
+
+void JobPicturePainter::launch(const std::shared_ptr<Render> &render, std::function<void()> finished, int stripes)
+{
     render->finished = std::move(finished);
-    if (bands <= 0)
-        bands = QThread::idealThreadCount() * kBandsPerCore;
+    render->shareOut(stripes);
     m_render = render;
-    QThreadPool::globalInstance()->start(QRunnable::create([render, bands] { render->plan(bands); }));
+    for (int worker = 0; worker < render->workers; ++worker)
+        QThreadPool::globalInstance()->start(QRunnable::create([render, worker] {
+            render->paintStripes(worker);
+            render->workerDone();
+        }));
+}
+
+void JobPicturePainter::segmentsArrived(int count)
+{
+    if (!m_render)
+        return;
+    m_render->arrived.store(count, std::memory_order_release);
+    QMutexLocker lock(&m_render->mutex);
+    m_render->moreArrived.wakeAll();
+}
+
+void JobPicturePainter::allSegmentsArrived(int count)
+{
+    if (!m_render)
+        return;
+    QMutexLocker lock(&m_render->mutex);
+    m_render->arrived.store(count, std::memory_order_release);
+    m_render->allArrived = true;
+    m_render->moreArrived.wakeAll();
+}
+
+bool JobPicturePainter::isFollowing(const JobPictureFrame &frame) const
+{
+    if (!m_render)
+        return false;
+    QMutexLocker lock(&m_render->mutex);
+    return !m_render->allArrived && m_render->frame == frame;
 }
 
 bool JobPicturePainter::waitFor(int milliseconds)
@@ -519,11 +542,13 @@ bool JobPicturePainter::waitFor(int milliseconds)
     QMutexLocker lock(&m_render->mutex);
     const QDeadlineTimer deadline(milliseconds);
     while (!m_render->complete)
-        if (!m_render->completed.wait(&m_render->mutex, deadline))
+        if (!m_render->workerReturned.wait(&m_render->mutex, deadline))
             break;
     return m_render->complete;
 }
 
+// Workers that follow arriving segments read the caller's storage: they
+// have returned before it may change.
 void JobPicturePainter::abort()
 {
     if (!m_render)
@@ -532,6 +557,10 @@ void JobPicturePainter::abort()
         QMutexLocker lock(&m_render->mutex);
         m_render->aborted = true;
         m_render->finished = nullptr;
+        m_render->moreArrived.wakeAll();
+        if (m_render->owned.isEmpty())
+            while (m_render->workersLeft > 0)
+                m_render->workerReturned.wait(&m_render->mutex);
     }
     m_render.reset();
 }

@@ -18,14 +18,21 @@ struct JobPictureFrame
     QRectF sceneRect;
     int originType = 0;        // an ECoordinateSystem value
     QPointF workOffset;
+
+    bool operator==(const JobPictureFrame &other) const
+    {
+        return sceneRect == other.sceneRect && originType == other.originType && workOffset == other.workOffset;
+    }
 };
 
 // Draws a job's segments into its picture: straight moves, arcs and full circles,
 // a 2 px pen, power as the alpha of black, moves without power dashed in
-// lavender. The picture is drawn on worker threads, each a band of its rows
-// with every segment that reaches the band in the job's order, so the bands
-// together are the picture one painter would draw, while the window stays
-// free.
+// lavender. The picture is drawn on worker threads in stripes of rows, each
+// stripe with every segment that reaches it in the job's order, so the
+// stripes together are the picture one painter would draw; a worker draws
+// every few stripes, so a job on a part of the bed still shares out evenly.
+// The window stays free meanwhile. A job still being read can be drawn as
+// its segments arrive.
 class JobPicturePainter
 {
 public:
@@ -43,15 +50,26 @@ public:
     // The job origin in millimetres from the picture's top-left corner.
     static QPointF originOffset(const JobPictureFrame &frame, const QSize &picture, double pixelsPerMm);
 
-    // Starts drawing in `bands` bands at once (0: one a processor core, a
-    // few more to share the work out evenly). `finished` is called on a
-    // worker thread once the picture is complete, never after abort().
+    // Starts drawing in `stripes` stripes (0: a few a processor core).
+    // `finished` is called on a worker thread once the picture is complete,
+    // never after abort().
     void start(const QVector<ncSegment> &segments, const JobPictureFrame &frame, std::function<void()> finished = {},
-               int bands = 0);
+               int stripes = 0);
+    // The same for segments still arriving at `segments`, storage that
+    // neither moves nor changes below the count arrived until the drawing is
+    // complete or aborted.
+    void startFollowing(const ncSegment *segments, const JobPictureFrame &frame, std::function<void()> finished = {});
+    void segmentsArrived(int count);
+    void allSegmentsArrived(int count);
+    // True while segments may still arrive for a drawing of this frame.
+    bool isFollowing(const JobPictureFrame &frame) const;
+
     // Waits up to `milliseconds` for the picture; true once it is complete.
     bool waitFor(int milliseconds);
     // From start() until the picture is taken or the drawing aborted.
     bool isRunning() const { return bool(m_render); }
+    // Drops the drawing; a drawing that follows arriving segments has let go
+    // of them when this returns.
     void abort();
     // The complete picture, once; null while it is being drawn.
     QImage takePicture();
@@ -59,5 +77,6 @@ public:
     struct Render;
 
 private:
+    void launch(const std::shared_ptr<Render> &render, std::function<void()> finished, int stripes);
     std::shared_ptr<Render> m_render;
 };

@@ -29,7 +29,8 @@ public:
     ~ncGraphicsItem() override;
 
     void appendSegment(const ncSegment &segment);
-    // Room for the segments of a job about to be read.
+    // Room for the segments of a job about to be read. A large job's picture
+    // is drawn as its segments are appended, until the item is marked dirty.
     void reserveSegments(int count);
     void clearSegments();
     const QVector<ncSegment> &segmentList() const { return segments; }
@@ -42,7 +43,7 @@ public:
     void setMachinePosY(double value) { machinePosY = value; }
     void setWorkPosX(double value) { workPosX = value; }
     void setWorkPosY(double value) { workPosY = value; }
-    void setDirty(bool value) { dirty = value; }
+    void setDirty(bool value);
     bool isDirty() const { return dirty; }
     // The extents of the last job's moves (an arc by its extreme points), in scene coordinates.
     void setExtents(const VERTEX &extents) { m_extents = extents; }
@@ -60,10 +61,15 @@ protected:
 private:
     void startRender(const QRectF &sceneRect);
     void takeRenderedPicture();
+    JobPictureFrame currentFrame() const;
+    std::function<void()> renderNews();
+    bool followingFits() const;
+    void finishFollowing();
     void stopRender();
     const QPixmap &pictureForSize(const QSize &size);
 
     bool dirty = true;
+    bool m_following = false;   // the picture is drawn as segments are appended
     QVector<ncSegment> segments;
     QPixmap cache;
     QPixmap m_shrunkCache;
