@@ -72,17 +72,22 @@ int alphaOf(int power)
     return int(qBound<qint64>(0, qint64(power) * 255 / 1000, 255));
 }
 
-// A range of picture rows, grown to hold what is added.
-struct RowSpan
+// A box of picture pixels, grown to hold the points added.
+struct PixelBox
 {
+    double left = std::numeric_limits<double>::infinity();
     double top = std::numeric_limits<double>::infinity();
+    double right = -std::numeric_limits<double>::infinity();
     double bottom = -std::numeric_limits<double>::infinity();
 
-    void add(double row)
+    void add(double x, double y)
     {
-        top = qMin(top, row);
-        bottom = qMax(bottom, row);
+        left = qMin(left, x);
+        right = qMax(right, x);
+        top = qMin(top, y);
+        bottom = qMax(bottom, y);
     }
+    void add(const QPointF &point) { add(point.x(), point.y()); }
 };
 
 } // namespace
@@ -124,26 +129,26 @@ struct JobPicturePainter::Render
         const ncSegment &first = segments[0];
         return QPointF(first.x + origin.x(), first.y + origin.y()) * scale;
     }
-    // The rows a segment drawn on from `from` may cover (its pen aside).
-    RowSpan rowsOf(const QPointF &from, const ncSegment &segment) const
+    // The pixels a segment drawn on from `from` may cover (its pen aside).
+    PixelBox boxOf(const QPointF &from, const ncSegment &segment) const
     {
-        RowSpan rows;
+        PixelBox box;
         const QPointF end = endOf(segment);
-        rows.add(end.y());
+        box.add(end);
         if (segment.kind == ncSegment::FullCircle) {
             const double radius = std::fabs(segment.i) * scale;
-            rows.add(end.y() - radius);
-            rows.add(end.y() + radius);
+            box.add(end.x() - 2 * radius, end.y() - radius);
+            box.add(end.x(), end.y() + radius);
         } else if (segment.isArc()) {
             // The chords lie within the arc's circle; the end may lie off it.
-            const double centre = from.y() - double(segment.j) * scale;
+            const QPointF centre = from + QPointF(segment.i, -segment.j) * scale;
             const double radius = std::hypot(double(segment.i), double(segment.j)) * scale;
-            rows.add(centre - radius);
-            rows.add(centre + radius);
+            box.add(centre.x() - radius, centre.y() - radius);
+            box.add(centre.x() + radius, centre.y() + radius);
         } else {
-            rows.add(from.y());
+            box.add(from);
         }
-        return rows;
+        return box;
     }
     // The stripe holding the row, -1 above the picture, stripeCount below.
     int stripeOf(double row) const
@@ -365,9 +370,10 @@ void JobPicturePainter::Render::paintStripes(int worker)
             if (drawn % kSegmentsPerLook == 0 && aborted)
                 return;
             const ncSegment &segment = segments[drawn];
-            const RowSpan rows = rowsOf(from, segment);
-            const int first = qMax(0, stripeOf(rows.top - margin));
-            const int last = qMin(stripeCount - 1, stripeOf(rows.bottom + margin));
+            const PixelBox box = boxOf(from, segment);
+            const bool beside = box.right < reach.left() - margin || box.left > reach.right() + margin;
+            const int first = beside ? stripeCount : qMax(0, stripeOf(box.top - margin));
+            const int last = qMin(stripeCount - 1, stripeOf(box.bottom + margin));
             for (int stripe = first + ((worker - first % workers) + workers) % workers; stripe <= last;
                  stripe += workers)
                 painters[size_t(stripe)]->paint(from, segment);
