@@ -150,6 +150,8 @@ struct JobPicturePainter::Render
         }
         return box;
     }
+    // Drawing segments that are still arriving in the caller's storage.
+    bool following() const { return owned.isEmpty(); }
     // The stripe holding the row, -1 above the picture, stripeCount below.
     int stripeOf(double row) const
     {
@@ -337,19 +339,21 @@ void StripePainter::flushLines()
 
 // Stripes of about equal height, a few for each worker; no worker more than
 // the pool runs at once, as a worker that follows arriving segments holds
-// its thread until the last.
+// its thread until the last. While segments arrive, a core is left to the
+// window that reads them; the stripes stay as they are, and so the picture.
 void JobPicturePainter::Render::shareOut(int stripes)
 {
+    const int spare = following() ? 1 : 0;
+    const int most = qMax(1, QThreadPool::globalInstance()->maxThreadCount() - spare);
     const int height = picture.height();
     if (stripes <= 0)
         stripes = QThread::idealThreadCount() * kStripesPerWorker;
     stripes = qBound(1, stripes, qMax(1, height / kFewestRowsAStripe));
     stripeRows = (height + stripes - 1) / stripes;
     stripeCount = (height + stripeRows - 1) / stripeRows;
-    workers = qBound(1, (stripeCount + kStripesPerWorker - 1) / kStripesPerWorker,
-                     QThreadPool::globalInstance()->maxThreadCount());
+    workers = qBound(1, (stripeCount + kStripesPerWorker - 1) / kStripesPerWorker, most);
     if (stripeCount < kStripesPerWorker)
-        workers = qMin(stripeCount, QThreadPool::globalInstance()->maxThreadCount());
+        workers = qMin(stripeCount, most);
     workersLeft = workers;
 }
 
@@ -564,7 +568,7 @@ void JobPicturePainter::abort()
         m_render->aborted = true;
         m_render->finished = nullptr;
         m_render->moreArrived.wakeAll();
-        if (m_render->owned.isEmpty())
+        if (m_render->following())
             while (m_render->workersLeft > 0)
                 m_render->workerReturned.wait(&m_render->mutex);
     }
