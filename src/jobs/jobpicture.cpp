@@ -14,7 +14,6 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
