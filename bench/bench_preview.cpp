@@ -1,7 +1,8 @@
 // Opens a large job in the main window and paints the work area once, as a
 // user opening the file sees it, beside only reading the same file into a
 // list of lines: a raster job and a vector job with arcs. Reports lines/s,
-// the GUI thread's CPU time, the peak resident memory per line beyond the
+// the GUI thread's CPU time and that of all threads (the file is read and
+// the picture drawn on others), the peak resident memory per line beyond the
 // lines' own UTF-16 text (the picture included) and the longest the event
 // loop was kept waiting.
 //   bench_preview [--quick] [lines]
@@ -33,6 +34,14 @@ qint64 statusBytes(const char *field)
         if (line.startsWith(field))
             return line.mid(qstrlen(field) + 1).trimmed().split(' ').first().toLongLong() * 1024;
     return -1;
+}
+
+// The CPU time of every thread of the process, in seconds.
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 // From here on the peak resident memory counts anew.
@@ -98,6 +107,7 @@ struct Load
     int lines = 0;
     double seconds = 0;
     double cpuSeconds = 0;
+    double allThreadsCpuSeconds = 0;
     double longestStallMs = 0;
     double bytesPerLine = 0;
 };
@@ -136,6 +146,7 @@ Load openAndPaint(frmMain &window, const QString &path)
     resetPeakMemory();
     const qint64 residentBefore = statusBytes("VmRSS:");
     const double cpuBefore = threadCpuSeconds();
+    const double allCpuBefore = processCpuSeconds();
     clock.start();
     stalls.start();
     QTimer::singleShot(0, &window, [&] { window.openGcodeFile(path); shown.start(); });
@@ -143,6 +154,7 @@ Load openAndPaint(frmMain &window, const QString &path)
     load.seconds = clock.nsecsElapsed() / 1e9;
     load.longestStallMs = stalls.longestMs();
     load.cpuSeconds = threadCpuSeconds() - cpuBefore;
+    load.allThreadsCpuSeconds = processCpuSeconds() - allCpuBefore;
 
     qint64 text = 0;
     for (const QString &line : window.programLines())
@@ -204,8 +216,8 @@ bool runCase(const char *name, bool (*write)(const QString &, int), int lines)
 
     std::printf("%s: opened and painted %d lines (%.1f MB, %d segments) in %.2f s: %.0f lines/s\n", name, load.lines,
                 QFileInfo(path).size() / 1e6, segments, load.seconds, load.lines / load.seconds);
-    std::printf("  GUI thread CPU %.2f s; longest event-loop stall %.0f ms\n", load.cpuSeconds,
-                load.longestStallMs);
+    std::printf("  GUI thread CPU %.2f s, all threads %.2f s; longest event-loop stall %.0f ms\n", load.cpuSeconds,
+                load.allThreadsCpuSeconds, load.longestStallMs);
     std::printf("  peak memory beyond the lines' text: %.0f bytes a line\n", load.bytesPerLine);
     std::printf("  only reading the file into a list of lines: %.2f s; opening and painting takes %.1f times as long\n",
                 read, load.seconds / read);

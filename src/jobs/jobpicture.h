@@ -2,17 +2,13 @@
 
 #include "ncsegment.h"
 
-#include <QElapsedTimer>
 #include <QImage>
-#include <QLineF>
-#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QVector>
 
+#include <functional>
 #include <memory>
-
-class QPainter;
 
 // Where a job's picture lies: it covers the scene rectangle; the origin corner
 // and the machine's work-coordinate offset (machine position minus work
@@ -22,12 +18,21 @@ struct JobPictureFrame
     QRectF sceneRect;
     int originType = 0;        // an ECoordinateSystem value
     QPointF workOffset;
+
+    bool operator==(const JobPictureFrame &other) const
+    {
+        return sceneRect == other.sceneRect && originType == other.originType && workOffset == other.workOffset;
+    }
 };
 
 // Draws a job's segments into its picture: straight moves, arcs and full circles,
 // a 2 px pen, power as the alpha of black, moves without power dashed in
-// lavender. A large job is drawn in slices of a few milliseconds, so the
-// window stays responsive while it takes shape.
+// lavender. The picture is drawn on worker threads in stripes of rows, each
+// stripe with every segment that reaches it in the job's order, so the
+// stripes together are the picture one painter would draw; a worker draws
+// every few stripes, so a job on a part of the bed still shares out evenly.
+// The window stays free meanwhile. A job still being read can be drawn as
+// its segments arrive.
 class JobPicturePainter
 {
 public:
@@ -36,6 +41,8 @@ public:
 
     JobPicturePainter();
     ~JobPicturePainter();
+    JobPicturePainter(const JobPicturePainter &) = delete;
+    JobPicturePainter &operator=(const JobPicturePainter &) = delete;
 
     // 10 pixels a millimetre, or fewer on a bed so large that a side would
     // pass 4096 pixels; the picture still covers the whole bed.
@@ -43,37 +50,33 @@ public:
     // The job origin in millimetres from the picture's top-left corner.
     static QPointF originOffset(const JobPictureFrame &frame, const QSize &picture, double pixelsPerMm);
 
-    void start(const QVector<ncSegment> &segments, const JobPictureFrame &frame);
-    // Draws on for about `milliseconds`; true once the picture is complete.
-    bool paintFor(int milliseconds);
-    bool isRunning() const { return m_running; }
+    // Starts drawing in `stripes` stripes (0: a few a processor core).
+    // `finished` is called on a worker thread once the picture is complete,
+    // never after abort().
+    void start(const QVector<ncSegment> &segments, const JobPictureFrame &frame, std::function<void()> finished = {},
+               int stripes = 0);
+    // The same for segments still arriving at `segments`, storage that
+    // neither moves nor changes below the count arrived until the drawing is
+    // complete or aborted.
+    void startFollowing(const ncSegment *segments, const JobPictureFrame &frame, std::function<void()> finished = {});
+    void segmentsArrived(int count);
+    void allSegmentsArrived(int count);
+    // True while segments may still arrive for a drawing of this frame.
+    bool isFollowing(const JobPictureFrame &frame) const;
+
+    // Waits up to `milliseconds` for the picture; true once it is complete.
+    bool waitFor(int milliseconds);
+    // From start() until the picture is taken or the drawing aborted.
+    bool isRunning() const { return bool(m_render); }
+    // Drops the drawing; a drawing that follows arriving segments has let go
+    // of them when this returns.
     void abort();
+    // The complete picture, once; null while it is being drawn.
     QImage takePicture();
 
-private:
-    void paintSegment(const ncSegment &segment);
-    void paintArc(const ncSegment &arc);
-    void usePower(int power);
-    void applyPen();
-    void drawStraight(QPointF from, QPointF to);
-    void addLine(QPointF from, QPointF to);
-    void flushLines();
+    struct Render;
 
-    QVector<ncSegment> m_segments;
-    int m_next = 0;
-    QImage m_picture;
-    int m_whiteRows = 0;
-    std::unique_ptr<QPainter> m_painter;
-    bool m_running = false;
-    double m_scale = kPixelsPerMm;
-    QPointF m_origin;          // millimetres
-    QPointF m_previous;        // pixels
-    QRectF m_reach;            // pixels: beyond it nothing shows
-    int m_penPower = -1;
-    bool m_penApplied = false;   // the painter holds the pen of m_penPower
-    QPen m_pen;
-    QColor m_powerColour;
-    // Lines of one pen waiting to be drawn together: one call strokes them
-    // all, each as drawn alone.
-    QVector<QLineF> m_lines;
+private:
+    void launch(const std::shared_ptr<Render> &render, std::function<void()> finished, int stripes);
+    std::shared_ptr<Render> m_render;
 };

@@ -5,8 +5,12 @@
 
 namespace {
 
-// How long one slice of drawing may hold the event loop.
-constexpr int kSliceMilliseconds = 15;
+// A job of this many segments at most is drawn while the paint waits: its
+// picture shows at once, and the wait is a few milliseconds at most.
+constexpr int kSegmentsWaitedFor = 20000;
+constexpr int kLongestWaitMilliseconds = 15;
+// Appended segments are passed on to the drawing so many at a time.
+constexpr int kSegmentsPerNews = 4096;
 
 } // namespace
 
@@ -20,22 +24,62 @@ ncGraphicsItem::ncGraphicsItem()
 {
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     setTransformationMode(Qt::SmoothTransformation);
-    m_renderTimer.setSingleShot(true);
-    m_renderTimer.setInterval(0);
-    QObject::connect(&m_renderTimer, &QTimer::timeout, [this] { continueRender(); });
 }
 
-ncGraphicsItem::~ncGraphicsItem() = default;
+// No worker may bring news of a picture once the item is gone.
+ncGraphicsItem::~ncGraphicsItem()
+{
+    m_painter.abort();
+}
 
 void ncGraphicsItem::appendSegment(const ncSegment &segment)
 {
-    stopRender();
+    if (!followingFits())
+        stopRender();
     segments.append(segment);
+    if (m_following && segments.size() % kSegmentsPerNews == 0)
+        m_painter.segmentsArrived(segments.size());
+}
+
+// The picture is drawn from the segments' storage while they arrive: it
+// may neither move nor be shared.
+bool ncGraphicsItem::followingFits() const
+{
+    return m_following && segments.size() < segments.capacity() && segments.isDetached();
 }
 
 void ncGraphicsItem::reserveSegments(int count)
 {
+    stopRender();
     segments.reserve(count);
+    if (count <= kSegmentsWaitedFor || !scene() || !segments.isDetached())
+        return;
+    cache = QPixmap();
+    m_shrunkCache = QPixmap();
+    m_painter.startFollowing(segments.constData(), currentFrame(), renderNews());
+    m_following = m_painter.isRunning();
+}
+
+void ncGraphicsItem::setDirty(bool value)
+{
+    dirty = value;
+    if (value && m_following)
+        finishFollowing();
+}
+
+// The segments appended are the job: the picture drawn meanwhile is the one
+// asked for, unless the frame has changed under it.
+void ncGraphicsItem::finishFollowing()
+{
+    m_following = false;
+    const JobPictureFrame frame = currentFrame();
+    if (segments.isEmpty() || !m_painter.isFollowing(frame)) {
+        stopRender();
+        return;
+    }
+    m_painter.allSegmentsArrived(segments.size());
+    m_renderedSceneRect = frame.sceneRect;
+    dirty = false;
 }
 
 void ncGraphicsItem::clearSegments()
@@ -58,7 +102,8 @@ QRectF ncGraphicsItem::boundingRect() const
 
 void ncGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (segments.isEmpty())
+    // A job still arriving shows once it is whole.
+    if (segments.isEmpty() || m_following)
         return;
     const QRectF sceneRect = boundingRect();
     if (sceneRect != m_renderedSceneRect) {
@@ -98,17 +143,32 @@ void ncGraphicsItem::startRender(const QRectF &sceneRect)
 {
     cache = QPixmap();
     m_shrunkCache = QPixmap();
-    const QPointF workOffset(machinePosX - workPosX, machinePosY - workPosY);
-    m_painter.start(segments, {sceneRect, originType, workOffset});
-    continueRender();
+    JobPictureFrame frame = currentFrame();
+    frame.sceneRect = sceneRect;
+    m_painter.start(segments, frame, renderNews());
+    if (segments.size() <= kSegmentsWaitedFor)
+        m_painter.waitFor(kLongestWaitMilliseconds);
+    takeRenderedPicture();
 }
 
-void ncGraphicsItem::continueRender()
+JobPictureFrame ncGraphicsItem::currentFrame() const
 {
-    if (!m_painter.paintFor(kSliceMilliseconds)) {
-        m_renderTimer.start();
+    return {boundingRect(), originType, QPointF(machinePosX - workPosX, machinePosY - workPosY)};
+}
+
+// Called on a worker thread: the picture is taken on the window's.
+std::function<void()> ncGraphicsItem::renderNews()
+{
+    return [this] {
+        QMetaObject::invokeMethod(&m_renderNews, [this] { takeRenderedPicture(); }, Qt::QueuedConnection);
+    };
+}
+
+// News of an aborted drawing may still come: only a complete picture is taken.
+void ncGraphicsItem::takeRenderedPicture()
+{
+    if (!m_painter.waitFor(0))
         return;
-    }
     cache = QPixmap::fromImage(m_painter.takePicture());
     setPixmap(cache);
 }
@@ -116,9 +176,9 @@ void ncGraphicsItem::continueRender()
 // Segments that change under a picture being drawn leave it unfinished.
 void ncGraphicsItem::stopRender()
 {
+    m_following = false;
     if (!m_painter.isRunning())
         return;
-    m_renderTimer.stop();
     m_painter.abort();
     dirty = true;
 }

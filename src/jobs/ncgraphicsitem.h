@@ -6,7 +6,7 @@
 
 #include <QGraphicsPixmapItem>
 #include <QPixmap>
-#include <QTimer>
+#include <QObject>
 #include <QVector>
 
 // A picture item that stays where it is put.
@@ -20,6 +20,8 @@ public:
 // scene rectangle, at 10 pixels a millimetre (fewer on a very large bed). The
 // picture is drawn again only when the item is marked dirty or the scene
 // rectangle changes; ordinary repaints, zooming and scrolling only show it.
+// It is drawn on worker threads and shows once complete; a small job's
+// picture is waited for, so it shows in the paint that asked for it.
 class ncGraphicsItem : public myGraphicsItem
 {
 public:
@@ -27,7 +29,8 @@ public:
     ~ncGraphicsItem() override;
 
     void appendSegment(const ncSegment &segment);
-    // Room for the segments of a job about to be read.
+    // Room for the segments of a job about to be read. A large job's picture
+    // is drawn as its segments are appended, until the item is marked dirty.
     void reserveSegments(int count);
     void clearSegments();
     const QVector<ncSegment> &segmentList() const { return segments; }
@@ -40,7 +43,7 @@ public:
     void setMachinePosY(double value) { machinePosY = value; }
     void setWorkPosX(double value) { workPosX = value; }
     void setWorkPosY(double value) { workPosY = value; }
-    void setDirty(bool value) { dirty = value; }
+    void setDirty(bool value);
     bool isDirty() const { return dirty; }
     // The extents of the last job's moves (an arc by its extreme points), in scene coordinates.
     void setExtents(const VERTEX &extents) { m_extents = extents; }
@@ -57,11 +60,16 @@ protected:
 
 private:
     void startRender(const QRectF &sceneRect);
-    void continueRender();
+    void takeRenderedPicture();
+    JobPictureFrame currentFrame() const;
+    std::function<void()> renderNews();
+    bool followingFits() const;
+    void finishFollowing();
     void stopRender();
     const QPixmap &pictureForSize(const QSize &size);
 
     bool dirty = true;
+    bool m_following = false;   // the picture is drawn as segments are appended
     QVector<ncSegment> segments;
     QPixmap cache;
     QPixmap m_shrunkCache;
@@ -73,5 +81,6 @@ private:
     VERTEX m_extents;
     QRectF m_renderedSceneRect;
     JobPicturePainter m_painter;
-    QTimer m_renderTimer;
+    // Receives the news that a picture is complete, on the window's thread.
+    QObject m_renderNews;
 };

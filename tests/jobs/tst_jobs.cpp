@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <limits>
@@ -130,6 +131,28 @@ int grey(const QImage &image, int x, int y)
     return qRed(image.pixel(x, y));
 }
 
+struct PictureDifference
+{
+    int beyond8Levels = 0;   // pixels whose colour differs by more than 8 of 255 in a channel
+    double meanLevels = 0;   // the largest channel difference, averaged over the pixels
+};
+
+PictureDifference differenceOf(const QImage &a, const QImage &b)
+{
+    PictureDifference difference;
+    qint64 total = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int levels = qMax(qAbs(qRed(p) - qRed(q)), qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))));
+            total += levels;
+            difference.beyond8Levels += levels > 8 ? 1 : 0;
+        }
+    difference.meanLevels = double(total) / (a.width() * a.height());
+    return difference;
+}
+
 } // namespace
 
 class tst_Jobs : public QObject
@@ -175,6 +198,11 @@ private slots:
     void sceneChangeRedraws();
     void largeBedIsCapped();
     void largeJobDrawsInSlices();
+    void pictureSameInStripes_data();
+    void pictureSameInStripes();
+    void itemGoneWhileDrawing();
+    void pictureDrawnWhileSegmentsArrive_data();
+    void pictureDrawnWhileSegmentsArrive();
     void farPointsAreCut();
 };
 
@@ -843,6 +871,140 @@ void tst_Jobs::largeJobDrawsInSlices()
     painted.item->clearSegments();
     QVERIFY(!painted.item->isRendering());
     QCOMPARE(painted.paint(), blankView());
+}
+
+void tst_Jobs::pictureSameInStripes_data()
+{
+    QTest::addColumn<int>("stripes");
+    QTest::newRow("3 stripes") << 3;
+    QTest::newRow("16 stripes") << 16;
+    QTest::newRow("a few stripes a core") << 0;
+}
+
+// Stripes drawn apart make the picture one painter draws: dashes, arcs,
+// circles and overlapping shades crossing their edges included. Where a line
+// crosses the edge of a stripe, the rasteriser cuts it there and its edge
+// pixels may shade a few levels apart, never more than a handful visibly.
+void tst_Jobs::pictureSameInStripes()
+{
+    QFETCH(int, stripes);
+    QRandomGenerator random(54);
+    const auto between = [&random](double low, double high) { return float(low + random.bounded(high - low)); };
+    QVector<ncSegment> segments;
+    for (int k = 0; k < 3000; ++k) {
+        const float x = between(-60.0, 60.0);
+        const float y = between(-60.0, 60.0);
+        const int power = QVector<int>{0, 0, 200, 600, 1000}.at(random.bounded(5));
+        switch (random.bounded(6)) {
+        case 0:
+            segments.append({x, y, between(-5.0, 5.0), between(-5.0, 5.0), power,
+                             random.bounded(2) ? ncSegment::ClockwiseArc : ncSegment::CounterClockwiseArc});
+            break;
+        case 1:
+            segments.append({x, y, between(-8.0, -0.5), 0, power, ncSegment::FullCircle});
+            break;
+        case 2:
+            segments.append({segments.isEmpty() ? x : segments.last().x, y, 0, 0, power, ncSegment::StraightMove});
+            break;
+        default:
+            segments.append({x, y, 0, 0, power, ncSegment::StraightMove});
+        }
+    }
+    const JobPictureFrame frame{QRectF(-50, -50, 100, 100), 0, QPointF(3, -2)};
+    JobPicturePainter one;
+    one.start(segments, frame, {}, 1);
+    QVERIFY(one.waitFor(60000));
+    const QImage whole = one.takePicture();
+    JobPicturePainter many;
+    many.start(segments, frame, {}, stripes);
+    QVERIFY(many.waitFor(60000));
+    const QImage striped = many.takePicture();
+    QCOMPARE(striped.size(), QSize(1000, 1000));
+    const PictureDifference difference = differenceOf(whole, striped);
+    QVERIFY2(difference.beyond8Levels <= 200 && difference.meanLevels < 0.5,
+             qPrintable(QStringLiteral("%1 pixels more than 8 levels apart, %2 levels on average")
+                            .arg(difference.beyond8Levels)
+                            .arg(difference.meanLevels)));
+    QVERIFY(!many.isRunning());
+}
+
+// Workers still drawing for an item that is gone bring their news to nobody.
+void tst_Jobs::itemGoneWhileDrawing()
+{
+    auto painted = std::make_unique<PaintedItem>(QRectF(0, -200, 200, 200));
+    for (int k = 0; k < 200000; ++k)
+        painted->item->appendSegment({float(k % 2000) * 0.1f, -float(k % 1500) * 0.1f, 0, 0, 1 + k % 1000,
+                                      ncSegment::StraightMove});
+    QImage target(64, 64, QImage::Format_ARGB32);
+    QPainter painter(&target);
+    painted->item->setDirty(true);
+    painted->item->paint(&painter, nullptr, nullptr);
+    QVERIFY(painted->item->isRendering());
+    painted.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
+void tst_Jobs::pictureDrawnWhileSegmentsArrive_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("followed");   // drawn on as the segments arrive
+    QTest::newRow("nothing") << QString() << true;
+    QTest::newRow("painted") << QStringLiteral("paint") << true;
+    QTest::newRow("segments copied") << QStringLiteral("copy") << false;
+    QTest::newRow("origin moved") << QStringLiteral("origin") << true;
+    QTest::newRow("more than reserved") << QStringLiteral("overflow") << false;
+    QTest::newRow("cancelled") << QStringLiteral("clear") << false;
+}
+
+// A large job is drawn as it is read; whatever happens meanwhile, the
+// picture shown is the one its segments give once they are all there.
+void tst_Jobs::pictureDrawnWhileSegmentsArrive()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, followed);
+    const auto segmentAt = [](int k) {
+        const float x = float(k % 1700) * 0.1f - 80;
+        const float y = float(k / 1700) * 0.5f - 40;
+        if (k % 3 == 0)
+            return ncSegment{x, y, 0.5f, 0.5f, 0, k % 2 ? ncSegment::ClockwiseArc : ncSegment::CounterClockwiseArc};
+        return ncSegment{x, y + (k % 5) * 0.2f, 0, 0, 100 + k % 900, ncSegment::StraightMove};
+    };
+    const int count = 60000;
+    PaintedItem arriving(QRectF(-100, -100, 200, 200));
+    arriving.item->reserveSegments(meanwhile == QLatin1String("overflow") ? count / 2 : count);
+    QImage target(64, 64, QImage::Format_ARGB32);
+    QPainter painter(&target);
+    QVector<ncSegment> copy;
+    for (int k = 0; k < count; ++k) {
+        arriving.item->appendSegment(segmentAt(k));
+        if (k != count / 2)
+            continue;
+        if (meanwhile == QLatin1String("paint")) {
+            arriving.item->paint(&painter, nullptr, nullptr);
+            QVERIFY(arriving.item->pixmap().isNull());
+        } else if (meanwhile == QLatin1String("copy")) {
+            copy = arriving.item->segmentList();
+        } else if (meanwhile == QLatin1String("origin")) {
+            arriving.item->setOriginType(1);
+        } else if (meanwhile == QLatin1String("clear")) {
+            arriving.item->clearSegments();
+            QVERIFY(!arriving.item->isRendering());
+        }
+    }
+    QCOMPARE(arriving.item->isRendering(), followed);
+    arriving.item->setDirty(true);
+    arriving.paint();
+
+    PaintedItem appended(QRectF(-100, -100, 200, 200));
+    appended.item->setOriginType(arriving.item->getOriginType());
+    for (const ncSegment &segment : arriving.item->segmentList())
+        appended.item->appendSegment(segment);
+    appended.item->setDirty(true);
+    appended.paint();
+    QVERIFY(!arriving.item->isRendering());
+    QCOMPARE(arriving.picture().size(), QSize(2000, 2000));
+    QVERIFY(arriving.picture() == appended.picture());
 }
 
 void tst_Jobs::farPointsAreCut()
