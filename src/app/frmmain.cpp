@@ -9,6 +9,7 @@
 #include "prompterrorwidget.h"
 #include "initwindow.h"
 #include "layermainwindow.h"
+#include "librarybrowser.h"
 #include "distortioncalibrationwidget.h"
 #include "frmabout.h"
 #include "frmmachinesettings.h"
@@ -114,7 +115,13 @@ frmMain::frmMain(QWidget *parent)
     readSettings();
 
     reportProgress(90);
-    buildResourceTree();
+    m_library = new LibraryBrowser({ui->tabWidget_2, ui->label_11, ui->lineEdit_findName}, this);
+    connect(m_library, &LibraryBrowser::workKindChosen, this, &frmMain::confirmWorkModeSwitch);
+    connect(m_library, &LibraryBrowser::workKindLeft, this, [this] { switchWorkMode(-1); });
+    connect(m_library, &LibraryBrowser::fileChosen, this, &frmMain::soltDoubleClickFile);
+    m_library->buildTree();
+    initResourceMode();
+    refreshControlStates();
 
     reportProgress(100);
 }
@@ -210,10 +217,12 @@ void frmMain::initStatusBar()
 {
     statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item{border: 0px}"));
     m_mousePosLabel = new QLabel(this);
+    m_mousePosLabel->setObjectName(QStringLiteral("mousePosLabel"));
     m_mousePosLabel->setMinimumWidth(100);
     m_mousePosLabel->setStyleSheet(QStringLiteral("font: 10pt \"微软雅黑\";"));
     m_mousePosLabel->setAlignment(Qt::AlignCenter);
     m_rowsLabel = new QLabel(tr("rows %1").arg(0), this);
+    m_rowsLabel->setObjectName(QStringLiteral("rowsLabel"));
     m_rowsLabel->setFixedWidth(kRowsLabelWidth);
     m_rowsLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_bufferLabel = new QLabel(tr("buffer"), this);
@@ -222,6 +231,7 @@ void frmMain::initStatusBar()
     m_bufferBar = new BufferGauge(this);
     m_bufferBar->setFixedWidth(200);
     m_statusMessageLabel = new QLabel(this);
+    m_statusMessageLabel->setObjectName(QStringLiteral("statusMessageLabel"));
 
     QFont small = QApplication::font();
     small.setPointSize(10);

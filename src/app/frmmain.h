@@ -37,7 +37,8 @@ class frmMain;
 
 class BufferGauge;
 class DialogConnectComList;
-class GalleryWidget;
+class LanguageMenu;
+class LibraryBrowser;
 class QAbstractButton;
 class QActionGroup;
 class QKeyEvent;
@@ -65,6 +66,7 @@ class NetworkSetting;
 class ParameterSettingAdjustment;
 class parameterSettings;
 enum ECoordinateSystem : int;
+struct StateCaption;
 
 // The main window: the hub that owns the link to the machine, the loaded
 // program, the dialogs, the work area and the layout editor for the life of
@@ -128,13 +130,10 @@ public:
     void serialPortReturnedMessagesHandle(const QString &line);
     void httpReturnedMessagesHandle(const QString &line);
 
-    // The interface language, by its index in the language menu or by the
-    // code stored in the settings file, which also checks its action (an
-    // unknown code changes nothing and gives false). checkedLanguageCode() is
-    // the code to store: the first checked action, Chinese asked first.
+    // The interface language, by its index in the language menu; the menu
+    // (languagemenu.h) also applies the code stored in the settings file.
     void switchLanguage(int index);
-    bool applyStoredLanguage(const QString &code);
-    QString checkedLanguageCode() const;
+    LanguageMenu *languageMenu() const { return m_languageMenu; }
 
     // Machine model and work mode
     MachineType getMachineType() const override { return m_machineType; }
@@ -150,6 +149,8 @@ public:
 
     // Form and control states
     void refreshControlStates();
+    // The running job's elapsed time, on the progress strip and the work-area view.
+    void showJobTime(qint64 elapsedMs);
     void setTimedStatusText(const QString &text);
     void setZJogControlsVisible(bool show);
     void setZeroButtonsVisible(bool visible);
@@ -171,6 +172,7 @@ public:
     void setWorkAreaOrigin(ECoordinateSystem type);
     void graphicsViewTextsVisibled(bool visible);
     QGraphicsEllipseItem *headMarker() const { return m_headMarker; }
+    layerMainWindow *layoutEditor() const { return m_layerWindow; }
     // Shifts a loaded film job by the change of the view's offsets.
     void applyJobOffset() override;
 
@@ -277,13 +279,6 @@ private:
 
     // Construction steps, in their order.
     void initLanguage();
-    QList<QAction *> languageActions() const;
-    struct StateCaption
-    {
-        QAbstractButton *button;
-        QString source;
-    };
-    QVector<StateCaption> rememberStateCaptions() const;
     void showStoredOriginToolTip();
     void retranslateOwnedTexts(const QVector<StateCaption> &stateCaptions);
     void fitStatusBarCaptions();
@@ -393,10 +388,6 @@ private:
     QByteArray sdCardJobBytes(const QList<QString> &lines) const;
     void closeDialogLambda();
     void writeRawLaserLine(const QString &command);
-    void readDialogOptions(const SettingsReader &file);
-    void saveDialogOptions(SettingsWriter &file) const;
-    void readCameraKeys(const SettingsReader &file, const QString &prefix);
-    void saveCameraKeys(SettingsWriter &file, const QString &prefix) const;
     void applyWorkModeControls(const WorkMode::Controls &controls);
     void onJobDone();
     bool confirmInterrupt();
@@ -428,7 +419,6 @@ private:
     void followResetAnswer();
     QStringList unlockCommands() const;
     bool motionSettingsAllowed() const;
-    void showJobTime(qint64 elapsedMs);
 
     // A job stopped by the machine restarting or the link going: said, never silent.
     void reportJobStopped(const QString &text);
@@ -446,20 +436,14 @@ public:
 private slots:
     void on_actionCrop_Encryption_triggered();
 
-private:
-    void buildResourceTree();
-    // The library's pages of tiles (frmmain_librarypages.cpp): one page under
+public:
+    // The library's pages of tiles (librarybrowser.cpp): one page under
     // tabWidget_2 at a time, the node's path in label_11 above it.
     void showResourcePage(fileStandardItem *node);
-    void showRootPage(fileStandardItem *root);
-    void showFolderPage(fileStandardItem *node);
-    void showLibraryPage(QWidget *page);
-    void addSearchHit(GalleryWidget *grid, const QString &hit);
-    void finishSearchEditing();
-    // The modal part of "Crop Encryption": the chosen path, empty when cancelled.
-    QString askCipheredJobPath();
+    LibraryBrowser *libraryBrowser() const { return m_library; }
+
+private:
     HeadPosition headPosition() const;
-    void placeImportedGcode(const QStringList &lines);
 
     Ui::frmMain *ui = nullptr;
 
@@ -544,7 +528,7 @@ private:
     QMenu *advancedMenu = nullptr;
     QAction *m_showDistortionAction = nullptr;
     QActionGroup *m_previewModeGroup = nullptr;
-    QActionGroup *m_languageGroup = nullptr;
+    LanguageMenu *m_languageMenu = nullptr;
     std::unique_ptr<LanguageTranslator> m_languageTranslator;
     QHash<QString, QString> connectionCaptionTable;
     myProgress *m_jobProgress = nullptr;
@@ -575,9 +559,7 @@ private:
     preViewThread *m_previewThread = nullptr;
 
     // Job library and files
-    QStandardItemModel resourceModel;
-    ResourcePathIndex resourceIndex;
-    fileStandardItem *m_currentPageNode = nullptr;   // the folder or root shown last
+    LibraryBrowser *m_library = nullptr;
     QString m_currentFileName;
     QStringList m_recentFiles;
     QString m_settingsPath;
@@ -588,6 +570,8 @@ private:
     // of the working job file. Each dialog ends in the steps that follow a
     // chosen path, which run without it.
 public:
+    QString currentFileName() const { return m_currentFileName; }
+    const QStringList &recentFiles() const { return m_recentFiles; }
     void openFileOfKind(int kind);
     void openChosenFile(int kind, const QString &path);
     void openFileBySuffix(const QString &path);
@@ -631,8 +615,6 @@ private:
     friend class tst_JobFilesWindow;
 
     friend class tst_LinkWindow;
-    friend class tst_LanguageSwitch;
-    friend class tst_WindowTexts;
     friend class tst_ControlsWindow;
     friend class tst_RepliesWindow;
     friend class tst_SettingsWindow;
@@ -640,6 +622,4 @@ private:
     friend class tst_OnlyAskedWindow;
     friend class tst_JobsWindow;
     friend class tst_WorkAreaWindow;
-    friend class tst_LibraryWindow;
-    friend class tst_LibraryPages;
 };

@@ -11,6 +11,7 @@
 #include "grblsettingsmirror.h"
 #include "jobplacement.h"
 #include "layermainwindow.h"
+#include "librarybrowser.h"
 #include "librarystart.h"
 #include "mygraphicsview.h"
 #include "ncgraphicsitem.h"
@@ -32,30 +33,17 @@ QString number6(double value)
 
 } // namespace
 
-void frmMain::buildResourceTree()
-{
-    resourceItemData rootData;
-    rootData.name = kLibraryRoot;
-    rootData.path = kLibraryRoot;
-    auto *root = new fileStandardItem(rootData);
-    fileStandardItem::listResourceFiles(resourceIndex, root, kLibraryRoot);
-    resourceModel.appendRow(root);
-    initResourceMode();
-    refreshControlStates();
-}
-
 void frmMain::initResourceMode()
 {
     ui->lineEdit_findName->setAlignment(Qt::AlignCenter);
-    connect(ui->lineEdit_findName, &QLineEdit::editingFinished, this, &frmMain::finishSearchEditing);
     ui->widget_2->setMinimumHeight(200);
     ui->tabWidget_2->setStyleSheet(QStringLiteral("QTabWidget:pane{border:none}") + ui->tabWidget_2->styleSheet());
     ui->tabWidget_2->tabBar()->hide();
     ui->btn_MainOptionPopUp->setCheckable(true);
     connect(ui->btn_findItems, &QPushButton::clicked, this, &frmMain::handle_btn_findItems);
-    if (resourceModel.rowCount() == 0)
+    fileStandardItem *root = m_library->root();
+    if (!root)
         return;
-    auto *root = dynamic_cast<fileStandardItem *>(resourceModel.item(0, 0));
     root->setName(QStringLiteral("ResourceMode"));
     root->setPath(kLibraryRoot);
     const LibraryStart start = libraryStart(root, getWorkMode());
@@ -64,14 +52,24 @@ void frmMain::initResourceMode()
         switchWorkMode(*start.mode);
 }
 
-QString frmMain::askCipheredJobPath()
+void frmMain::showResourcePage(fileStandardItem *node)
 {
-    return QFileDialog::getOpenFileName(this, tr("Open file"), lastFolder(), tr("nc file(*.nc *.NC)"));
+    m_library->showPage(node);
+}
+
+void frmMain::handle_btn_findItems()
+{
+    m_library->search();
+}
+
+QStringList frmMain::findItems(const QString &dir)
+{
+    return m_library->findItems(dir);
 }
 
 void frmMain::on_actionCrop_Encryption_triggered()
 {
-    soltDoubleClickFile(askCipheredJobPath());
+    soltDoubleClickFile(QFileDialog::getOpenFileName(this, tr("Open file"), lastFolder(), tr("nc file(*.nc *.NC)")));
 }
 
 HeadPosition frmMain::headPosition() const
@@ -140,13 +138,4 @@ void frmMain::applyJobOffset()
     loadData(lines);
     GlobalErrorTips::instance(this)->showTips(
         QStringLiteral("[ %1 , %2 , %3 ]").arg(number6(set.curX), number6(set.curY), number6(set.curZ)));
-}
-
-void frmMain::placeImportedGcode(const QStringList &lines)
-{
-    QList<QString> placed = lines;
-    const PlacementTarget target = JobPlacement::importedJob(
-        headPosition(), GrblSettingsMirror::instance().travelY(), ui->graphicsView->paperSet());
-    Utils::getInstance()->relocateGcode(placed, target.x, target.y, target.depth);
-    loadGcodeLines(placed);
 }
