@@ -197,8 +197,6 @@ void frmMain::configureFormControls()
                                      QString(), QMessageBox::Ignore | QMessageBox::Abort, this);
     senderErrorBox->setCheckBox(new QCheckBox(tr("Don't show again"), senderErrorBox));
     senderErrorBox->setStyleSheet(QStringLiteral("font: 14pt '微软雅黑';"));
-
-    m_serviceMenuTimer.setInterval(8000);
 }
 
 void frmMain::hideUnusedControls()

@@ -37,6 +37,7 @@ class frmMain;
 
 class BufferGauge;
 class DialogConnectComList;
+class JogPad;
 class LanguageMenu;
 class LibraryBrowser;
 class QAbstractButton;
@@ -45,6 +46,7 @@ class QKeyEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QThread;
+class ServiceMenu;
 class QStandardItem;
 class SettingsReader;
 class SettingsWriter;
@@ -156,8 +158,9 @@ public:
     void setZeroButtonsVisible(bool visible);
     void animateOptionPanel(bool open);
 
-    // Jog, homing and zeroing
+    // Jog, homing and zeroing; the jog pad (jogpad.h) holds the buttons' directions.
     void jogStep();
+    JogPad *jogPad() const { return m_jogPad; }
     void machineHomeToHome();
     void homeForReturnPoint();
 
@@ -233,8 +236,6 @@ private slots:
     void on_cmdTouch_clicked();
     void on_cmdZeroXY_clicked();
     void on_cmdZeroZ_clicked();
-    void on_toolButton_XY_0_clicked();
-    void on_toolButton_Z_0_clicked();
     void on_cmdSafePosition_clicked();
     void on_cmdZFocus_clicked();
     void on_cmdReset_clicked();
@@ -319,16 +320,9 @@ private:
     void applyEnabled(const QString &objectName, bool enabled);
     void applyPreviewButtonRule();
     void layOutProgramArea(bool keepOpenPanelFull);
-    void setServiceMenuShown(bool shown);
     void toggleParameterPanel(bool shown);
     void handleWindowKey(QKeyEvent *event);
     void pinJobControls();
-    bool isServiceKeyOfThisWindow(QObject *watched, const QKeyEvent *event) const;
-    void showServiceMenuForAWhile();
-    void pressJogButton(const QVector3D &direction);
-    void releaseJogButton(const QVector3D &direction);
-    void pressStraightJogButton(const QVector3D &direction);
-    void releaseStraightJogButton(QWidget *button, const QVector3D &direction);
     void cancelJog();
     void sendJogCommand(const QString &command, bool continuous);
     void queueUiCommands(const QStringList &commands);
@@ -339,7 +333,6 @@ private:
     void showFollowedBeam(const QStringList &lines, float power);
     // The laser button shows whether the laser burns: vivid when on, pale when off.
     void showSpindleState(bool on);
-    HomingPlan::GrblLimits grblLimits() const;
     HomingPlan::HomingAxes homingAxes() const;
 
     // Link and queue internals
@@ -507,11 +500,11 @@ private:
     QTimer m_connectionTimer;
     QTimer m_statusTimer;
     QTimer m_checkDataTimer;
-    QTimer m_serviceMenuTimer;
     QTimer *homeClickGuardTimer = nullptr;
     bool m_previewClickAllowed = true;
-    QVector3D jogDirection;
     QHash<QString, QObject *> m_controlsByName;
+    JogPad *m_jogPad = nullptr;
+    ServiceMenu *m_serviceMenu = nullptr;
     bool m_firstShow = true;
     CommandLineJob m_commandLineJob;
 

@@ -12,12 +12,14 @@
 #include "frmsettings.h"
 #include "globalerrortips.h"
 #include "grblprotocol.h"
+#include "jogpad.h"
 #include "layergraphicsscene.h"
 #include "layermainwindow.h"
 #include "myprogress.h"
 #include "parametersettingadjustment.h"
 #include "parametersettings.h"
 #include "prompterrorwidget.h"
+#include "servicemenu.h"
 #include "taskbarprogress.h"
 
 #include <QApplication>
@@ -35,13 +37,7 @@ namespace {
 // The option panel's height when closed; the library tab keeps it as its least height.
 constexpr int kOptionPanelClosedHeight = 200;
 constexpr int kOptionPanelSlideMs = 500;
-constexpr int kServiceMenuShownMs = 8000;
 const char kDownloadPortalKey[] = "downloadPortal";
-
-QList<QAction *> ownActions(const QMenu *menu)
-{
-    return menu->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
-}
 
 // A slider in a scroll area that the user only scrolls across: the wheel is
 // the scroll area's, so scrolling the control column cannot change a laser
@@ -57,6 +53,14 @@ bool isWheelForScrollArea(QObject *watched)
     return false;
 }
 
+// F1 works on every page: a page that keeps its keys to itself (the layout
+// editor) would otherwise never let it reach the window.
+bool isServiceKeyOf(const QWidget *window, QObject *watched, const QKeyEvent *event)
+{
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    return event->key() == Qt::Key_F1 && widget && widget->window() == window;
+}
+
 } // namespace
 
 void frmMain::initControls()
@@ -67,6 +71,10 @@ void frmMain::initControls()
         button->setRadius(10, 10);
     }
     connect(ui->btn_membraneReturn, &QPushButton::clicked, this, &frmMain::handleMembraneRecturn);
+    m_jogPad = new JogPad(
+        ui->grpJog, [this] { return m_parameterSettings->moveDistance(); }, [this] { jogStep(); }, this);
+    connect(ui->toolButton_XY_0, &QAbstractButton::clicked, this, [this] { startCmdCommands(HomingPlan::zeroXYList()); });
+    connect(ui->toolButton_Z_0, &QAbstractButton::clicked, this, [this] { startCmdCommands(HomingPlan::zeroZList()); });
     // The column keeps its 260 px when its scroll bar shows, so no control hides under it.
     ui->scrollArea_2->setFixedWidth(ui->scrollContentsDevice->width()
                                     + ui->scrollArea_2->verticalScrollBar()->sizeHint().width());
@@ -77,7 +85,8 @@ void frmMain::initControls()
     connect(ui->btn_MainOptionPopUp, &QPushButton::clicked, this, &frmMain::animateOptionPanel);
 
     connect(parameterAction, &QAction::toggled, this, &frmMain::toggleParameterPanel);
-    connect(&m_serviceMenuTimer, &QTimer::timeout, this, &frmMain::hideServiceMenu);
+    m_serviceMenu = new ServiceMenu(ui->mnuService, ui->menuPreViewModel, this);
+    connect(m_serviceMenu, &ServiceMenu::hideDue, this, &frmMain::hideServiceMenu);
 
     connect(m_layerWindow, &layerMainWindow::preViewBtnEnable, this, &frmMain::applyPreviewButtonRule);
     connect(m_layerWindow, &layerMainWindow::updateStatusBar, m_statusMessageLabel, &QLabel::setText);
@@ -291,8 +300,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         if (watched == this)
             handleWindowKey(static_cast<QKeyEvent *>(event));
-        else if (isServiceKeyOfThisWindow(watched, static_cast<QKeyEvent *>(event)))
-            showServiceMenuForAWhile();
+        else if (isServiceKeyOf(this, watched, static_cast<QKeyEvent *>(event)))
+            m_serviceMenu->showForAWhile();
         break;
     case QEvent::Resize:
         // The program area follows every resize of the window, but only once
@@ -333,47 +342,15 @@ void frmMain::handleWindowKey(QKeyEvent *event)
         }
     }
     if (event->key() == Qt::Key_F1)
-        showServiceMenuForAWhile();
-}
-
-// F1 works on every page: a page that keeps its keys to itself (the layout
-// editor) would otherwise never let it reach the window.
-bool frmMain::isServiceKeyOfThisWindow(QObject *watched, const QKeyEvent *event) const
-{
-    const auto *widget = qobject_cast<const QWidget *>(watched);
-    return event->key() == Qt::Key_F1 && widget && widget->window() == this;
-}
-
-void frmMain::showServiceMenuForAWhile()
-{
-    if (ui->mnuService->menuAction()->isVisible())
-        return;
-    setServiceMenuShown(true);
-    m_serviceMenuTimer.start();
+        m_serviceMenu->showForAWhile();
 }
 
 // ---------------------------------------------------------------------------
 // Service menu: hidden until F1, then shown for at least eight seconds
 
-void frmMain::setServiceMenuShown(bool shown)
-{
-    ui->mnuService->menuAction()->setVisible(shown);
-    QList<QAction *> actions = ownActions(ui->mnuService);
-    for (const QMenu *submenu : ui->mnuService->findChildren<QMenu *>())
-        actions += ownActions(submenu);
-    for (QAction *action : qAsConst(actions))
-        action->setVisible(shown);
-}
-
 void frmMain::hideServiceMenu()
 {
-    if (ui->mnuService->hasFocus() || ui->menuPreViewModel->hasFocus()) {
-        m_serviceMenuTimer.start(kServiceMenuShownMs);
-        return;
-    }
-    m_serviceMenuTimer.stop();
-    if (ui->mnuService->menuAction()->isVisible())
-        setServiceMenuShown(false);
+    m_serviceMenu->hideUnlessInUse();
 }
 
 QMenu *frmMain::createPopupMenu()

@@ -1,4 +1,6 @@
 #include "frmmain.h"
+#include "jogpad.h"
+#include "servicemenu.h"
 
 #include "ui_frmmain.h"
 
@@ -251,7 +253,7 @@ void tst_ControlsWindow::continuousJogRunsToTheEdge()
     QCOMPARE(machine.receivedLines().first(), QByteArray("$J=G21G91X150.000Y0.000F2000"));
     QTest::mouseRelease(formChild<QToolButton>(m_window, QStringLiteral("cmdXPlus")), Qt::LeftButton);
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kJogCancel) == 1; }));
-    QVERIFY(m_window->jogDirection.isNull());
+    QVERIFY(m_window->jogPad()->jogDirection().isNull());
     QVERIFY(!formChild<QToolButton>(m_window, QStringLiteral("cmdXPlus"))->isEnabled());   // rests a moment after its release
     QTRY_VERIFY(formChild<QToolButton>(m_window, QStringLiteral("cmdXPlus"))->isEnabled());
 }
@@ -459,8 +461,8 @@ void tst_ControlsWindow::keysOfTheWindow()
     QTest::keyClick(m_window, Qt::Key_F1);
     QVERIFY(formChild<QMenu>(m_window, QStringLiteral("mnuService"))->menuAction()->isVisible());
     QVERIFY(formChild<QMenu>(m_window, QStringLiteral("menuPreViewModel"))->menuAction()->isVisible());
-    QCOMPARE(m_window->m_serviceMenuTimer.interval(), 8000);
-    QVERIFY(m_window->m_serviceMenuTimer.isActive());
+    QCOMPARE(m_window->findChild<ServiceMenu *>()->hideTimer().interval(), 8000);
+    QVERIFY(m_window->findChild<ServiceMenu *>()->hideTimer().isActive());
     m_window->hideServiceMenu();
     QVERIFY(!formChild<QMenu>(m_window, QStringLiteral("mnuService"))->menuAction()->isVisible());
     // On the layout editor's page too, whatever of it has the focus.
