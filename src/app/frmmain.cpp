@@ -42,6 +42,23 @@
 
 #include <memory>
 
+namespace {
+
+// Controls of the form that this machine has no use for.
+void hideUnusedControls(Ui::frmMain *ui)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             ui->grpState, ui->cmdXMinusYPlus, ui->cmdXMinusYMinus, ui->cmdXPlusYPlus,
+             ui->cmdXPlusYMinus, ui->grpControl, ui->groupBox_2, ui->grpExpander1,
+             ui->grpUserCommands, ui->widget_args, ui->widget_preView, ui->grpCutting})
+        widget->hide();
+    for (QAction *action : {ui->actionOpen_dxf, ui->menu_View->menuAction(), ui->actAbout,
+                            ui->actFileNew, ui->actionAll_Preview, ui->mnuService->menuAction()})
+        action->setVisible(false);
+}
+
+} // namespace
+
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::frmMain)
@@ -100,7 +117,7 @@ frmMain::frmMain(QWidget *parent)
     m_jobProgress = new myProgress(ui->widget_progress);
     progressLayout->addWidget(m_jobProgress);
     m_jobProgress->show();
-    hideUnusedControls();
+    hideUnusedControls(ui);
     setZeroButtonsVisible(true);
     setClampButtonsVisible(false);
 
@@ -197,18 +214,6 @@ void frmMain::configureFormControls()
                                      QString(), QMessageBox::Ignore | QMessageBox::Abort, this);
     senderErrorBox->setCheckBox(new QCheckBox(tr("Don't show again"), senderErrorBox));
     senderErrorBox->setStyleSheet(QStringLiteral("font: 14pt '微软雅黑';"));
-}
-
-void frmMain::hideUnusedControls()
-{
-    for (QWidget *widget : std::initializer_list<QWidget *>{
-             ui->grpState, ui->cmdXMinusYPlus, ui->cmdXMinusYMinus, ui->cmdXPlusYPlus,
-             ui->cmdXPlusYMinus, ui->grpControl, ui->groupBox_2, ui->grpExpander1,
-             ui->grpUserCommands, ui->widget_args, ui->widget_preView, ui->grpCutting})
-        widget->hide();
-    for (QAction *action : {ui->actionOpen_dxf, ui->menu_View->menuAction(), ui->actAbout,
-                            ui->actFileNew, ui->actionAll_Preview, ui->mnuService->menuAction()})
-        action->setVisible(false);
 }
 
 void frmMain::initStatusBar()

@@ -17,6 +17,7 @@
 #include "controlstates.h"
 #include "homingplan.h"
 #include "filestandarditem.h"
+#include "formcontrols.h"
 #include "grbllinereader.h"
 #include "grblreplies.h"
 #include "httpclient.h"
@@ -45,8 +46,10 @@ class QActionGroup;
 class QKeyEvent;
 class QDragEnterEvent;
 class QDropEvent;
+class ProgramArea;
 class QThread;
 class ServiceMenu;
+class SpindleGroup;
 class QStandardItem;
 class SettingsReader;
 class SettingsWriter;
@@ -276,7 +279,6 @@ private:
     void buildStateLists();
     void buildStatusTexts();
     void configureFormControls();
-    void hideUnusedControls();
 
     // Construction steps, in their order.
     void initLanguage();
@@ -310,29 +312,21 @@ private:
     void reportUnopenedJob(const QString &message);
     void clearJob();
     void openCommandLineJob();
-    QString notAJobMessage(const QString &path, const JobText::Verdict &verdict) const;
-    bool decipheredJobRefused(const QString &path, const DecipheredJob &job);
 
     // Controls of the form (frmmain_controls.cpp, frmmain_jog.cpp, frmmain_laser.cpp)
     void initControls();
     void initLaserControls();
     ControlStates::Input controlStateInput() const;
-    void applyEnabled(const QString &objectName, bool enabled);
     void applyPreviewButtonRule();
-    void layOutProgramArea(bool keepOpenPanelFull);
     void toggleParameterPanel(bool shown);
     void handleWindowKey(QKeyEvent *event);
-    void pinJobControls();
     void cancelJog();
     void sendJogCommand(const QString &command, bool continuous);
     void queueUiCommands(const QStringList &commands);
     void stopCommandList();
     void startFramePreview();
     void startCommandListMode();
-    void retitleSpindleGroup();
     void showFollowedBeam(const QStringList &lines, float power);
-    // The laser button shows whether the laser burns: vivid when on, pale when off.
-    void showSpindleState(bool on);
     HomingPlan::HomingAxes homingAxes() const;
 
     // Link and queue internals
@@ -378,7 +372,6 @@ private:
     // The SD-card drawer
     void uploadEditAreaPattern();
     void uploadToSdCard(const QList<QString> &lines);
-    QByteArray sdCardJobBytes(const QList<QString> &lines) const;
     void closeDialogLambda();
     void writeRawLaserLine(const QString &command);
     void applyWorkModeControls(const WorkMode::Controls &controls);
@@ -477,7 +470,6 @@ private:
     double m_lastRefreshX = 0;
     double m_lastRefreshY = 0;
     LaserFollow m_laserFollow;
-    float m_followedBeamPower = -1;   // the S value of a beam the program switched on, or -1
     AbortFollowUp m_abortFollowUp;
     bool m_modelIdentified = false;        // this connection's banner named a model
     bool m_identificationQueried = false;  // its queries went out; homing follows "$131"
@@ -502,9 +494,11 @@ private:
     QTimer m_checkDataTimer;
     QTimer *homeClickGuardTimer = nullptr;
     bool m_previewClickAllowed = true;
-    QHash<QString, QObject *> m_controlsByName;
+    FormControls m_formControls{this};
     JogPad *m_jogPad = nullptr;
     ServiceMenu *m_serviceMenu = nullptr;
+    SpindleGroup *m_spindleGroup = nullptr;
+    ProgramArea *m_programArea = nullptr;
     bool m_firstShow = true;
     CommandLineJob m_commandLineJob;
 
@@ -600,7 +594,6 @@ protected:
 
 private:
     void initFileCommands();
-    void showScannerFailure(const QString &message);
     float m_scanMinX = 0;
     float m_scanMaxX = 0;
     float m_scanMinY = 0;

@@ -18,6 +18,7 @@
 #include "myprogress.h"
 #include "parametersettingadjustment.h"
 #include "parametersettings.h"
+#include "programarea.h"
 #include "prompterrorwidget.h"
 #include "servicemenu.h"
 #include "taskbarprogress.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPropertyAnimation>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,9 +34,6 @@
 
 namespace {
 
-// The option panel's height when closed; the library tab keeps it as its least height.
-constexpr int kOptionPanelClosedHeight = 200;
-constexpr int kOptionPanelSlideMs = 500;
 const char kDownloadPortalKey[] = "downloadPortal";
 
 // A slider in a scroll area that the user only scrolls across: the wheel is
@@ -61,6 +58,22 @@ bool isServiceKeyOf(const QWidget *window, QObject *watched, const QKeyEvent *ev
     return event->key() == Qt::Key_F1 && widget && widget->window() == window;
 }
 
+// The job group (frame preview, start, pause, abort) sits under the control
+// column instead of in it: on a short screen the column scrolls, and the
+// controls a running job needs must never be scrolled out of sight.
+void pinJobControls(Ui::frmMain *ui)
+{
+    auto *column = new QWidget(ui->centralWidget);
+    column->setObjectName(QStringLiteral("widgetControlColumn"));
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    delete ui->horizontalLayout_6->replaceWidget(ui->scrollArea_2, column);
+    layout->addWidget(ui->scrollArea_2, 1);
+    layout->addWidget(ui->groupBox_3);
+    column->setFixedWidth(ui->scrollArea_2->width());
+}
+
 } // namespace
 
 void frmMain::initControls()
@@ -78,9 +91,11 @@ void frmMain::initControls()
     // The column keeps its 260 px when its scroll bar shows, so no control hides under it.
     ui->scrollArea_2->setFixedWidth(ui->scrollContentsDevice->width()
                                     + ui->scrollArea_2->verticalScrollBar()->sizeHint().width());
-    pinJobControls();
+    pinJobControls(ui);
     initLaserControls();
 
+    m_programArea = new ProgramArea(
+        {ui->widgetProgram, ui->tabWidget, ui->widget_progress, ui->widget_2, ui->btn_MainOptionPopUp}, this);
     ui->btn_MainOptionPopUp->setCheckable(true);
     connect(ui->btn_MainOptionPopUp, &QPushButton::clicked, this, &frmMain::animateOptionPanel);
 
@@ -92,22 +107,6 @@ void frmMain::initControls()
     connect(m_layerWindow, &layerMainWindow::updateStatusBar, m_statusMessageLabel, &QLabel::setText);
 
     qApp->installEventFilter(this);
-}
-
-// The job group (frame preview, start, pause, abort) sits under the control
-// column instead of in it: on a short screen the column scrolls, and the
-// controls a running job needs must never be scrolled out of sight.
-void frmMain::pinJobControls()
-{
-    auto *column = new QWidget(ui->centralWidget);
-    column->setObjectName(QStringLiteral("widgetControlColumn"));
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    delete ui->horizontalLayout_6->replaceWidget(ui->scrollArea_2, column);
-    layout->addWidget(ui->scrollArea_2, 1);
-    layout->addWidget(ui->groupBox_3);
-    column->setFixedWidth(ui->scrollArea_2->width());
 }
 
 // ---------------------------------------------------------------------------
@@ -137,35 +136,11 @@ ControlStates::Input frmMain::controlStateInput() const
     return input;
 }
 
-// The form's own control of that name; the layout editor in the edit tab has
-// controls of its own whose names may repeat the form's.
-void frmMain::applyEnabled(const QString &objectName, bool enabled)
-{
-    QObject *control = m_controlsByName.value(objectName);
-    if (!control) {
-        for (QObject *candidate : findChildren<QObject *>(objectName)) {
-            const bool inLayoutEditor = m_layerWindow && qobject_cast<QWidget *>(candidate)
-                                        && m_layerWindow->isAncestorOf(static_cast<QWidget *>(candidate));
-            if (!inLayoutEditor) {
-                control = candidate;
-                break;
-            }
-        }
-        if (!control)
-            return;
-        m_controlsByName.insert(objectName, control);
-    }
-    if (auto *widget = qobject_cast<QWidget *>(control))
-        widget->setEnabled(enabled);
-    else if (auto *action = qobject_cast<QAction *>(control))
-        action->setEnabled(enabled);
-}
-
 void frmMain::refreshControlStates()
 {
     const ControlStates::Result states = ControlStates::compute(controlStateInput());
     for (auto it = states.enabled.cbegin(); it != states.enabled.cend(); ++it)
-        applyEnabled(it.key(), it.value());
+        m_formControls.setEnabled(it.key(), it.value(), m_layerWindow);
 
     if (states.notConnected) {
         ui->txtStatus->setText(tr("Not connected"));
@@ -229,23 +204,9 @@ void frmMain::setZeroButtonsVisible(bool visible)
 // ---------------------------------------------------------------------------
 // Program area: the work and edit tabs over the job strip over the option panel
 
-void frmMain::layOutProgramArea(bool keepOpenPanelFull)
-{
-    const int w = ui->widgetProgram->width();
-    const int h = ui->widgetProgram->height();
-    const int hp = ui->widget_progress->height();
-    ui->widget_2->setFixedWidth(w);
-    ui->tabWidget->setGeometry(0, 0, w, h - kOptionPanelClosedHeight - hp);
-    ui->widget_progress->setGeometry(0, ui->tabWidget->height(), w, hp);
-    if (keepOpenPanelFull && ui->widget_2->height() > kOptionPanelClosedHeight + 1)
-        ui->widget_2->setGeometry(0, 0, w, h);
-    else
-        ui->widget_2->setGeometry(0, h - ui->widget_2->height(), w, ui->widget_2->height());
-}
-
 void frmMain::showEvent(QShowEvent *event)
 {
-    layOutProgramArea(false);
+    m_programArea->layOut(false);
     placeGraphicsViewTexts();
     if (m_firstShow) {
         m_firstShow = false;
@@ -265,19 +226,7 @@ void frmMain::resizeEvent(QResizeEvent *event)
 
 void frmMain::animateOptionPanel(bool open)
 {
-    const QWidget *area = ui->widgetProgram;
-    auto *slide = new QPropertyAnimation(ui->widget_2, "geometry", this);
-    slide->setDuration(kOptionPanelSlideMs);
-    slide->setEasingCurve(QEasingCurve::InOutCubic);
-    slide->setStartValue(ui->widget_2->geometry());
-    slide->setEndValue(open ? QRect(0, 1, area->width(), area->height() - 1)
-                            : QRect(0, area->height() - kOptionPanelClosedHeight, area->width(),
-                                    kOptionPanelClosedHeight));
-    connect(slide, &QPropertyAnimation::finished, this, [this, open] {
-        ui->btn_MainOptionPopUp->setIcon(QIcon(open ? QStringLiteral(":/Qss/QSS_IMG/go-down-symbolic.symbolic.png")
-                                                    : QStringLiteral(":/Qss/QSS_IMG/go-up-symbolic.symbolic.png")));
-    });
-    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    m_programArea->slidePanel(open);
 }
 
 // ---------------------------------------------------------------------------
@@ -308,7 +257,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         // the window's layouts have given it its new size.
         if (watched == ui->widgetProgram) {
             const auto *resize = static_cast<QResizeEvent *>(event);
-            layOutProgramArea(resize->oldSize().height() != resize->size().height());
+            m_programArea->layOut(resize->oldSize().height() != resize->size().height());
             placeGraphicsViewTexts();
         }
         break;

@@ -74,8 +74,14 @@ void frmMain::initFileCommands()
     connect(m_layerWindow, &layerMainWindow::loadFile, this, &frmMain::loadGcodeLines);
     connect(m_previewThread, &preViewThread::calcVertexComplete, this, &frmMain::slotVertexComplete,
             Qt::QueuedConnection);
-    connect(m_previewThread, &preViewThread::openFailed, this, &frmMain::showScannerFailure,
-            Qt::QueuedConnection);
+    connect(
+        m_previewThread, &preViewThread::openFailed, this,
+        [this](const QString &message) {
+            auto *box = new QMessageBox(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok, this);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        },
+        Qt::QueuedConnection);
     connect(this, &frmMain::pVThreadStopThread, m_previewThread, &preViewThread::stopThread,
             Qt::DirectConnection);
 }
@@ -389,11 +395,4 @@ void frmMain::slotVertexComplete(float Xmin, float Xmax, float Ymin, float Ymax)
         emit pVThreadStopThread();
         m_previewThread->wait();
     }
-}
-
-void frmMain::showScannerFailure(const QString &message)
-{
-    auto *box = new QMessageBox(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }

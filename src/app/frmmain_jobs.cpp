@@ -8,6 +8,7 @@
 #include "appdirs.h"
 #include "globalerrortips.h"
 #include "jobfile.h"
+#include "jobrefusals.h"
 #include "layermainwindow.h"
 #include "myprogress.h"
 #include "ncgraphicsitem.h"
@@ -86,7 +87,7 @@ void frmMain::openGcodeFile(const QString &path)
         reportUnopenedJob(tr("\"%1\" is not a G-code file: it holds binary data.").arg(path));
         return;
     case JobFileText::NotAJob:
-        reportUnopenedJob(notAJobMessage(path, file.verdict));
+        reportUnopenedJob(JobRefusals::notAJob(path, file.verdict));
         return;
     }
     m_currentFileName = path;
@@ -140,43 +141,6 @@ void frmMain::openCommandLineJob()
         return;
     }
     openGcodeFile(m_commandLineJob.path);
-}
-
-QString frmMain::notAJobMessage(const QString &path, const JobText::Verdict &verdict) const
-{
-    switch (verdict.kind) {
-    case JobText::Verdict::NoGcodeLine:
-        return tr("“%1”不是 G 代码文件：其中没有一行是 G 代码。").arg(path);
-    case JobText::Verdict::LineTooLong:
-        return tr("“%1”无法发送到机器：第 %2 行的字符数超过机器行缓冲区所能容纳的 %3 个（不计空白和注释）。")
-            .arg(path)
-            .arg(verdict.line)
-            .arg(JobText::kFirmwareLineBuffer - 1);
-    case JobText::Verdict::ForeignCharacters:
-        return tr("“%1”不是为本机加密的作业：解密后第 %2 行含有 G 代码中不会出现的字符。它可能是未加密的作业（请用“打开”），或是用其他密钥加密的。")
-            .arg(path)
-            .arg(verdict.line);
-    case JobText::Verdict::Job:
-        break;
-    }
-    return QString();
-}
-
-// Deciphered into a list of its own: a file that gives no job leaves the
-// loaded one in place.
-bool frmMain::decipheredJobRefused(const QString &path, const DecipheredJob &job)
-{
-    if (!job.opened)
-        return true;
-    if (!job.complete) {
-        reportUnopenedJob(tr("“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。").arg(path));
-        return true;
-    }
-    const JobText::Verdict verdict = JobText::checkDeciphered(job.lines);
-    if (verdict.isJob())
-        return false;
-    reportUnopenedJob(notAJobMessage(path, verdict));
-    return true;
 }
 
 void frmMain::loadNC(const QString &path)

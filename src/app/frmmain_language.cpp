@@ -18,6 +18,7 @@
 #include "qftpdemo.h"
 #include "parametersettingadjustment.h"
 #include "parametersettings.h"
+#include "spindlegroup.h"
 #include "workmode.h"
 
 #include <QApplication>
@@ -117,7 +118,7 @@ void frmMain::retranslateOwnedTexts(const QVector<StateCaption> &stateCaptions)
     }
     ui->slbSpindle->setTitle(tr("Power:"));
     showStoredOriginToolTip();
-    retitleSpindleGroup();
+    m_spindleGroup->retitle();
     if (ControlStates::compute(controlStateInput()).notConnected)
         ui->txtStatus->setText(tr("Not connected"));
     setWindowTitle(ControlStates::windowTitle(m_currentFileName, QApplication::applicationDisplayName()));

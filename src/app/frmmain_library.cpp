@@ -10,9 +10,11 @@
 #include "globalerrortips.h"
 #include "grblsettingsmirror.h"
 #include "jobplacement.h"
+#include "jobrefusals.h"
 #include "layermainwindow.h"
 #include "librarybrowser.h"
 #include "librarystart.h"
+#include "programarea.h"
 #include "mygraphicsview.h"
 #include "ncgraphicsitem.h"
 #include "utils.h"
@@ -36,7 +38,7 @@ QString number6(double value)
 void frmMain::initResourceMode()
 {
     ui->lineEdit_findName->setAlignment(Qt::AlignCenter);
-    ui->widget_2->setMinimumHeight(200);
+    ui->widget_2->setMinimumHeight(ProgramArea::kPanelClosedHeight);
     ui->tabWidget_2->setStyleSheet(QStringLiteral("QTabWidget:pane{border:none}") + ui->tabWidget_2->styleSheet());
     ui->tabWidget_2->tabBar()->hide();
     ui->btn_MainOptionPopUp->setCheckable(true);
@@ -101,9 +103,14 @@ void frmMain::soltDoubleClickFile(const QString &path)
     // running job beside this one's name.
     if (loadRefusedWhileSending())
         return;
+    // Deciphered into a list of its own: a file that gives no job leaves the
+    // loaded one in place.
     const DecipheredJob job = CaiSa::instance()->decipherFile(path);
-    if (decipheredJobRefused(path, job))
+    if (const std::optional<QString> refusal = JobRefusals::deciphered(path, job)) {
+        if (!refusal->isEmpty())
+            reportUnopenedJob(*refusal);
         return;
+    }
     QList<QString> lines = job.lines;
     if (m_workMode == WorkMode::FilmCutting) {
         const PlacementTarget target =
