@@ -347,7 +347,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 // window closes.
 bool frmMain::layoutLossAccepted()
 {
-    const int items = layoutItemCount();
+    const int items = m_layerWindow ? m_layerWindow->layoutItemCount() : 0;
     if (items == 0)
         return true;
     QMessageBox question(QMessageBox::Warning, windowTitle(),

@@ -309,7 +309,6 @@ private:
     bool replaceProgram(const QList<QString> &lines);
     void loadConvertedJob(const QString &drawing);
     void loadLayoutJob(const QString &drawing);
-    void reportUnopenedJob(const QString &message);
     void clearJob();
     void openCommandLineJob();
 
@@ -400,7 +399,6 @@ private:
     void releaseJobAfterQuestion(bool heldHere);
     bool layoutLossAccepted();
     void writeLaserOffWithinBudget();
-    int layoutItemCount() const;
     void abortAfterError();
     void followResetAnswer();
     QStringList unlockCommands() const;

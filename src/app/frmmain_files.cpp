@@ -12,8 +12,6 @@
 #include "filedialogfilter.h"
 #include "globalerrortips.h"
 #include "grblsettingsmirror.h"
-#include "layergraphicsitem.h"
-#include "layergraphicsscene.h"
 #include "layermainwindow.h"
 #include "parametersettings.h"
 #include "previewthread.h"
@@ -84,15 +82,6 @@ void frmMain::initFileCommands()
         Qt::QueuedConnection);
     connect(this, &frmMain::pVThreadStopThread, m_previewThread, &preViewThread::stopThread,
             Qt::DirectConnection);
-}
-
-int frmMain::layoutItemCount() const
-{
-    int count = 0;
-    if (m_layerWindow && m_layerWindow->getScene())
-        for (QGraphicsItem *item : m_layerWindow->getScene()->items())
-            count += dynamic_cast<layerGraphicsItem *>(item) ? 1 : 0;
-    return count;
 }
 
 // Open dialogs
@@ -237,7 +226,7 @@ void frmMain::on_actFileSaveAs_triggered()
         GlobalErrorTips::instance(this)->showTips(tr("该模式不支持生成文件"));
         return;
     }
-    if (layoutItemCount() == 0) {
+    if (m_layerWindow->layoutItemCount() == 0) {
         GlobalErrorTips::instance(this)->showTips(tr("没有数据"));
         return;
     }

@@ -2,7 +2,6 @@
 // slots and accessors around the loads.
 #include "frmmain.h"
 
-#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "appdirs.h"
@@ -15,10 +14,8 @@
 
 #include <QEventLoop>
 #include <QLabel>
-#include <QMessageBox>
 #include <QThread>
 #include <QTextCodec>
-#include <QTimer>
 
 #include <memory>
 
@@ -75,19 +72,19 @@ void frmMain::openGcodeFile(const QString &path)
     case JobFileText::Read:
         break;
     case JobFileText::Missing:
-        reportUnopenedJob(tr("Cannot open \"%1\": there is no such file.").arg(path));
+        JobRefusals::tell(this, tr("Cannot open \"%1\": there is no such file.").arg(path));
         return;
     case JobFileText::NotAFile:
-        reportUnopenedJob(tr("Cannot open \"%1\": it is not a regular file.").arg(path));
+        JobRefusals::tell(this, tr("Cannot open \"%1\": it is not a regular file.").arg(path));
         return;
     case JobFileText::Unreadable:
-        reportUnopenedJob(tr("Cannot open \"%1\": %2").arg(path, file.reason));
+        JobRefusals::tell(this, tr("Cannot open \"%1\": %2").arg(path, file.reason));
         return;
     case JobFileText::Binary:
-        reportUnopenedJob(tr("\"%1\" is not a G-code file: it holds binary data.").arg(path));
+        JobRefusals::tell(this, tr("\"%1\" is not a G-code file: it holds binary data.").arg(path));
         return;
     case JobFileText::NotAJob:
-        reportUnopenedJob(JobRefusals::notAJob(path, file.verdict));
+        JobRefusals::tell(this, JobRefusals::notAJob(path, file.verdict));
         return;
     }
     m_currentFileName = path;
@@ -135,9 +132,10 @@ void frmMain::openCommandLineJob()
     if (!m_commandLineJob.isNamed())
         return;
     if (m_commandLineJob.nameUnreadable()) {
-        reportUnopenedJob(tr("无法打开“%1”：文件名中有不属于本系统编码的字节（%2: %3），无法按此名称找到文件。请给文件改名后再打开。")
-                              .arg(m_commandLineJob.shownName(), QString::fromLatin1(QTextCodec::codecForLocale()->name()),
-                                   m_commandLineJob.undecodedBytesText()));
+        JobRefusals::tell(
+            this, tr("无法打开“%1”：文件名中有不属于本系统编码的字节（%2: %3），无法按此名称找到文件。请给文件改名后再打开。")
+                      .arg(m_commandLineJob.shownName(), QString::fromLatin1(QTextCodec::codecForLocale()->name()),
+                           m_commandLineJob.undecodedBytesText()));
         return;
     }
     openGcodeFile(m_commandLineJob.path);
@@ -180,18 +178,6 @@ void frmMain::showLoadedJob(bool parsed, int lineCount)
         fitViewToItems();
     }
     m_rowsLabel->setText(tr("rows %1").arg(parsed ? lineCount : 0));
-}
-
-// The program stays as it was. The box waits for the event loop and holds
-// nothing up while it shows.
-void frmMain::reportUnopenedJob(const QString &message)
-{
-    qCWarning(lcFenlow) << message;
-    QTimer::singleShot(0, this, [this, message] {
-        auto *box = new QMessageBox(QMessageBox::Warning, tr("Open job file"), message, QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    });
 }
 
 void frmMain::clearJob()

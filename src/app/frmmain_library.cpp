@@ -108,7 +108,7 @@ void frmMain::soltDoubleClickFile(const QString &path)
     const DecipheredJob job = CaiSa::instance()->decipherFile(path);
     if (const std::optional<QString> refusal = JobRefusals::deciphered(path, job)) {
         if (!refusal->isEmpty())
-            reportUnopenedJob(*refusal);
+            JobRefusals::tell(this, *refusal);
         return;
     }
     QList<QString> lines = job.lines;

@@ -1,5 +1,20 @@
 #include "jobrefusals.h"
 
+#include "fenlowlog.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+void JobRefusals::tell(QWidget *window, const QString &message)
+{
+    qCWarning(lcFenlow) << message;
+    QTimer::singleShot(0, window, [window, message] {
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Open job file"), message, QMessageBox::Ok, window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+}
+
 QString JobRefusals::notAJob(const QString &path, const JobText::Verdict &verdict)
 {
     switch (verdict.kind) {
