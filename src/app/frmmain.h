@@ -178,6 +178,9 @@ public:
     void setWorkAreaOrigin(ECoordinateSystem type);
     void graphicsViewTextsVisibled(bool visible);
     QGraphicsEllipseItem *headMarker() const { return m_headMarker; }
+    ncGraphicsItem *jobPreview() const { return m_ncItem; }
+    // The texts over the work area into the layout editor's labels.
+    void copyDataToOtherGraphicsView();
     layerMainWindow *layoutEditor() const { return m_layerWindow; }
     // Shifts a loaded film job by the change of the view's offsets.
     void applyJobOffset() override;
@@ -301,7 +304,6 @@ private:
     void setZAxisControlsVisible(bool visible);
     void startCmdCommands(const QStringList &commands);
     void grblReset();
-    void rebuildRecentMenu();
 
     // Loading a job (frmmain_jobs.cpp)
     bool loadRefusedWhileSending() override;
@@ -386,7 +388,6 @@ private:
     int echoCommand(const QString &text) override;
     bool askToIgnoreErrors(const QString &text) override;
     void updateErrorText(const QString &text) override;
-    void copyDataToOtherGraphicsView();
     void placeGraphicsViewTexts() override;
     void closeLinkAfterClose();
 
@@ -561,6 +562,7 @@ public:
     void openChosenFile(int kind, const QString &path);
     void openFileBySuffix(const QString &path);
     void addRecentFile(const QString &path);
+    void rebuildRecentMenu();
     void saveAsChosenPath(const QString &path);
     bool saveGcodeToFile(const QString &path);
     void openDxfFile(const QString &path);
@@ -590,20 +592,30 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
+public:
+    // The extents of the working job file as its scanner last found them.
+    struct ScannedExtents
+    {
+        float minX = 0;
+        float maxX = 0;
+        float minY = 0;
+        float maxY = 0;
+    };
+    const ScannedExtents &scannedExtents() const { return m_scanned; }
+
 private:
     void initFileCommands();
-    float m_scanMinX = 0;
-    float m_scanMaxX = 0;
-    float m_scanMinY = 0;
-    float m_scanMaxY = 0;
-    friend class tst_JobFilesWindow;
+    ScannedExtents m_scanned;
 
-    friend class tst_LinkWindow;
+    // These reach the link's and the identification's own state (the link
+    // flags, the SD job, the status poller, the identified model).
     friend class tst_ControlsWindow;
-    friend class tst_RepliesWindow;
     friend class tst_SettingsWindow;
     friend class tst_SdCardWindow;
-    friend class tst_OnlyAskedWindow;
     friend class tst_JobsWindow;
     friend class tst_WorkAreaWindow;
+
+    friend class tst_LinkWindow;
+    friend class tst_RepliesWindow;
+    friend class tst_OnlyAskedWindow;
 };

@@ -376,10 +376,7 @@ void frmMain::openSvgFile(const QString &path)
 
 void frmMain::slotVertexComplete(float Xmin, float Xmax, float Ymin, float Ymax)
 {
-    m_scanMinX = Xmin;
-    m_scanMaxX = Xmax;
-    m_scanMinY = Ymin;
-    m_scanMaxY = Ymax;
+    m_scanned = {Xmin, Xmax, Ymin, Ymax};
     if (m_previewThread->isRunning()) {
         emit pVThreadStopThread();
         m_previewThread->wait();

@@ -171,7 +171,7 @@ void tst_ControlsWindow::setUp(Setup setup, GrblStandIn &machine)
     m_window->loadGcodeLines(plainJob(200));
     if (setup == SerialStreaming) {
         machine.holdAcknowledgements(true);
-        m_window->on_cmdFileSend_clicked();
+        emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFileSend"))->clicked();
         QVERIFY(m_window->commandQueue().sending());
     } else if (setup == SerialCommandList) {
         m_window->commandQueue().setCommandListMode(true);
@@ -266,7 +266,7 @@ void tst_ControlsWindow::jogAtTheEdgeSendsNothing()
     m_window->findChild<parameterSettings *>()->setMoveDistance(0);
     machine.clearRecord();
 
-    m_window->on_cmdXMinus_pressed();
+    emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdXMinus"))->pressed();
     QCOMPARE(toastTexts().last(), QStringLiteral("已超出画布区域"));
     QTest::qWait(100);
     QVERIFY(machine.receivedLines().isEmpty());
@@ -286,7 +286,7 @@ void tst_ControlsWindow::stopCancelsTheJogOverEitherLink()
     module.setReportStatus("<Idle|MPos:0.000,0.000,0.000|FS:0,0>\n");
     m_window->connectionDialog()->setIpText(module.address());
     emit m_window->connectionDialog()->wirelessConnection();
-    QVERIFY(m_window->m_wifiConnected);
+    QVERIFY(m_window->isWifiConnected());
     click("cmdStop");
     QTRY_VERIFY(module.targets().contains("/command?commandText=%85&PAGEID=0"));
 }
@@ -334,7 +334,7 @@ void tst_ControlsWindow::filmHandBackEndsInAbsoluteMode()
     QVERIFY(connectSerial(machine));
     QTRY_COMPARE(formChild<QDoubleSpinBox>(m_window, QStringLiteral("txtMPosY"))->value(), 50.0);
     machine.clearRecord();
-    m_window->handleMembraneRecturn();
+    emit formChild<QAbstractButton>(m_window, QStringLiteral("btn_membraneReturn"))->clicked();
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 3; }));
     QCOMPARE(machine.receivedLines(), QByteArrayList({"G90G1Z0F1000", "G91G1Y160F1500", "G90"}));
 }
@@ -387,7 +387,7 @@ void tst_ControlsWindow::framePreviewRefusesJobWithoutFrame()
 
     m_window->loadGcodeLines({"G90"});
     QTest::qWait(550);
-    m_window->on_cmdFilePreView_clicked();
+    emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFilePreView"))->clicked();
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("statusMessageLabel"))->text(), QStringLiteral("没有GCode数据"));
 }
 
@@ -442,7 +442,7 @@ void tst_ControlsWindow::framePreviewOverWifiIsOneRequest()
     module.setReportStatus("<Idle|MPos:0.000,0.000,0.000|FS:0,0>\n");
     m_window->connectionDialog()->setIpText(module.address());
     emit m_window->connectionDialog()->wirelessConnection();
-    QVERIFY(m_window->m_wifiConnected);
+    QVERIFY(m_window->isWifiConnected());
     m_window->loadGcodeLines(framedJob());
     m_window->findChild<parameterSettings *>()->setPreviewSpeed(6000);
     m_window->refreshControlStates();
@@ -463,7 +463,7 @@ void tst_ControlsWindow::keysOfTheWindow()
     QVERIFY(formChild<QMenu>(m_window, QStringLiteral("menuPreViewModel"))->menuAction()->isVisible());
     QCOMPARE(m_window->findChild<ServiceMenu *>()->hideTimer().interval(), 8000);
     QVERIFY(m_window->findChild<ServiceMenu *>()->hideTimer().isActive());
-    m_window->hideServiceMenu();
+    m_window->findChild<ServiceMenu *>()->hideUnlessInUse();
     QVERIFY(!formChild<QMenu>(m_window, QStringLiteral("mnuService"))->menuAction()->isVisible());
     // On the layout editor's page too, whatever of it has the focus.
     formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->setCurrentIndex(1);
@@ -472,7 +472,7 @@ void tst_ControlsWindow::keysOfTheWindow()
         QVERIFY2(inEditor, name);
         QTest::keyClick(inEditor, Qt::Key_F1);
         QVERIFY2(formChild<QMenu>(m_window, QStringLiteral("mnuService"))->menuAction()->isVisible(), name);
-        m_window->hideServiceMenu();
+        m_window->findChild<ServiceMenu *>()->hideUnlessInUse();
     }
     formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->setCurrentIndex(0);
 

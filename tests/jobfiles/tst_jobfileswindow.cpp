@@ -249,7 +249,7 @@ void tst_JobFilesWindow::openSvgGoesToTheLayoutEditor()
     QVERIFY(!layout.isEmpty());
     QCOMPARE(m_window->programLines(), layout);
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows %1").arg(layout.size()));
-    QVERIFY(!m_window->m_ncItem->segmentList().isEmpty());
+    QVERIFY(!m_window->jobPreview()->segmentList().isEmpty());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("logo.svg - ") + QApplication::applicationDisplayName());
 }
 
@@ -292,10 +292,10 @@ void tst_JobFilesWindow::droppedTextAndFiles()
 void tst_JobFilesWindow::saveAsNeedsALayout()
 {
     tabs()->setCurrentIndex(0);
-    m_window->on_actFileSaveAs_triggered();
+    emit formChild<QAction>(m_window, QStringLiteral("actFileSaveAs"))->triggered();
     QVERIFY(toastTexts().contains(QStringLiteral("该模式不支持生成文件")));
     tabs()->setCurrentIndex(1);
-    m_window->on_actFileSaveAs_triggered();
+    emit formChild<QAction>(m_window, QStringLiteral("actFileSaveAs"))->triggered();
     QVERIFY(toastTexts().contains(QStringLiteral("没有数据")));
 }
 
@@ -311,7 +311,7 @@ void tst_JobFilesWindow::savedFileHoldsTheLayoutJob()
     QCOMPARE(m_window->programLines(), layout);
     // The work area draws what was saved.
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows %1").arg(layout.size()));
-    QVERIFY(!m_window->m_ncItem->segmentList().isEmpty());
+    QVERIFY(!m_window->jobPreview()->segmentList().isEmpty());
     QCOMPARE(QString::fromUtf8(read(path)), QStringList(layout).join(QLatin1Char('\n')) + QLatin1Char('\n'));
     QCOMPARE(m_window->currentFileName(), path);
     QCOMPARE(m_window->recentFiles().last(), path);
@@ -372,7 +372,7 @@ void tst_JobFilesWindow::dxfRoadLoadsTheJob()
     QVERIFY(QFile::exists(AppDirs::workingDir() + QStringLiteral("/tempFile.nc")));
     QCOMPARE(m_window->programLines().size(), job.size() - 1);
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows %1").arg(job.size() - 1));
-    QVERIFY(!m_window->m_ncItem->segmentList().isEmpty());
+    QVERIFY(!m_window->jobPreview()->segmentList().isEmpty());
     QCOMPARE(m_window->recentFiles(), QStringList({dxf}));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("frame.dxf - ") + QApplication::applicationDisplayName());
 }
@@ -403,15 +403,15 @@ void tst_JobFilesWindow::layoutEditorHandsOverItsJob()
 
 void tst_JobFilesWindow::scannerIsWiredNotStarted()
 {
-    preViewThread *scanner = m_window->m_previewThread;
+    preViewThread *scanner = m_window->findChild<preViewThread *>();
     QVERIFY(!scanner->isRunning());
     QVERIFY(QDir().mkpath(AppDirs::workingDir()));
     QVERIFY(write(AppDirs::tempJobPath(), "G0 X10 Y20\nM3 S100\nG1 X30.5 Y-15\n"));
     scanner->start();
-    QTRY_COMPARE(m_window->m_scanMaxX, 30.5f);
-    QCOMPARE(m_window->m_scanMinX, 10.0f);
-    QCOMPARE(m_window->m_scanMinY, -15.0f);
-    QCOMPARE(m_window->m_scanMaxY, 20.0f);
+    QTRY_COMPARE(m_window->scannedExtents().maxX, 30.5f);
+    QCOMPARE(m_window->scannedExtents().minX, 10.0f);
+    QCOMPARE(m_window->scannedExtents().minY, -15.0f);
+    QCOMPARE(m_window->scannedExtents().maxY, 20.0f);
     QVERIFY(scanner->wait(5000));
 
     QVERIFY(QFile::remove(AppDirs::tempJobPath()));
@@ -441,7 +441,7 @@ void tst_JobFilesWindow::commandLineJobOpensInEveryMode()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("cut.nc - ") + QApplication::applicationDisplayName());
     // The job Send would stream is the one on show.
     QCOMPARE(tabs()->currentIndex(), 0);
-    QVERIFY(!m_window->m_ncItem->segmentList().isEmpty());
+    QVERIFY(!m_window->jobPreview()->segmentList().isEmpty());
 }
 
 void tst_JobFilesWindow::commandLineNameNotInTheSystemEncoding()
@@ -469,7 +469,7 @@ void tst_JobFilesWindow::sendStreamsTheJobOnShow()
     QVERIFY(machine.waitFor([&] { return m_window->commandQueue().pendingBufferBytes() == 0; }));
     machine.clearRecord();
     answerNextMessageBox(QMessageBox::Ok);   // the job is done
-    m_window->on_cmdFileSend_clicked();
+    emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFileSend"))->clicked();
     // Up to its program end ("M2"), after which nothing more is streamed.
     static const QRegularExpression programEnd(QStringLiteral("M0*2|M30"));
     QByteArrayList expected;

@@ -137,7 +137,7 @@ private slots:
 
 private:
     QString rowsText() const { return m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(); }
-    const QVector<ncSegment> &segments() const { return m_window->m_ncItem->segmentList(); }
+    const QVector<ncSegment> &segments() const { return m_window->jobPreview()->segmentList(); }
     void connectWifi(WifiStandIn &module);
 
     FtpServerFixture m_card{kUser, kPassword};
@@ -171,7 +171,7 @@ void tst_JobsWindow::connectWifi(WifiStandIn &module)
 {
     m_window->connectionDialog()->setIpText(module.address());
     emit m_window->connectionDialog()->wirelessConnection();
-    QVERIFY(m_window->m_wifiConnected);
+    QVERIFY(m_window->isWifiConnected());
     QVERIFY(m_window->findChild<QFtpDemo *>()->hasConnection());
 }
 
@@ -215,11 +215,11 @@ void tst_JobsWindow::previewOfTheLoadedJob()
     QCOMPARE(QPointF(segments().at(1).x, segments().at(1).y), QPointF(30, -20));
     QCOMPARE(segments().at(1).S, 500);
     QCOMPARE(segments().at(2).S, 0);
-    const VERTEX extents = m_window->m_ncItem->extents();
+    const VERTEX extents = m_window->jobPreview()->extents();
     QCOMPARE(QRectF(QPointF(extents.minX, extents.minY), QPointF(extents.maxX, extents.maxY)),
              QRectF(0, -20, 30, 20));
-    QVERIFY(m_window->m_ncItem->isDirty());
-    QTRY_VERIFY(!m_window->m_ncItem->pixmap().isNull());
+    QVERIFY(m_window->jobPreview()->isDirty());
+    QTRY_VERIFY(!m_window->jobPreview()->pixmap().isNull());
 }
 
 void tst_JobsWindow::progressDialogAboveTwoThousandLines()

@@ -61,7 +61,7 @@ void tst_WorkAreaWindow::startsWithTheLeftBottomOrigin()
 {
     QCOMPARE(bed(), QRectF(0, -200, 200, 200));
     QCOMPARE(view()->sceneRect(), QRectF(-20, -220, 240, 240));
-    QCOMPARE(m_window->m_ncItem->getOriginType(), int(CoordinateLeftBottom));
+    QCOMPARE(m_window->jobPreview()->getOriginType(), int(CoordinateLeftBottom));
     QCOMPARE(view()->host(), static_cast<WorkAreaHost *>(m_window));
 
     QGraphicsEllipseItem *head = m_window->headMarker();
@@ -96,7 +96,7 @@ void tst_WorkAreaWindow::originCorners()
     emit m_window->layoutEditor()->getView()->mainUpdateBackground(static_cast<ECoordinateSystem>(type));
     QCOMPARE(bed(), QRectF(topLeft, QSizeF(300, 200)));
     QCOMPARE(view()->sceneRect(), bed().adjusted(-20, -20, 20, 20));
-    QCOMPARE(m_window->m_ncItem->getOriginType(), type);
+    QCOMPARE(m_window->jobPreview()->getOriginType(), type);
     QCOMPARE(view()->transform().m11(), scale);
 }
 

@@ -134,7 +134,7 @@ void tst_SdCardWindow::connectWifi(WifiStandIn &module)
 {
     m_window->connectionDialog()->setIpText(module.address());
     emit m_window->connectionDialog()->wirelessConnection();
-    QVERIFY(m_window->m_wifiConnected);
+    QVERIFY(m_window->isWifiConnected());
     QVERIFY(m_window->findChild<QFtpDemo *>()->hasConnection());
     QTRY_VERIFY(listed(QStringLiteral("jobs")));
     QTRY_COMPARE(child<sdCardScrollarea>("scrollArea_sdFileList")->width(), sdCardScrollarea::kOpenWidth);

@@ -122,9 +122,10 @@ void tst_SettingsWindow::freshRunWritesEveryKey()
 
 void tst_SettingsWindow::secondRunReadsBackEveryValue()
 {
+    writeFile("[General]\nstoredX=1.5\n");
     frmMain &first = run();
     first.languageMenu()->applyStored(QStringLiteral("Japan"));
-    first.m_workMode = 2;
+    first.switchWorkMode(2);
     first.findChild<frmSettings *>()->setQueryStateTime(300);
     first.findChild<frmSettings *>()->setBaud(9600);
     first.findChild<frmSettings *>()->setPort(QStringLiteral("/dev/ttyUSB7"));
@@ -142,8 +143,8 @@ void tst_SettingsWindow::secondRunReadsBackEveryValue()
     first.layoutEditor()->setCameraMatrixText(QStringLiteral("[1, 0, 2;\n 0, 1, 3;\n 0, 0, 1]"));
     first.layoutEditor()->getDistortionCalibrationWidget()->setEngravingSize(QSize(80, 60));
     first.connectionDialog()->setIpText(QStringLiteral("192.168.4.1"));
-    first.m_recentFiles = QStringList{QStringLiteral("/tmp/a.nc"), QString::fromUtf8("/工作/b.nc")};
-    first.m_storedX = 1.5;
+    first.addRecentFile(QStringLiteral("/tmp/a.nc"));
+    first.addRecentFile(QString::fromUtf8("/工作/b.nc"));
     m_rig->close();
     const QVariantMap written = fileValues();
     QCOMPARE(written.value("language").toString(), QStringLiteral("Japan"));
@@ -180,10 +181,10 @@ void tst_SettingsWindow::secondRunReadsBackEveryValue()
 void tst_SettingsWindow::previewLaserPowerComesBackCapped()
 {
     writeFile("[General]\npreViewLaserValue=15\n");
-    QCOMPARE(run().m_parameterSettings->previewLaserPower(), 15);
+    QCOMPARE(run().findChild<parameterSettings *>()->previewLaserPower(), 15);
     m_rig->close();
     QCOMPARE(fileValues().value("preViewLaserValue").toInt(), 10);
-    QCOMPARE(run().m_parameterSettings->previewLaserPower(), 10);
+    QCOMPARE(run().findChild<parameterSettings *>()->previewLaserPower(), 10);
 }
 
 void tst_SettingsWindow::unknownLanguageKeepsChinese()
