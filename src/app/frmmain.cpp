@@ -18,6 +18,7 @@
 #include "myprogress.h"
 #include "networksetting.h"
 #include "parametersettingadjustment.h"
+#include "parameterpopup.h"
 #include "parametersettings.h"
 #include "mygraphicsscene.h"
 #include "ncgraphicsitem.h"
@@ -282,6 +283,7 @@ void frmMain::initParameterPanel()
     m_parameterSettings = new parameterSettings(this);
     m_parameterSettings->hide();
     m_parameterSettings->setAdjustment(m_parameterAdjustment);
+    m_parameterPopup = new ParameterPopup(menuBar(), parameterAction, m_parameterSettings, m_parameterAdjustment, this);
     connect(m_parameterAdjustment, &ParameterSettingAdjustment::stopTimer, m_parameterSettings,
             &parameterSettings::stopTimer);
     connect(m_parameterAdjustment, &ParameterSettingAdjustment::changeValue, m_parameterSettings,

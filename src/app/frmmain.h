@@ -68,6 +68,7 @@ class frmMachineSettings;
 class frmSettings;
 class myProgress;
 class NetworkSetting;
+class ParameterPopup;
 class ParameterSettingAdjustment;
 class parameterSettings;
 enum ECoordinateSystem : int;
@@ -307,7 +308,6 @@ private:
 
     // Loading a job (frmmain_jobs.cpp)
     bool loadRefusedWhileSending() override;
-    void showLoadedJob(bool parsed, int lineCount);
     bool replaceProgram(const QList<QString> &lines);
     void loadConvertedJob(const QString &drawing);
     void loadLayoutJob(const QString &drawing);
@@ -319,11 +319,9 @@ private:
     void initLaserControls();
     ControlStates::Input controlStateInput() const;
     void applyPreviewButtonRule();
-    void toggleParameterPanel(bool shown);
     void handleWindowKey(QKeyEvent *event);
     void cancelJog();
     void sendJogCommand(const QString &command, bool continuous);
-    void queueUiCommands(const QStringList &commands);
     void stopCommandList();
     void startFramePreview();
     void startCommandListMode();
@@ -527,6 +525,7 @@ private:
     std::unique_ptr<frmAbout> m_aboutDialog;
     parameterSettings *m_parameterSettings = nullptr;
     ParameterSettingAdjustment *m_parameterAdjustment = nullptr;
+    ParameterPopup *m_parameterPopup = nullptr;
 
     // Machine state display: indexed by the machine state
     QStringList statusNames;

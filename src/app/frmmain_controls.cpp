@@ -17,6 +17,7 @@
 #include "layermainwindow.h"
 #include "myprogress.h"
 #include "parametersettingadjustment.h"
+#include "parameterpopup.h"
 #include "parametersettings.h"
 #include "programarea.h"
 #include "prompterrorwidget.h"
@@ -99,7 +100,6 @@ void frmMain::initControls()
     ui->btn_MainOptionPopUp->setCheckable(true);
     connect(ui->btn_MainOptionPopUp, &QPushButton::clicked, this, &frmMain::animateOptionPanel);
 
-    connect(parameterAction, &QAction::toggled, this, &frmMain::toggleParameterPanel);
     m_serviceMenu = new ServiceMenu(ui->mnuService, ui->menuPreViewModel, this);
     connect(m_serviceMenu, &ServiceMenu::hideDue, this, &frmMain::hideServiceMenu);
 
@@ -316,29 +316,10 @@ QMenu *frmMain::createPopupMenu()
 // ---------------------------------------------------------------------------
 // Parameter panel pop-up under the menu bar's "设置"
 
-void frmMain::toggleParameterPanel(bool shown)
-{
-    const QPoint corner = menuBar()->actionGeometry(parameterAction).bottomLeft();
-    m_parameterSettings->move(menuBar()->mapTo(this, corner) + QPoint(0, 2));
-    m_parameterSettings->raise();
-    m_parameterSettings->setVisible(shown);
-    parameterAction->setChecked(shown);
-}
-
 void frmMain::thePopUpWindowDisappears()
 {
-    if (!m_parameterSettings || !m_parameterAdjustment)
-        return;
-    auto underMouse = [](const QWidget *widget) {
-        return widget->isVisible() && widget->rect().contains(widget->mapFromGlobal(QCursor::pos()));
-    };
-    if (underMouse(m_parameterSettings) || underMouse(m_parameterAdjustment))
-        return;
-    parameterAction->setChecked(false);
-    if (m_parameterSettings->isVisible())
-        m_parameterSettings->hide();
-    if (m_parameterAdjustment->isVisible())
-        m_parameterAdjustment->hide();
+    if (m_parameterPopup)
+        m_parameterPopup->hideUnlessUnderMouse();
 }
 
 // ---------------------------------------------------------------------------

@@ -93,13 +93,18 @@ void frmMain::openGcodeFile(const QString &path)
 }
 
 // The one road by which the program changes: the work area draws it and the
-// rows label counts it in the same step.
+// rows label counts it in the same step; a cancelled load leaves nothing.
 bool frmMain::replaceProgram(const QList<QString> &lines)
 {
     clearProgramLines();
     m_ncItem->clearSegments();
     const bool parsed = gcodeWriteByMyGraphicsItem(lines);
-    showLoadedJob(parsed, lines.size());
+    if (parsed) {
+        m_ncItem->setDirty(true);
+        m_ncItem->update();
+        fitViewToItems();
+    }
+    m_rowsLabel->setText(tr("rows %1").arg(parsed ? lines.size() : 0));
     return parsed;
 }
 
@@ -167,17 +172,6 @@ bool frmMain::loadRefusedWhileSending()
         return false;
     GlobalErrorTips::instance(this)->showTips(tr("A job is being sent: no other job can be loaded until it ends."));
     return true;
-}
-
-// The rows label counts what is loaded: a cancelled load leaves nothing.
-void frmMain::showLoadedJob(bool parsed, int lineCount)
-{
-    if (parsed) {
-        m_ncItem->setDirty(true);
-        m_ncItem->update();
-        fitViewToItems();
-    }
-    m_rowsLabel->setText(tr("rows %1").arg(parsed ? lineCount : 0));
 }
 
 void frmMain::clearJob()

@@ -178,12 +178,6 @@ void frmMain::homeForReturnPoint()
 // ---------------------------------------------------------------------------
 // Work zero, safe position, Z focus
 
-void frmMain::queueUiCommands(const QStringList &commands)
-{
-    for (const QString &command : commands)
-        queueCommand(command, kInterfaceIndex, m_settings->showUICommands());
-}
-
 void frmMain::on_cmdZeroXY_clicked()
 {
     queueCommand(QStringLiteral("G92X0Y0"), kInterfaceIndex, m_settings->showUICommands());
@@ -200,7 +194,8 @@ void frmMain::on_cmdZeroZ_clicked()
 
 void frmMain::on_cmdSafePosition_clicked()
 {
-    queueUiCommands(HomingPlan::safePosition(m_hasZAxis));
+    for (const QString &command : HomingPlan::safePosition(m_hasZAxis))
+        queueCommand(command, kInterfaceIndex, m_settings->showUICommands());
 }
 
 void frmMain::on_cmdZFocus_clicked()
