@@ -326,7 +326,6 @@ private:
     void startFramePreview();
     void startCommandListMode();
     void showFollowedBeam(const QStringList &lines, float power);
-    HomingPlan::HomingAxes homingAxes() const;
 
     // Link and queue internals
     void initHttpClient();

@@ -46,11 +46,6 @@ HomingPlan::GrblLimits grblLimits()
 
 } // namespace
 
-HomingPlan::HomingAxes frmMain::homingAxes() const
-{
-    return {m_hasZAxis, m_homeAxisX, m_homeAxisY, m_homeAxisZ};
-}
-
 // ---------------------------------------------------------------------------
 // Jog pad
 
@@ -172,7 +167,8 @@ void frmMain::on_cmdTouch_clicked()
 
 void frmMain::homeForReturnPoint()
 {
-    startCmdCommands(HomingPlan::returnPointList(homingAxes(), grblLimits()));
+    const HomingPlan::HomingAxes axes{m_hasZAxis, m_homeAxisX, m_homeAxisY, m_homeAxisZ};
+    startCmdCommands(HomingPlan::returnPointList(axes, grblLimits()));
 }
 
 // ---------------------------------------------------------------------------
