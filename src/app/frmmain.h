@@ -139,7 +139,6 @@ public:
     // The interface language, by its index in the language menu; the menu
     // (languagemenu.h) also applies the code stored in the settings file.
     void switchLanguage(int index);
-    LanguageMenu *languageMenu() const { return m_languageMenu; }
 
     // Machine model and work mode
     MachineType getMachineType() const override { return m_machineType; }
@@ -164,7 +163,6 @@ public:
 
     // Jog, homing and zeroing; the jog pad (jogpad.h) holds the buttons' directions.
     void jogStep();
-    JogPad *jogPad() const { return m_jogPad; }
     void machineHomeToHome();
     void homeForReturnPoint();
 
@@ -422,7 +420,6 @@ public:
     // The library's pages of tiles (librarybrowser.cpp): one page under
     // tabWidget_2 at a time, the node's path in label_11 above it.
     void showResourcePage(fileStandardItem *node);
-    LibraryBrowser *libraryBrowser() const { return m_library; }
 
 private:
     HeadPosition headPosition() const;

@@ -253,7 +253,7 @@ void tst_ControlsWindow::continuousJogRunsToTheEdge()
     QCOMPARE(machine.receivedLines().first(), QByteArray("$J=G21G91X150.000Y0.000F2000"));
     QTest::mouseRelease(formChild<QToolButton>(m_window, QStringLiteral("cmdXPlus")), Qt::LeftButton);
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kJogCancel) == 1; }));
-    QVERIFY(m_window->jogPad()->jogDirection().isNull());
+    QVERIFY(m_window->findChild<JogPad *>()->jogDirection().isNull());
     QVERIFY(!formChild<QToolButton>(m_window, QStringLiteral("cmdXPlus"))->isEnabled());   // rests a moment after its release
     QTRY_VERIFY(formChild<QToolButton>(m_window, QStringLiteral("cmdXPlus"))->isEnabled());
 }

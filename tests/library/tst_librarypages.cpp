@@ -92,7 +92,7 @@ void tst_LibraryPages::openWindow(int storedMode)
 
 void tst_LibraryPages::show(const QString &path)
 {
-    m_window->showResourcePage(m_window->libraryBrowser()->nodeOfPath(path));
+    m_window->showResourcePage(m_window->findChild<LibraryBrowser *>()->nodeOfPath(path));
     settle();
 }
 

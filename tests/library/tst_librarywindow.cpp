@@ -137,7 +137,7 @@ void tst_LibraryWindow::storedModeAppliedAtStart()
     openWindow(stored);
     QTEST(m_window->getWorkMode(), "mode");
     QTEST(formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->currentIndex(), "tab");
-    auto *root = m_window->libraryBrowser()->root();
+    auto *root = m_window->findChild<LibraryBrowser *>()->root();
     QCOMPARE(root->name(), QStringLiteral("ResourceMode"));
     QCOMPARE(root->path(), QStringLiteral(":/ResourceMode"));
     QCOMPARE(root->rowCount(), 3);

@@ -124,7 +124,7 @@ void tst_SettingsWindow::secondRunReadsBackEveryValue()
 {
     writeFile("[General]\nstoredX=1.5\n");
     frmMain &first = run();
-    first.languageMenu()->applyStored(QStringLiteral("Japan"));
+    first.findChild<LanguageMenu *>()->applyStored(QStringLiteral("Japan"));
     first.switchWorkMode(2);
     first.findChild<frmSettings *>()->setQueryStateTime(300);
     first.findChild<frmSettings *>()->setBaud(9600);

@@ -281,20 +281,20 @@ void tst_LanguageSwitch::stateCaptionsFollowTheLanguage()
 // the language and the checked action as they are.
 void tst_LanguageSwitch::storedCodeChecksItsLanguage()
 {
-    QVERIFY(m_window->languageMenu()->applyStored(QStringLiteral("Korea")));
+    QVERIFY(m_window->findChild<LanguageMenu *>()->applyStored(QStringLiteral("Korea")));
     QVERIFY(formChild<QAction>(m_window.get(), QStringLiteral("actionKorean"))->isChecked());
-    QCOMPARE(m_window->languageMenu()->checkedCode(), QStringLiteral("Korea"));
+    QCOMPARE(m_window->findChild<LanguageMenu *>()->checkedCode(), QStringLiteral("Korea"));
     QCOMPARE(formChild<QPushButton>(m_window.get(), QStringLiteral("cmdFileSend"))->text(), QStringLiteral("각인 시작"));
-    QVERIFY(!m_window->languageMenu()->applyStored(QStringLiteral("xx")));
-    QCOMPARE(m_window->languageMenu()->checkedCode(), QStringLiteral("Korea"));
-    QVERIFY(m_window->languageMenu()->applyStored(QStringLiteral("en")));
-    QCOMPARE(m_window->languageMenu()->checkedCode(), QStringLiteral("en"));
+    QVERIFY(!m_window->findChild<LanguageMenu *>()->applyStored(QStringLiteral("xx")));
+    QCOMPARE(m_window->findChild<LanguageMenu *>()->checkedCode(), QStringLiteral("Korea"));
+    QVERIFY(m_window->findChild<LanguageMenu *>()->applyStored(QStringLiteral("en")));
+    QCOMPARE(m_window->findChild<LanguageMenu *>()->checkedCode(), QStringLiteral("en"));
 
     formChild<QAction>(m_window.get(), QStringLiteral("actionRussian"))->trigger();   // as the language menu does
     QVERIFY(formChild<QAction>(m_window.get(), QStringLiteral("actionRussian"))->isChecked());
     QVERIFY(!formChild<QAction>(m_window.get(), QStringLiteral("actionEnglish"))->isChecked());
     QCOMPARE(formChild<QPushButton>(m_window.get(), QStringLiteral("cmdFileSend"))->text(), QStringLiteral("Гравировать"));
-    QCOMPARE(m_window->languageMenu()->checkedCode(), QStringLiteral("Russian"));
+    QCOMPARE(m_window->findChild<LanguageMenu *>()->checkedCode(), QStringLiteral("Russian"));
 }
 
 void tst_LanguageSwitch::missingOrBrokenFileChangesNothing_data()
