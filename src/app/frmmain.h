@@ -4,7 +4,6 @@
 #include <QList>
 #include <QMainWindow>
 #include <QSerialPort>
-#include <QStandardItemModel>
 #include <QStringList>
 #include <QTimer>
 #include <QVector3D>
@@ -41,7 +40,6 @@ class DialogConnectComList;
 class JogPad;
 class LanguageMenu;
 class LibraryBrowser;
-class QAbstractButton;
 class QActionGroup;
 class QKeyEvent;
 class QDragEnterEvent;
@@ -51,8 +49,6 @@ class QThread;
 class ServiceMenu;
 class SpindleGroup;
 class QStandardItem;
-class SettingsReader;
-class SettingsWriter;
 class curlThread;
 class QFtpDemo;
 class QGraphicsEllipseItem;

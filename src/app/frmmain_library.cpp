@@ -1,5 +1,5 @@
 // The job library: its tree at start-up, the page and work mode it opens
-// with (the pages themselves are in frmmain_librarypages.cpp), opening a
+// with (the pages themselves are the browser's, librarybrowser.cpp), opening a
 // library job or an enciphered file, and placing film jobs and imported art
 // on the bed.
 #include "frmmain.h"
