@@ -9,6 +9,7 @@
 #include "prompterrorwidget.h"
 #include "initwindow.h"
 #include "layermainwindow.h"
+#include "librarybrowser.h"
 #include "distortioncalibrationwidget.h"
 #include "frmabout.h"
 #include "frmmachinesettings.h"
@@ -17,6 +18,7 @@
 #include "myprogress.h"
 #include "networksetting.h"
 #include "parametersettingadjustment.h"
+#include "parameterpopup.h"
 #include "parametersettings.h"
 #include "mygraphicsscene.h"
 #include "ncgraphicsitem.h"
@@ -40,6 +42,23 @@
 #include <QCheckBox>
 
 #include <memory>
+
+namespace {
+
+// Controls of the form that this machine has no use for.
+void hideUnusedControls(Ui::frmMain *ui)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             ui->grpState, ui->cmdXMinusYPlus, ui->cmdXMinusYMinus, ui->cmdXPlusYPlus,
+             ui->cmdXPlusYMinus, ui->grpControl, ui->groupBox_2, ui->grpExpander1,
+             ui->grpUserCommands, ui->widget_args, ui->widget_preView, ui->grpCutting})
+        widget->hide();
+    for (QAction *action : {ui->actionOpen_dxf, ui->menu_View->menuAction(), ui->actAbout,
+                            ui->actFileNew, ui->actionAll_Preview, ui->mnuService->menuAction()})
+        action->setVisible(false);
+}
+
+} // namespace
 
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)
@@ -99,7 +118,7 @@ frmMain::frmMain(QWidget *parent)
     m_jobProgress = new myProgress(ui->widget_progress);
     progressLayout->addWidget(m_jobProgress);
     m_jobProgress->show();
-    hideUnusedControls();
+    hideUnusedControls(ui);
     setZeroButtonsVisible(true);
     setClampButtonsVisible(false);
 
@@ -114,7 +133,13 @@ frmMain::frmMain(QWidget *parent)
     readSettings();
 
     reportProgress(90);
-    buildResourceTree();
+    m_library = new LibraryBrowser({ui->tabWidget_2, ui->label_11, ui->lineEdit_findName}, this);
+    connect(m_library, &LibraryBrowser::workKindChosen, this, &frmMain::confirmWorkModeSwitch);
+    connect(m_library, &LibraryBrowser::workKindLeft, this, [this] { switchWorkMode(-1); });
+    connect(m_library, &LibraryBrowser::fileChosen, this, &frmMain::soltDoubleClickFile);
+    m_library->buildTree();
+    initResourceMode();
+    refreshControlStates();
 
     reportProgress(100);
 }
@@ -190,30 +215,18 @@ void frmMain::configureFormControls()
                                      QString(), QMessageBox::Ignore | QMessageBox::Abort, this);
     senderErrorBox->setCheckBox(new QCheckBox(tr("Don't show again"), senderErrorBox));
     senderErrorBox->setStyleSheet(QStringLiteral("font: 14pt '微软雅黑';"));
-
-    m_serviceMenuTimer.setInterval(8000);
-}
-
-void frmMain::hideUnusedControls()
-{
-    for (QWidget *widget : std::initializer_list<QWidget *>{
-             ui->grpState, ui->cmdXMinusYPlus, ui->cmdXMinusYMinus, ui->cmdXPlusYPlus,
-             ui->cmdXPlusYMinus, ui->grpControl, ui->groupBox_2, ui->grpExpander1,
-             ui->grpUserCommands, ui->widget_args, ui->widget_preView, ui->grpCutting})
-        widget->hide();
-    for (QAction *action : {ui->actionOpen_dxf, ui->menu_View->menuAction(), ui->actAbout,
-                            ui->actFileNew, ui->actionAll_Preview, ui->mnuService->menuAction()})
-        action->setVisible(false);
 }
 
 void frmMain::initStatusBar()
 {
     statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item{border: 0px}"));
     m_mousePosLabel = new QLabel(this);
+    m_mousePosLabel->setObjectName(QStringLiteral("mousePosLabel"));
     m_mousePosLabel->setMinimumWidth(100);
     m_mousePosLabel->setStyleSheet(QStringLiteral("font: 10pt \"微软雅黑\";"));
     m_mousePosLabel->setAlignment(Qt::AlignCenter);
     m_rowsLabel = new QLabel(tr("rows %1").arg(0), this);
+    m_rowsLabel->setObjectName(QStringLiteral("rowsLabel"));
     m_rowsLabel->setFixedWidth(kRowsLabelWidth);
     m_rowsLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_bufferLabel = new QLabel(tr("buffer"), this);
@@ -222,6 +235,7 @@ void frmMain::initStatusBar()
     m_bufferBar = new BufferGauge(this);
     m_bufferBar->setFixedWidth(200);
     m_statusMessageLabel = new QLabel(this);
+    m_statusMessageLabel->setObjectName(QStringLiteral("statusMessageLabel"));
 
     QFont small = QApplication::font();
     small.setPointSize(10);
@@ -269,6 +283,7 @@ void frmMain::initParameterPanel()
     m_parameterSettings = new parameterSettings(this);
     m_parameterSettings->hide();
     m_parameterSettings->setAdjustment(m_parameterAdjustment);
+    m_parameterPopup = new ParameterPopup(menuBar(), parameterAction, m_parameterSettings, m_parameterAdjustment, this);
     connect(m_parameterAdjustment, &ParameterSettingAdjustment::stopTimer, m_parameterSettings,
             &parameterSettings::stopTimer);
     connect(m_parameterAdjustment, &ParameterSettingAdjustment::changeValue, m_parameterSettings,
@@ -334,7 +349,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 // window closes.
 bool frmMain::layoutLossAccepted()
 {
-    const int items = layoutItemCount();
+    const int items = m_layerWindow ? m_layerWindow->layoutItemCount() : 0;
     if (items == 0)
         return true;
     QMessageBox question(QMessageBox::Warning, windowTitle(),

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QMainWindow>
 #include <QSerialPort>
-#include <QStandardItemModel>
 #include <QStringList>
 #include <QTimer>
 #include <QVector3D>
@@ -17,6 +16,7 @@
 #include "controlstates.h"
 #include "homingplan.h"
 #include "filestandarditem.h"
+#include "formcontrols.h"
 #include "grbllinereader.h"
 #include "grblreplies.h"
 #include "httpclient.h"
@@ -37,16 +37,18 @@ class frmMain;
 
 class BufferGauge;
 class DialogConnectComList;
-class GalleryWidget;
-class QAbstractButton;
+class JogPad;
+class LanguageMenu;
+class LibraryBrowser;
 class QActionGroup;
 class QKeyEvent;
 class QDragEnterEvent;
 class QDropEvent;
+class ProgramArea;
 class QThread;
+class ServiceMenu;
+class SpindleGroup;
 class QStandardItem;
-class SettingsReader;
-class SettingsWriter;
 class curlThread;
 class QFtpDemo;
 class QGraphicsEllipseItem;
@@ -62,9 +64,11 @@ class frmMachineSettings;
 class frmSettings;
 class myProgress;
 class NetworkSetting;
+class ParameterPopup;
 class ParameterSettingAdjustment;
 class parameterSettings;
 enum ECoordinateSystem : int;
+struct StateCaption;
 
 // The main window: the hub that owns the link to the machine, the loaded
 // program, the dialogs, the work area and the layout editor for the life of
@@ -128,13 +132,9 @@ public:
     void serialPortReturnedMessagesHandle(const QString &line);
     void httpReturnedMessagesHandle(const QString &line);
 
-    // The interface language, by its index in the language menu or by the
-    // code stored in the settings file, which also checks its action (an
-    // unknown code changes nothing and gives false). checkedLanguageCode() is
-    // the code to store: the first checked action, Chinese asked first.
+    // The interface language, by its index in the language menu; the menu
+    // (languagemenu.h) also applies the code stored in the settings file.
     void switchLanguage(int index);
-    bool applyStoredLanguage(const QString &code);
-    QString checkedLanguageCode() const;
 
     // Machine model and work mode
     MachineType getMachineType() const override { return m_machineType; }
@@ -150,12 +150,14 @@ public:
 
     // Form and control states
     void refreshControlStates();
+    // The running job's elapsed time, on the progress strip and the work-area view.
+    void showJobTime(qint64 elapsedMs);
     void setTimedStatusText(const QString &text);
     void setZJogControlsVisible(bool show);
     void setZeroButtonsVisible(bool visible);
     void animateOptionPanel(bool open);
 
-    // Jog, homing and zeroing
+    // Jog, homing and zeroing; the jog pad (jogpad.h) holds the buttons' directions.
     void jogStep();
     void machineHomeToHome();
     void homeForReturnPoint();
@@ -171,6 +173,10 @@ public:
     void setWorkAreaOrigin(ECoordinateSystem type);
     void graphicsViewTextsVisibled(bool visible);
     QGraphicsEllipseItem *headMarker() const { return m_headMarker; }
+    ncGraphicsItem *jobPreview() const { return m_ncItem; }
+    // The texts over the work area into the layout editor's labels.
+    void copyDataToOtherGraphicsView();
+    layerMainWindow *layoutEditor() const { return m_layerWindow; }
     // Shifts a loaded film job by the change of the view's offsets.
     void applyJobOffset() override;
 
@@ -231,8 +237,6 @@ private slots:
     void on_cmdTouch_clicked();
     void on_cmdZeroXY_clicked();
     void on_cmdZeroZ_clicked();
-    void on_toolButton_XY_0_clicked();
-    void on_toolButton_Z_0_clicked();
     void on_cmdSafePosition_clicked();
     void on_cmdZFocus_clicked();
     void on_cmdReset_clicked();
@@ -273,17 +277,9 @@ private:
     void buildStateLists();
     void buildStatusTexts();
     void configureFormControls();
-    void hideUnusedControls();
 
     // Construction steps, in their order.
     void initLanguage();
-    QList<QAction *> languageActions() const;
-    struct StateCaption
-    {
-        QAbstractButton *button;
-        QString source;
-    };
-    QVector<StateCaption> rememberStateCaptions() const;
     void showStoredOriginToolTip();
     void retranslateOwnedTexts(const QVector<StateCaption> &stateCaptions);
     void fitStatusBarCaptions();
@@ -303,49 +299,27 @@ private:
     void setZAxisControlsVisible(bool visible);
     void startCmdCommands(const QStringList &commands);
     void grblReset();
-    void rebuildRecentMenu();
 
     // Loading a job (frmmain_jobs.cpp)
     bool loadRefusedWhileSending() override;
-    void showLoadedJob(bool parsed, int lineCount);
     bool replaceProgram(const QList<QString> &lines);
     void loadConvertedJob(const QString &drawing);
     void loadLayoutJob(const QString &drawing);
-    void reportUnopenedJob(const QString &message);
     void clearJob();
     void openCommandLineJob();
-    QString notAJobMessage(const QString &path, const JobText::Verdict &verdict) const;
-    bool decipheredJobRefused(const QString &path, const DecipheredJob &job);
 
     // Controls of the form (frmmain_controls.cpp, frmmain_jog.cpp, frmmain_laser.cpp)
     void initControls();
     void initLaserControls();
     ControlStates::Input controlStateInput() const;
-    void applyEnabled(const QString &objectName, bool enabled);
     void applyPreviewButtonRule();
-    void layOutProgramArea(bool keepOpenPanelFull);
-    void setServiceMenuShown(bool shown);
-    void toggleParameterPanel(bool shown);
     void handleWindowKey(QKeyEvent *event);
-    void pinJobControls();
-    bool isServiceKeyOfThisWindow(QObject *watched, const QKeyEvent *event) const;
-    void showServiceMenuForAWhile();
-    void pressJogButton(const QVector3D &direction);
-    void releaseJogButton(const QVector3D &direction);
-    void pressStraightJogButton(const QVector3D &direction);
-    void releaseStraightJogButton(QWidget *button, const QVector3D &direction);
     void cancelJog();
     void sendJogCommand(const QString &command, bool continuous);
-    void queueUiCommands(const QStringList &commands);
     void stopCommandList();
     void startFramePreview();
     void startCommandListMode();
-    void retitleSpindleGroup();
     void showFollowedBeam(const QStringList &lines, float power);
-    // The laser button shows whether the laser burns: vivid when on, pale when off.
-    void showSpindleState(bool on);
-    HomingPlan::GrblLimits grblLimits() const;
-    HomingPlan::HomingAxes homingAxes() const;
 
     // Link and queue internals
     void initHttpClient();
@@ -390,13 +364,8 @@ private:
     // The SD-card drawer
     void uploadEditAreaPattern();
     void uploadToSdCard(const QList<QString> &lines);
-    QByteArray sdCardJobBytes(const QList<QString> &lines) const;
     void closeDialogLambda();
     void writeRawLaserLine(const QString &command);
-    void readDialogOptions(const SettingsReader &file);
-    void saveDialogOptions(SettingsWriter &file) const;
-    void readCameraKeys(const SettingsReader &file, const QString &prefix);
-    void saveCameraKeys(SettingsWriter &file, const QString &prefix) const;
     void applyWorkModeControls(const WorkMode::Controls &controls);
     void onJobDone();
     bool confirmInterrupt();
@@ -410,7 +379,6 @@ private:
     int echoCommand(const QString &text) override;
     bool askToIgnoreErrors(const QString &text) override;
     void updateErrorText(const QString &text) override;
-    void copyDataToOtherGraphicsView();
     void placeGraphicsViewTexts() override;
     void closeLinkAfterClose();
 
@@ -423,12 +391,10 @@ private:
     void releaseJobAfterQuestion(bool heldHere);
     bool layoutLossAccepted();
     void writeLaserOffWithinBudget();
-    int layoutItemCount() const;
     void abortAfterError();
     void followResetAnswer();
     QStringList unlockCommands() const;
     bool motionSettingsAllowed() const;
-    void showJobTime(qint64 elapsedMs);
 
     // A job stopped by the machine restarting or the link going: said, never silent.
     void reportJobStopped(const QString &text);
@@ -446,20 +412,13 @@ public:
 private slots:
     void on_actionCrop_Encryption_triggered();
 
-private:
-    void buildResourceTree();
-    // The library's pages of tiles (frmmain_librarypages.cpp): one page under
+public:
+    // The library's pages of tiles (librarybrowser.cpp): one page under
     // tabWidget_2 at a time, the node's path in label_11 above it.
     void showResourcePage(fileStandardItem *node);
-    void showRootPage(fileStandardItem *root);
-    void showFolderPage(fileStandardItem *node);
-    void showLibraryPage(QWidget *page);
-    void addSearchHit(GalleryWidget *grid, const QString &hit);
-    void finishSearchEditing();
-    // The modal part of "Crop Encryption": the chosen path, empty when cancelled.
-    QString askCipheredJobPath();
+
+private:
     HeadPosition headPosition() const;
-    void placeImportedGcode(const QStringList &lines);
 
     Ui::frmMain *ui = nullptr;
 
@@ -500,7 +459,6 @@ private:
     double m_lastRefreshX = 0;
     double m_lastRefreshY = 0;
     LaserFollow m_laserFollow;
-    float m_followedBeamPower = -1;   // the S value of a beam the program switched on, or -1
     AbortFollowUp m_abortFollowUp;
     bool m_modelIdentified = false;        // this connection's banner named a model
     bool m_identificationQueried = false;  // its queries went out; homing follows "$131"
@@ -523,11 +481,13 @@ private:
     QTimer m_connectionTimer;
     QTimer m_statusTimer;
     QTimer m_checkDataTimer;
-    QTimer m_serviceMenuTimer;
     QTimer *homeClickGuardTimer = nullptr;
     bool m_previewClickAllowed = true;
-    QVector3D jogDirection;
-    QHash<QString, QObject *> m_controlsByName;
+    FormControls m_formControls{this};
+    JogPad *m_jogPad = nullptr;
+    ServiceMenu *m_serviceMenu = nullptr;
+    SpindleGroup *m_spindleGroup = nullptr;
+    ProgramArea *m_programArea = nullptr;
     bool m_firstShow = true;
     CommandLineJob m_commandLineJob;
 
@@ -544,7 +504,7 @@ private:
     QMenu *advancedMenu = nullptr;
     QAction *m_showDistortionAction = nullptr;
     QActionGroup *m_previewModeGroup = nullptr;
-    QActionGroup *m_languageGroup = nullptr;
+    LanguageMenu *m_languageMenu = nullptr;
     std::unique_ptr<LanguageTranslator> m_languageTranslator;
     QHash<QString, QString> connectionCaptionTable;
     myProgress *m_jobProgress = nullptr;
@@ -557,6 +517,7 @@ private:
     std::unique_ptr<frmAbout> m_aboutDialog;
     parameterSettings *m_parameterSettings = nullptr;
     ParameterSettingAdjustment *m_parameterAdjustment = nullptr;
+    ParameterPopup *m_parameterPopup = nullptr;
 
     // Machine state display: indexed by the machine state
     QStringList statusNames;
@@ -575,9 +536,7 @@ private:
     preViewThread *m_previewThread = nullptr;
 
     // Job library and files
-    QStandardItemModel resourceModel;
-    ResourcePathIndex resourceIndex;
-    fileStandardItem *m_currentPageNode = nullptr;   // the folder or root shown last
+    LibraryBrowser *m_library = nullptr;
     QString m_currentFileName;
     QStringList m_recentFiles;
     QString m_settingsPath;
@@ -588,10 +547,13 @@ private:
     // of the working job file. Each dialog ends in the steps that follow a
     // chosen path, which run without it.
 public:
+    QString currentFileName() const { return m_currentFileName; }
+    const QStringList &recentFiles() const { return m_recentFiles; }
     void openFileOfKind(int kind);
     void openChosenFile(int kind, const QString &path);
     void openFileBySuffix(const QString &path);
     void addRecentFile(const QString &path);
+    void rebuildRecentMenu();
     void saveAsChosenPath(const QString &path);
     bool saveGcodeToFile(const QString &path);
     void openDxfFile(const QString &path);
@@ -621,25 +583,30 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
+public:
+    // The extents of the working job file as its scanner last found them.
+    struct ScannedExtents
+    {
+        float minX = 0;
+        float maxX = 0;
+        float minY = 0;
+        float maxY = 0;
+    };
+    const ScannedExtents &scannedExtents() const { return m_scanned; }
+
 private:
     void initFileCommands();
-    void showScannerFailure(const QString &message);
-    float m_scanMinX = 0;
-    float m_scanMaxX = 0;
-    float m_scanMinY = 0;
-    float m_scanMaxY = 0;
-    friend class tst_JobFilesWindow;
+    ScannedExtents m_scanned;
 
-    friend class tst_LinkWindow;
-    friend class tst_LanguageSwitch;
-    friend class tst_WindowTexts;
+    // These reach the link's and the identification's own state (the link
+    // flags, the SD job, the status poller, the identified model).
     friend class tst_ControlsWindow;
-    friend class tst_RepliesWindow;
     friend class tst_SettingsWindow;
     friend class tst_SdCardWindow;
-    friend class tst_OnlyAskedWindow;
     friend class tst_JobsWindow;
     friend class tst_WorkAreaWindow;
-    friend class tst_LibraryWindow;
-    friend class tst_LibraryPages;
+
+    friend class tst_LinkWindow;
+    friend class tst_RepliesWindow;
+    friend class tst_OnlyAskedWindow;
 };

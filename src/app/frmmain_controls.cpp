@@ -12,18 +12,21 @@
 #include "frmsettings.h"
 #include "globalerrortips.h"
 #include "grblprotocol.h"
+#include "jogpad.h"
 #include "layergraphicsscene.h"
 #include "layermainwindow.h"
 #include "myprogress.h"
 #include "parametersettingadjustment.h"
+#include "parameterpopup.h"
 #include "parametersettings.h"
+#include "programarea.h"
 #include "prompterrorwidget.h"
+#include "servicemenu.h"
 #include "taskbarprogress.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPropertyAnimation>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -32,16 +35,7 @@
 
 namespace {
 
-// The option panel's height when closed; the library tab keeps it as its least height.
-constexpr int kOptionPanelClosedHeight = 200;
-constexpr int kOptionPanelSlideMs = 500;
-constexpr int kServiceMenuShownMs = 8000;
 const char kDownloadPortalKey[] = "downloadPortal";
-
-QList<QAction *> ownActions(const QMenu *menu)
-{
-    return menu->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
-}
 
 // A slider in a scroll area that the user only scrolls across: the wheel is
 // the scroll area's, so scrolling the control column cannot change a laser
@@ -57,38 +51,18 @@ bool isWheelForScrollArea(QObject *watched)
     return false;
 }
 
-} // namespace
-
-void frmMain::initControls()
+// F1 works on every page: a page that keeps its keys to itself (the layout
+// editor) would otherwise never let it reach the window.
+bool isServiceKeyOf(const QWidget *window, QObject *watched, const QKeyEvent *event)
 {
-    for (InteractiveButtonBase *button : {ui->cmdHome, ui->cmdTouch, ui->cmdZeroXY, ui->cmdZeroZ,
-                                          ui->cmdRestoreOrigin, ui->cmdSafePosition, ui->cmdReset, ui->cmdUnlock}) {
-        button->setBackgroundColor(QColor(153, 180, 209));
-        button->setRadius(10, 10);
-    }
-    connect(ui->btn_membraneReturn, &QPushButton::clicked, this, &frmMain::handleMembraneRecturn);
-    // The column keeps its 260 px when its scroll bar shows, so no control hides under it.
-    ui->scrollArea_2->setFixedWidth(ui->scrollContentsDevice->width()
-                                    + ui->scrollArea_2->verticalScrollBar()->sizeHint().width());
-    pinJobControls();
-    initLaserControls();
-
-    ui->btn_MainOptionPopUp->setCheckable(true);
-    connect(ui->btn_MainOptionPopUp, &QPushButton::clicked, this, &frmMain::animateOptionPanel);
-
-    connect(parameterAction, &QAction::toggled, this, &frmMain::toggleParameterPanel);
-    connect(&m_serviceMenuTimer, &QTimer::timeout, this, &frmMain::hideServiceMenu);
-
-    connect(m_layerWindow, &layerMainWindow::preViewBtnEnable, this, &frmMain::applyPreviewButtonRule);
-    connect(m_layerWindow, &layerMainWindow::updateStatusBar, m_statusMessageLabel, &QLabel::setText);
-
-    qApp->installEventFilter(this);
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    return event->key() == Qt::Key_F1 && widget && widget->window() == window;
 }
 
 // The job group (frame preview, start, pause, abort) sits under the control
 // column instead of in it: on a short screen the column scrolls, and the
 // controls a running job needs must never be scrolled out of sight.
-void frmMain::pinJobControls()
+void pinJobControls(Ui::frmMain *ui)
 {
     auto *column = new QWidget(ui->centralWidget);
     column->setObjectName(QStringLiteral("widgetControlColumn"));
@@ -99,6 +73,40 @@ void frmMain::pinJobControls()
     layout->addWidget(ui->scrollArea_2, 1);
     layout->addWidget(ui->groupBox_3);
     column->setFixedWidth(ui->scrollArea_2->width());
+}
+
+} // namespace
+
+void frmMain::initControls()
+{
+    for (InteractiveButtonBase *button : {ui->cmdHome, ui->cmdTouch, ui->cmdZeroXY, ui->cmdZeroZ,
+                                          ui->cmdRestoreOrigin, ui->cmdSafePosition, ui->cmdReset, ui->cmdUnlock}) {
+        button->setBackgroundColor(QColor(153, 180, 209));
+        button->setRadius(10, 10);
+    }
+    connect(ui->btn_membraneReturn, &QPushButton::clicked, this, &frmMain::handleMembraneRecturn);
+    m_jogPad = new JogPad(
+        ui->grpJog, [this] { return m_parameterSettings->moveDistance(); }, [this] { jogStep(); }, this);
+    connect(ui->toolButton_XY_0, &QAbstractButton::clicked, this, [this] { startCmdCommands(HomingPlan::zeroXYList()); });
+    connect(ui->toolButton_Z_0, &QAbstractButton::clicked, this, [this] { startCmdCommands(HomingPlan::zeroZList()); });
+    // The column keeps its 260 px when its scroll bar shows, so no control hides under it.
+    ui->scrollArea_2->setFixedWidth(ui->scrollContentsDevice->width()
+                                    + ui->scrollArea_2->verticalScrollBar()->sizeHint().width());
+    pinJobControls(ui);
+    initLaserControls();
+
+    m_programArea = new ProgramArea(
+        {ui->widgetProgram, ui->tabWidget, ui->widget_progress, ui->widget_2, ui->btn_MainOptionPopUp}, this);
+    ui->btn_MainOptionPopUp->setCheckable(true);
+    connect(ui->btn_MainOptionPopUp, &QPushButton::clicked, this, &frmMain::animateOptionPanel);
+
+    m_serviceMenu = new ServiceMenu(ui->mnuService, ui->menuPreViewModel, this);
+    connect(m_serviceMenu, &ServiceMenu::hideDue, this, &frmMain::hideServiceMenu);
+
+    connect(m_layerWindow, &layerMainWindow::preViewBtnEnable, this, &frmMain::applyPreviewButtonRule);
+    connect(m_layerWindow, &layerMainWindow::updateStatusBar, m_statusMessageLabel, &QLabel::setText);
+
+    qApp->installEventFilter(this);
 }
 
 // ---------------------------------------------------------------------------
@@ -128,35 +136,11 @@ ControlStates::Input frmMain::controlStateInput() const
     return input;
 }
 
-// The form's own control of that name; the layout editor in the edit tab has
-// controls of its own whose names may repeat the form's.
-void frmMain::applyEnabled(const QString &objectName, bool enabled)
-{
-    QObject *control = m_controlsByName.value(objectName);
-    if (!control) {
-        for (QObject *candidate : findChildren<QObject *>(objectName)) {
-            const bool inLayoutEditor = m_layerWindow && qobject_cast<QWidget *>(candidate)
-                                        && m_layerWindow->isAncestorOf(static_cast<QWidget *>(candidate));
-            if (!inLayoutEditor) {
-                control = candidate;
-                break;
-            }
-        }
-        if (!control)
-            return;
-        m_controlsByName.insert(objectName, control);
-    }
-    if (auto *widget = qobject_cast<QWidget *>(control))
-        widget->setEnabled(enabled);
-    else if (auto *action = qobject_cast<QAction *>(control))
-        action->setEnabled(enabled);
-}
-
 void frmMain::refreshControlStates()
 {
     const ControlStates::Result states = ControlStates::compute(controlStateInput());
     for (auto it = states.enabled.cbegin(); it != states.enabled.cend(); ++it)
-        applyEnabled(it.key(), it.value());
+        m_formControls.setEnabled(it.key(), it.value(), m_layerWindow);
 
     if (states.notConnected) {
         ui->txtStatus->setText(tr("Not connected"));
@@ -220,23 +204,9 @@ void frmMain::setZeroButtonsVisible(bool visible)
 // ---------------------------------------------------------------------------
 // Program area: the work and edit tabs over the job strip over the option panel
 
-void frmMain::layOutProgramArea(bool keepOpenPanelFull)
-{
-    const int w = ui->widgetProgram->width();
-    const int h = ui->widgetProgram->height();
-    const int hp = ui->widget_progress->height();
-    ui->widget_2->setFixedWidth(w);
-    ui->tabWidget->setGeometry(0, 0, w, h - kOptionPanelClosedHeight - hp);
-    ui->widget_progress->setGeometry(0, ui->tabWidget->height(), w, hp);
-    if (keepOpenPanelFull && ui->widget_2->height() > kOptionPanelClosedHeight + 1)
-        ui->widget_2->setGeometry(0, 0, w, h);
-    else
-        ui->widget_2->setGeometry(0, h - ui->widget_2->height(), w, ui->widget_2->height());
-}
-
 void frmMain::showEvent(QShowEvent *event)
 {
-    layOutProgramArea(false);
+    m_programArea->layOut(false);
     placeGraphicsViewTexts();
     if (m_firstShow) {
         m_firstShow = false;
@@ -256,19 +226,7 @@ void frmMain::resizeEvent(QResizeEvent *event)
 
 void frmMain::animateOptionPanel(bool open)
 {
-    const QWidget *area = ui->widgetProgram;
-    auto *slide = new QPropertyAnimation(ui->widget_2, "geometry", this);
-    slide->setDuration(kOptionPanelSlideMs);
-    slide->setEasingCurve(QEasingCurve::InOutCubic);
-    slide->setStartValue(ui->widget_2->geometry());
-    slide->setEndValue(open ? QRect(0, 1, area->width(), area->height() - 1)
-                            : QRect(0, area->height() - kOptionPanelClosedHeight, area->width(),
-                                    kOptionPanelClosedHeight));
-    connect(slide, &QPropertyAnimation::finished, this, [this, open] {
-        ui->btn_MainOptionPopUp->setIcon(QIcon(open ? QStringLiteral(":/Qss/QSS_IMG/go-down-symbolic.symbolic.png")
-                                                    : QStringLiteral(":/Qss/QSS_IMG/go-up-symbolic.symbolic.png")));
-    });
-    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    m_programArea->slidePanel(open);
 }
 
 // ---------------------------------------------------------------------------
@@ -291,15 +249,15 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         if (watched == this)
             handleWindowKey(static_cast<QKeyEvent *>(event));
-        else if (isServiceKeyOfThisWindow(watched, static_cast<QKeyEvent *>(event)))
-            showServiceMenuForAWhile();
+        else if (isServiceKeyOf(this, watched, static_cast<QKeyEvent *>(event)))
+            m_serviceMenu->showForAWhile();
         break;
     case QEvent::Resize:
         // The program area follows every resize of the window, but only once
         // the window's layouts have given it its new size.
         if (watched == ui->widgetProgram) {
             const auto *resize = static_cast<QResizeEvent *>(event);
-            layOutProgramArea(resize->oldSize().height() != resize->size().height());
+            m_programArea->layOut(resize->oldSize().height() != resize->size().height());
             placeGraphicsViewTexts();
         }
         break;
@@ -333,47 +291,15 @@ void frmMain::handleWindowKey(QKeyEvent *event)
         }
     }
     if (event->key() == Qt::Key_F1)
-        showServiceMenuForAWhile();
-}
-
-// F1 works on every page: a page that keeps its keys to itself (the layout
-// editor) would otherwise never let it reach the window.
-bool frmMain::isServiceKeyOfThisWindow(QObject *watched, const QKeyEvent *event) const
-{
-    const auto *widget = qobject_cast<const QWidget *>(watched);
-    return event->key() == Qt::Key_F1 && widget && widget->window() == this;
-}
-
-void frmMain::showServiceMenuForAWhile()
-{
-    if (ui->mnuService->menuAction()->isVisible())
-        return;
-    setServiceMenuShown(true);
-    m_serviceMenuTimer.start();
+        m_serviceMenu->showForAWhile();
 }
 
 // ---------------------------------------------------------------------------
 // Service menu: hidden until F1, then shown for at least eight seconds
 
-void frmMain::setServiceMenuShown(bool shown)
-{
-    ui->mnuService->menuAction()->setVisible(shown);
-    QList<QAction *> actions = ownActions(ui->mnuService);
-    for (const QMenu *submenu : ui->mnuService->findChildren<QMenu *>())
-        actions += ownActions(submenu);
-    for (QAction *action : qAsConst(actions))
-        action->setVisible(shown);
-}
-
 void frmMain::hideServiceMenu()
 {
-    if (ui->mnuService->hasFocus() || ui->menuPreViewModel->hasFocus()) {
-        m_serviceMenuTimer.start(kServiceMenuShownMs);
-        return;
-    }
-    m_serviceMenuTimer.stop();
-    if (ui->mnuService->menuAction()->isVisible())
-        setServiceMenuShown(false);
+    m_serviceMenu->hideUnlessInUse();
 }
 
 QMenu *frmMain::createPopupMenu()
@@ -390,29 +316,10 @@ QMenu *frmMain::createPopupMenu()
 // ---------------------------------------------------------------------------
 // Parameter panel pop-up under the menu bar's "设置"
 
-void frmMain::toggleParameterPanel(bool shown)
-{
-    const QPoint corner = menuBar()->actionGeometry(parameterAction).bottomLeft();
-    m_parameterSettings->move(menuBar()->mapTo(this, corner) + QPoint(0, 2));
-    m_parameterSettings->raise();
-    m_parameterSettings->setVisible(shown);
-    parameterAction->setChecked(shown);
-}
-
 void frmMain::thePopUpWindowDisappears()
 {
-    if (!m_parameterSettings || !m_parameterAdjustment)
-        return;
-    auto underMouse = [](const QWidget *widget) {
-        return widget->isVisible() && widget->rect().contains(widget->mapFromGlobal(QCursor::pos()));
-    };
-    if (underMouse(m_parameterSettings) || underMouse(m_parameterAdjustment))
-        return;
-    parameterAction->setChecked(false);
-    if (m_parameterSettings->isVisible())
-        m_parameterSettings->hide();
-    if (m_parameterAdjustment->isVisible())
-        m_parameterAdjustment->hide();
+    if (m_parameterPopup)
+        m_parameterPopup->hideUnlessUnderMouse();
 }
 
 // ---------------------------------------------------------------------------

@@ -12,8 +12,6 @@
 #include "filedialogfilter.h"
 #include "globalerrortips.h"
 #include "grblsettingsmirror.h"
-#include "layergraphicsitem.h"
-#include "layergraphicsscene.h"
 #include "layermainwindow.h"
 #include "parametersettings.h"
 #include "previewthread.h"
@@ -74,19 +72,16 @@ void frmMain::initFileCommands()
     connect(m_layerWindow, &layerMainWindow::loadFile, this, &frmMain::loadGcodeLines);
     connect(m_previewThread, &preViewThread::calcVertexComplete, this, &frmMain::slotVertexComplete,
             Qt::QueuedConnection);
-    connect(m_previewThread, &preViewThread::openFailed, this, &frmMain::showScannerFailure,
-            Qt::QueuedConnection);
+    connect(
+        m_previewThread, &preViewThread::openFailed, this,
+        [this](const QString &message) {
+            auto *box = new QMessageBox(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok, this);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        },
+        Qt::QueuedConnection);
     connect(this, &frmMain::pVThreadStopThread, m_previewThread, &preViewThread::stopThread,
             Qt::DirectConnection);
-}
-
-int frmMain::layoutItemCount() const
-{
-    int count = 0;
-    if (m_layerWindow && m_layerWindow->getScene())
-        for (QGraphicsItem *item : m_layerWindow->getScene()->items())
-            count += dynamic_cast<layerGraphicsItem *>(item) ? 1 : 0;
-    return count;
 }
 
 // Open dialogs
@@ -231,7 +226,7 @@ void frmMain::on_actFileSaveAs_triggered()
         GlobalErrorTips::instance(this)->showTips(tr("该模式不支持生成文件"));
         return;
     }
-    if (layoutItemCount() == 0) {
+    if (m_layerWindow->layoutItemCount() == 0) {
         GlobalErrorTips::instance(this)->showTips(tr("没有数据"));
         return;
     }
@@ -381,19 +376,9 @@ void frmMain::openSvgFile(const QString &path)
 
 void frmMain::slotVertexComplete(float Xmin, float Xmax, float Ymin, float Ymax)
 {
-    m_scanMinX = Xmin;
-    m_scanMaxX = Xmax;
-    m_scanMinY = Ymin;
-    m_scanMaxY = Ymax;
+    m_scanned = {Xmin, Xmax, Ymin, Ymax};
     if (m_previewThread->isRunning()) {
         emit pVThreadStopThread();
         m_previewThread->wait();
     }
-}
-
-void frmMain::showScannerFailure(const QString &message)
-{
-    auto *box = new QMessageBox(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }

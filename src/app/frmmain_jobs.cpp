@@ -2,22 +2,20 @@
 // slots and accessors around the loads.
 #include "frmmain.h"
 
-#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "appdirs.h"
 #include "globalerrortips.h"
 #include "jobfile.h"
+#include "jobrefusals.h"
 #include "layermainwindow.h"
 #include "myprogress.h"
 #include "ncgraphicsitem.h"
 
 #include <QEventLoop>
 #include <QLabel>
-#include <QMessageBox>
 #include <QThread>
 #include <QTextCodec>
-#include <QTimer>
 
 #include <memory>
 
@@ -74,19 +72,19 @@ void frmMain::openGcodeFile(const QString &path)
     case JobFileText::Read:
         break;
     case JobFileText::Missing:
-        reportUnopenedJob(tr("Cannot open \"%1\": there is no such file.").arg(path));
+        JobRefusals::tell(this, tr("Cannot open \"%1\": there is no such file.").arg(path));
         return;
     case JobFileText::NotAFile:
-        reportUnopenedJob(tr("Cannot open \"%1\": it is not a regular file.").arg(path));
+        JobRefusals::tell(this, tr("Cannot open \"%1\": it is not a regular file.").arg(path));
         return;
     case JobFileText::Unreadable:
-        reportUnopenedJob(tr("Cannot open \"%1\": %2").arg(path, file.reason));
+        JobRefusals::tell(this, tr("Cannot open \"%1\": %2").arg(path, file.reason));
         return;
     case JobFileText::Binary:
-        reportUnopenedJob(tr("\"%1\" is not a G-code file: it holds binary data.").arg(path));
+        JobRefusals::tell(this, tr("\"%1\" is not a G-code file: it holds binary data.").arg(path));
         return;
     case JobFileText::NotAJob:
-        reportUnopenedJob(notAJobMessage(path, file.verdict));
+        JobRefusals::tell(this, JobRefusals::notAJob(path, file.verdict));
         return;
     }
     m_currentFileName = path;
@@ -95,13 +93,18 @@ void frmMain::openGcodeFile(const QString &path)
 }
 
 // The one road by which the program changes: the work area draws it and the
-// rows label counts it in the same step.
+// rows label counts it in the same step; a cancelled load leaves nothing.
 bool frmMain::replaceProgram(const QList<QString> &lines)
 {
     clearProgramLines();
     m_ncItem->clearSegments();
     const bool parsed = gcodeWriteByMyGraphicsItem(lines);
-    showLoadedJob(parsed, lines.size());
+    if (parsed) {
+        m_ncItem->setDirty(true);
+        m_ncItem->update();
+        fitViewToItems();
+    }
+    m_rowsLabel->setText(tr("rows %1").arg(parsed ? lines.size() : 0));
     return parsed;
 }
 
@@ -134,49 +137,13 @@ void frmMain::openCommandLineJob()
     if (!m_commandLineJob.isNamed())
         return;
     if (m_commandLineJob.nameUnreadable()) {
-        reportUnopenedJob(tr("无法打开“%1”：文件名中有不属于本系统编码的字节（%2: %3），无法按此名称找到文件。请给文件改名后再打开。")
-                              .arg(m_commandLineJob.shownName(), QString::fromLatin1(QTextCodec::codecForLocale()->name()),
-                                   m_commandLineJob.undecodedBytesText()));
+        JobRefusals::tell(
+            this, tr("无法打开“%1”：文件名中有不属于本系统编码的字节（%2: %3），无法按此名称找到文件。请给文件改名后再打开。")
+                      .arg(m_commandLineJob.shownName(), QString::fromLatin1(QTextCodec::codecForLocale()->name()),
+                           m_commandLineJob.undecodedBytesText()));
         return;
     }
     openGcodeFile(m_commandLineJob.path);
-}
-
-QString frmMain::notAJobMessage(const QString &path, const JobText::Verdict &verdict) const
-{
-    switch (verdict.kind) {
-    case JobText::Verdict::NoGcodeLine:
-        return tr("“%1”不是 G 代码文件：其中没有一行是 G 代码。").arg(path);
-    case JobText::Verdict::LineTooLong:
-        return tr("“%1”无法发送到机器：第 %2 行的字符数超过机器行缓冲区所能容纳的 %3 个（不计空白和注释）。")
-            .arg(path)
-            .arg(verdict.line)
-            .arg(JobText::kFirmwareLineBuffer - 1);
-    case JobText::Verdict::ForeignCharacters:
-        return tr("“%1”不是为本机加密的作业：解密后第 %2 行含有 G 代码中不会出现的字符。它可能是未加密的作业（请用“打开”），或是用其他密钥加密的。")
-            .arg(path)
-            .arg(verdict.line);
-    case JobText::Verdict::Job:
-        break;
-    }
-    return QString();
-}
-
-// Deciphered into a list of its own: a file that gives no job leaves the
-// loaded one in place.
-bool frmMain::decipheredJobRefused(const QString &path, const DecipheredJob &job)
-{
-    if (!job.opened)
-        return true;
-    if (!job.complete) {
-        reportUnopenedJob(tr("“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。").arg(path));
-        return true;
-    }
-    const JobText::Verdict verdict = JobText::checkDeciphered(job.lines);
-    if (verdict.isJob())
-        return false;
-    reportUnopenedJob(notAJobMessage(path, verdict));
-    return true;
 }
 
 void frmMain::loadNC(const QString &path)
@@ -205,29 +172,6 @@ bool frmMain::loadRefusedWhileSending()
         return false;
     GlobalErrorTips::instance(this)->showTips(tr("A job is being sent: no other job can be loaded until it ends."));
     return true;
-}
-
-// The rows label counts what is loaded: a cancelled load leaves nothing.
-void frmMain::showLoadedJob(bool parsed, int lineCount)
-{
-    if (parsed) {
-        m_ncItem->setDirty(true);
-        m_ncItem->update();
-        fitViewToItems();
-    }
-    m_rowsLabel->setText(tr("rows %1").arg(parsed ? lineCount : 0));
-}
-
-// The program stays as it was. The box waits for the event loop and holds
-// nothing up while it shows.
-void frmMain::reportUnopenedJob(const QString &message)
-{
-    qCWarning(lcFenlow) << message;
-    QTimer::singleShot(0, this, [this, message] {
-        auto *box = new QMessageBox(QMessageBox::Warning, tr("Open job file"), message, QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    });
 }
 
 void frmMain::clearJob()

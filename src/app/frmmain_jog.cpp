@@ -10,6 +10,7 @@
 #include "grblprotocol.h"
 #include "grblsettingsmirror.h"
 #include "jogcommand.h"
+#include "jogpad.h"
 #include "layergraphicsview.h"
 #include "layermainwindow.h"
 #include "parametersettings.h"
@@ -30,87 +31,50 @@ const QVector3D kYPlus(0, 1, 0);
 const QVector3D kZMinus(0, 0, -1);
 const QVector3D kZPlus(0, 0, 1);
 
-// A released straight button rests this long, so a quick second press does
-// not start a jog before the machine has taken the cancel of the first.
-constexpr int kReleasedButtonRestMs = 150;
-
 // Table indexes of the commands in the sent queue: interface commands, the
 // work-offset report and jogs.
 constexpr int kInterfaceIndex = -1;
 constexpr int kOffsetReportIndex = -2;
 constexpr int kJogIndex = -3;
 
-} // namespace
-
-// The machine as GRBL and the firmware banner describe it.
-HomingPlan::GrblLimits frmMain::grblLimits() const
+// The machine as GRBL describes it.
+HomingPlan::GrblLimits grblLimits()
 {
     const GrblSettingsMirror &grbl = GrblSettingsMirror::instance();
     return {grbl.homingDirectionMask(), grbl.homingPullOff(), grbl.travelX(), grbl.travelY()};
 }
 
-HomingPlan::HomingAxes frmMain::homingAxes() const
-{
-    return {m_hasZAxis, m_homeAxisX, m_homeAxisY, m_homeAxisZ};
-}
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Jog pad
 
-void frmMain::pressJogButton(const QVector3D &direction)
-{
-    jogDirection += direction;
-    jogStep();
-}
-
-void frmMain::releaseJogButton(const QVector3D &direction)
-{
-    jogDirection -= direction;
-    jogStep();
-}
-
-// A step jog locks the whole pad until the machine is Idle again; disabling
-// the pad releases the held button at once, so every press stays balanced.
-void frmMain::pressStraightJogButton(const QVector3D &direction)
-{
-    pressJogButton(direction);
-    if (m_parameterSettings->moveDistance() != 0)
-        ui->grpJog->setEnabled(false);
-}
-
-void frmMain::releaseStraightJogButton(QWidget *button, const QVector3D &direction)
-{
-    button->setEnabled(false);
-    QTimer::singleShot(kReleasedButtonRestMs, button, [button] { button->setEnabled(true); });
-    releaseJogButton(direction);
-}
-
-void frmMain::on_cmdXMinusYMinus_pressed() { pressJogButton(kXMinusYMinus); }
-void frmMain::on_cmdXMinusYMinus_released() { releaseJogButton(kXMinusYMinus); }
-void frmMain::on_cmdXMinusYPlus_pressed() { pressJogButton(kXMinusYPlus); }
-void frmMain::on_cmdXMinusYPlus_released() { releaseJogButton(kXMinusYPlus); }
-void frmMain::on_cmdXPlusYMinus_pressed() { pressJogButton(kXPlusYMinus); }
-void frmMain::on_cmdXPlusYMinus_released() { releaseJogButton(kXPlusYMinus); }
-void frmMain::on_cmdXPlusYPlus_pressed() { pressJogButton(kXPlusYPlus); }
-void frmMain::on_cmdXPlusYPlus_released() { releaseJogButton(kXPlusYPlus); }
-void frmMain::on_cmdXMinus_pressed() { pressStraightJogButton(kXMinus); }
-void frmMain::on_cmdXMinus_released() { releaseStraightJogButton(ui->cmdXMinus, kXMinus); }
-void frmMain::on_cmdXPlus_pressed() { pressStraightJogButton(kXPlus); }
-void frmMain::on_cmdXPlus_released() { releaseStraightJogButton(ui->cmdXPlus, kXPlus); }
-void frmMain::on_cmdYMinus_pressed() { pressStraightJogButton(kYMinus); }
-void frmMain::on_cmdYMinus_released() { releaseStraightJogButton(ui->cmdYMinus, kYMinus); }
-void frmMain::on_cmdYPlus_pressed() { pressStraightJogButton(kYPlus); }
-void frmMain::on_cmdYPlus_released() { releaseStraightJogButton(ui->cmdYPlus, kYPlus); }
-void frmMain::on_cmdZMinus_pressed() { pressJogButton(kZMinus); }
-void frmMain::on_cmdZMinus_released() { releaseStraightJogButton(ui->cmdZMinus, kZMinus); }
-void frmMain::on_cmdZPlus_pressed() { pressJogButton(kZPlus); }
-void frmMain::on_cmdZPlus_released() { releaseStraightJogButton(ui->cmdZPlus, kZPlus); }
+void frmMain::on_cmdXMinusYMinus_pressed() { m_jogPad->press(kXMinusYMinus); }
+void frmMain::on_cmdXMinusYMinus_released() { m_jogPad->release(kXMinusYMinus); }
+void frmMain::on_cmdXMinusYPlus_pressed() { m_jogPad->press(kXMinusYPlus); }
+void frmMain::on_cmdXMinusYPlus_released() { m_jogPad->release(kXMinusYPlus); }
+void frmMain::on_cmdXPlusYMinus_pressed() { m_jogPad->press(kXPlusYMinus); }
+void frmMain::on_cmdXPlusYMinus_released() { m_jogPad->release(kXPlusYMinus); }
+void frmMain::on_cmdXPlusYPlus_pressed() { m_jogPad->press(kXPlusYPlus); }
+void frmMain::on_cmdXPlusYPlus_released() { m_jogPad->release(kXPlusYPlus); }
+void frmMain::on_cmdXMinus_pressed() { m_jogPad->pressStraight(kXMinus); }
+void frmMain::on_cmdXMinus_released() { m_jogPad->releaseAndRest(ui->cmdXMinus, kXMinus); }
+void frmMain::on_cmdXPlus_pressed() { m_jogPad->pressStraight(kXPlus); }
+void frmMain::on_cmdXPlus_released() { m_jogPad->releaseAndRest(ui->cmdXPlus, kXPlus); }
+void frmMain::on_cmdYMinus_pressed() { m_jogPad->pressStraight(kYMinus); }
+void frmMain::on_cmdYMinus_released() { m_jogPad->releaseAndRest(ui->cmdYMinus, kYMinus); }
+void frmMain::on_cmdYPlus_pressed() { m_jogPad->pressStraight(kYPlus); }
+void frmMain::on_cmdYPlus_released() { m_jogPad->releaseAndRest(ui->cmdYPlus, kYPlus); }
+void frmMain::on_cmdZMinus_pressed() { m_jogPad->press(kZMinus); }
+void frmMain::on_cmdZMinus_released() { m_jogPad->releaseAndRest(ui->cmdZMinus, kZMinus); }
+void frmMain::on_cmdZPlus_pressed() { m_jogPad->press(kZPlus); }
+void frmMain::on_cmdZPlus_released() { m_jogPad->releaseAndRest(ui->cmdZPlus, kZPlus); }
 
 void frmMain::jogStep()
 {
     const HomingPlan::GrblLimits limits = grblLimits();
     JogCommand::Input input;
-    input.direction = jogDirection;
+    input.direction = m_jogPad->jogDirection();
     input.step = m_parameterSettings->moveDistance();
     input.moveSpeed = m_parameterSettings->moveSpeed();
     input.posX = m_machinePosition.x;
@@ -203,17 +167,12 @@ void frmMain::on_cmdTouch_clicked()
 
 void frmMain::homeForReturnPoint()
 {
-    startCmdCommands(HomingPlan::returnPointList(homingAxes(), grblLimits()));
+    const HomingPlan::HomingAxes axes{m_hasZAxis, m_homeAxisX, m_homeAxisY, m_homeAxisZ};
+    startCmdCommands(HomingPlan::returnPointList(axes, grblLimits()));
 }
 
 // ---------------------------------------------------------------------------
 // Work zero, safe position, Z focus
-
-void frmMain::queueUiCommands(const QStringList &commands)
-{
-    for (const QString &command : commands)
-        queueCommand(command, kInterfaceIndex, m_settings->showUICommands());
-}
 
 void frmMain::on_cmdZeroXY_clicked()
 {
@@ -229,19 +188,10 @@ void frmMain::on_cmdZeroZ_clicked()
     queueCommand(QStringLiteral("G28.1"), kInterfaceIndex, true);
 }
 
-void frmMain::on_toolButton_XY_0_clicked()
-{
-    startCmdCommands(HomingPlan::zeroXYList());
-}
-
-void frmMain::on_toolButton_Z_0_clicked()
-{
-    startCmdCommands(HomingPlan::zeroZList());
-}
-
 void frmMain::on_cmdSafePosition_clicked()
 {
-    queueUiCommands(HomingPlan::safePosition(m_hasZAxis));
+    for (const QString &command : HomingPlan::safePosition(m_hasZAxis))
+        queueCommand(command, kInterfaceIndex, m_settings->showUICommands());
 }
 
 void frmMain::on_cmdZFocus_clicked()

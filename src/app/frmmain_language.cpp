@@ -10,6 +10,7 @@
 #include "frmabout.h"
 #include "frmmachinesettings.h"
 #include "frmsettings.h"
+#include "languagemenu.h"
 #include "languages.h"
 #include "layermainwindow.h"
 #include "myprogress.h"
@@ -17,9 +18,9 @@
 #include "qftpdemo.h"
 #include "parametersettingadjustment.h"
 #include "parametersettings.h"
+#include "spindlegroup.h"
 #include "workmode.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDebug>
@@ -29,20 +30,11 @@
 void frmMain::initLanguage()
 {
     m_languageTranslator = std::make_unique<LanguageTranslator>();
-    m_languageGroup = new QActionGroup(this);
-    m_languageGroup->setExclusive(true);
-    for (QAction *action : languageActions()) {
-        action->setCheckable(true);
-        m_languageGroup->addAction(action);
-    }
+    m_languageMenu = new LanguageMenu({ui->actionEnglish, ui->actionChinese, ui->actionJapanese, ui->actionKorean,
+                                       ui->actionFrench, ui->actionSpanish, ui->actionRussian},
+                                      this);
+    connect(m_languageMenu, &LanguageMenu::switchAsked, this, &frmMain::switchLanguage);
     connect(ui->menuLanguage, &QMenu::triggered, this, &frmMain::languageActionTriggered);
-}
-
-// The language actions in the order of the language table.
-QList<QAction *> frmMain::languageActions() const
-{
-    return {ui->actionEnglish, ui->actionChinese, ui->actionJapanese, ui->actionKorean,
-            ui->actionFrench,  ui->actionSpanish, ui->actionRussian};
 }
 
 void frmMain::languageActionTriggered(QAction *action)
@@ -53,33 +45,17 @@ void frmMain::languageActionTriggered(QAction *action)
         switchLanguage(index);
 }
 
-bool frmMain::applyStoredLanguage(const QString &code)
-{
-    const int index = Languages::indexOfCode(code);
-    if (index < 0)
-        return false;
-    switchLanguage(index);
-    languageActions().at(index)->setChecked(true);
-    return true;
-}
-
-QString frmMain::checkedLanguageCode() const
-{
-    const QList<QAction *> actions = languageActions();
-    for (int index : Languages::saveOrder()) {
-        if (actions.at(index)->isChecked())
-            return Languages::code(index);
-    }
-    return QString();
-}
-
 void frmMain::switchLanguage(int index)
 {
     const int state = Languages::stateIndexOfText(statusTexts, ui->txtStatus->text());
     const QString connectionCaption = ui->pushButton_open->text();
     const QString ipText = ui->label_IP->text();
     connectionCaptionTable = Languages::connectionCaptionTable(m_machineTypeNames);
-    const QVector<StateCaption> stateCaptions = rememberStateCaptions();
+    const QVector<StateCaption> stateCaptions = rememberStateCaptions({
+        {ui->cmdFilePreView, {QStringLiteral("边框预览"), QStringLiteral("开始预览"), QStringLiteral("停止预览")}},
+        {ui->cmdFilePause, {QStringLiteral("暂停"), QStringLiteral("继续")}},
+        {ui->btn_sdCardPause, {QStringLiteral("暂停/继续"), QStringLiteral("暂停"), QStringLiteral("继续")}},
+    });
     const QList<QAbstractButton *> userButtons{ui->cmdUser0, ui->cmdUser1, ui->cmdUser2, ui->cmdUser3};
     QStringList userCommands;   // their tool tips are the user's commands
     for (QAbstractButton *button : userButtons)
@@ -118,22 +94,6 @@ void frmMain::switchLanguage(int index)
     m_aboutDialog->retranslate();
 }
 
-// Buttons whose caption tells a state (a preview running, a job held): each
-// is remembered by the source of the caption it shows, so that after the
-// switch it shows the same state in the new language.
-QVector<frmMain::StateCaption> frmMain::rememberStateCaptions() const
-{
-    const QVector<QPair<QAbstractButton *, QStringList>> buttons{
-        {ui->cmdFilePreView, {QStringLiteral("边框预览"), QStringLiteral("开始预览"), QStringLiteral("停止预览")}},
-        {ui->cmdFilePause, {QStringLiteral("暂停"), QStringLiteral("继续")}},
-        {ui->btn_sdCardPause, {QStringLiteral("暂停/继续"), QStringLiteral("暂停"), QStringLiteral("继续")}},
-    };
-    QVector<StateCaption> captions;
-    for (const auto &button : buttons)
-        captions.append({button.first, Languages::sourceOfText(button.first->text(), "frmMain", button.second)});
-    return captions;
-}
-
 // The row count and buffer captions keep their designed widths unless a
 // language needs more room for its words (and for a row count of millions).
 void frmMain::fitStatusBarCaptions()
@@ -158,7 +118,7 @@ void frmMain::retranslateOwnedTexts(const QVector<StateCaption> &stateCaptions)
     }
     ui->slbSpindle->setTitle(tr("Power:"));
     showStoredOriginToolTip();
-    retitleSpindleGroup();
+    m_spindleGroup->retitle();
     if (ControlStates::compute(controlStateInput()).notConnected)
         ui->txtStatus->setText(tr("Not connected"));
     setWindowTitle(ControlStates::windowTitle(m_currentFileName, QApplication::applicationDisplayName()));

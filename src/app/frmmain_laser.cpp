@@ -17,6 +17,7 @@
 #include "layermainwindow.h"
 #include "networksetting.h"
 #include "parametersettings.h"
+#include "spindlegroup.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -26,16 +27,12 @@ namespace {
 
 constexpr int kPreviewClickGuardMs = 500;
 
-// Off, the laser button keeps its red only as a tint, so that a vivid red
-// button with a white star means a burning laser.
-const QColor kLaserOnColor(255, 94, 87);
-const QColor kLaserOffColor(255, 222, 220);
-
 } // namespace
 
 void frmMain::initLaserControls()
 {
-    showSpindleState(ui->cmdSpindle->isChecked());
+    m_spindleGroup = new SpindleGroup(ui->cmdSpindle, ui->grpSpindle, ui->slbSpindle, this);
+    m_spindleGroup->showState(ui->cmdSpindle->isChecked());
     ui->toolBtn_laser->setParentEnabled(true);
     ui->toolBtn_laser->setForeEnabled(false);
     ui->toolBtn_laser->setStyleSheet(QStringLiteral("background:transparent"));
@@ -181,7 +178,7 @@ void frmMain::on_toolBtn_laser_toggled(bool checked)
 
 void frmMain::on_cmdSpindle_clicked(bool checked)
 {
-    m_followedBeamPower = -1;
+    m_spindleGroup->forgetFollowedBeam();
     if (ui->cmdFilePause->isChecked()) {
         writeSerial(QByteArray(1, GrblProtocol::kSpindleStopToggle));
         return;
@@ -195,33 +192,14 @@ void frmMain::on_cmdSpindle_toggled(bool checked)
     ui->grpSpindle->setProperty("overrided", checked);
     style()->unpolish(ui->grpSpindle);
     ui->grpSpindle->ensurePolished();
-    retitleSpindleGroup();
-    showSpindleState(checked);
-}
-
-void frmMain::showSpindleState(bool on)
-{
-    ui->cmdSpindle->setBackgroundColor(on ? kLaserOnColor : kLaserOffColor);
-    const QString icon = on ? QStringLiteral(":/images/spindle.png") : QStringLiteral(":/images/laser_close.png");
-    ui->cmdSpindle->setIcon(QIcon(icon));
-    ui->cmdSpindle->update();
+    m_spindleGroup->retitle();
+    m_spindleGroup->showState(checked);
 }
 
 void frmMain::onSlbSpindleValueChanged()
 {
     if (ui->cmdSpindle->isChecked())
-        retitleSpindleGroup();
-}
-
-void frmMain::retitleSpindleGroup()
-{
-    QString title = tr("Laser power");
-    if (ui->cmdSpindle->isChecked()) {
-        const QString power =
-            m_followedBeamPower >= 0 ? LaserPower::sText(m_followedBeamPower) : QString::number(ui->slbSpindle->value());
-        title += tr(" (%1)").arg(power);
-    }
-    ui->grpSpindle->setTitle(title);
+        m_spindleGroup->retitle();
 }
 
 // The program switches the beam itself while the machine idles in a laser
@@ -229,14 +207,7 @@ void frmMain::retitleSpindleGroup()
 // show one the user switched on, so a burning laser is never unmarked.
 void frmMain::showFollowedBeam(const QStringList &lines, float power)
 {
-    if (lines.isEmpty())
-        return;
-    const bool on = lines.first().startsWith(QLatin1String("M3"));
-    m_followedBeamPower = on ? power : -1;
-    if (ui->cmdSpindle->isChecked() == on)
-        retitleSpindleGroup();
-    else
-        ui->cmdSpindle->setChecked(on);   // shown only: a click is what sends
+    m_spindleGroup->followBeam(lines, power);
 }
 
 // ---------------------------------------------------------------------------

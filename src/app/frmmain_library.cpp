@@ -1,5 +1,5 @@
 // The job library: its tree at start-up, the page and work mode it opens
-// with (the pages themselves are in frmmain_librarypages.cpp), opening a
+// with (the pages themselves are the browser's, librarybrowser.cpp), opening a
 // library job or an enciphered file, and placing film jobs and imported art
 // on the bed.
 #include "frmmain.h"
@@ -10,8 +10,11 @@
 #include "globalerrortips.h"
 #include "grblsettingsmirror.h"
 #include "jobplacement.h"
+#include "jobrefusals.h"
 #include "layermainwindow.h"
+#include "librarybrowser.h"
 #include "librarystart.h"
+#include "programarea.h"
 #include "mygraphicsview.h"
 #include "ncgraphicsitem.h"
 #include "utils.h"
@@ -32,30 +35,17 @@ QString number6(double value)
 
 } // namespace
 
-void frmMain::buildResourceTree()
-{
-    resourceItemData rootData;
-    rootData.name = kLibraryRoot;
-    rootData.path = kLibraryRoot;
-    auto *root = new fileStandardItem(rootData);
-    fileStandardItem::listResourceFiles(resourceIndex, root, kLibraryRoot);
-    resourceModel.appendRow(root);
-    initResourceMode();
-    refreshControlStates();
-}
-
 void frmMain::initResourceMode()
 {
     ui->lineEdit_findName->setAlignment(Qt::AlignCenter);
-    connect(ui->lineEdit_findName, &QLineEdit::editingFinished, this, &frmMain::finishSearchEditing);
-    ui->widget_2->setMinimumHeight(200);
+    ui->widget_2->setMinimumHeight(ProgramArea::kPanelClosedHeight);
     ui->tabWidget_2->setStyleSheet(QStringLiteral("QTabWidget:pane{border:none}") + ui->tabWidget_2->styleSheet());
     ui->tabWidget_2->tabBar()->hide();
     ui->btn_MainOptionPopUp->setCheckable(true);
     connect(ui->btn_findItems, &QPushButton::clicked, this, &frmMain::handle_btn_findItems);
-    if (resourceModel.rowCount() == 0)
+    fileStandardItem *root = m_library->root();
+    if (!root)
         return;
-    auto *root = dynamic_cast<fileStandardItem *>(resourceModel.item(0, 0));
     root->setName(QStringLiteral("ResourceMode"));
     root->setPath(kLibraryRoot);
     const LibraryStart start = libraryStart(root, getWorkMode());
@@ -64,14 +54,24 @@ void frmMain::initResourceMode()
         switchWorkMode(*start.mode);
 }
 
-QString frmMain::askCipheredJobPath()
+void frmMain::showResourcePage(fileStandardItem *node)
 {
-    return QFileDialog::getOpenFileName(this, tr("Open file"), lastFolder(), tr("nc file(*.nc *.NC)"));
+    m_library->showPage(node);
+}
+
+void frmMain::handle_btn_findItems()
+{
+    m_library->search();
+}
+
+QStringList frmMain::findItems(const QString &dir)
+{
+    return m_library->findItems(dir);
 }
 
 void frmMain::on_actionCrop_Encryption_triggered()
 {
-    soltDoubleClickFile(askCipheredJobPath());
+    soltDoubleClickFile(QFileDialog::getOpenFileName(this, tr("Open file"), lastFolder(), tr("nc file(*.nc *.NC)")));
 }
 
 HeadPosition frmMain::headPosition() const
@@ -103,9 +103,14 @@ void frmMain::soltDoubleClickFile(const QString &path)
     // running job beside this one's name.
     if (loadRefusedWhileSending())
         return;
+    // Deciphered into a list of its own: a file that gives no job leaves the
+    // loaded one in place.
     const DecipheredJob job = CaiSa::instance()->decipherFile(path);
-    if (decipheredJobRefused(path, job))
+    if (const std::optional<QString> refusal = JobRefusals::deciphered(path, job)) {
+        if (!refusal->isEmpty())
+            JobRefusals::tell(this, *refusal);
         return;
+    }
     QList<QString> lines = job.lines;
     if (m_workMode == WorkMode::FilmCutting) {
         const PlacementTarget target =
@@ -140,13 +145,4 @@ void frmMain::applyJobOffset()
     loadData(lines);
     GlobalErrorTips::instance(this)->showTips(
         QStringLiteral("[ %1 , %2 , %3 ]").arg(number6(set.curX), number6(set.curY), number6(set.curZ)));
-}
-
-void frmMain::placeImportedGcode(const QStringList &lines)
-{
-    QList<QString> placed = lines;
-    const PlacementTarget target = JobPlacement::importedJob(
-        headPosition(), GrblSettingsMirror::instance().travelY(), ui->graphicsView->paperSet());
-    Utils::getInstance()->relocateGcode(placed, target.x, target.y, target.depth);
-    loadGcodeLines(placed);
 }

@@ -3,15 +3,12 @@
 // Z-axis controls.
 #include "frmmain.h"
 
-#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "frmsettings.h"
 #include "globalerrortips.h"
-#include "settingsfile.h"
 #include "switchmodetips.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -25,12 +22,6 @@ bool refusedWhileSending(bool sending)
 }
 
 } // namespace
-
-void frmMain::changeCameraParameter(MachineType type)
-{
-    qCDebug(lcFenlow) << "changeCameraParameter......................." << int(type);
-    readCameraKeys(SettingsReader(m_settingsPath), MachineTypes::cameraPrefix(type));
-}
 
 void frmMain::switchWorkMode(int mode)
 {

@@ -5,10 +5,10 @@
 
 #include "ui_frmmain.h"
 
-#include "caisa.h"
 #include "globalerrortips.h"
 #include "layermainwindow.h"
 #include "qftpdemo.h"
+#include "sdcardjob.h"
 #include "sdcardscrollarea.h"
 
 void frmMain::initSdCardPanel()
@@ -59,23 +59,9 @@ void frmMain::uploadToSdCard(const QList<QString> &lines)
 {
     if (!m_wifiConnected || lines.isEmpty())
         return;
-    const QByteArray bytes = sdCardJobBytes(lines);
+    const QByteArray bytes = sdCardJobBytes(lines, m_machineType);
     if (m_ftpDemo->checkFtpConnected())
         m_ftpDemo->uploadDataFun(bytes);
-}
-
-// The W1 and W2 read their card jobs enciphered, spaces and all; the other
-// models take plain UTF-8 lines without spaces.
-QByteArray frmMain::sdCardJobBytes(const QList<QString> &lines) const
-{
-    QByteArray bytes;
-    if (m_machineType == MachineType::W1 || m_machineType == MachineType::W2) {
-        CaiSa::instance()->caesarEncryptLines(lines, bytes, 5);
-        return bytes;
-    }
-    for (const QString &line : lines)
-        bytes += QString(line).remove(QLatin1Char(' ')).toUtf8() + '\n';
-    return bytes;
 }
 
 void frmMain::uploadEditAreaPattern()

@@ -11,6 +11,7 @@
 #include "dialogconnectcomlist.h"
 #include "distortioncalibrationwidget.h"
 #include "frmsettings.h"
+#include "languagemenu.h"
 #include "layermainwindow.h"
 #include "networksetting.h"
 #include "qftpdemo.h"
@@ -274,16 +275,42 @@ QString number6(double value)
     return QString::number(value, 'g', 6);
 }
 
+void readDialogOptions(const SettingsReader &file, frmSettings &dialog)
+{
+    readBindings(file, fixedKeysOf(dialogOptions()), dialogOptions(), dialog);
+}
+
+void saveDialogOptions(SettingsWriter &file, const frmSettings &dialog)
+{
+    saveBindings(file, dialogOptions(), dialog);
+    file.setValue(QStringLiteral("formSettingsSize"), dialog.size());
+    if (const QSplitter *splitter = settingsSplitter(&dialog))
+        file.setValue(QStringLiteral("settingsSplitMain"), splitter->saveState());
+    for (const QString &name : SettingsKeys::colourKeys())
+        if (const ColorPicker *picker = colourPicker(&dialog, name))
+            file.setValue(name, picker->color().name());
+}
+
+void readCameraKeys(const SettingsReader &file, const QString &prefix, layerMainWindow &editor)
+{
+    readBindings(file, SettingsKeys::cameraKeys(prefix), cameraValues(prefix), editor);
+}
+
+void saveCameraKeys(SettingsWriter &file, const QString &prefix, const layerMainWindow &editor)
+{
+    saveBindings(file, cameraValues(prefix), editor);
+}
+
 } // namespace
 
 void frmMain::readSettings()
 {
     const SettingsReader file(m_settingsPath);
-    applyStoredLanguage(file.value(QStringLiteral("language")).toString());
+    m_languageMenu->applyStored(file.value(QStringLiteral("language")).toString());
     m_workMode = file.value(QStringLiteral("MainPageMode")).toInt();
     ui->tabWidget->setCurrentIndex(m_workMode == WorkMode::Custom ? 1 : 0);
 
-    readDialogOptions(file);
+    readDialogOptions(file, *m_settings);
     m_curlThread->setTimeout(m_settings->httpQueryStateTime());
     if (SliderBox *spindle = spindleSlider(ui)) {
         spindle->setRatio(100);
@@ -318,7 +345,7 @@ void frmMain::readSettings()
         m_settings->setUserCommands(index, file.value(SettingsKeys::userCommandKey(index)).toString());
     }
 
-    readCameraKeys(file, QStringLiteral("Default"));
+    readCameraKeys(file, QStringLiteral("Default"), *m_layerWindow);
     readBindings(file, fixedKeysOf(workAreaIncrements()), workAreaIncrements(), *ui->graphicsView);
 
     const QString ip = file.value(QStringLiteral("IP")).toString();
@@ -358,24 +385,14 @@ void frmMain::readSettings()
     restoreState(state);
 }
 
-void frmMain::readDialogOptions(const SettingsReader &file)
-{
-    readBindings(file, fixedKeysOf(dialogOptions()), dialogOptions(), *m_settings);
-}
-
-void frmMain::readCameraKeys(const SettingsReader &file, const QString &prefix)
-{
-    readBindings(file, SettingsKeys::cameraKeys(prefix), cameraValues(prefix), *m_layerWindow);
-}
-
 void frmMain::saveSettings()
 {
     SettingsWriter file(m_settingsPath);
-    const QString language = checkedLanguageCode();
+    const QString language = m_languageMenu->checkedCode();
     if (!language.isEmpty())
         file.setValue(QStringLiteral("language"), language);
     file.setValue(QStringLiteral("MainPageMode"), m_workMode);
-    saveDialogOptions(file);
+    saveDialogOptions(file, *m_settings);
     if (const SliderBox *spindle = spindleSlider(ui))
         file.setValue(QStringLiteral("spindleSpeed"), spindle->value());
     file.setValue(QStringLiteral("formGeometry"), saveGeometry());
@@ -409,7 +426,7 @@ void frmMain::saveSettings()
 
     for (const QString &prefix : SettingsKeys::cameraPrefixesToWrite(int(m_machineType))) {
         qCDebug(lcFenlow) << "machineTypeStr=" << prefix;
-        saveCameraKeys(file, prefix);
+        saveCameraKeys(file, prefix, *m_layerWindow);
     }
     const DistortionCalibrationWidget *calibration = m_layerWindow->getDistortionCalibrationWidget();
     file.setValue(QStringLiteral("distortionIsShow"), calibration->getDistortionIsShow());
@@ -419,20 +436,10 @@ void frmMain::saveSettings()
         qCWarning(lcFenlow) << Q_FUNC_INFO << "the settings file was not written:" << m_settingsPath;
 }
 
-void frmMain::saveDialogOptions(SettingsWriter &file) const
+void frmMain::changeCameraParameter(MachineType type)
 {
-    saveBindings(file, dialogOptions(), *m_settings);
-    file.setValue(QStringLiteral("formSettingsSize"), m_settings->size());
-    if (const QSplitter *splitter = settingsSplitter(m_settings))
-        file.setValue(QStringLiteral("settingsSplitMain"), splitter->saveState());
-    for (const QString &name : SettingsKeys::colourKeys())
-        if (const ColorPicker *picker = colourPicker(m_settings, name))
-            file.setValue(name, picker->color().name());
-}
-
-void frmMain::saveCameraKeys(SettingsWriter &file, const QString &prefix) const
-{
-    saveBindings(file, cameraValues(prefix), *m_layerWindow);
+    qCDebug(lcFenlow) << "changeCameraParameter......................." << int(type);
+    readCameraKeys(SettingsReader(m_settingsPath), MachineTypes::cameraPrefix(type), *m_layerWindow);
 }
 
 void frmMain::showStoredOriginToolTip()

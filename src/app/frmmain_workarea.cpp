@@ -5,6 +5,7 @@
 #include "ui_frmmain.h"
 
 #include "canvasgeometry.h"
+#include "jobplacement.h"
 #include "grblsettingsmirror.h"
 #include "layergraphicsscene.h"
 #include "layergraphicsview.h"
@@ -88,7 +89,14 @@ void frmMain::initWorkAreaViews()
     view->fitInView(view->sceneRect(), Qt::KeepAspectRatio);
     view->setImportPanel(new SvgEditWindow(view));
     connect(view, &myGraphicsView::viewMousePress, this, &frmMain::thePopUpWindowDisappears);
-    connect(view, &myGraphicsView::loadGcode, this, &frmMain::placeImportedGcode);
+    // Imported art goes to the bed where the head stands.
+    connect(view, &myGraphicsView::loadGcode, this, [this](const QStringList &lines) {
+        QList<QString> placed = lines;
+        const PlacementTarget target = JobPlacement::importedJob(
+            headPosition(), GrblSettingsMirror::instance().travelY(), ui->graphicsView->paperSet());
+        Utils::getInstance()->relocateGcode(placed, target.x, target.y, target.depth);
+        loadGcodeLines(placed);
+    });
 
     ui->cmdFileOpenPicture->hide();
     ui->cmdFileOpen->hide();

@@ -403,3 +403,12 @@ bool layerMainWindow::hasSelectedItem() const
 {
     return !scene->selectedItems().isEmpty();
 }
+
+int layerMainWindow::layoutItemCount() const
+{
+    int count = 0;
+    if (scene)
+        for (QGraphicsItem *item : scene->items())
+            count += dynamic_cast<layerGraphicsItem *>(item) ? 1 : 0;
+    return count;
+}

@@ -69,6 +69,8 @@ public:
     layerGraphicsView *getView() const { return view; }
     layerGraphicsScene *getScene() const override { return scene; }
     bool hasSelectedItem() const;
+    // The drawn items of the layout (the scene's guides and handles not counted).
+    int layoutItemCount() const;
     // Mirrors the calibration panel: true while it is slid in.
     bool calibrationPanelOpen = false;
     void setHeightSpinBoxEnabled(bool enabled) override;

@@ -1,4 +1,6 @@
 #include "frmmain.h"
+#include "jogpad.h"
+#include "servicemenu.h"
 
 #include "ui_frmmain.h"
 
@@ -109,8 +111,8 @@ void tst_ControlsWindow::init()
 {
     m_rig = std::make_unique<MainWindowRig>();
     m_window = &m_rig->open();
-    m_window->m_settings->setQueryStateTime(20);
-    m_window->m_settings->setHttpQueryStateTime(50);
+    m_window->findChild<frmSettings *>()->setQueryStateTime(20);
+    m_window->findChild<frmSettings *>()->setHttpQueryStateTime(50);
 }
 
 void tst_ControlsWindow::cleanup()
@@ -122,7 +124,7 @@ void tst_ControlsWindow::cleanup()
 bool tst_ControlsWindow::connectSerial(GrblStandIn &machine)
 {
     return m_rig->connectSerial(machine)
-           && machine.waitFor([&] { return m_window->m_commandQueue.machineState() == StateIdle; });
+           && machine.waitFor([&] { return m_window->commandQueue().machineState() == StateIdle; });
 }
 
 void tst_ControlsWindow::click(const char *name)
@@ -133,8 +135,8 @@ void tst_ControlsWindow::click(const char *name)
 void tst_ControlsWindow::startsAtFormSizeNotConnected()
 {
     QCOMPARE(m_window->size(), QSize(1113, 667));
-    QCOMPARE(m_window->ui->txtStatus->text(), QStringLiteral("Not connected"));
-    QCOMPARE(m_window->ui->txtStatus->styleSheet(),
+    QCOMPARE(formChild<QLineEdit>(m_window, QStringLiteral("txtStatus"))->text(), QStringLiteral("Not connected"));
+    QCOMPARE(formChild<QLineEdit>(m_window, QStringLiteral("txtStatus"))->styleSheet(),
              QStringLiteral("background-color: rgb(255,255,255); color: rgb(0,0,0);"));
     QCOMPARE(m_window->windowTitle(), QApplication::applicationDisplayName());
 }
@@ -169,12 +171,12 @@ void tst_ControlsWindow::setUp(Setup setup, GrblStandIn &machine)
     m_window->loadGcodeLines(plainJob(200));
     if (setup == SerialStreaming) {
         machine.holdAcknowledgements(true);
-        m_window->on_cmdFileSend_clicked();
-        QVERIFY(m_window->m_commandQueue.sending());
+        emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFileSend"))->clicked();
+        QVERIFY(m_window->commandQueue().sending());
     } else if (setup == SerialCommandList) {
-        m_window->m_commandQueue.setCommandListMode(true);
+        m_window->commandQueue().setCommandListMode(true);
     } else if (setup == SerialEditTab) {
-        m_window->ui->tabWidget->setCurrentIndex(1);
+        formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->setCurrentIndex(1);
     }
     m_window->refreshControlStates();
 }
@@ -229,9 +231,9 @@ void tst_ControlsWindow::controlStatesFollowLinkAndJob()
     }
     // Only the serial rule writes "Not connected"; over Wi-Fi the reports write the state.
     if (setup != WifiIdle && setup != WifiSdJob)
-        QCOMPARE(m_window->ui->txtStatus->text() == QStringLiteral("Not connected"), setup == NoLink);
+        QCOMPARE(formChild<QLineEdit>(m_window, QStringLiteral("txtStatus"))->text() == QStringLiteral("Not connected"), setup == NoLink);
     // The window is not left streaming into a machine that is going away.
-    m_window->m_commandQueue.dropEverything();
+    m_window->commandQueue().dropEverything();
     m_window->m_wifiConnected = false;
 }
 
@@ -240,31 +242,31 @@ void tst_ControlsWindow::continuousJogRunsToTheEdge()
     GrblStandIn machine;
     machine.setStatusReport("<Idle|MPos:50.000,20.000,0.000|FS:0,0|WCO:0.000,0.000,0.000>");
     QVERIFY(connectSerial(machine));
-    QTRY_COMPARE(m_window->ui->txtMPosX->value(), 50.0);
+    QTRY_COMPARE(formChild<QDoubleSpinBox>(m_window, QStringLiteral("txtMPosX"))->value(), 50.0);
     m_window->m_workMode = WorkMode::FilmCutting;
-    m_window->m_parameterSettings->setMoveDistance(0);
-    m_window->m_parameterSettings->setMoveSpeed(3000);
+    m_window->findChild<parameterSettings *>()->setMoveDistance(0);
+    m_window->findChild<parameterSettings *>()->setMoveSpeed(3000);
     machine.clearRecord();
 
-    QTest::mousePress(m_window->ui->cmdXPlus, Qt::LeftButton);
+    QTest::mousePress(formChild<QToolButton>(m_window, QStringLiteral("cmdXPlus")), Qt::LeftButton);
     QVERIFY(machine.waitFor([&] { return !machine.receivedLines().isEmpty(); }));
     QCOMPARE(machine.receivedLines().first(), QByteArray("$J=G21G91X150.000Y0.000F2000"));
-    QTest::mouseRelease(m_window->ui->cmdXPlus, Qt::LeftButton);
+    QTest::mouseRelease(formChild<QToolButton>(m_window, QStringLiteral("cmdXPlus")), Qt::LeftButton);
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kJogCancel) == 1; }));
-    QVERIFY(m_window->jogDirection.isNull());
-    QVERIFY(!m_window->ui->cmdXPlus->isEnabled());   // rests a moment after its release
-    QTRY_VERIFY(m_window->ui->cmdXPlus->isEnabled());
+    QVERIFY(m_window->findChild<JogPad *>()->jogDirection().isNull());
+    QVERIFY(!formChild<QToolButton>(m_window, QStringLiteral("cmdXPlus"))->isEnabled());   // rests a moment after its release
+    QTRY_VERIFY(formChild<QToolButton>(m_window, QStringLiteral("cmdXPlus"))->isEnabled());
 }
 
 void tst_ControlsWindow::jogAtTheEdgeSendsNothing()
 {
     GrblStandIn machine;   // reports the head at X 0
     QVERIFY(connectSerial(machine));
-    QTRY_COMPARE(m_window->m_commandQueue.machineState(), int(StateIdle));
-    m_window->m_parameterSettings->setMoveDistance(0);
+    QTRY_COMPARE(m_window->commandQueue().machineState(), int(StateIdle));
+    m_window->findChild<parameterSettings *>()->setMoveDistance(0);
     machine.clearRecord();
 
-    m_window->on_cmdXMinus_pressed();
+    emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdXMinus"))->pressed();
     QCOMPARE(toastTexts().last(), QStringLiteral("已超出画布区域"));
     QTest::qWait(100);
     QVERIFY(machine.receivedLines().isEmpty());
@@ -278,13 +280,13 @@ void tst_ControlsWindow::stopCancelsTheJogOverEitherLink()
         machine.clearRecord();
         click("cmdStop");
         QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kJogCancel) == 1; }));
-        emit m_window->m_connectionDialog->wiredConnection();   // disconnect
+        emit m_window->connectionDialog()->wiredConnection();   // disconnect
     }
     WifiStandIn module;
     module.setReportStatus("<Idle|MPos:0.000,0.000,0.000|FS:0,0>\n");
-    m_window->m_connectionDialog->setIpText(module.address());
-    emit m_window->m_connectionDialog->wirelessConnection();
-    QVERIFY(m_window->m_wifiConnected);
+    m_window->connectionDialog()->setIpText(module.address());
+    emit m_window->connectionDialog()->wirelessConnection();
+    QVERIFY(m_window->isWifiConnected());
     click("cmdStop");
     QTRY_VERIFY(module.targets().contains("/command?commandText=%85&PAGEID=0"));
 }
@@ -293,10 +295,10 @@ void tst_ControlsWindow::padHomeRunsAutomaticHoming()
 {
     GrblStandIn machine;
     QVERIFY(connectSerial(machine));
-    m_window->m_settings->setOnlyHomeXY(false);
+    m_window->findChild<frmSettings *>()->setOnlyHomeXY(false);
     machine.clearRecord();
     click("btn_home");
-    QVERIFY(!m_window->ui->btn_home->isEnabled());   // one click per second
+    QVERIFY(!formChild<QToolButton>(m_window, QStringLiteral("btn_home"))->isEnabled());   // one click per second
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 3; }));
     QCOMPARE(machine.receivedLines(), QByteArrayList({"$H", "G92 X0 Y0", "G90 X10 Y200 F6000"}));
 }
@@ -306,12 +308,12 @@ void tst_ControlsWindow::layoutClickMovesTheHeadOnce()
     GrblStandIn machine;
     machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0|WCO:0.000,0.000,0.000>");
     QVERIFY(connectSerial(machine));
-    auto *position = m_window->m_layerWindow->findChild<QAbstractButton *>("toolButton_position");
+    auto *position = m_window->layoutEditor()->findChild<QAbstractButton *>("toolButton_position");
     QTRY_VERIFY(position->isEnabled());
     position->click();
     machine.clearRecord();
     // Work position (10, 50), 51 mm from the head at the work origin.
-    layerGraphicsScene *canvas = m_window->m_layerWindow->getScene();
+    layerGraphicsScene *canvas = m_window->layoutEditor()->getScene();
     for (QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
         QGraphicsSceneMouseEvent event(type);
         event.setScenePos(QPointF(10, -50));
@@ -330,9 +332,9 @@ void tst_ControlsWindow::filmHandBackEndsInAbsoluteMode()
     GrblStandIn machine;
     machine.setStatusReport("<Idle|MPos:0.000,50.000,0.000|FS:0,0>");
     QVERIFY(connectSerial(machine));
-    QTRY_COMPARE(m_window->ui->txtMPosY->value(), 50.0);
+    QTRY_COMPARE(formChild<QDoubleSpinBox>(m_window, QStringLiteral("txtMPosY"))->value(), 50.0);
     machine.clearRecord();
-    m_window->handleMembraneRecturn();
+    emit formChild<QAbstractButton>(m_window, QStringLiteral("btn_membraneReturn"))->clicked();
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 3; }));
     QCOMPARE(machine.receivedLines(), QByteArrayList({"G90G1Z0F1000", "G91G1Y160F1500", "G90"}));
 }
@@ -342,20 +344,20 @@ void tst_ControlsWindow::framePreviewTracesAndStops()
     GrblStandIn machine;
     QVERIFY(connectSerial(machine));
     m_window->loadGcodeLines(framedJob());
-    m_window->m_parameterSettings->setPreviewSpeed(6000);
+    m_window->findChild<parameterSettings *>()->setPreviewSpeed(6000);
     m_window->refreshControlStates();
     machine.clearRecord();
 
-    m_window->m_settings->setHttpQueryStateTime(5000);   // the status text stays while it is read
+    m_window->findChild<frmSettings *>()->setHttpQueryStateTime(5000);   // the status text stays while it is read
     click("cmdFilePreView");
-    QVERIFY(m_window->m_commandQueue.commandListMode());
-    QCOMPARE(m_window->ui->cmdFilePreView->text(), QStringLiteral("停止预览"));
+    QVERIFY(m_window->commandQueue().commandListMode());
+    QCOMPARE(formChild<QPushButton>(m_window, QStringLiteral("cmdFilePreView"))->text(), QStringLiteral("停止预览"));
     // Over serial the four edges follow 500 more times: 6 + 4 + 2000 entries.
-    QCOMPARE(m_window->m_commandQueue.cmdCommands()->size() + m_window->m_commandQueue.sentCommands().size(), 2010);
+    QCOMPARE(m_window->commandQueue().cmdCommands()->size() + m_window->commandQueue().sentCommands().size(), 2010);
     // A second click at once is too fast and stops nothing.
     click("cmdFilePreView");
-    QCOMPARE(m_window->m_statusMessageLabel->text(), QStringLiteral("点太快了"));
-    QVERIFY(m_window->m_commandQueue.commandListMode());
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("statusMessageLabel"))->text(), QStringLiteral("点太快了"));
+    QVERIFY(m_window->commandQueue().commandListMode());
 
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 14; }));
     const QByteArrayList edges{"G1 X40 Y0 ", "G1 X40 Y30 ", "G1 X0 Y30 ", "G1 X0 Y0 "};
@@ -364,9 +366,9 @@ void tst_ControlsWindow::framePreviewTracesAndStops()
 
     QTest::qWait(550);
     click("cmdFilePreView");
-    QVERIFY(!m_window->m_commandQueue.commandListMode());
-    QVERIFY(m_window->m_commandQueue.cmdCommands()->isEmpty());
-    QCOMPARE(m_window->ui->cmdFilePreView->text(), QStringLiteral("开始预览"));
+    QVERIFY(!m_window->commandQueue().commandListMode());
+    QVERIFY(m_window->commandQueue().cmdCommands()->isEmpty());
+    QCOMPARE(formChild<QPushButton>(m_window, QStringLiteral("cmdFilePreView"))->text(), QStringLiteral("开始预览"));
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kFeedHold) == 1; }));
 }
 
@@ -379,41 +381,41 @@ void tst_ControlsWindow::framePreviewRefusesJobWithoutFrame()
     machine.clearRecord();
     click("cmdFilePreView");
     QCOMPARE(toastTexts().last(), QStringLiteral("No preview information."));
-    QVERIFY(!m_window->m_commandQueue.commandListMode());
+    QVERIFY(!m_window->commandQueue().commandListMode());
     QTest::qWait(100);
     QVERIFY(machine.receivedLines().isEmpty());
 
     m_window->loadGcodeLines({"G90"});
     QTest::qWait(550);
-    m_window->on_cmdFilePreView_clicked();
-    QCOMPARE(m_window->m_statusMessageLabel->text(), QStringLiteral("没有GCode数据"));
+    emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFilePreView"))->clicked();
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("statusMessageLabel"))->text(), QStringLiteral("没有GCode数据"));
 }
 
 void tst_ControlsWindow::laserButtonsAndUserCommands()
 {
     GrblStandIn machine;
     QVERIFY(connectSerial(machine));
-    m_window->m_parameterSettings->setPreviewLaserPower(10);
-    m_window->m_settings->setUserCommands(0, QStringLiteral(" G0 X1 ; M5 "));
+    m_window->findChild<parameterSettings *>()->setPreviewLaserPower(10);
+    m_window->findChild<frmSettings *>()->setUserCommands(0, QStringLiteral(" G0 X1 ; M5 "));
     m_window->applyStoredOptions();
-    m_window->ui->grpUserCommands->setChecked(true);
+    formChild<GroupBox>(m_window, QStringLiteral("grpUserCommands"))->setChecked(true);
     machine.clearRecord();
 
-    m_window->ui->toolBtn_laser->setChecked(true);
+    formChild<InteractiveButtonBase>(m_window, QStringLiteral("toolBtn_laser"))->setChecked(true);
     click("cmdUser0");
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 3; }));
     QCOMPARE(machine.receivedLines(), QByteArrayList({"M3 S100", "G0 X1", "M5"}));
 
     // While a job is paused the laser buttons only toggle the spindle stop.
     machine.clearRecord();
-    m_window->ui->cmdFilePause->setChecked(true);
-    m_window->ui->slbSpindle->setValue(37);
+    formChild<QPushButton>(m_window, QStringLiteral("cmdFilePause"))->setChecked(true);
+    formChild<SliderBox>(m_window, QStringLiteral("slbSpindle"))->setValue(37);
     click("cmdSpindle");
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kSpindleStopToggle) == 1; }));
     QTest::qWait(50);
     QVERIFY(machine.receivedLines().isEmpty());
-    QCOMPARE(m_window->ui->grpSpindle->title(), QStringLiteral("Laser power (37)"));
-    QCOMPARE(m_window->ui->grpSpindle->property("overrided").toBool(), true);
+    QCOMPARE(formChild<QGroupBox>(m_window, QStringLiteral("grpSpindle"))->title(), QStringLiteral("Laser power (37)"));
+    QCOMPARE(formChild<QGroupBox>(m_window, QStringLiteral("grpSpindle"))->property("overrided").toBool(), true);
 }
 
 void tst_ControlsWindow::laserPowerFollowsWorkMode()
@@ -421,7 +423,7 @@ void tst_ControlsWindow::laserPowerFollowsWorkMode()
     GrblStandIn machine;
     QVERIFY(connectSerial(machine));
     QCOMPARE(GrblSettingsMirror::instance().laserPowerMax(), 1000.f);
-    m_window->m_parameterSettings->setPreviewLaserPower(10);
+    m_window->findChild<parameterSettings *>()->setPreviewLaserPower(10);
     machine.clearRecord();
 
     m_window->m_workMode = WorkMode::GlueRemoval;
@@ -431,18 +433,18 @@ void tst_ControlsWindow::laserPowerFollowsWorkMode()
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 2; }));
     QCOMPARE(machine.receivedLines(), QByteArrayList({"M3 S100", "M5"}));
     // The lines are booked, so their "ok" answers them and nobody else.
-    QTRY_COMPARE(m_window->m_commandQueue.pendingBufferBytes(), 0);
+    QTRY_COMPARE(m_window->commandQueue().pendingBufferBytes(), 0);
 }
 
 void tst_ControlsWindow::framePreviewOverWifiIsOneRequest()
 {
     WifiStandIn module;
     module.setReportStatus("<Idle|MPos:0.000,0.000,0.000|FS:0,0>\n");
-    m_window->m_connectionDialog->setIpText(module.address());
-    emit m_window->m_connectionDialog->wirelessConnection();
-    QVERIFY(m_window->m_wifiConnected);
+    m_window->connectionDialog()->setIpText(module.address());
+    emit m_window->connectionDialog()->wirelessConnection();
+    QVERIFY(m_window->isWifiConnected());
     m_window->loadGcodeLines(framedJob());
-    m_window->m_parameterSettings->setPreviewSpeed(6000);
+    m_window->findChild<parameterSettings *>()->setPreviewSpeed(6000);
     m_window->refreshControlStates();
     module.clearRecord();
 
@@ -455,55 +457,55 @@ void tst_ControlsWindow::framePreviewOverWifiIsOneRequest()
 
 void tst_ControlsWindow::keysOfTheWindow()
 {
-    QVERIFY(!m_window->ui->mnuService->menuAction()->isVisible());
+    QVERIFY(!formChild<QMenu>(m_window, QStringLiteral("mnuService"))->menuAction()->isVisible());
     QTest::keyClick(m_window, Qt::Key_F1);
-    QVERIFY(m_window->ui->mnuService->menuAction()->isVisible());
-    QVERIFY(m_window->ui->menuPreViewModel->menuAction()->isVisible());
-    QCOMPARE(m_window->m_serviceMenuTimer.interval(), 8000);
-    QVERIFY(m_window->m_serviceMenuTimer.isActive());
-    m_window->hideServiceMenu();
-    QVERIFY(!m_window->ui->mnuService->menuAction()->isVisible());
+    QVERIFY(formChild<QMenu>(m_window, QStringLiteral("mnuService"))->menuAction()->isVisible());
+    QVERIFY(formChild<QMenu>(m_window, QStringLiteral("menuPreViewModel"))->menuAction()->isVisible());
+    QCOMPARE(m_window->findChild<ServiceMenu *>()->hideTimer().interval(), 8000);
+    QVERIFY(m_window->findChild<ServiceMenu *>()->hideTimer().isActive());
+    m_window->findChild<ServiceMenu *>()->hideUnlessInUse();
+    QVERIFY(!formChild<QMenu>(m_window, QStringLiteral("mnuService"))->menuAction()->isVisible());
     // On the layout editor's page too, whatever of it has the focus.
-    m_window->ui->tabWidget->setCurrentIndex(1);
+    formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->setCurrentIndex(1);
     for (const char *name : {"toolButtonCursor", "workingView"}) {
-        auto *inEditor = m_window->m_layerWindow->findChild<QWidget *>(QLatin1String(name));
+        auto *inEditor = m_window->layoutEditor()->findChild<QWidget *>(QLatin1String(name));
         QVERIFY2(inEditor, name);
         QTest::keyClick(inEditor, Qt::Key_F1);
-        QVERIFY2(m_window->ui->mnuService->menuAction()->isVisible(), name);
-        m_window->hideServiceMenu();
+        QVERIFY2(formChild<QMenu>(m_window, QStringLiteral("mnuService"))->menuAction()->isVisible(), name);
+        m_window->findChild<ServiceMenu *>()->hideUnlessInUse();
     }
-    m_window->ui->tabWidget->setCurrentIndex(0);
+    formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->setCurrentIndex(0);
 
-    const bool keyboard = m_window->ui->chkKeyboardControl->isChecked();
+    const bool keyboard = formChild<QCheckBox>(m_window, QStringLiteral("chkKeyboardControl"))->isChecked();
     QTest::keyClick(m_window, Qt::Key_ScrollLock);
-    QCOMPARE(m_window->ui->chkKeyboardControl->isChecked(), !keyboard);
+    QCOMPARE(formChild<QCheckBox>(m_window, QStringLiteral("chkKeyboardControl"))->isChecked(), !keyboard);
 
-    QSignalSpy saveAs(m_window->ui->actFileSaveAs, &QAction::triggered);
-    m_window->ui->actFileSaveAs->setEnabled(true);
+    QSignalSpy saveAs(formChild<QAction>(m_window, QStringLiteral("actFileSaveAs")), &QAction::triggered);
+    formChild<QAction>(m_window, QStringLiteral("actFileSaveAs"))->setEnabled(true);
     QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saveAs.count(), 1);
     // In the layout editor too, once.
-    QTest::keyClick(m_window->m_layerWindow, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(m_window->layoutEditor(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saveAs.count(), 2);
 }
 
 void tst_ControlsWindow::timedStatusTextClears()
 {
-    m_window->m_settings->setHttpQueryStateTime(300);
+    m_window->findChild<frmSettings *>()->setHttpQueryStateTime(300);
     m_window->setTimedStatusText(QStringLiteral("first"));
     QTest::qWait(150);
     m_window->setTimedStatusText(QStringLiteral("second"));
-    QCOMPARE(m_window->m_statusMessageLabel->text(), QStringLiteral("second"));
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("statusMessageLabel"))->text(), QStringLiteral("second"));
     // The timer of the first text clears the second: one label, one clock each.
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->m_statusMessageLabel->text().isEmpty(), 250);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<QLabel *>(QStringLiteral("statusMessageLabel"))->text().isEmpty(), 250);
 }
 
 void tst_ControlsWindow::optionPanelSlidesAndFollowsResize()
 {
-    QWidget *area = m_window->ui->widgetProgram;
-    QWidget *panel = m_window->ui->widget_2;
+    QWidget *area = formChild<QWidget>(m_window, QStringLiteral("widgetProgram"));
+    QWidget *panel = formChild<QWidget>(m_window, QStringLiteral("widget_2"));
     QCOMPARE(panel->geometry(), QRect(0, area->height() - 200, area->width(), 200));
-    QCOMPARE(m_window->ui->tabWidget->height() + m_window->ui->widget_progress->height() + 200, area->height());
+    QCOMPARE(formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->height() + formChild<QWidget>(m_window, QStringLiteral("widget_progress"))->height() + 200, area->height());
 
     click("btn_MainOptionPopUp");
     QTRY_COMPARE(panel->geometry(), QRect(0, 1, area->width(), area->height() - 1));
@@ -518,11 +520,11 @@ void tst_ControlsWindow::driverAndDownloadActionsExplain()
 {
     QString text;
     answerNextMessageBox(QMessageBox::Ok, &text);
-    m_window->ui->actionDrive_instatllation->trigger();
+    formChild<QAction>(m_window, QStringLiteral("actionDrive_instatllation"))->trigger();
     QVERIFY(text.contains(QStringLiteral("dialout")));
     QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/drive.exe")));
 
-    m_window->ui->actionDownload_Portal->trigger();
+    formChild<QAction>(m_window, QStringLiteral("actionDownload_Portal"))->trigger();
     QVERIFY(toastTexts().last().startsWith(QStringLiteral("No download page is set")));
 }
 
@@ -535,7 +537,7 @@ void tst_ControlsWindow::screenshot()
         QSKIP("FENLOW_SCREENSHOT_DIR is not set");
     GrblStandIn machine;
     machine.setBanner({QByteArray(), QByteArray("Grbl 1.1h ['$' for help] KEMBA FW.1.0.2 X1Y1Z0 W2MAX")});
-    m_window->m_settings->setAutoHome(false);
+    m_window->findChild<frmSettings *>()->setAutoHome(false);
     QVERIFY(connectSerial(machine));
     for (int mode : {WorkMode::FilmCutting, WorkMode::Custom}) {
         m_window->switchWorkMode(mode);

@@ -142,8 +142,8 @@ private:
         const QString path = m_files.filePath(name);
         return write(path, bytes) ? path : QString();
     }
-    QTabWidget *tabs() const { return m_window->ui->tabWidget; }
-    QMenu *recentMenu() const { return m_window->ui->mnuRecent; }
+    QTabWidget *tabs() const { return formChild<QTabWidget>(m_window, QStringLiteral("tabWidget")); }
+    QMenu *recentMenu() const { return formChild<QMenu>(m_window, QStringLiteral("mnuRecent")); }
     // Opening a converted file lists the working job too, which rebuilds the menu.
     QAction *recentEntry(const QString &path) const
     {
@@ -179,7 +179,7 @@ void tst_JobFilesWindow::recentListKeepsTheFiveNewest()
         paths << file(QStringLiteral("job%1.nc").arg(i), QByteArray("G1 X") + QByteArray::number(i) + " Y1 S1\n");
     for (const QString &path : paths)
         m_window->openChosenFile(0, path);
-    QCOMPARE(m_window->m_recentFiles, paths.mid(1));
+    QCOMPARE(m_window->recentFiles(), paths.mid(1));
     QCOMPARE(m_window->lastFolder(), m_files.path());
     QCOMPARE(m_window->programLines(), QList<QString>({"G1X5Y1S1"}));
     QCOMPARE(menuTexts(recentMenu()),
@@ -189,8 +189,8 @@ void tst_JobFilesWindow::recentListKeepsTheFiveNewest()
     QCOMPARE(menuTexts(recentMenu()).mid(0, 6),
              QStringList({paths[1], paths[5], paths[4], paths[3], paths[2], QString()}));
 
-    m_window->ui->actRecentClear->trigger();
-    QVERIFY(m_window->m_recentFiles.isEmpty());
+    formChild<QAction>(m_window, QStringLiteral("actRecentClear"))->trigger();
+    QVERIFY(m_window->recentFiles().isEmpty());
     QCOMPARE(menuTexts(recentMenu()), QStringList({QString(), "&Clear"}));
 }
 
@@ -213,43 +213,43 @@ void tst_JobFilesWindow::recentEntriesOpenBySuffix()
 
     acceptSvgDialog();
     recentEntry(svg)->trigger();
-    QCOMPARE(m_window->m_currentFileName, svg);
+    QCOMPARE(m_window->currentFileName(), svg);
     QVERIFY(m_window->programLines().size() > 2);
     QVERIFY(!m_window->programLines().contains(QStringLiteral(";engrave_start")));
 
     recentEntry(tap)->trigger();
     QCOMPARE(m_window->programLines(), QList<QString>({"G1X7Y7S1"}));
-    QCOMPARE(m_window->m_currentFileName, tap);
+    QCOMPARE(m_window->currentFileName(), tap);
 
     QVERIFY(QFile::remove(tap));
     answerNextMessageBox(QMessageBox::Ok);
     recentEntry(tap)->trigger();
     QCOMPARE(m_window->programLines(), QList<QString>({"G1X7Y7S1"}));
-    QVERIFY(m_window->m_recentFiles.contains(tap));
+    QVERIFY(m_window->recentFiles().contains(tap));
     // The converters' hand-over file is no file of the user's.
-    QVERIFY(!m_window->m_recentFiles.contains(AppDirs::tempJobPath()));
+    QVERIFY(!m_window->recentFiles().contains(AppDirs::tempJobPath()));
 }
 
 void tst_JobFilesWindow::openSvgGoesToTheLayoutEditor()
 {
     const QString svg = file(QStringLiteral("logo.svg"), kSvg);
     const QString folder = m_window->lastFolder();
-    const QStringList recent = m_window->m_recentFiles;
+    const QStringList recent = m_window->recentFiles();
     tabs()->setCurrentIndex(0);
     m_window->openChosenFile(2, svg);
     QCOMPARE(tabs()->currentIndex(), 1);
     int items = 0;
-    for (QGraphicsItem *item : m_window->m_layerWindow->getScene()->items())
+    for (QGraphicsItem *item : m_window->layoutEditor()->getScene()->items())
         items += dynamic_cast<layerGraphicsItem *>(item) ? 1 : 0;
     QCOMPARE(items, 1);
     QCOMPARE(m_window->lastFolder(), folder);
-    QCOMPARE(m_window->m_recentFiles, recent);
+    QCOMPARE(m_window->recentFiles(), recent);
     // The layout's job is the program: drawn, counted and named.
-    const QList<QString> layout = m_window->m_layerWindow->savePicToGcode();
+    const QList<QString> layout = m_window->layoutEditor()->savePicToGcode();
     QVERIFY(!layout.isEmpty());
     QCOMPARE(m_window->programLines(), layout);
-    QCOMPARE(m_window->m_rowsLabel->text(), QStringLiteral("rows %1").arg(layout.size()));
-    QVERIFY(!m_window->m_ncItem->segmentList().isEmpty());
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows %1").arg(layout.size()));
+    QVERIFY(!m_window->jobPreview()->segmentList().isEmpty());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("logo.svg - ") + QApplication::applicationDisplayName());
 }
 
@@ -261,10 +261,10 @@ void tst_JobFilesWindow::dragsAccepted()
     QVERIFY(Drag(text(QStringLiteral("G0 X1"))).acceptedBy(m_window));
 
     m_window->loadGcodeLines({QStringLiteral("G1 X1")});
-    QVERIFY(m_window->m_commandQueue.startSending());
+    QVERIFY(m_window->commandQueue().startSending());
     QVERIFY(!Drag(text(QStringLiteral("G0 X1"))).acceptedBy(m_window));
     // The work area takes any drag; its drop is refused all the same.
-    Drag(text(QStringLiteral("G0 X2"))).dropOn(m_window->ui->graphicsView->viewport());
+    Drag(text(QStringLiteral("G0 X2"))).dropOn(formChild<myGraphicsView>(m_window, QStringLiteral("graphicsView"))->viewport());
     QCOMPARE(m_window->programLines(), QList<QString>({"G1 X1"}));
     QVERIFY(toastTexts().contains(QStringLiteral("A job is being sent: no other job can be loaded until it ends.")));
 }
@@ -273,16 +273,16 @@ void tst_JobFilesWindow::dragsAccepted()
 void tst_JobFilesWindow::droppedTextAndFiles()
 {
     const QString job = file(QStringLiteral("dropped.nc"), "G1 X3 Y4 S9\n");
-    for (QWidget *target : {static_cast<QWidget *>(m_window), m_window->ui->graphicsView->viewport()}) {
+    for (QWidget *target : {static_cast<QWidget *>(m_window), formChild<myGraphicsView>(m_window, QStringLiteral("graphicsView"))->viewport()}) {
         Drag(urls({QUrl::fromLocalFile(job)})).dropOn(target);
         QCOMPARE(m_window->programLines(), QList<QString>({"G1X3Y4S9"}));
-        QCOMPARE(m_window->m_currentFileName, job);
-        QCOMPARE(m_window->m_recentFiles.last(), job);
+        QCOMPARE(m_window->currentFileName(), job);
+        QCOMPARE(m_window->recentFiles().last(), job);
         QCOMPARE(read(AppDirs::tempJobPath()), QByteArray("G1 X3 Y4 S9\n"));
 
         Drag(text(QStringLiteral("a\nb"))).dropOn(target);
         QCOMPARE(m_window->programLines(), QList<QString>({"a", "b"}));
-        QVERIFY(m_window->m_currentFileName.isEmpty());
+        QVERIFY(m_window->currentFileName().isEmpty());
 
         Drag(urls({QUrl(QStringLiteral("http://127.0.0.1/job.nc"))})).dropOn(target);
         QCOMPARE(m_window->programLines(), QList<QString>({"a", "b"}));
@@ -292,29 +292,29 @@ void tst_JobFilesWindow::droppedTextAndFiles()
 void tst_JobFilesWindow::saveAsNeedsALayout()
 {
     tabs()->setCurrentIndex(0);
-    m_window->on_actFileSaveAs_triggered();
+    emit formChild<QAction>(m_window, QStringLiteral("actFileSaveAs"))->triggered();
     QVERIFY(toastTexts().contains(QStringLiteral("该模式不支持生成文件")));
     tabs()->setCurrentIndex(1);
-    m_window->on_actFileSaveAs_triggered();
+    emit formChild<QAction>(m_window, QStringLiteral("actFileSaveAs"))->triggered();
     QVERIFY(toastTexts().contains(QStringLiteral("没有数据")));
 }
 
 void tst_JobFilesWindow::savedFileHoldsTheLayoutJob()
 {
     tabs()->setCurrentIndex(1);
-    m_window->m_layerWindow->addSvgItem(file(QStringLiteral("logo.svg"), kSvg), 6);
+    m_window->layoutEditor()->addSvgItem(file(QStringLiteral("logo.svg"), kSvg), 6);
     const QString path = m_files.filePath(QStringLiteral("kemba.nc"));
     QVERIFY(write(path, "old job\n"));
     m_window->saveAsChosenPath(path);
-    const QList<QString> layout = m_window->m_layerWindow->savePicToGcode();
+    const QList<QString> layout = m_window->layoutEditor()->savePicToGcode();
     QVERIFY(!layout.isEmpty());
     QCOMPARE(m_window->programLines(), layout);
     // The work area draws what was saved.
-    QCOMPARE(m_window->m_rowsLabel->text(), QStringLiteral("rows %1").arg(layout.size()));
-    QVERIFY(!m_window->m_ncItem->segmentList().isEmpty());
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows %1").arg(layout.size()));
+    QVERIFY(!m_window->jobPreview()->segmentList().isEmpty());
     QCOMPARE(QString::fromUtf8(read(path)), QStringList(layout).join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    QCOMPARE(m_window->m_currentFileName, path);
-    QCOMPARE(m_window->m_recentFiles.last(), path);
+    QCOMPARE(m_window->currentFileName(), path);
+    QCOMPARE(m_window->recentFiles().last(), path);
 
     tabs()->setCurrentIndex(0);
     QVERIFY(!m_window->saveGcodeToFile(m_files.filePath(QStringLiteral("no/such/folder/x.nc"))));
@@ -323,7 +323,7 @@ void tst_JobFilesWindow::savedFileHoldsTheLayoutJob()
     // In the edit tab saving rewrites the program: not under a running job.
     tabs()->setCurrentIndex(1);
     m_window->loadGcodeLines({QStringLiteral("G1 X1")});
-    QVERIFY(m_window->m_commandQueue.startSending());
+    QVERIFY(m_window->commandQueue().startSending());
     QVERIFY(!m_window->saveGcodeToFile(path));
     QCOMPARE(m_window->programLines(), QList<QString>({"G1 X1"}));
 }
@@ -356,7 +356,7 @@ void tst_JobFilesWindow::openDialogsListWhatTheRoadOpens()
 
 void tst_JobFilesWindow::dxfRoadLoadsTheJob()
 {
-    QCOMPARE(m_window->m_parameterSettings->previewLaserPower(), 10);
+    QCOMPARE(m_window->findChild<parameterSettings *>()->previewLaserPower(), 10);
     const QString dxf = file(QStringLiteral("frame.dxf"), drawing(line(0, 0, 50, 20)));
     QString title;
     answerNextModal<dxfParmeter>([&title](dxfParmeter *dialog) {
@@ -371,9 +371,9 @@ void tst_JobFilesWindow::dxfRoadLoadsTheJob()
                                                ";G1 X50 Y20 S100"}));
     QVERIFY(QFile::exists(AppDirs::workingDir() + QStringLiteral("/tempFile.nc")));
     QCOMPARE(m_window->programLines().size(), job.size() - 1);
-    QCOMPARE(m_window->m_rowsLabel->text(), QStringLiteral("rows %1").arg(job.size() - 1));
-    QVERIFY(!m_window->m_ncItem->segmentList().isEmpty());
-    QCOMPARE(m_window->m_recentFiles, QStringList({dxf}));
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows %1").arg(job.size() - 1));
+    QVERIFY(!m_window->jobPreview()->segmentList().isEmpty());
+    QCOMPARE(m_window->recentFiles(), QStringList({dxf}));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("frame.dxf - ") + QApplication::applicationDisplayName());
 }
 
@@ -397,21 +397,21 @@ void tst_JobFilesWindow::failedConversionsKeepTheProgram()
 
 void tst_JobFilesWindow::layoutEditorHandsOverItsJob()
 {
-    emit m_window->m_layerWindow->loadFile({QStringLiteral("G0 X1"), QStringLiteral("M5")});
+    emit m_window->layoutEditor()->loadFile({QStringLiteral("G0 X1"), QStringLiteral("M5")});
     QCOMPARE(m_window->programLines(), QList<QString>({"G0 X1", "M5"}));
 }
 
 void tst_JobFilesWindow::scannerIsWiredNotStarted()
 {
-    preViewThread *scanner = m_window->m_previewThread;
+    preViewThread *scanner = m_window->findChild<preViewThread *>();
     QVERIFY(!scanner->isRunning());
     QVERIFY(QDir().mkpath(AppDirs::workingDir()));
     QVERIFY(write(AppDirs::tempJobPath(), "G0 X10 Y20\nM3 S100\nG1 X30.5 Y-15\n"));
     scanner->start();
-    QTRY_COMPARE(m_window->m_scanMaxX, 30.5f);
-    QCOMPARE(m_window->m_scanMinX, 10.0f);
-    QCOMPARE(m_window->m_scanMinY, -15.0f);
-    QCOMPARE(m_window->m_scanMaxY, 20.0f);
+    QTRY_COMPARE(m_window->scannedExtents().maxX, 30.5f);
+    QCOMPARE(m_window->scannedExtents().minX, 10.0f);
+    QCOMPARE(m_window->scannedExtents().minY, -15.0f);
+    QCOMPARE(m_window->scannedExtents().maxY, 20.0f);
     QVERIFY(scanner->wait(5000));
 
     QVERIFY(QFile::remove(AppDirs::tempJobPath()));
@@ -437,11 +437,11 @@ void tst_JobFilesWindow::commandLineJobOpensInEveryMode()
     restart({"Fenlow", QFile::encodeName(job)}, mode);
     QTRY_COMPARE(m_window->programLines(), QList<QString>({"G1X1Y1S1", "G1X2Y2", "G1X3Y1"}));
     QCOMPARE(m_window->getWorkMode(), mode);
-    QCOMPARE(m_window->m_rowsLabel->text(), QStringLiteral("rows 3"));
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows 3"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("cut.nc - ") + QApplication::applicationDisplayName());
     // The job Send would stream is the one on show.
     QCOMPARE(tabs()->currentIndex(), 0);
-    QVERIFY(!m_window->m_ncItem->segmentList().isEmpty());
+    QVERIFY(!m_window->jobPreview()->segmentList().isEmpty());
 }
 
 void tst_JobFilesWindow::commandLineNameNotInTheSystemEncoding()
@@ -465,11 +465,11 @@ void tst_JobFilesWindow::sendStreamsTheJobOnShow()
     m_window->openChosenFile(2, file(QStringLiteral("logo.svg"), kSvg));
     const QList<QString> shown = m_window->programLines();
     QVERIFY(!shown.isEmpty());
-    QCOMPARE(m_window->m_rowsLabel->text(), QStringLiteral("rows %1").arg(shown.size()));
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows %1").arg(shown.size()));
     QVERIFY(machine.waitFor([&] { return m_window->commandQueue().pendingBufferBytes() == 0; }));
     machine.clearRecord();
     answerNextMessageBox(QMessageBox::Ok);   // the job is done
-    m_window->on_cmdFileSend_clicked();
+    emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFileSend"))->clicked();
     // Up to its program end ("M2"), after which nothing more is streamed.
     static const QRegularExpression programEnd(QStringLiteral("M0*2|M30"));
     QByteArrayList expected;
@@ -488,7 +488,7 @@ void tst_JobFilesWindow::closingWarnsOfTheLayout()
 {
     QVERIFY(m_window->close());
     m_window->show();
-    m_window->m_layerWindow->addSvgItem(file(QStringLiteral("logo.svg"), kSvg), 6);
+    m_window->layoutEditor()->addSvgItem(file(QStringLiteral("logo.svg"), kSvg), 6);
     QString said;
     answerNextMessageBox(QMessageBox::Cancel, &said);
     QVERIFY(!m_window->close());
@@ -541,7 +541,7 @@ void tst_JobFilesWindow::encipheredOpenRefusesWhatIsNoJob()
     QTRY_VERIFY(!message.isEmpty());
     QVERIFY2(message.contains(path) && message.contains(said), qPrintable(message));
     QCOMPARE(m_window->programLines(), QList<QString>({"G1 X1 Y1 S1"}));
-    QCOMPARE(m_window->m_rowsLabel->text(), QStringLiteral("rows 1"));
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows 1"));
 }
 
 void tst_JobFilesWindow::filesThatAreNoJobAreRefused_data()
@@ -572,8 +572,8 @@ void tst_JobFilesWindow::filesThatAreNoJobAreRefused()
     QTRY_VERIFY(!message.isEmpty());
     QVERIFY2(message.contains(path) && message.contains(said), qPrintable(message));
     QCOMPARE(m_window->programLines().size(), 6);
-    QCOMPARE(m_window->m_currentFileName, kept);
-    QCOMPARE(m_window->m_rowsLabel->text(), QStringLiteral("rows 6"));
+    QCOMPARE(m_window->currentFileName(), kept);
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows 6"));
 }
 
 int runJobFilesWindowTests(int argc, char **argv)

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 int runJobsTests(int argc, char **argv);
+int runJobRefusalsTests(int argc, char **argv);
 int runJobsWindowTests(int argc, char **argv);
 int runWorkAreaTests(int argc, char **argv);
 int runWorkAreaWindowTests(int argc, char **argv);
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     initFenlowResources();
     int failures = runJobsTests(argc, argv);
+    failures += runJobRefusalsTests(argc, argv);
     failures += runJobsWindowTests(argc, argv);
     failures += runWorkAreaTests(argc, argv);
     failures += runWorkAreaWindowTests(argc, argv);

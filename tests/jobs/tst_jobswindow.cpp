@@ -134,8 +134,8 @@ private slots:
     void commandLineJobsNeverHoldTheWindow();
 
 private:
-    QString rowsText() const { return m_window->m_rowsLabel->text(); }
-    const QVector<ncSegment> &segments() const { return m_window->m_ncItem->segmentList(); }
+    QString rowsText() const { return m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(); }
+    const QVector<ncSegment> &segments() const { return m_window->jobPreview()->segmentList(); }
     void connectWifi(WifiStandIn &module);
 
     FtpServerFixture m_card{kUser, kPassword};
@@ -153,9 +153,9 @@ void tst_JobsWindow::init()
 {
     m_rig = std::make_unique<MainWindowRig>();
     m_window = &m_rig->open();
-    m_window->m_ftpDemo->setFtpUser(kUser);
-    m_window->m_ftpDemo->setFtpPassword(kPassword);
-    m_window->m_ftpDemo->setFtpPort(m_card.port());
+    m_window->findChild<QFtpDemo *>()->setFtpUser(kUser);
+    m_window->findChild<QFtpDemo *>()->setFtpPassword(kPassword);
+    m_window->findChild<QFtpDemo *>()->setFtpPort(m_card.port());
 }
 
 void tst_JobsWindow::cleanup()
@@ -167,10 +167,10 @@ void tst_JobsWindow::cleanup()
 
 void tst_JobsWindow::connectWifi(WifiStandIn &module)
 {
-    m_window->m_connectionDialog->setIpText(module.address());
-    emit m_window->m_connectionDialog->wirelessConnection();
-    QVERIFY(m_window->m_wifiConnected);
-    QVERIFY(m_window->m_ftpDemo->hasConnection());
+    m_window->connectionDialog()->setIpText(module.address());
+    emit m_window->connectionDialog()->wirelessConnection();
+    QVERIFY(m_window->isWifiConnected());
+    QVERIFY(m_window->findChild<QFtpDemo *>()->hasConnection());
 }
 
 void tst_JobsWindow::fileLinesLoseTheirSpaces()
@@ -182,7 +182,7 @@ void tst_JobsWindow::fileLinesLoseTheirSpaces()
     m_window->openGcodeFile(path);
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(m_window->programLines(), QList<QString>({"G1X20Y30"}));
-    QCOMPARE(m_window->m_currentFileName, path);
+    QCOMPARE(m_window->currentFileName(), path);
     QCOMPARE(rowsText(), QStringLiteral("rows 1"));
     m_window->loadGcodeLines({QStringLiteral("G1 X20 Y30")});
     QCOMPARE(m_window->programLines(), QList<QString>({"G1 X20 Y30"}));
@@ -206,18 +206,18 @@ void tst_JobsWindow::previewOfTheLoadedJob()
                              "G0 X0 Y0"};
     m_window->loadGcodeLines(job);
     QCOMPARE(m_window->programLines(), job);
-    QCOMPARE(m_window->m_commandQueue.nextLine(), 0);
+    QCOMPARE(m_window->commandQueue().nextLine(), 0);
     QCOMPARE(segments().size(), 3);
     QCOMPARE(QPointF(segments().at(0).x, segments().at(0).y), QPointF(10, -20));
     QCOMPARE(segments().at(0).S, 500);
     QCOMPARE(QPointF(segments().at(1).x, segments().at(1).y), QPointF(30, -20));
     QCOMPARE(segments().at(1).S, 500);
     QCOMPARE(segments().at(2).S, 0);
-    const VERTEX extents = m_window->m_ncItem->extents();
+    const VERTEX extents = m_window->jobPreview()->extents();
     QCOMPARE(QRectF(QPointF(extents.minX, extents.minY), QPointF(extents.maxX, extents.maxY)),
              QRectF(0, -20, 30, 20));
-    QVERIFY(m_window->m_ncItem->isDirty());
-    QTRY_VERIFY(!m_window->m_ncItem->pixmap().isNull());
+    QVERIFY(m_window->jobPreview()->isDirty());
+    QTRY_VERIFY(!m_window->jobPreview()->pixmap().isNull());
 }
 
 void tst_JobsWindow::progressDialogAboveTwoThousandLines()
@@ -295,7 +295,7 @@ void tst_JobsWindow::noUploadWithoutCardConnection()
     WifiStandIn module;
     connectWifi(module);
     m_window->findChild<QPushButton *>(QStringLiteral("btn_sdCardConnect"))->click();
-    QVERIFY(!m_window->m_ftpDemo->hasConnection());
+    QVERIFY(!m_window->findChild<QFtpDemo *>()->hasConnection());
     m_window->loadGcodeLines({QStringLiteral("G0 X2")});
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("label_scCardInfo"))->text(),
              QStringLiteral("请先打开(sdCard)连接"));
@@ -309,7 +309,7 @@ void tst_JobsWindow::loadsWaitWhileSending()
 {
     const QList<QString> running{QStringLiteral("G1 X1"), QStringLiteral("G1 X2")};
     m_window->loadGcodeLines(running);
-    QVERIFY(m_window->m_commandQueue.startSending());
+    QVERIFY(m_window->commandQueue().startSending());
     const QString path = m_files.filePath(QStringLiteral("b.nc"));
     QVERIFY(writeFile(path, "G0 X9\n"));
 
@@ -348,23 +348,23 @@ void tst_JobsWindow::unopenedFilesAreSaid()
     QCOMPARE(m_window->programLines(), QList<QString>({"G0X1Y1", "G1X2Y2S500"}));
     QCOMPARE(segments().size(), 2);
     QCOMPARE(rowsText(), QStringLiteral("rows 2"));
-    QCOMPARE(m_window->m_currentFileName, kept);
+    QCOMPARE(m_window->currentFileName(), kept);
 }
 
 void tst_JobsWindow::tempJobAndSlots()
 {
     QVERIFY(QDir().mkpath(AppDirs::workingDir()));
     QVERIFY(writeFile(AppDirs::tempJobPath(), "G0 X1 Y1\nM5"));
-    m_window->m_jobProgress->setValue(40);
+    m_window->findChild<myProgress *>()->setValue(40);
     m_window->loadTempNC();
     QCOMPARE(m_window->programLines(), QList<QString>({"G0X1Y1", "M5"}));
-    QCOMPARE(m_window->m_currentFileName, AppDirs::tempJobPath());
-    QCOMPARE(m_window->m_jobProgress->barWidth(), 0);
+    QCOMPARE(m_window->currentFileName(), AppDirs::tempJobPath());
+    QCOMPARE(m_window->findChild<myProgress *>()->barWidth(), 0);
 
-    m_window->m_jobProgress->setValue(40);
+    m_window->findChild<myProgress *>()->setValue(40);
     m_window->loadData({QStringLiteral("G0 X3")});
     QCOMPARE(m_window->programLines(), QList<QString>({"G0 X3"}));
-    QCOMPARE(m_window->m_jobProgress->barWidth(), 0);
+    QCOMPARE(m_window->findChild<myProgress *>()->barWidth(), 0);
 }
 
 // The card jobs of a machine enciphered with other values: the user writes

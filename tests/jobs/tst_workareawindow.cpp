@@ -38,8 +38,8 @@ private slots:
     void importPanelOverTheView();
 
 private:
-    myGraphicsView *view() const { return m_window->ui->graphicsView; }
-    QRectF bed() const { return m_window->m_scene->sceneRect(); }
+    myGraphicsView *view() const { return formChild<myGraphicsView>(m_window, QStringLiteral("graphicsView")); }
+    QRectF bed() const { return m_window->findChild<myGraphicsScene *>()->sceneRect(); }
 
     std::unique_ptr<MainWindowRig> m_rig;
     frmMain *m_window = nullptr;
@@ -61,11 +61,11 @@ void tst_WorkAreaWindow::startsWithTheLeftBottomOrigin()
 {
     QCOMPARE(bed(), QRectF(0, -200, 200, 200));
     QCOMPARE(view()->sceneRect(), QRectF(-20, -220, 240, 240));
-    QCOMPARE(m_window->m_ncItem->getOriginType(), int(CoordinateLeftBottom));
+    QCOMPARE(m_window->jobPreview()->getOriginType(), int(CoordinateLeftBottom));
     QCOMPARE(view()->host(), static_cast<WorkAreaHost *>(m_window));
 
     QGraphicsEllipseItem *head = m_window->headMarker();
-    QCOMPARE(head->scene(), m_window->m_scene);
+    QCOMPARE(head->scene(), m_window->findChild<myGraphicsScene *>());
     QCOMPARE(head->rect(), QRectF(-1, -1, 2, 2));
     QCOMPARE(head->pen().color(), QColor(244, 94, 0));
     QCOMPARE(head->brush().color(), QColor(244, 94, 0));
@@ -93,10 +93,10 @@ void tst_WorkAreaWindow::originCorners()
     m_window->setWorkAreaRect(300, 200);
     const double scale = view()->transform().m11();
     // The layout editor's origin tool announces the corner.
-    emit m_window->m_layerWindow->getView()->mainUpdateBackground(static_cast<ECoordinateSystem>(type));
+    emit m_window->layoutEditor()->getView()->mainUpdateBackground(static_cast<ECoordinateSystem>(type));
     QCOMPARE(bed(), QRectF(topLeft, QSizeF(300, 200)));
     QCOMPARE(view()->sceneRect(), bed().adjusted(-20, -20, 20, 20));
-    QCOMPARE(m_window->m_ncItem->getOriginType(), type);
+    QCOMPARE(m_window->jobPreview()->getOriginType(), type);
     QCOMPARE(view()->transform().m11(), scale);
 }
 
@@ -127,21 +127,20 @@ void tst_WorkAreaWindow::canvasChangesPlaceTheBed()
     QFETCH(bool, yqb);
     QFETCH(QRectF, expected);
     QFETCH(double, scale);
-    Ui::frmMain *ui = m_window->ui;
-    ui->txtMPosX->setValue(machine.x());
-    ui->txtMPosY->setValue(machine.y());
-    ui->txtWPosX->setValue(work.x());
-    ui->txtWPosY->setValue(work.y());
+    formChild<QDoubleSpinBox>(m_window, QStringLiteral("txtMPosX"))->setValue(machine.x());
+    formChild<QDoubleSpinBox>(m_window, QStringLiteral("txtMPosY"))->setValue(machine.y());
+    formChild<QDoubleSpinBox>(m_window, QStringLiteral("txtWPosX"))->setValue(work.x());
+    formChild<QDoubleSpinBox>(m_window, QStringLiteral("txtWPosY"))->setValue(work.y());
     if (yqb)
         m_window->m_machineType = MachineType::YQB;
     // A transform with more than a scale keeps the rest.
     view()->setTransform(QTransform(2, 0.5, 0.25, 2, 0, 0));
-    emit m_window->m_layerWindow->changeCanvas(canvas.width(), canvas.height(), CoordinateLeftTop);
+    emit m_window->layoutEditor()->changeCanvas(canvas.width(), canvas.height(), CoordinateLeftTop);
     QCOMPARE(bed(), expected);
     QCOMPARE(view()->sceneRect(), expected.adjusted(-20, -20, 20, 20));
     QCOMPARE(view()->transform(), QTransform(scale, 0.5, 0.25, scale, 0, 0));
-    QCOMPARE(m_window->m_scene->regionWidth(), canvas.width());
-    QCOMPARE(m_window->m_scene->regionHeight(), canvas.height());
+    QCOMPARE(m_window->findChild<myGraphicsScene *>()->regionWidth(), canvas.width());
+    QCOMPARE(m_window->findChild<myGraphicsScene *>()->regionHeight(), canvas.height());
 }
 
 // A machine that reports no travel leaves the view as it was.
@@ -169,10 +168,10 @@ void tst_WorkAreaWindow::cursorInMachineCoordinates()
 {
     QFETCH(QPointF, scene);
     QFETCH(QString, shown);
-    const QString rows = m_window->m_rowsLabel->text();
-    emit m_window->m_layerWindow->getScene()->updateMousePos(scene);
-    QCOMPARE(m_window->m_mousePosLabel->text(), shown);
-    QCOMPARE(m_window->m_rowsLabel->text(), rows);
+    const QString rows = m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text();
+    emit m_window->layoutEditor()->getScene()->updateMousePos(scene);
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("mousePosLabel"))->text(), shown);
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), rows);
 }
 
 void tst_WorkAreaWindow::statusLabels()
@@ -180,7 +179,7 @@ void tst_WorkAreaWindow::statusLabels()
     const QStringList names = {"stateLabel", "powerLabel", "speedLabel", "workPosLabel", "machinePosLabel"};
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_window->ui->tabWidget->setCurrentIndex(0);
+    formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->setCurrentIndex(0);
     m_window->resize(m_window->width() + 40, m_window->height() + 30);
     QTRY_COMPARE(view()->findChild<QLabel *>(names.last())->y(), view()->height() - 20);
     for (int k = 0; k < names.size(); ++k) {
@@ -194,7 +193,7 @@ void tst_WorkAreaWindow::statusLabels()
         QVERIFY(label->alignment() & Qt::AlignLeft);
     }
 
-    layerMainWindow *layout = m_window->m_layerWindow;
+    layerMainWindow *layout = m_window->layoutEditor();
     const QList<QLabel *> copies = {layout->getStateLabel(), layout->getPowerLabel(), layout->getSpeedLabel(),
                                     layout->getWorkPosLabel(), layout->getMachinePosLabel()};
     for (int k = 0; k < names.size(); ++k)
@@ -216,7 +215,7 @@ void tst_WorkAreaWindow::loadedJobIsInView()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_window->ui->tabWidget->setCurrentIndex(0);
+    formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->setCurrentIndex(0);
     view()->setTransform(QTransform::fromScale(20, 20));
     m_window->loadGcodeLines({QStringLiteral("G1 X10 Y10 S500")});
     const QRect shown = view()->mapFromScene(bed()).boundingRect();
@@ -231,7 +230,7 @@ void tst_WorkAreaWindow::offsetsWaitWhileSending()
     rightOneMm->click();
     QCOMPARE(view()->xIncrementCurPhone(), 1.0);
     m_window->loadGcodeLines({QStringLiteral("G1 X1"), QStringLiteral("G1 X2")});
-    QVERIFY(m_window->m_commandQueue.startSending());
+    QVERIFY(m_window->commandQueue().startSending());
     const QString refusal = QStringLiteral("A job is being sent: no other job can be loaded until it ends.");
     const int refusals = toastTexts().count(refusal);
     rightOneMm->click();
@@ -245,7 +244,7 @@ void tst_WorkAreaWindow::importPanelOverTheView()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_window->ui->tabWidget->setCurrentIndex(0);
+    formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->setCurrentIndex(0);
     WorkAreaImportPanel *panel = view()->importPanel();
     QVERIFY(panel);
     QCOMPARE(panel->parentWidget(), view());

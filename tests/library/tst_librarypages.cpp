@@ -1,7 +1,7 @@
 #include "frmmain.h"
+#include "librarybrowser.h"
 #include "galleryphotowidget.h"
 #include "grblstandin.h"
-#include "librarysearch.h"
 #include "mainwindowrig.h"
 #include "modalanswer.h"
 #include "switchmodetips.h"
@@ -56,7 +56,7 @@ private slots:
 private:
     void openWindow(int storedMode);
     void show(const QString &path);
-    QWidget *page() const { return m_window->ui->tabWidget_2->widget(0); }
+    QWidget *page() const { return formChild<QTabWidget>(m_window, QStringLiteral("tabWidget_2"))->widget(0); }
     QList<GalleryPhotoWidget *> tiles() const;
     QStringList paths() const;
     GalleryPhotoWidget *tile(const QString &path) const;
@@ -64,7 +64,7 @@ private:
     static void doubleClick(GalleryPhotoWidget *target);
     void search(const QString &key);
     void chooseWorkKind(int row, bool confirm);
-    QString label() const { return m_window->ui->label_11->text(); }
+    QString label() const { return formChild<QLabel>(m_window, QStringLiteral("label_11"))->text(); }
 
     std::unique_ptr<MainWindowRig> m_rig;
     frmMain *m_window = nullptr;
@@ -92,8 +92,7 @@ void tst_LibraryPages::openWindow(int storedMode)
 
 void tst_LibraryPages::show(const QString &path)
 {
-    auto *root = dynamic_cast<fileStandardItem *>(m_window->resourceModel.item(0, 0));
-    m_window->showResourcePage(LibrarySearch::nodeOfPath(root, m_window->resourceIndex, path));
+    m_window->showResourcePage(m_window->findChild<LibraryBrowser *>()->nodeOfPath(path));
     settle();
 }
 
@@ -136,8 +135,8 @@ void tst_LibraryPages::doubleClick(GalleryPhotoWidget *target)
 
 void tst_LibraryPages::search(const QString &key)
 {
-    m_window->ui->lineEdit_findName->setText(key);
-    m_window->ui->btn_findItems->click();
+    formChild<QLineEdit>(m_window, QStringLiteral("lineEdit_findName"))->setText(key);
+    formChild<QPushButton>(m_window, QStringLiteral("btn_findItems"))->click();
     settle();
 }
 
@@ -173,7 +172,7 @@ void tst_LibraryPages::workKindTile()
     QTEST(m_window->getWorkMode(), "mode");
     QTEST(label(), "label");
     QTEST(paths(), "paths");
-    QCOMPARE(m_window->ui->tabWidget_2->count(), 1);
+    QCOMPARE(formChild<QTabWidget>(m_window, QStringLiteral("tabWidget_2"))->count(), 1);
 }
 
 // With no mode chosen the identified machine shows neither jog nor job
@@ -185,14 +184,14 @@ void tst_LibraryPages::userChoosesAWorkKind()
     machine.setBanner({QByteArray(), QByteArray("Grbl 1.1h ['$' for help] KEMBA FW.1.0.2 XY W1")});
     QVERIFY(m_rig->connectSerial(machine));
     QVERIFY(machine.waitFor([this] { return m_window->getMachineType() == MachineType::W1; }));
-    QVERIFY(m_window->ui->grpJog->isHidden());
-    QVERIFY(m_window->ui->groupBox_3->isHidden());
+    QVERIFY(formChild<QGroupBox>(m_window, QStringLiteral("grpJog"))->isHidden());
+    QVERIFY(formChild<QGroupBox>(m_window, QStringLiteral("groupBox_3"))->isHidden());
     QCOMPARE(paths(), QStringList(std::begin(kWorkKinds), std::end(kWorkKinds)));
 
     chooseWorkKind(1, true);
     QCOMPARE(m_window->getWorkMode(), 1);
-    QVERIFY(!m_window->ui->grpJog->isHidden());
-    QVERIFY(!m_window->ui->groupBox_3->isHidden());
+    QVERIFY(!formChild<QGroupBox>(m_window, QStringLiteral("grpJog"))->isHidden());
+    QVERIFY(!formChild<QGroupBox>(m_window, QStringLiteral("groupBox_3"))->isHidden());
     QCOMPARE(label(), kGlue);
 }
 
@@ -202,7 +201,7 @@ void tst_LibraryPages::folderPage()
     const QString film = QStringLiteral(":/ResourceMode/cuttingMembrane/Borealis/前膜（screen）");
     show(film);
     QCOMPARE(page()->objectName(), QStringLiteral("w"));
-    QCOMPARE(m_window->ui->tabWidget_2->tabText(0), QStringLiteral("1 page"));
+    QCOMPARE(formChild<QTabWidget>(m_window, QStringLiteral("tabWidget_2"))->tabText(0), QStringLiteral("1 page"));
     // Jobs in name order regardless of case.
     QCOMPARE(paths(), QStringList({QString(), film + "/a.b.nc", film + "/Strip.nc", film + "/temp.nc"}));
     QCOMPARE(tile(QString())->size(), QSize(100, 100));
@@ -251,8 +250,8 @@ void tst_LibraryPages::search()
     const QStringList before = paths();
     QFETCH(bool, byReturn);
     if (byReturn) {
-        m_window->ui->lineEdit_findName->setText(key);
-        QTest::keyClick(m_window->ui->lineEdit_findName, Qt::Key_Return);
+        formChild<QLineEdit>(m_window, QStringLiteral("lineEdit_findName"))->setText(key);
+        QTest::keyClick(formChild<QLineEdit>(m_window, QStringLiteral("lineEdit_findName")), Qt::Key_Return);
         settle();
     } else {
         search(key);
@@ -296,7 +295,7 @@ void tst_LibraryPages::searchFromADoubleClickedJob()
 
     // A path that is no folder nor file searches nothing.
     const QPointer<QWidget> shown = page();
-    m_window->ui->label_11->setText(QStringLiteral("  当前文件"));
+    formChild<QLabel>(m_window, QStringLiteral("label_11"))->setText(QStringLiteral("  当前文件"));
     search(QStringLiteral("X11"));
     QCOMPARE(page(), shown.data());
 }
@@ -320,7 +319,7 @@ void tst_LibraryPages::backTile()
     QTEST(label(), "to");
     QTEST(m_window->getWorkMode(), "mode");
     QVERIFY(left.isNull());
-    QCOMPARE(m_window->ui->tabWidget_2->count(), 1);
+    QCOMPARE(formChild<QTabWidget>(m_window, QStringLiteral("tabWidget_2"))->count(), 1);
 }
 
 void tst_LibraryPages::replacedPagesAreDestroyed()
@@ -346,7 +345,7 @@ void tst_LibraryPages::replacedPagesAreDestroyed()
     for (const QPointer<QWidget> &each : pages)
         alive += each.isNull() ? 0 : 1;
     QCOMPARE(alive, 1);
-    QCOMPARE(m_window->ui->tabWidget_2->count(), 1);
+    QCOMPARE(formChild<QTabWidget>(m_window, QStringLiteral("tabWidget_2"))->count(), 1);
     QCOMPARE(m_window->findChildren<GalleryPhotoWidget *>().size(), tiles().size());
 }
 

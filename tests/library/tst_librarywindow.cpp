@@ -1,5 +1,6 @@
 #include "caisa.h"
 #include "frmmain.h"
+#include "librarybrowser.h"
 #include "layergraphicsitem.h"
 #include "layergraphicsscene.h"
 #include "layermainwindow.h"
@@ -84,8 +85,8 @@ private slots:
 
 private:
     void openWindow(int storedMode);
-    myGraphicsView *view() const { return m_window->ui->graphicsView; }
-    QString label() const { return m_window->ui->label_11->text(); }
+    myGraphicsView *view() const { return formChild<myGraphicsView>(m_window, QStringLiteral("graphicsView")); }
+    QString label() const { return formChild<QLabel>(m_window, QStringLiteral("label_11"))->text(); }
 
     QTemporaryDir m_files;
     QString m_userJob;
@@ -135,22 +136,22 @@ void tst_LibraryWindow::storedModeAppliedAtStart()
     QFETCH(int, stored);
     openWindow(stored);
     QTEST(m_window->getWorkMode(), "mode");
-    QTEST(m_window->ui->tabWidget->currentIndex(), "tab");
-    auto *root = dynamic_cast<fileStandardItem *>(m_window->resourceModel.item(0, 0));
+    QTEST(formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->currentIndex(), "tab");
+    auto *root = m_window->findChild<LibraryBrowser *>()->root();
     QCOMPARE(root->name(), QStringLiteral("ResourceMode"));
     QCOMPARE(root->path(), QStringLiteral(":/ResourceMode"));
     QCOMPARE(root->rowCount(), 3);
-    QVERIFY(m_window->ui->tabWidget_2->tabBar()->isHidden());
-    QVERIFY(m_window->ui->btn_MainOptionPopUp->isCheckable());
+    QVERIFY(formChild<QTabWidget>(m_window, QStringLiteral("tabWidget_2"))->tabBar()->isHidden());
+    QVERIFY(formChild<QPushButton>(m_window, QStringLiteral("btn_MainOptionPopUp"))->isCheckable());
 }
 
 void tst_LibraryWindow::filmJobLandsOnTheBed()
 {
     openWindow(0);
-    m_window->ui->label_11->setText(QStringLiteral("jobs"));
+    formChild<QLabel>(m_window, QStringLiteral("label_11"))->setText(QStringLiteral("jobs"));
     m_window->soltDoubleClickFile(m_userJob);
     QCOMPARE(QStringList(m_window->programLines()), kPlacedJob);
-    QCOMPARE(m_window->ui->tabWidget->currentIndex(), 0);
+    QCOMPARE(formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->currentIndex(), 0);
     QCOMPARE(label(), QStringLiteral("jobs [<span style=\"color:red;\">5.00,20.00</span>] "));
     // The placement leaves the offsets already applied as they were.
     QCOMPARE(view()->incrementMode(), int(myGraphicsView::PhoneSet));
@@ -167,13 +168,13 @@ void tst_LibraryWindow::otherModesLoadTheJobAsItIs()
     const QStringList circle = {"G0 X10 Y0", "M3 S300", "G2 X10 Y0 I-5 J0 S300", "M5"};
     QTemporaryDir dir;
     const QString path = writeCipheredJob(dir, circle);
-    m_window->ui->label_11->setText(QStringLiteral("jobs"));
+    formChild<QLabel>(m_window, QStringLiteral("label_11"))->setText(QStringLiteral("jobs"));
     m_window->soltDoubleClickFile(path);
     QCOMPARE(QStringList(m_window->programLines()), circle);
     QCOMPARE(label(), QStringLiteral("jobs [<span style=\"color:red;\">10.00,10.00</span>] "));
     const QStringList noMoves = {"M3 S300", "M5"};
     const QString still = writeCipheredJob(dir, noMoves);
-    m_window->ui->label_11->setText(QStringLiteral("jobs"));
+    formChild<QLabel>(m_window, QStringLiteral("label_11"))->setText(QStringLiteral("jobs"));
     m_window->soltDoubleClickFile(still);
     QCOMPARE(QStringList(m_window->programLines()), noMoves);
     QCOMPARE(label(), QStringLiteral("jobs"));
@@ -202,12 +203,12 @@ void tst_LibraryWindow::sampleGoesToTheLayout()
     openWindow(2);
     m_window->switchWorkMode(0);
     m_window->loadGcodeLines(kJob);
-    const int items = layoutItems(m_window->m_layerWindow);
-    m_window->ui->btn_MainOptionPopUp->setChecked(true);
+    const int items = layoutItems(m_window->layoutEditor());
+    formChild<QPushButton>(m_window, QStringLiteral("btn_MainOptionPopUp"))->setChecked(true);
     m_window->soltDoubleClickFile(QStringLiteral(":/ResourceMode/sculpture/3.jpg"));
-    QCOMPARE(m_window->ui->tabWidget->currentIndex(), 1);
-    QCOMPARE(layoutItems(m_window->m_layerWindow), items + 1);
-    QVERIFY(!m_window->ui->btn_MainOptionPopUp->isChecked());
+    QCOMPARE(formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->currentIndex(), 1);
+    QCOMPARE(layoutItems(m_window->layoutEditor()), items + 1);
+    QVERIFY(!formChild<QPushButton>(m_window, QStringLiteral("btn_MainOptionPopUp"))->isChecked());
     QCOMPARE(QStringList(m_window->programLines()), kJob);
 }
 
@@ -215,13 +216,13 @@ void tst_LibraryWindow::foldersAndNothingDoNothing()
 {
     openWindow(0);
     m_window->loadGcodeLines(kJob);
-    m_window->ui->tabWidget->setCurrentIndex(1);
+    formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->setCurrentIndex(1);
     for (const QString &path : {QStringLiteral(":/ResourceMode/removeGlue/backCover"), QString(),
                                 m_files.filePath(QStringLiteral("missing.nc"))}) {
         m_window->soltDoubleClickFile(path);
         QCOMPARE(QStringList(m_window->programLines()), kJob);
     }
-    QCOMPARE(layoutItems(m_window->m_layerWindow), 0);
+    QCOMPARE(layoutItems(m_window->layoutEditor()), 0);
 }
 
 void tst_LibraryWindow::cropEncryptionOpensTheChosenFile()
@@ -234,13 +235,13 @@ void tst_LibraryWindow::cropEncryptionOpensTheChosenFile()
         dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(m_userJob);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    m_window->ui->actionCrop_Encryption->trigger();
+    formChild<QAction>(m_window, QStringLiteral("actionCrop_Encryption"))->trigger();
     QCOMPARE(caption, QStringLiteral("Open file"));
     QCOMPARE(QStringList(m_window->programLines()), kPlacedJob);
     QCOMPARE(m_window->lastFolder(), folderBefore);
 
     answerNextModal<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
-    m_window->ui->actionCrop_Encryption->trigger();
+    formChild<QAction>(m_window, QStringLiteral("actionCrop_Encryption"))->trigger();
     QCOMPARE(QStringList(m_window->programLines()), kPlacedJob);
 }
 
@@ -273,7 +274,7 @@ void tst_LibraryWindow::offsetsKeptWhileSending()
 {
     openWindow(0);
     m_window->soltDoubleClickFile(m_userJob);
-    QVERIFY(m_window->m_commandQueue.startSending());
+    QVERIFY(m_window->commandQueue().startSending());
     view()->setZIncrementCurPhone(0.5);
     m_window->applyJobOffset();
     QCOMPARE(QStringList(m_window->programLines()), kPlacedJob);

@@ -108,11 +108,11 @@ void tst_SdCardWindow::init()
 {
     m_rig = std::make_unique<MainWindowRig>();
     m_window = &m_rig->open();
-    m_window->m_settings->setQueryStateTime(20);
-    m_window->m_settings->setHttpQueryStateTime(50);
-    m_window->m_ftpDemo->setFtpUser(kUser);
-    m_window->m_ftpDemo->setFtpPassword(kPassword);
-    m_window->m_ftpDemo->setFtpPort(m_card.port());
+    m_window->findChild<frmSettings *>()->setQueryStateTime(20);
+    m_window->findChild<frmSettings *>()->setHttpQueryStateTime(50);
+    m_window->findChild<QFtpDemo *>()->setFtpUser(kUser);
+    m_window->findChild<QFtpDemo *>()->setFtpPassword(kPassword);
+    m_window->findChild<QFtpDemo *>()->setFtpPort(m_card.port());
     GrblSettingsMirror::instance() = GrblSettingsMirror();
 }
 
@@ -132,10 +132,10 @@ QTreeWidgetItem *tst_SdCardWindow::listed(const QString &name) const
 // The drawer slides in and opens the card's connection with the link.
 void tst_SdCardWindow::connectWifi(WifiStandIn &module)
 {
-    m_window->m_connectionDialog->setIpText(module.address());
-    emit m_window->m_connectionDialog->wirelessConnection();
-    QVERIFY(m_window->m_wifiConnected);
-    QVERIFY(m_window->m_ftpDemo->hasConnection());
+    m_window->connectionDialog()->setIpText(module.address());
+    emit m_window->connectionDialog()->wirelessConnection();
+    QVERIFY(m_window->isWifiConnected());
+    QVERIFY(m_window->findChild<QFtpDemo *>()->hasConnection());
     QTRY_VERIFY(listed(QStringLiteral("jobs")));
     QTRY_COMPARE(child<sdCardScrollarea>("scrollArea_sdFileList")->width(), sdCardScrollarea::kOpenWidth);
 }
@@ -170,11 +170,11 @@ void tst_SdCardWindow::sdProgressShowsWholePercents()
 {
     feed(statusLine("Run", QStringLiteral("|SD:37.8,/jobs/a.nc")));
     QVERIFY(m_window->m_sdProgressSeen);
-    const int shown = m_window->m_jobProgress->barWidth();
-    m_window->m_jobProgress->setValue(37);
-    QCOMPARE(m_window->m_jobProgress->barWidth(), shown);
-    m_window->m_jobProgress->setValue(38);
-    QVERIFY(m_window->m_jobProgress->barWidth() != shown);
+    const int shown = m_window->findChild<myProgress *>()->barWidth();
+    m_window->findChild<myProgress *>()->setValue(37);
+    QCOMPARE(m_window->findChild<myProgress *>()->barWidth(), shown);
+    m_window->findChild<myProgress *>()->setValue(38);
+    QVERIFY(m_window->findChild<myProgress *>()->barWidth() != shown);
 }
 
 // Nothing of it acts, nothing breaks; a trailing "\r" is no part of a line.
@@ -190,7 +190,7 @@ void tst_SdCardWindow::garbageAndLineEnds()
     QVERIFY(!m_window->m_sdJobRunning);
 
     feed(QStringLiteral("$ESP110=AP\r"));
-    QCOMPARE(m_window->m_networkSetting->findChild<QLabel *>(QStringLiteral("label_Mode"))->text(),
+    QCOMPARE(m_window->findChild<NetworkSetting *>()->findChild<QLabel *>(QStringLiteral("label_Mode"))->text(),
              QStringLiteral("AP"));
     feed(QStringLiteral("192.168.4.7\r"));
     QCOMPARE(child<QLabel>("label_IP")->text(), QStringLiteral("192.168.4.7"));
@@ -235,10 +235,10 @@ void tst_SdCardWindow::cardJobRunsToOneJobDoneBox()
     // The machine runs the file; the polls report its progress.
     BoxAnswerer boxes;
     module.setReportStatus(statusLine("Run", QStringLiteral("|SD:10.0,/jobs/a.nc")).toLatin1() + "\r\n");
-    QTRY_VERIFY(m_window->m_sdJobRunning && m_window->m_jobProgress->barWidth() > 0);
-    const int early = m_window->m_jobProgress->barWidth();
+    QTRY_VERIFY(m_window->m_sdJobRunning && m_window->findChild<myProgress *>()->barWidth() > 0);
+    const int early = m_window->findChild<myProgress *>()->barWidth();
     module.setReportStatus(statusLine("Run", QStringLiteral("|SD:37.8,/jobs/a.nc")).toLatin1() + "\r\n");
-    QTRY_VERIFY(m_window->m_jobProgress->barWidth() > early);
+    QTRY_VERIFY(m_window->findChild<myProgress *>()->barWidth() > early);
     QVERIFY(boxes.texts.isEmpty());
 
     module.clearRecord();
@@ -248,16 +248,16 @@ void tst_SdCardWindow::cardJobRunsToOneJobDoneBox()
     QCOMPARE(module.commands().mid(0, 2), QStringList({"M5", "G90 G1 X10 Y200 F6000"}));
     QTRY_VERIFY(m_window->m_statusTimer.isActive());
     QTRY_VERIFY(module.count("/reportstatus") >= 3);
-    QCOMPARE(m_window->m_jobProgress->barWidth(), 0);
+    QCOMPARE(m_window->findChild<myProgress *>()->barWidth(), 0);
 
     // A jog afterwards is no card job.
     module.setReportStatus(statusLine("Jog").toLatin1() + "\r\n");
-    QTRY_COMPARE(m_window->m_commandQueue.machineState(), int(StateJog));
+    QTRY_COMPARE(m_window->commandQueue().machineState(), int(StateJog));
     module.setReportStatus(statusLine("Run").toLatin1() + "\r\n");
-    QTRY_COMPARE(m_window->m_commandQueue.machineState(), int(StateRun));
+    QTRY_COMPARE(m_window->commandQueue().machineState(), int(StateRun));
     QVERIFY(!m_window->m_sdJobRunning);
     module.setReportStatus(statusLine("Idle").toLatin1() + "\r\n");
-    QTRY_COMPARE(m_window->m_commandQueue.machineState(), int(StateIdle));
+    QTRY_COMPARE(m_window->commandQueue().machineState(), int(StateIdle));
     QTest::qWait(200);
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(!m_window->m_sdJobRunning);

@@ -3,6 +3,7 @@
 #include "dialogconnectcomlist.h"
 #include "distortioncalibrationwidget.h"
 #include "frmmain.h"
+#include "languagemenu.h"
 #include "frmsettings.h"
 #include "grblstandin.h"
 #include "layermainwindow.h"
@@ -121,35 +122,36 @@ void tst_SettingsWindow::freshRunWritesEveryKey()
 
 void tst_SettingsWindow::secondRunReadsBackEveryValue()
 {
+    writeFile("[General]\nstoredX=1.5\n");
     frmMain &first = run();
-    first.applyStoredLanguage(QStringLiteral("Japan"));
-    first.m_workMode = 2;
-    first.m_settings->setQueryStateTime(300);
-    first.m_settings->setBaud(9600);
-    first.m_settings->setPort(QStringLiteral("/dev/ttyUSB7"));
-    first.m_settings->setTouchCommand(QStringLiteral("G38.2Z-5F10; G0Z1"));
-    first.m_settings->setUserCommands(2, QStringLiteral("M3 S100; M5"));
-    first.m_settings->setAutoHome(false);
-    first.m_settings->setToolDiameter(2.5);
-    first.m_settings->resize(700, 600);
-    first.m_settings->findChild<ColorPicker *>(QStringLiteral("clpToolpathEnd"))->setColor(QColor(10, 20, 30));
-    first.m_parameterSettings->setPreviewSpeed(3000);
-    first.m_parameterSettings->setMoveDistance(12.5);
+    first.findChild<LanguageMenu *>()->applyStored(QStringLiteral("Japan"));
+    first.switchWorkMode(2);
+    first.findChild<frmSettings *>()->setQueryStateTime(300);
+    first.findChild<frmSettings *>()->setBaud(9600);
+    first.findChild<frmSettings *>()->setPort(QStringLiteral("/dev/ttyUSB7"));
+    first.findChild<frmSettings *>()->setTouchCommand(QStringLiteral("G38.2Z-5F10; G0Z1"));
+    first.findChild<frmSettings *>()->setUserCommands(2, QStringLiteral("M3 S100; M5"));
+    first.findChild<frmSettings *>()->setAutoHome(false);
+    first.findChild<frmSettings *>()->setToolDiameter(2.5);
+    first.findChild<frmSettings *>()->resize(700, 600);
+    first.findChild<frmSettings *>()->findChild<ColorPicker *>(QStringLiteral("clpToolpathEnd"))->setColor(QColor(10, 20, 30));
+    first.findChild<parameterSettings *>()->setPreviewSpeed(3000);
+    first.findChild<parameterSettings *>()->setMoveDistance(12.5);
     first.findChild<myGraphicsView *>(QStringLiteral("graphicsView"))->setZIncrementHisPaper(1.75);
-    first.m_layerWindow->setCameraLowMM(11.25);
-    first.m_layerWindow->setCameraLowPoints({QStringLiteral("1.00,2.00"), QStringLiteral("3.50,4.25")});
-    first.m_layerWindow->setCameraMatrixText(QStringLiteral("[1, 0, 2;\n 0, 1, 3;\n 0, 0, 1]"));
-    first.m_layerWindow->getDistortionCalibrationWidget()->setEngravingSize(QSize(80, 60));
+    first.layoutEditor()->setCameraLowMM(11.25);
+    first.layoutEditor()->setCameraLowPoints({QStringLiteral("1.00,2.00"), QStringLiteral("3.50,4.25")});
+    first.layoutEditor()->setCameraMatrixText(QStringLiteral("[1, 0, 2;\n 0, 1, 3;\n 0, 0, 1]"));
+    first.layoutEditor()->getDistortionCalibrationWidget()->setEngravingSize(QSize(80, 60));
     first.connectionDialog()->setIpText(QStringLiteral("192.168.4.1"));
-    first.m_recentFiles = QStringList{QStringLiteral("/tmp/a.nc"), QString::fromUtf8("/工作/b.nc")};
-    first.m_storedX = 1.5;
+    first.addRecentFile(QStringLiteral("/tmp/a.nc"));
+    first.addRecentFile(QString::fromUtf8("/工作/b.nc"));
     m_rig->close();
     const QVariantMap written = fileValues();
     QCOMPARE(written.value("language").toString(), QStringLiteral("Japan"));
 
     frmMain &second = run();
-    QCOMPARE(second.m_settings->baud(), 9600);
-    QCOMPARE(second.m_settings->userCommands(2), QStringLiteral("M3 S100; M5"));
+    QCOMPARE(second.findChild<frmSettings *>()->baud(), 9600);
+    QCOMPARE(second.findChild<frmSettings *>()->userCommands(2), QStringLiteral("M3 S100; M5"));
     QCOMPARE(second.findChild<QWidget *>(QStringLiteral("cmdUser2"))->toolTip(), QStringLiteral("M3 S100; M5"));
     // The buttons' own state: their row is disabled as long as no machine is connected.
     QWidget *user2 = second.findChild<QWidget *>(QStringLiteral("cmdUser2"));
@@ -158,7 +160,7 @@ void tst_SettingsWindow::secondRunReadsBackEveryValue()
     QVERIFY(!user1->isEnabledTo(user1->parentWidget()));
     QCOMPARE(second.m_statusTimer.interval(), 300);
     QCOMPARE(second.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->currentIndex(), 1);
-    QCOMPARE(second.m_layerWindow->getCameraLowPoints().size(), 2);
+    QCOMPARE(second.layoutEditor()->getCameraLowPoints().size(), 2);
     QVERIFY(second.findChild<QAction *>(QStringLiteral("actionJapanese"))->isChecked());
     QVERIFY(!second.findChild<QAction *>(QStringLiteral("actionChinese"))->isChecked());
     m_rig->close();
@@ -179,10 +181,10 @@ void tst_SettingsWindow::secondRunReadsBackEveryValue()
 void tst_SettingsWindow::previewLaserPowerComesBackCapped()
 {
     writeFile("[General]\npreViewLaserValue=15\n");
-    QCOMPARE(run().m_parameterSettings->previewLaserPower(), 15);
+    QCOMPARE(run().findChild<parameterSettings *>()->previewLaserPower(), 15);
     m_rig->close();
     QCOMPARE(fileValues().value("preViewLaserValue").toInt(), 10);
-    QCOMPARE(run().m_parameterSettings->previewLaserPower(), 10);
+    QCOMPARE(run().findChild<parameterSettings *>()->previewLaserPower(), 10);
 }
 
 void tst_SettingsWindow::unknownLanguageKeepsChinese()
@@ -202,15 +204,15 @@ void tst_SettingsWindow::badFileKeepsTheValues()
               "Default_cameraMatrix=\"[1, 2, 3;\\n 4, 5\"\nDefault_cameraWidth=wide\n"
               "formMainState=@ByteArray(\\xff\\0)\nrecentCommands=\n\x01\x02\xff garbage line\n");
     frmMain &window = run();
-    QCOMPARE(window.m_settings->queryStateTime(), 250);
-    QCOMPARE(window.m_settings->fontSize(), 12);
-    QCOMPARE(window.m_settings->baud(), 115200);
-    QVERIFY(window.m_settings->autoHome());
-    QCOMPARE(window.m_parameterSettings->moveSpeed(), 6000);
-    QCOMPARE(window.m_settings->color(QStringLiteral("Tool")), QColor(Qt::black));
-    QCOMPARE(window.m_layerWindow->getDistortionCalibrationWidget()->getEngravingSize().width(), 100);
-    QCOMPARE(window.m_layerWindow->getCameraMatrixText(), MatrixText::zeros(3, 3));
-    QCOMPARE(window.m_layerWindow->getCameraWidth(), 1280.0);
+    QCOMPARE(window.findChild<frmSettings *>()->queryStateTime(), 250);
+    QCOMPARE(window.findChild<frmSettings *>()->fontSize(), 12);
+    QCOMPARE(window.findChild<frmSettings *>()->baud(), 115200);
+    QVERIFY(window.findChild<frmSettings *>()->autoHome());
+    QCOMPARE(window.findChild<parameterSettings *>()->moveSpeed(), 6000);
+    QCOMPARE(window.findChild<frmSettings *>()->color(QStringLiteral("Tool")), QColor(Qt::black));
+    QCOMPARE(window.layoutEditor()->getDistortionCalibrationWidget()->getEngravingSize().width(), 100);
+    QCOMPARE(window.layoutEditor()->getCameraMatrixText(), MatrixText::zeros(3, 3));
+    QCOMPARE(window.layoutEditor()->getCameraWidth(), 1280.0);
     m_rig->close();
     const QVariantMap values = fileValues();
     QCOMPARE(values.value("queryStateTime").toInt(), 250);
@@ -221,8 +223,8 @@ void tst_SettingsWindow::calibrationIsWrittenUnderModelAndDefault()
 {
     frmMain &window = run();
     window.m_machineType = MachineType::Skink;
-    window.m_layerWindow->setCameraWidth(640);
-    window.m_layerWindow->setHomographyText(QStringLiteral("[2, 0, 0;\n 0, 2, 0;\n 0, 0, 1]"));
+    window.layoutEditor()->setCameraWidth(640);
+    window.layoutEditor()->setHomographyText(QStringLiteral("[2, 0, 0;\n 0, 2, 0;\n 0, 0, 1]"));
     m_rig->close();
     const QVariantMap values = fileValues();
     for (const QString &part : SettingsKeys::cameraKeyParts())
@@ -289,7 +291,7 @@ void tst_SettingsWindow::workModeSendsItsMotionSettings()
     QVERIFY(machine.waitFor([&] {
         return window.commandQueue().pendingBufferBytes() == 0 && window.commandQueue().cmdCommands()->isEmpty();
     }));
-    window.m_settings->setAutoMachineChangeArgs(option);
+    window.findChild<frmSettings *>()->setAutoMachineChangeArgs(option);
     machine.clearRecord();
     // The idle laser follow of the laser modes has lines of its own.
     auto modeLines = [&machine] {

@@ -20,3 +20,11 @@ QString runtimeDir()
 {
     return qEnvironmentVariable("FENLOW_RUNTIME_DIR");
 }
+
+bool insideLayoutEditor(const QObject *object)
+{
+    for (const QObject *parent = object->parent(); parent; parent = parent->parent())
+        if (parent->inherits("layerMainWindow"))
+            return true;
+    return false;
+}

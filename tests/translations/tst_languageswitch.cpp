@@ -4,6 +4,7 @@
 #include "frmmachinesettings.h"
 #include "frmmain.h"
 #include "frmsettings.h"
+#include "languagemenu.h"
 #include "languages.h"
 #include "myprogress.h"
 #include "networksetting.h"
@@ -231,26 +232,25 @@ void tst_LanguageSwitch::switchFollowsTheLanguage()
     QFETCH(QString, connectionTitle);
     QFETCH(QString, connectCaption);
     QFETCH(QString, rows);
-    Ui::frmMain *ui = m_window->ui;
-    ui->pushButton_open->setText(captionBefore);
-    m_window->m_rowsLabel->setText(m_window->tr("rows %1").arg(1234));
+    formChild<QPushButton>(m_window.get(), QStringLiteral("pushButton_open"))->setText(captionBefore);
+    m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->setText(m_window->tr("rows %1").arg(1234));
 
     m_window->switchLanguage(language);
 
-    QCOMPARE(ui->pushButton_open->text(), captionAfter);
-    QCOMPARE(ui->cmdFileSend->text(), sendCaption);
-    QCOMPARE(m_window->m_settings->windowTitle(), settingsTitle);
-    QCOMPARE(child<QLabel>(m_window->m_connectionDialog, "label_title")->text(), connectionTitle);
-    QCOMPARE(child<QPushButton>(m_window->m_connectionDialog, "pushButton_connect")->text(),
+    QCOMPARE(formChild<QPushButton>(m_window.get(), QStringLiteral("pushButton_open"))->text(), captionAfter);
+    QCOMPARE(formChild<QPushButton>(m_window.get(), QStringLiteral("cmdFileSend"))->text(), sendCaption);
+    QCOMPARE(m_window->findChild<frmSettings *>()->windowTitle(), settingsTitle);
+    QCOMPARE(child<QLabel>(m_window->connectionDialog(), "label_title")->text(), connectionTitle);
+    QCOMPARE(child<QPushButton>(m_window->connectionDialog(), "pushButton_connect")->text(),
              connectCaption);
-    QCOMPARE(m_window->m_rowsLabel->text(), rows);
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), rows);
     checkUserValuesKept();
 
     const QRegularExpression &foreign = language == Russian    ? kNotCyrillic
                                         : language == Japanese ? kNotJapanese
                                                                : kNotLatin;
     for (QWidget *window : std::initializer_list<QWidget *>{
-             m_window.get(), m_window->m_settings, m_window->m_connectionDialog}) {
+             m_window.get(), m_window->findChild<frmSettings *>(), m_window->connectionDialog()}) {
         const QStringList leftOver = foreignTexts(shownTexts(window), foreign);
         QVERIFY2(leftOver.isEmpty(), qPrintable(leftOver.join(QLatin1Char('\n'))));
     }
@@ -259,44 +259,42 @@ void tst_LanguageSwitch::switchFollowsTheLanguage()
 // A button that shows a state keeps showing that state, in the new words.
 void tst_LanguageSwitch::stateCaptionsFollowTheLanguage()
 {
-    Ui::frmMain *ui = m_window->ui;
     m_window->switchLanguage(English);
-    ui->cmdFilePreView->setText(QStringLiteral("Stop preview"));
-    ui->cmdFilePause->setText(QStringLiteral("Resume"));
+    formChild<QPushButton>(m_window.get(), QStringLiteral("cmdFilePreView"))->setText(QStringLiteral("Stop preview"));
+    formChild<QPushButton>(m_window.get(), QStringLiteral("cmdFilePause"))->setText(QStringLiteral("Resume"));
     m_window->switchLanguage(Japanese);
-    QCOMPARE(ui->cmdFilePreView->text(), QStringLiteral("停止"));
-    QCOMPARE(ui->cmdFilePause->text(), QStringLiteral("再開"));
-    QCOMPARE(ui->btn_sdCardConnect->text(), QStringLiteral("SDカード接続を開く"));
-    QCOMPARE(ui->txtStatus->text(), QStringLiteral("未接続"));
-    QCOMPARE(child<QCheckBox>(ui->slbSpindle, "chkTitle")->text(), QStringLiteral("出力:"));
+    QCOMPARE(formChild<QPushButton>(m_window.get(), QStringLiteral("cmdFilePreView"))->text(), QStringLiteral("停止"));
+    QCOMPARE(formChild<QPushButton>(m_window.get(), QStringLiteral("cmdFilePause"))->text(), QStringLiteral("再開"));
+    QCOMPARE(formChild<QPushButton>(m_window.get(), QStringLiteral("btn_sdCardConnect"))->text(), QStringLiteral("SDカード接続を開く"));
+    QCOMPARE(formChild<QLineEdit>(m_window.get(), QStringLiteral("txtStatus"))->text(), QStringLiteral("未接続"));
+    QCOMPARE(child<QCheckBox>(formChild<SliderBox>(m_window.get(), QStringLiteral("slbSpindle")), "chkTitle")->text(), QStringLiteral("出力:"));
 
     // The time of the last job stays under the work area, in the new words.
     m_window->showJobTime(65000);
     m_window->switchLanguage(Spanish);
-    QCOMPARE(m_window->m_jobProgress->leftText(), QStringLiteral("Tiempo:00:01:05s"));
+    QCOMPARE(m_window->findChild<myProgress *>()->leftText(), QStringLiteral("Tiempo:00:01:05s"));
     m_window->switchLanguage(Chinese);
-    QCOMPARE(m_window->m_jobProgress->leftText(), QStringLiteral("用时:00:01:05s"));
+    QCOMPARE(m_window->findChild<myProgress *>()->leftText(), QStringLiteral("用时:00:01:05s"));
 }
 
 // The settings file names the language by its code; an unknown code keeps
 // the language and the checked action as they are.
 void tst_LanguageSwitch::storedCodeChecksItsLanguage()
 {
-    Ui::frmMain *ui = m_window->ui;
-    QVERIFY(m_window->applyStoredLanguage(QStringLiteral("Korea")));
-    QVERIFY(ui->actionKorean->isChecked());
-    QCOMPARE(m_window->checkedLanguageCode(), QStringLiteral("Korea"));
-    QCOMPARE(ui->cmdFileSend->text(), QStringLiteral("각인 시작"));
-    QVERIFY(!m_window->applyStoredLanguage(QStringLiteral("xx")));
-    QCOMPARE(m_window->checkedLanguageCode(), QStringLiteral("Korea"));
-    QVERIFY(m_window->applyStoredLanguage(QStringLiteral("en")));
-    QCOMPARE(m_window->checkedLanguageCode(), QStringLiteral("en"));
+    QVERIFY(m_window->findChild<LanguageMenu *>()->applyStored(QStringLiteral("Korea")));
+    QVERIFY(formChild<QAction>(m_window.get(), QStringLiteral("actionKorean"))->isChecked());
+    QCOMPARE(m_window->findChild<LanguageMenu *>()->checkedCode(), QStringLiteral("Korea"));
+    QCOMPARE(formChild<QPushButton>(m_window.get(), QStringLiteral("cmdFileSend"))->text(), QStringLiteral("각인 시작"));
+    QVERIFY(!m_window->findChild<LanguageMenu *>()->applyStored(QStringLiteral("xx")));
+    QCOMPARE(m_window->findChild<LanguageMenu *>()->checkedCode(), QStringLiteral("Korea"));
+    QVERIFY(m_window->findChild<LanguageMenu *>()->applyStored(QStringLiteral("en")));
+    QCOMPARE(m_window->findChild<LanguageMenu *>()->checkedCode(), QStringLiteral("en"));
 
-    ui->actionRussian->trigger();   // as the language menu does
-    QVERIFY(ui->actionRussian->isChecked());
-    QVERIFY(!ui->actionEnglish->isChecked());
-    QCOMPARE(ui->cmdFileSend->text(), QStringLiteral("Гравировать"));
-    QCOMPARE(m_window->checkedLanguageCode(), QStringLiteral("Russian"));
+    formChild<QAction>(m_window.get(), QStringLiteral("actionRussian"))->trigger();   // as the language menu does
+    QVERIFY(formChild<QAction>(m_window.get(), QStringLiteral("actionRussian"))->isChecked());
+    QVERIFY(!formChild<QAction>(m_window.get(), QStringLiteral("actionEnglish"))->isChecked());
+    QCOMPARE(formChild<QPushButton>(m_window.get(), QStringLiteral("cmdFileSend"))->text(), QStringLiteral("Гравировать"));
+    QCOMPARE(m_window->findChild<LanguageMenu *>()->checkedCode(), QStringLiteral("Russian"));
 }
 
 void tst_LanguageSwitch::missingOrBrokenFileChangesNothing_data()
@@ -319,13 +317,13 @@ void tst_LanguageSwitch::missingOrBrokenFileChangesNothing()
     const QByteArray translations = qgetenv("FENLOW_TRANSLATIONS_DIR");
     qputenv("FENLOW_TRANSLATIONS_DIR", folder.path().toLocal8Bit());
     m_window->switchLanguage(Japanese);
-    const QStringList before = shownTexts(m_window.get()) + shownTexts(m_window->m_settings);
+    const QStringList before = shownTexts(m_window.get()) + shownTexts(m_window->findChild<frmSettings *>());
 
     m_window->switchLanguage(French);
     qputenv("FENLOW_TRANSLATIONS_DIR", translations);
 
-    QCOMPARE(shownTexts(m_window.get()) + shownTexts(m_window->m_settings), before);
-    QCOMPARE(m_window->ui->cmdFileSend->text(), QStringLiteral("彫刻開始"));
+    QCOMPARE(shownTexts(m_window.get()) + shownTexts(m_window->findChild<frmSettings *>()), before);
+    QCOMPARE(formChild<QPushButton>(m_window.get(), QStringLiteral("cmdFileSend"))->text(), QStringLiteral("彫刻開始"));
     checkUserValuesKept();
 }
 
@@ -350,10 +348,10 @@ void tst_LanguageSwitch::screenshots()
         window.switchLanguage(language);
         const QString code = Languages::code(language);
         save(&window, QStringLiteral("main_") + code);
-        save(window.m_settings, QStringLiteral("settings_") + code);
-        window.m_settings->hide();
-        save(window.m_connectionDialog, QStringLiteral("connection_") + code);
-        window.m_connectionDialog->hide();
+        save(window.findChild<frmSettings *>(), QStringLiteral("settings_") + code);
+        window.findChild<frmSettings *>()->hide();
+        save(window.connectionDialog(), QStringLiteral("connection_") + code);
+        window.connectionDialog()->hide();
     }
 }
 
@@ -361,38 +359,38 @@ void tst_LanguageSwitch::screenshots()
 // re-translates.
 void tst_LanguageSwitch::typeUserValues()
 {
-    child<QComboBox>(m_window->m_settings, "cboBaud")->setCurrentText(QStringLiteral("57600"));
-    child<QComboBox>(m_window->m_settings, "cboFontSize")->setCurrentText(QStringLiteral("14"));
-    child<QLineEdit>(m_window->m_connectionDialog, "lineEdit_IP")->setText(QStringLiteral("10.1.2.3"));
-    child<QLineEdit>(m_window->m_networkSetting, "lineEdit_SSIDName")->setText(QStringLiteral("Shop AP"));
-    child<QLineEdit>(m_window->m_networkSetting, "lineEdit_SSIDPassword")->setText(QStringLiteral("ap pass"));
-    child<QLineEdit>(m_window->m_networkSetting, "lineEdit_STAPassword")->setText(QStringLiteral("my; pass"));
-    child<QComboBox>(m_window->m_networkSetting, "comboBox_STAName")->setEditText(QStringLiteral("Shop net"));
-    m_window->m_machineSettings->parseReply(QStringLiteral("$110=5000.000"));
-    m_window->ui->label_IP->setText(QStringLiteral("192.168.4.1"));
-    m_window->ui->label_currentSDCardPath->setText(QStringLiteral("/jobs/phone"));
-    m_window->ui->cmdUser1->setToolTip(QStringLiteral("M3 S100; M5"));
+    child<QComboBox>(m_window->findChild<frmSettings *>(), "cboBaud")->setCurrentText(QStringLiteral("57600"));
+    child<QComboBox>(m_window->findChild<frmSettings *>(), "cboFontSize")->setCurrentText(QStringLiteral("14"));
+    child<QLineEdit>(m_window->connectionDialog(), "lineEdit_IP")->setText(QStringLiteral("10.1.2.3"));
+    child<QLineEdit>(m_window->findChild<NetworkSetting *>(), "lineEdit_SSIDName")->setText(QStringLiteral("Shop AP"));
+    child<QLineEdit>(m_window->findChild<NetworkSetting *>(), "lineEdit_SSIDPassword")->setText(QStringLiteral("ap pass"));
+    child<QLineEdit>(m_window->findChild<NetworkSetting *>(), "lineEdit_STAPassword")->setText(QStringLiteral("my; pass"));
+    child<QComboBox>(m_window->findChild<NetworkSetting *>(), "comboBox_STAName")->setEditText(QStringLiteral("Shop net"));
+    m_window->findChild<frmMachineSettings *>()->parseReply(QStringLiteral("$110=5000.000"));
+    formChild<QLabel>(m_window.get(), QStringLiteral("label_IP"))->setText(QStringLiteral("192.168.4.1"));
+    formChild<QLabel>(m_window.get(), QStringLiteral("label_currentSDCardPath"))->setText(QStringLiteral("/jobs/phone"));
+    formChild<StyledToolButton>(m_window.get(), QStringLiteral("cmdUser1"))->setToolTip(QStringLiteral("M3 S100; M5"));
 }
 
 void tst_LanguageSwitch::checkUserValuesKept()
 {
-    QCOMPARE(child<QComboBox>(m_window->m_settings, "cboBaud")->currentText(), QStringLiteral("57600"));
-    QCOMPARE(child<QComboBox>(m_window->m_settings, "cboFontSize")->currentText(), QStringLiteral("14"));
-    QCOMPARE(child<QLineEdit>(m_window->m_connectionDialog, "lineEdit_IP")->text(), QStringLiteral("10.1.2.3"));
-    QCOMPARE(child<QLineEdit>(m_window->m_networkSetting, "lineEdit_SSIDName")->text(), QStringLiteral("Shop AP"));
-    QCOMPARE(child<QLineEdit>(m_window->m_networkSetting, "lineEdit_SSIDPassword")->text(),
+    QCOMPARE(child<QComboBox>(m_window->findChild<frmSettings *>(), "cboBaud")->currentText(), QStringLiteral("57600"));
+    QCOMPARE(child<QComboBox>(m_window->findChild<frmSettings *>(), "cboFontSize")->currentText(), QStringLiteral("14"));
+    QCOMPARE(child<QLineEdit>(m_window->connectionDialog(), "lineEdit_IP")->text(), QStringLiteral("10.1.2.3"));
+    QCOMPARE(child<QLineEdit>(m_window->findChild<NetworkSetting *>(), "lineEdit_SSIDName")->text(), QStringLiteral("Shop AP"));
+    QCOMPARE(child<QLineEdit>(m_window->findChild<NetworkSetting *>(), "lineEdit_SSIDPassword")->text(),
              QStringLiteral("ap pass"));
-    QCOMPARE(child<QLineEdit>(m_window->m_networkSetting, "lineEdit_STAPassword")->text(),
+    QCOMPARE(child<QLineEdit>(m_window->findChild<NetworkSetting *>(), "lineEdit_STAPassword")->text(),
              QStringLiteral("my; pass"));
-    QCOMPARE(child<QComboBox>(m_window->m_networkSetting, "comboBox_STAName")->currentText(),
+    QCOMPARE(child<QComboBox>(m_window->findChild<NetworkSetting *>(), "comboBox_STAName")->currentText(),
              QStringLiteral("Shop net"));
     const QList<QTableWidgetItem *> cells =
-        child<QTableWidget>(m_window->m_machineSettings, "tableWidget")
+        child<QTableWidget>(m_window->findChild<frmMachineSettings *>(), "tableWidget")
             ->findItems(QStringLiteral("5000.000"), Qt::MatchExactly);
     QCOMPARE(cells.size(), 1);
-    QCOMPARE(m_window->ui->label_IP->text(), QStringLiteral("192.168.4.1"));
-    QCOMPARE(m_window->ui->label_currentSDCardPath->text(), QStringLiteral("/jobs/phone"));
-    QCOMPARE(m_window->ui->cmdUser1->toolTip(), QStringLiteral("M3 S100; M5"));
+    QCOMPARE(formChild<QLabel>(m_window.get(), QStringLiteral("label_IP"))->text(), QStringLiteral("192.168.4.1"));
+    QCOMPARE(formChild<QLabel>(m_window.get(), QStringLiteral("label_currentSDCardPath"))->text(), QStringLiteral("/jobs/phone"));
+    QCOMPARE(formChild<StyledToolButton>(m_window.get(), QStringLiteral("cmdUser1"))->toolTip(), QStringLiteral("M3 S100; M5"));
 }
 
 int runLanguageSwitchTests(int argc, char **argv)

@@ -304,17 +304,17 @@ void tst_WindowTexts::everyTextFitsAndIsTranslated()
     Finding finding;
     for (int mode : {-1, 0, 1, 2}) {
         window.switchWorkMode(mode);
-        window.ui->tabWidget->setCurrentIndex(0);
+        formChild<QTabWidget>(&window, QStringLiteral("tabWidget"))->setCurrentIndex(0);
         look(&window, QStringLiteral("main window, mode %1:").arg(mode), catalogue, &finding);
     }
-    window.ui->tabWidget->setCurrentIndex(1);
+    formChild<QTabWidget>(&window, QStringLiteral("tabWidget"))->setCurrentIndex(1);
     look(&window, QStringLiteral("layout editor:"), catalogue, &finding);
-    window.ui->tabWidget->setCurrentIndex(0);
+    formChild<QTabWidget>(&window, QStringLiteral("tabWidget"))->setCurrentIndex(0);
 
     const QList<QPair<QWidget *, QString>> dialogs{
-        {window.m_settings, QStringLiteral("settings:")},
-        {window.m_machineSettings, QStringLiteral("GRBL settings:")},
-        {window.m_networkSetting, QStringLiteral("Wi-Fi module:")},
+        {window.findChild<frmSettings *>(), QStringLiteral("settings:")},
+        {window.findChild<frmMachineSettings *>(), QStringLiteral("GRBL settings:")},
+        {window.findChild<NetworkSetting *>(), QStringLiteral("Wi-Fi module:")},
     };
     for (const auto &dialog : dialogs) {
         look(dialog.first, dialog.second, catalogue, &finding);
@@ -345,17 +345,17 @@ void tst_WindowTexts::jobControlsInViewInEveryMode()
     frmMain &window = *m_window;
     window.switchLanguage(1);
     window.switchWorkMode(mode);
-    window.ui->tabWidget->setCurrentIndex(page);
+    formChild<QTabWidget>(&window, QStringLiteral("tabWidget"))->setCurrentIndex(page);
     window.refreshControlStates();
     QTest::qWait(50);
-    for (QWidget *control : QList<QWidget *>{window.ui->cmdFilePreView, window.ui->cmdFileSend,
-                                             window.ui->cmdFilePause, window.ui->cmdFileAbort}) {
+    for (QWidget *control : QList<QWidget *>{formChild<QPushButton>(&window, QStringLiteral("cmdFilePreView")), formChild<QPushButton>(&window, QStringLiteral("cmdFileSend")),
+                                             formChild<QPushButton>(&window, QStringLiteral("cmdFilePause")), formChild<QPushButton>(&window, QStringLiteral("cmdFileAbort"))}) {
         QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
         QCOMPARE(control->visibleRegion().boundingRect(), control->rect());
         QVERIFY(window.rect().contains(QRect(control->mapTo(&window, QPoint()), control->size())));
     }
 
-    QScrollBar *column = window.ui->scrollArea_2->verticalScrollBar();
+    QScrollBar *column = formChild<QScrollArea>(&window, QStringLiteral("scrollArea_2"))->verticalScrollBar();
     column->setValue(column->maximum());
     const int scrolled = column->value();
     window.refreshControlStates();
@@ -363,7 +363,7 @@ void tst_WindowTexts::jobControlsInViewInEveryMode()
     QCOMPARE(column->value(), scrolled);
 
     // The library path shows from its start, in the room the row leaves it.
-    QLabel *path = window.ui->label_11;
+    QLabel *path = formChild<QLabel>(&window, QStringLiteral("label_11"));
     QVERIFY2(path->width() >= 200, qPrintable(QString::number(path->width())));
     QVERIFY(!(path->alignment() & (Qt::AlignRight | Qt::AlignHCenter)));
 }

@@ -1,9 +1,7 @@
 // The library's pages of tiles: the work kinds, a folder's jobs and
 // subfolders, and what a search finds. One page shows at a time; the pages
 // a click replaces go once that click has been handled.
-#include "frmmain.h"
-
-#include "ui_frmmain.h"
+#include "librarybrowser.h"
 
 #include "galleryphotowidget.h"
 #include "gallerywidget.h"
@@ -12,8 +10,11 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,22 +57,49 @@ void layOutFolderPage(QWidget *page, GalleryPhotoWidget *back, GalleryWidget *gr
 
 } // namespace
 
-void frmMain::showLibraryPage(QWidget *page)
+LibraryBrowser::LibraryBrowser(const Widgets &widgets, QObject *parent)
+    : QObject(parent), m_widgets(widgets)
 {
-    while (ui->tabWidget_2->count() > 0) {
-        QWidget *replaced = ui->tabWidget_2->widget(0);
-        ui->tabWidget_2->removeTab(0);
+    connect(m_widgets.searchBox, &QLineEdit::editingFinished, this, &LibraryBrowser::finishSearchEditing);
+}
+
+void LibraryBrowser::buildTree()
+{
+    resourceItemData rootData;
+    rootData.name = kLibraryRoot;
+    rootData.path = kLibraryRoot;
+    auto *root = new fileStandardItem(rootData);
+    fileStandardItem::listResourceFiles(m_index, root, kLibraryRoot);
+    m_model.appendRow(root);
+}
+
+fileStandardItem *LibraryBrowser::root() const
+{
+    return dynamic_cast<fileStandardItem *>(m_model.item(0, 0));
+}
+
+fileStandardItem *LibraryBrowser::nodeOfPath(const QString &path) const
+{
+    return LibrarySearch::nodeOfPath(root(), m_index, path);
+}
+
+void LibraryBrowser::showLibraryPage(QWidget *page)
+{
+    QTabWidget *pages = m_widgets.pages;
+    while (pages->count() > 0) {
+        QWidget *replaced = pages->widget(0);
+        pages->removeTab(0);
         // The tile that asked for the new page may be on this one.
         replaced->deleteLater();
     }
-    ui->tabWidget_2->addTab(page, QStringLiteral("1 page"));
+    pages->addTab(page, QStringLiteral("1 page"));
 }
 
-void frmMain::showResourcePage(fileStandardItem *node)
+void LibraryBrowser::showPage(fileStandardItem *node)
 {
     if (!node)
         return;
-    ui->label_11->setText(node->path());
+    m_widgets.pathLabel->setText(node->path());
     if (node->isFile())
         return;
     m_currentPageNode = node;
@@ -81,14 +109,13 @@ void frmMain::showResourcePage(fileStandardItem *node)
         showFolderPage(node);
 }
 
-void frmMain::showRootPage(fileStandardItem *root)
+void LibraryBrowser::showRootPage(fileStandardItem *root)
 {
     auto *grid = new GalleryWidget;
     for (int row = 0; row < root->rowCount(); ++row) {
         fileStandardItem *kind = childNode(root, row);
         GalleryPhotoWidget *tile = addTile(grid, LibraryTiles::workKind(kind));
-        connect(tile, &GalleryPhotoWidget::doubleClickFile, this,
-                [this, row, kind] { confirmWorkModeSwitch(row, kind); });
+        connect(tile, &GalleryPhotoWidget::doubleClickFile, this, [this, row, kind] { emit workKindChosen(row, kind); });
     }
     auto *page = new QWidget;
     auto *layout = new QHBoxLayout(page);
@@ -99,7 +126,7 @@ void frmMain::showRootPage(fileStandardItem *root)
     grid->layoutTiles();
 }
 
-void frmMain::showFolderPage(fileStandardItem *node)
+void LibraryBrowser::showFolderPage(fileStandardItem *node)
 {
     QWidget *page = newFolderPage();
     showLibraryPage(page);
@@ -109,45 +136,45 @@ void frmMain::showFolderPage(fileStandardItem *node)
         if (!parent)
             return;
         if (parent->path() == kLibraryRoot)
-            switchWorkMode(-1);
-        showResourcePage(parent);
+            emit workKindLeft();
+        showPage(parent);
     });
     auto *grid = new GalleryWidget;
     for (int row = 0; row < node->rowCount(); ++row) {
         fileStandardItem *child = childNode(node, row);
         GalleryPhotoWidget *tile = addTile(grid, LibraryTiles::child(child));
         tile->setCaption(LibraryTiles::caption(child));
-        connect(tile, &QAbstractButton::clicked, this, [this, child] { showResourcePage(child); });
-        connect(tile, &GalleryPhotoWidget::doubleClickFile, this, &frmMain::soltDoubleClickFile);
+        connect(tile, &QAbstractButton::clicked, this, [this, child] { showPage(child); });
+        connect(tile, &GalleryPhotoWidget::doubleClickFile, this, &LibraryBrowser::fileChosen);
     }
     layOutFolderPage(page, back, grid);
     grid->layoutTiles();
 }
 
-void frmMain::finishSearchEditing()
+void LibraryBrowser::finishSearchEditing()
 {
     {
-        const QSignalBlocker quiet(ui->lineEdit_findName);
-        ui->lineEdit_findName->clearFocus();
+        const QSignalBlocker quiet(m_widgets.searchBox);
+        m_widgets.searchBox->clearFocus();
     }
-    handle_btn_findItems();
+    search();
 }
 
-QStringList frmMain::findItems(const QString &dir)
+QStringList LibraryBrowser::findItems(const QString &dir) const
 {
-    return LibrarySearch::findItems(dir, ui->lineEdit_findName->text());
+    return LibrarySearch::findItems(dir, m_widgets.searchBox->text());
 }
 
-void frmMain::handle_btn_findItems()
+void LibraryBrowser::search()
 {
-    const QString folder = LibrarySearch::searchFolder(ui->label_11->text());
+    const QString folder = LibrarySearch::searchFolder(m_widgets.pathLabel->text());
     if (folder.isEmpty())
         return;
     const QStringList hits = findItems(folder);
     QWidget *page = newFolderPage();
     showLibraryPage(page);
     auto *back = new GalleryPhotoWidget(LibraryTiles::searchBack(), page);
-    connect(back, &QAbstractButton::clicked, this, [this] { showResourcePage(m_currentPageNode); });
+    connect(back, &QAbstractButton::clicked, this, [this] { showPage(m_currentPageNode); });
     auto *grid = new GalleryWidget;
     for (const QString &hit : hits)
         addSearchHit(grid, hit);
@@ -155,24 +182,23 @@ void frmMain::handle_btn_findItems()
     grid->layoutTiles();
 }
 
-void frmMain::addSearchHit(GalleryWidget *grid, const QString &hit)
+void LibraryBrowser::addSearchHit(GalleryWidget *grid, const QString &hit)
 {
     const QFileInfo info(hit);
     if (info.isFile()) {
         GalleryPhotoWidget *tile = addTile(grid, LibraryTiles::fileHit(hit));
         tile->setCaption(LibraryTiles::fileHitCaption(hit));
-        connect(tile, &QAbstractButton::clicked, this, [this, tile] { ui->label_11->setText(tile->path()); });
-        connect(tile, &GalleryPhotoWidget::doubleClickFile, this, &frmMain::soltDoubleClickFile);
+        connect(tile, &QAbstractButton::clicked, this, [this, tile] { m_widgets.pathLabel->setText(tile->path()); });
+        connect(tile, &GalleryPhotoWidget::doubleClickFile, this, &LibraryBrowser::fileChosen);
         return;
     }
     if (!info.isDir())
         return;
-    auto *root = dynamic_cast<fileStandardItem *>(resourceModel.item(0, 0));
-    fileStandardItem *node = LibrarySearch::nodeOfPath(root, resourceIndex, hit);
+    fileStandardItem *node = nodeOfPath(hit);
     if (!node)
         return;
     GalleryPhotoWidget *tile = addTile(grid, LibraryTiles::folderHit(node));
     tile->setCaption(LibraryTiles::caption(node));
-    connect(tile, &QAbstractButton::clicked, this, [this, node] { showResourcePage(node); });
-    connect(tile, &GalleryPhotoWidget::doubleClickFile, this, &frmMain::soltDoubleClickFile);
+    connect(tile, &QAbstractButton::clicked, this, [this, node] { showPage(node); });
+    connect(tile, &GalleryPhotoWidget::doubleClickFile, this, &LibraryBrowser::fileChosen);
 }
