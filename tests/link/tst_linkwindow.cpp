@@ -338,15 +338,15 @@ void tst_LinkWindow::serialErrorRetriesThenGivesUp()
     QVERIFY(connectSerial(*machine));
     machine.reset();   // the adapter is pulled out
     QTRY_VERIFY(!m_window->m_serialPort.isOpen());
-    QVERIFY(m_window->m_connectionTimer.isActive());
-    QCOMPARE(m_window->m_connectionTimer.interval(), 1000);
+    QVERIFY(m_window->connection().connectionTimer().isActive());
+    QCOMPARE(m_window->connection().connectionTimer().interval(), 1000);
 
-    m_window->m_connectionTimer.stop();   // the ticks are driven here
+    m_window->connection().connectionTimer().stop();   // the ticks are driven here
     for (int tick = 0; tick < 4; ++tick)
         m_window->onTimerConnection();
     QCOMPARE(toastTexts().mid(toastTexts().size() - 4),
              QStringList({"尝试连接中", "尝试连接中", "尝试连接中", "连接失败"}));
-    QVERIFY(!m_window->m_connectionTimer.isActive());
+    QVERIFY(!m_window->connection().connectionTimer().isActive());
 
     // A second adapter that fails the same way later is handled again.
     GrblStandIn second;
@@ -357,7 +357,7 @@ void tst_LinkWindow::serialErrorRetriesThenGivesUp()
     const promptErrorWidget *newestBefore = toasts.isEmpty() ? nullptr : toasts.last();
     m_window->onSerialPortError(QSerialPort::ResourceError);
     QVERIFY(!m_window->m_serialPort.isOpen());
-    QVERIFY(m_window->m_connectionTimer.isActive());
+    QVERIFY(m_window->connection().connectionTimer().isActive());
     QVERIFY(!toasts.isEmpty());
     QVERIFY(toasts.last() != newestBefore);
     QVERIFY(toasts.last()->text().startsWith(QStringLiteral("Connection to the machine lost: ")));
@@ -370,18 +370,18 @@ void tst_LinkWindow::silentPortIsReported()
     listPort(machine.slavePath());
     emit m_window->m_connectionDialog->wiredConnection();
     QVERIFY(m_window->m_serialPort.isOpen());
-    QVERIFY(m_window->m_checkDataTimer.isActive());
-    QCOMPARE(m_window->m_checkDataTimer.interval(), 2000);
+    QVERIFY(m_window->connection().checkDataTimer().isActive());
+    QCOMPARE(m_window->connection().checkDataTimer().interval(), 2000);
 
     m_window->onCheckDataReceived();
     QCOMPARE(toastTexts().last(), QStringLiteral("没有数据返回,检测波特率是否设置成功"));
-    QVERIFY(m_window->m_checkDataTimer.isActive());
+    QVERIFY(m_window->connection().checkDataTimer().isActive());
 
     machine.send("Grbl 1.1h ['$' for help]\r\n");
-    QTRY_VERIFY(!m_window->m_checkDataLines.isEmpty());
+    QTRY_VERIFY(m_window->connection().checkDataReceived());
     const int toastsBefore = toastTexts().size();
     m_window->onCheckDataReceived();
-    QVERIFY(!m_window->m_checkDataTimer.isActive());
+    QVERIFY(!m_window->connection().checkDataTimer().isActive());
     QCOMPARE(toastTexts().size(), toastsBefore);
 }
 

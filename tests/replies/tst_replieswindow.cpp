@@ -81,7 +81,7 @@ void tst_RepliesWindow::cleanup()
 
 void tst_RepliesWindow::statusReportShowsPositionsAndState()
 {
-    m_window->m_hasZAxis = true;
+    m_window->connection().setHasZAxis(true);
     feed(QStringLiteral("<Idle|MPos:10.000,20.000,0.000|FS:0,0|WCO:5.000,5.000,0.000>"));
     QCOMPARE(label(1), QStringLiteral("机器坐标(X Y Z) : 10 20 0"));
     QCOMPARE(label(0), QStringLiteral("工作坐标(X Y Z) : 5 15 0"));
@@ -92,7 +92,7 @@ void tst_RepliesWindow::statusReportShowsPositionsAndState()
     QCOMPARE(m_window->m_headMarker->pos(), QPointF(5, -15));
 
     // Without a Z axis the third number is not read; the offset is kept.
-    m_window->m_hasZAxis = false;
+    m_window->connection().setHasZAxis(false);
     feed(QStringLiteral("<Run|MPos:10,20,3|FS:1200,300>"));
     QCOMPARE(label(1), QStringLiteral("机器坐标(X Y Z) : 10 20 0"));
     QCOMPARE(label(0), QStringLiteral("工作坐标(X Y Z) : 5 15 0"));
@@ -102,7 +102,7 @@ void tst_RepliesWindow::statusReportShowsPositionsAndState()
 
 void tst_RepliesWindow::badStatusLinesKeepTheValues()
 {
-    m_window->m_hasZAxis = true;
+    m_window->connection().setHasZAxis(true);
     feed(QStringLiteral("<Idle|MPos:10.000,20.000,0.000|FS:100,0|WCO:5.000,5.000,0.000>"));
     for (const char *line : {"<Idle|MPos:1,x,3|FS:a,b|WCO:,,>", "<", "<Idle|MPos:", "<Idle|MPos:1,2|FS:7",
                              "<\xff\xfe|WCO:1e999999,2,3>", "<Idle|MPos:--1,2,3|WCO:nan|FS:,>"}) {
@@ -139,7 +139,7 @@ void tst_RepliesWindow::bannerIdentifiesTheMachine()
     QFETCH(QString, line);
     m_window->m_machineType = MachineType::L2;
     child<QPushButton>("pushButton_open")->setText(QStringLiteral("before"));
-    m_window->m_identifyPending = true;
+    m_window->connection().expectIdentification();
     feed(line);
     QTEST(m_window->m_machineType, "type");
     QTEST(m_window->m_hasZAxis, "hasZ");
@@ -162,7 +162,7 @@ void tst_RepliesWindow::identifiedModelReadsItsCameraSet()
     layerMainWindow *layer = m_window->m_layerWindow;
     layer->setCameraLowMM(12.5);
     layer->setDistCoeffsText(QStringLiteral("[0.1, 0.2, 0, 0, 0.3]"));
-    m_window->m_identifyPending = true;
+    m_window->connection().expectIdentification();
     feed(QStringLiteral("Grbl 1.1h KEMBA FW.1.0.0 X1Y1 SKINK"));
     QCOMPARE(child<QPushButton>("pushButton_open")->text(), QStringLiteral("Skink"));
     QCOMPARE(layer->getCameraWidth(), 640.0);
@@ -213,7 +213,7 @@ void tst_RepliesWindow::identificationQueriesGoOutOnePerOk()
     // The laser goes to its preview state (off in this mode), then mode -1 turns it off again.
     QCOMPARE(machine.receivedLines().count("M5"), 2);
     machine.releaseAcknowledgements();
-    QVERIFY(machine.waitFor([&] { return !m_window->m_identifyPending; }));
+    QVERIFY(machine.waitFor([&] { return !m_window->connection().identifyPending(); }));
     QCOMPARE(m_window->m_machineType, MachineType::W2MAX);
     QCOMPARE(log.count(QStringLiteral("machineHomeToHome")), 1);
     QCOMPARE(m_window->connectionDialog()->ipText(), QStringLiteral("192.168.4.1"));
@@ -236,15 +236,15 @@ void tst_RepliesWindow::homingFollowsTheLastQuery()
 {
     QFETCH(bool, autoHome);
     m_window->m_settings->setAutoHome(autoHome);
-    m_window->m_identifyPending = true;
+    m_window->connection().expectIdentification();
     LogCapture log;
     feed(QStringLiteral("Grbl 1.1h ['$' for help] KEMBA FW.1.0.2 XY W1"));   // the queries go out
     feed(QStringLiteral("$130=200.000"));
     QCOMPARE(log.count(QStringLiteral("machineHomeToHome")), 0);
     feed(QStringLiteral("$131=200.000"));
     QCOMPARE(log.count(QStringLiteral("machineHomeToHome")), autoHome ? 1 : 0);
-    QVERIFY(!m_window->m_identifyPending);
-    QVERIFY(!m_window->m_settingsRead);
+    QVERIFY(!m_window->connection().identifyPending());
+    QVERIFY(!m_window->connection().settingsRead());
 }
 
 void tst_RepliesWindow::settingRepliesResizeTheWorkArea()
