@@ -86,6 +86,7 @@ public:
     const QList<QString> &programLines() const override { return m_commandQueue.programLines(); }
     void clearProgramLines();
     bool gcodeWriteByMyGraphicsItem(const QList<QString> &lines);
+    void drawProgram();
     void fitViewToItems();
 
     // The link to the machine, serial port or Wi-Fi module, with the queue,

@@ -99,7 +99,6 @@ void frmMain::openGcodeFile(const QString &path)
 bool frmMain::replaceProgram(const QList<QString> &lines)
 {
     clearProgramLines();
-    m_ncItem->clearSegments();
     const bool parsed = gcodeWriteByMyGraphicsItem(lines);
     showLoadedJob(parsed, lines.size());
     return parsed;
@@ -194,7 +193,7 @@ void frmMain::loadTempNC()
 
 void frmMain::clearProgramLines()
 {
-    m_commandQueue.setProgramLines(QStringList());
+    m_connection.setProgram(QStringList());
 }
 
 // The loads replace the program that the link streams and move its next
@@ -233,7 +232,6 @@ void frmMain::reportUnopenedJob(const QString &message)
 void frmMain::clearJob()
 {
     clearProgramLines();
-    m_ncItem->clearSegments();
     m_ncItem->update();
     m_rowsLabel->setText(tr("rows %1").arg(0));
 }

@@ -43,6 +43,7 @@ void frmMain::connectCommandQueue()
             [this](int pass) { m_jobProgress->setCurrent(pass); });
     connect(&m_connection, &MachineConnection::jobDone, this, &frmMain::onJobDone);
     connect(&m_connection, &MachineConnection::jobStopped, this, &frmMain::reportJobStopped);
+    connect(&m_connection, &MachineConnection::programChanged, this, &frmMain::drawProgram);
     connect(&m_commandQueue, &CommandQueue::commandListFinished, this, [this] {
         ui->cmdFilePreView->setText(tr("开始预览"));
         refreshControlStates();
