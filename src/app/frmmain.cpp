@@ -222,6 +222,7 @@ void frmMain::initStatusBar()
     m_bufferBar = new BufferGauge(this);
     m_bufferBar->setFixedWidth(200);
     m_statusMessageLabel = new QLabel(this);
+    m_statusMessageLabel->setObjectName(QStringLiteral("statusMessageLabel"));
 
     QFont small = QApplication::font();
     small.setPointSize(10);

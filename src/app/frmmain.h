@@ -67,6 +67,14 @@ class frmMain : public QMainWindow, public WorkAreaHost, public LayoutHost, priv
                private SdCardHost
 {
     Q_OBJECT
+    // What the window keeps of the work mode, the machine's axes and a reset
+    // of the machine, readable (and the work mode settable) from outside.
+    Q_PROPERTY(int workMode MEMBER m_workMode)
+    Q_PROPERTY(bool hasZAxis MEMBER m_hasZAxis)
+    Q_PROPERTY(bool homeAxisX MEMBER m_homeAxisX)
+    Q_PROPERTY(bool homeAxisY MEMBER m_homeAxisY)
+    Q_PROPERTY(bool homeAxisZ MEMBER m_homeAxisZ)
+    Q_PROPERTY(bool hardwareResetSeen MEMBER m_hardwareReset)
 
 public:
     explicit frmMain(QWidget *parent = nullptr);
@@ -591,14 +599,11 @@ private:
     float m_scanMaxY = 0;
     friend class tst_JobFilesWindow;
 
-    friend class tst_LinkWindow;
     friend class tst_LanguageSwitch;
     friend class tst_WindowTexts;
     friend class tst_ControlsWindow;
-    friend class tst_RepliesWindow;
     friend class tst_SettingsWindow;
     friend class tst_SdCardWindow;
-    friend class tst_OnlyAskedWindow;
     friend class tst_JobsWindow;
     friend class tst_WorkAreaWindow;
     friend class tst_LibraryWindow;
