@@ -6,7 +6,7 @@
 namespace {
 
 // How long one slice of drawing may hold the event loop.
-constexpr int kSliceMilliseconds = 15;
+constexpr int kSliceMilliseconds = 10;
 
 } // namespace
 
