@@ -60,9 +60,10 @@ class ParameterSettingAdjustment;
 class parameterSettings;
 enum ECoordinateSystem : int;
 
-// The main window: the hub that owns the link to the machine, the loaded
-// program, the dialogs, the work area and the layout editor for the life of
-// the process. Its implementation is split into files by concern.
+// The main window: it owns the connection to the machine (which holds the
+// link, the queue and the loaded program), the dialogs, the work area and
+// the layout editor for the life of the process, and shows what the
+// connection tells. Its implementation is split into files by concern.
 class frmMain : public QMainWindow, public WorkAreaHost, public LayoutHost, private MachineConnectionHost,
                private SdCardHost
 {
@@ -118,7 +119,6 @@ public:
     CommandQueue &commandQueue() { return m_commandQueue; }
     CommandQueue::Result queueCommand(const QString &command, int tableIndex, bool showInConsole);
     void sendCommandByLink(const QString &command);
-    int pendingBufferBytes() const { return m_commandQueue.pendingBufferBytes(); }
     void streamProgramLines();
     void startCmdCommandsDelayed(const QStringList &commands);
     void runCmdCommandsBackToSafePos(const QStringList &commands);
@@ -452,15 +452,15 @@ private:
 
     // The link, and the views of it the window's other concerns read.
     MachineConnection m_connection{this};
-    CommandQueue &m_commandQueue = m_connection.queue();
-    QSerialPort &m_serialPort = m_connection.serialPort();
-    QTimer &m_statusTimer = m_connection.statusTimer();
-    curlThread *const m_curlThread = m_connection.statusPoller();
-    AbortFollowUp &m_abortFollowUp = m_connection.abortFollowUp();
-    const AxisValues &m_machinePosition = m_connection.machinePosition();
-    bool &m_wifiConnected = m_connection.wifiConnectedFlag();
-    bool &m_sdJobRunning = m_connection.sdJobRunningFlag();
-    const bool &m_modelIdentified = m_connection.modelIdentifiedFlag();
+    CommandQueue &m_commandQueue{m_connection.queue()};
+    QSerialPort &m_serialPort{m_connection.serialPort()};
+    QTimer &m_statusTimer{m_connection.statusTimer()};
+    curlThread *const m_curlThread{m_connection.statusPoller()};
+    AbortFollowUp &m_abortFollowUp{m_connection.abortFollowUp()};
+    const AxisValues &m_machinePosition{m_connection.machinePosition()};
+    bool &m_wifiConnected{m_connection.wifiConnectedFlag()};
+    bool &m_sdJobRunning{m_connection.sdJobRunningFlag()};
+    const bool &m_modelIdentified{m_connection.modelIdentifiedFlag()};
     int m_linkMode = 0;
     DialogConnectComList *m_connectionDialog = nullptr;
 
