@@ -6,7 +6,6 @@
 #include "grblreplies.h"
 #include "laserfollow.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
 #include <QStringList>
