@@ -123,7 +123,7 @@ frmMain::frmMain(QWidget *parent)
     setClampButtonsVisible(false);
 
     reportProgress(70);
-    initHttpClient();
+    m_connection.initHttpClient();
     initParameterPanel();
     initAdvancedMenu();
     initControls();
@@ -153,10 +153,10 @@ frmMain::~frmMain()
     ui = nullptr;
     if (m_previewThread)
         m_previewThread->quit();
-    stopStatusPoller();
+    m_connection.stopStatusPoller();
     delete m_headMarker;
     delete m_ncItem;
-    closeLinkAfterClose();
+    m_connection.closeLinkAfterClose();
     const QString workingDir = AppDirs::workingDir();
     if (QFileInfo::exists(workingDir))
         clearTempSvgDir(workingDir);
@@ -318,14 +318,14 @@ void frmMain::initAdvancedMenu()
 void frmMain::closeEvent(QCloseEvent *event)
 {
     if (m_commandQueue.sending()) {
-        const bool heldHere = holdJobForQuestion(false);
+        const bool heldHere = m_connection.holdJobForQuestion(false);
         QMessageBox question(QMessageBox::Warning, windowTitle(),
                              tr("File sending in progress. Terminate and exit?"),
                              QMessageBox::Yes | QMessageBox::No);
         question.setDefaultButton(QMessageBox::Yes);
         question.setStyleSheet(QStringLiteral("font: 14pt '微软雅黑';"));
         if (question.exec() != QMessageBox::Yes || !layoutLossAccepted()) {
-            releaseJobAfterQuestion(heldHere);
+            m_connection.releaseJobAfterQuestion(heldHere);
             event->ignore();
             return;
         }
@@ -336,12 +336,12 @@ void frmMain::closeEvent(QCloseEvent *event)
     } else if (m_wifiConnected) {
         sendWifiCommand(QStringLiteral("M5"));
     } else if (m_serialPort.isOpen()) {
-        writeLaserOffWithinBudget();
+        m_connection.writeLaserOffWithinBudget();
     }
     // The event loop may end right after this: what was written must be out by then.
     if (m_serialPort.isOpen())
         m_serialPort.waitForBytesWritten(1000);
-    QTimer::singleShot(200, this, &frmMain::closeLinkAfterClose);
+    QTimer::singleShot(200, this, [this] { m_connection.closeLinkAfterClose(); });
     event->accept();
 }
 
@@ -359,33 +359,6 @@ bool frmMain::layoutLossAccepted()
     question.setStyleSheet(QStringLiteral("font: 14pt '微软雅黑';"));
     question.exec();
     return question.clickedButton() == closeAnyway;
-}
-
-// The link closes right after (or is already failing): the line need not be
-// booked, only fit into the room the lines in flight leave in the machine's
-// receive buffer.
-void frmMain::writeLaserOffWithinBudget()
-{
-    const QByteArray line = QByteArrayLiteral("M5\r");
-    if (m_commandQueue.pendingBufferBytes() + line.size() <= GrblProtocol::kReceiveBufferBytes)
-        writeSerial(line);
-    else
-        writeRawLaserLine(QStringLiteral("M5"));
-}
-
-void frmMain::closeLinkAfterClose()
-{
-    if (m_serialPort.isOpen())
-        m_serialPort.close();
-    if (!m_commandQueue.pendingCommands().isEmpty())
-        m_commandQueue.clearQueues();
-}
-
-qint64 frmMain::writeSerial(const QByteArray &data)
-{
-    if (!m_serialPort.isOpen())
-        return -1;
-    return m_serialPort.write(data);
 }
 
 bool frmMain::clearTempSvgDir(const QString &path)

@@ -8,21 +8,16 @@
 #include <QTimer>
 #include <QVector3D>
 
-#include "abortfollowup.h"
 #include "caisa.h"
 #include "jobtext.h"
 #include "commandlinejob.h"
-#include "commandqueue.h"
 #include "controlstates.h"
 #include "homingplan.h"
 #include "filestandarditem.h"
 #include "formcontrols.h"
-#include "grbllinereader.h"
-#include "grblreplies.h"
-#include "httpclient.h"
 #include "languages.h"
-#include "laserfollow.h"
 #include "layouthost.h"
+#include "machineconnection.h"
 #include "machinetype.h"
 #include "sdcardhost.h"
 #include "taskbarprogress.h"
@@ -49,7 +44,6 @@ class QThread;
 class ServiceMenu;
 class SpindleGroup;
 class QStandardItem;
-class curlThread;
 class QFtpDemo;
 class QGraphicsEllipseItem;
 class QLabel;
@@ -70,13 +64,22 @@ class parameterSettings;
 enum ECoordinateSystem : int;
 struct StateCaption;
 
-// The main window: the hub that owns the link to the machine, the loaded
-// program, the dialogs, the work area and the layout editor for the life of
-// the process. Its implementation is split into files by concern.
-class frmMain : public QMainWindow, public WorkAreaHost, public LayoutHost, private CommandQueueHost,
+// The main window: it owns the connection to the machine (which holds the
+// link, the queue and the loaded program), the dialogs, the work area and
+// the layout editor for the life of the process, and shows what the
+// connection tells. Its implementation is split into files by concern.
+class frmMain : public QMainWindow, public WorkAreaHost, public LayoutHost, private MachineConnectionHost,
                private SdCardHost
 {
     Q_OBJECT
+    // What the window keeps of the work mode, the machine's axes and a reset
+    // of the machine, readable (and the work mode settable) from outside.
+    Q_PROPERTY(int workMode MEMBER m_workMode)
+    Q_PROPERTY(bool hasZAxis MEMBER m_hasZAxis)
+    Q_PROPERTY(bool homeAxisX MEMBER m_homeAxisX)
+    Q_PROPERTY(bool homeAxisY MEMBER m_homeAxisY)
+    Q_PROPERTY(bool homeAxisZ MEMBER m_homeAxisZ)
+    Q_PROPERTY(bool hardwareResetSeen MEMBER m_hardwareReset)
 
 public:
     explicit frmMain(QWidget *parent = nullptr);
@@ -96,14 +99,16 @@ public:
     const QList<QString> &programLines() const override { return m_commandQueue.programLines(); }
     void clearProgramLines();
     bool gcodeWriteByMyGraphicsItem(const QList<QString> &lines);
+    void drawProgram();
     void fitViewToItems();
 
-    qint64 writeSerial(const QByteArray &data) override;
+    // The link to the machine, serial port or Wi-Fi module, with the queue,
+    // the job program and the reading of the replies: the window shows what
+    // the connection tells and asks.
+    MachineConnection &connection() { return m_connection; }
+    qint64 writeSerial(const QByteArray &data);
     QSerialPort &serialPort() { return m_serialPort; }
-
-    // The link to the machine: serial port or Wi-Fi module.
     bool openPort();
-    bool serialDeviceExists() const;
     void comDisconnectAndConnect();
     void showLinkStatus(const QString &text);
     bool httpGetRequest(const QString &url) override;
@@ -118,7 +123,6 @@ public:
     CommandQueue &commandQueue() { return m_commandQueue; }
     CommandQueue::Result queueCommand(const QString &command, int tableIndex, bool showInConsole);
     void sendCommandByLink(const QString &command);
-    int pendingBufferBytes() const { return m_commandQueue.pendingBufferBytes(); }
     void streamProgramLines();
     void startCmdCommandsDelayed(const QStringList &commands);
     void runCmdCommandsBackToSafePos(const QStringList &commands);
@@ -198,11 +202,11 @@ signals:
 
 private slots:
     void languageActionTriggered(QAction *action);
-    void onSerialPortReadyRead();
-    void onSerialPortError(QSerialPort::SerialPortError error);
-    void onTimerConnection();
-    void onCheckDataReceived();
-    void onTimerStateQuery();
+    void onSerialPortReadyRead() { m_connection.onSerialPortReadyRead(); }
+    void onSerialPortError(QSerialPort::SerialPortError error) { m_connection.onSerialPortError(error); }
+    void onTimerConnection() { m_connection.onTimerConnection(); }
+    void onCheckDataReceived() { m_connection.onCheckDataReceived(); }
+    void onTimerStateQuery() { m_connection.onTimerStateQuery(); }
     void on_cmdFileSend_clicked();
     void on_cmdFilePause_clicked(bool checked);
     void on_cmdFileAbort_clicked();
@@ -321,44 +325,36 @@ private:
     void startCommandListMode();
     void showFollowedBeam(const QStringList &lines, float power);
 
-    // Link and queue internals
-    void initHttpClient();
-    void stopStatusPoller();
+    // What the connection tells and asks (frmmain_link.cpp, frmmain_queue.cpp,
+    // frmmain_replies.cpp, frmmain_wifireplies.cpp)
+    void connectLinkSignals();
     void connectCommandQueue();
+    void connectReplySignals();
+    void connectSdJobSignals();
+    Options connectionOptions() const override;
+    QString listedPort(bool relist) override;
+    bool takeSettingInDialog(const QString &line) override;
     void resetLinkIndicator();
+    void showSerialOpened();
+    void showWifiOpened();
+    void showLinkLost(const QString &reason, bool wasOpen);
+    void showLinkNotice(MachineConnection::LinkNotice notice);
     void setSdCardPanelShown(bool shown);
-    void connectSerial();
-    void connectWifi();
-    void disconnectSerial();
-    void disconnectWifi();
-    void takeStatusReport(const QString &line);
+    void showStatusReport(const StatusReportLine &report, int previousState, bool overWifi);
     void showPositions(const StatusReportLine &report);
-    void followAlarm(int state);
-    void followAbort(int state);
-    void refreshCoordinates(int state);
+    void refreshCoordinates(int state, int previousState);
     void moveHeadMarkers();
-    void showFeedAndFollowLaser(const StatusReportLine &report, int state);
+    void showFeedAndPower(const StatusReportLine &report);
     void showMachineState(int state);
-    void takeSettingReply(const QString &line);
-    void applyMirroredSetting(const SettingReply &reply);
+    void showMirroredSetting(int key);
     void showWorkArea();
-    void takeIpLine(const QString &line);
-    void takeReplyOrBanner(const QString &line);
+    void takeModuleAddress(const QString &line, bool overWifi);
     void takeHardwareReset();
-    void followIdentification(const QString &line);
-    void identifyMachine(const FirmwareBanner &banner);
     void applyBanner(const FirmwareBanner &banner);
 
     // Replies over Wi-Fi and the job that runs from the SD card
-    void takeWifiStatusReport(const QString &line);
     void showWifiMachinePosition(const StatusReportLine &report);
-    void followWifiAlarm(int state);
-    void followSdJobState(int state);
-    void followSdProgress(const QString &line);
     void onSdJobDone();
-    void clearSdJobFlags();
-    void takeWifiReplyLine(const QString &line);
-    void followWifiBanner(const QString &line);
     QString previewLaserCommand() const;
 
     // The SD-card drawer
@@ -369,35 +365,26 @@ private:
     void applyWorkModeControls(const WorkMode::Controls &controls);
     void onJobDone();
     bool confirmInterrupt();
-    void sendInterrupt(bool sendHome = false, bool writeHold = true);
-    QString returnMove(double machineX, const QString &tail) const;
     void appendToConsole(const QString &text);
     bool showProgramCommands() const override;
     bool ignoreErrors() const override;
-    bool isSerialOpen() const override { return m_serialPort.isOpen(); }
-    void sendWifiCommand(const QString &command) override;
+    void sendWifiCommand(const QString &command) { m_connection.sendWifiCommand(command); }
     int echoCommand(const QString &text) override;
     bool askToIgnoreErrors(const QString &text) override;
     void updateErrorText(const QString &text) override;
     void placeGraphicsViewTexts() override;
-    void closeLinkAfterClose();
 
     // The machine does only what the user asked: an abort that holds the job
     // while it asks and follows up once, motion settings only for a model the
     // banner identified, homing only after the identification's queries.
-    int runningJob() const;
     void interruptJob(bool sendHome, bool machineHeld);
-    bool holdJobForQuestion(bool machineHeld);
-    void releaseJobAfterQuestion(bool heldHere);
     bool layoutLossAccepted();
-    void writeLaserOffWithinBudget();
     void abortAfterError();
-    void followResetAnswer();
-    QStringList unlockCommands() const;
+    QStringList unlockCommands() const override;
     bool motionSettingsAllowed() const;
 
     // A job stopped by the machine restarting or the link going: said, never silent.
-    void reportJobStopped(const QString &text);
+    void reportJobStopped(MachineConnection::JobStop reason, int line, int total, const QString &detail);
 
     // The job library (frmmain_library.cpp): the tree at start-up, opening a
     // library job or an enciphered file, placing film jobs and imported art.
@@ -422,46 +409,32 @@ private:
 
     Ui::frmMain *ui = nullptr;
 
-    // Link state
-    QSerialPort m_serialPort;
+    // The link, and the views of it the window's other concerns read.
+    MachineConnection m_connection{this};
+    CommandQueue &m_commandQueue{m_connection.queue()};
+    QSerialPort &m_serialPort{m_connection.serialPort()};
+    QTimer &m_statusTimer{m_connection.statusTimer()};
+    curlThread *const m_curlThread{m_connection.statusPoller()};
+    AbortFollowUp &m_abortFollowUp{m_connection.abortFollowUp()};
+    const AxisValues &m_machinePosition{m_connection.machinePosition()};
+    bool &m_wifiConnected{m_connection.wifiConnectedFlag()};
+    bool &m_sdJobRunning{m_connection.sdJobRunningFlag()};
+    const bool &m_modelIdentified{m_connection.modelIdentifiedFlag()};
     int m_linkMode = 0;
-    bool m_wifiConnected = false;
-    bool m_hasZAxis = false;
-    int m_reconnectAttempts = 0;
-    QSerialPort::SerialPortError m_lastSerialError = QSerialPort::NoError;
-    QStringList m_checkDataLines;
-    bool m_identifyPending = false;
-    bool m_settingsRead = false;
-    bool m_closeAfterReset = false;
     DialogConnectComList *m_connectionDialog = nullptr;
-    std::unique_ptr<HttpClient> m_curl;
-    curlThread *m_curlThread = nullptr;
-    QThread *m_curlQThread = nullptr;
-    GrblLineReader m_serialLines;
 
-    // The SD-card drawer and the job it started on the card
+    // The SD-card drawer
     QFtpDemo *m_ftpDemo = nullptr;
-    bool m_sdEngraveStarted = false;
-    bool m_sdJobRunning = false;
-    bool m_sdProgressSeen = false;
-    bool m_sdProgressEnded = false;
 
-    // Replies and machine identification
+    // What the banner said of the machine, as the window shows it
     MachineType m_machineType = MachineType::Default;
+    bool m_hasZAxis = false;
     bool m_homeAxisX = true;
     bool m_homeAxisY = true;
     bool m_homeAxisZ = false;
     bool m_hardwareReset = false;
-    AxisValues m_machinePosition;
-    float m_workOffset[3] = {0, 0, 0};
-    double m_workX = 0;
-    double m_workY = 0;
     double m_lastRefreshX = 0;
     double m_lastRefreshY = 0;
-    LaserFollow m_laserFollow;
-    AbortFollowUp m_abortFollowUp;
-    bool m_modelIdentified = false;        // this connection's banner named a model
-    bool m_identificationQueried = false;  // its queries went out; homing follows "$131"
 
     // Work mode and settings
     int m_workMode = -1;
@@ -470,17 +443,13 @@ private:
     double m_storedZ = 0;
     QString m_lastFolder;
 
-    // The queue (sent and waiting commands, program, command list, job flags)
-    CommandQueue m_commandQueue{this};
+    // The job as the window shows it
     QElapsedTimer m_jobTime;
     bool m_jobTimeShown = false;
     bool m_keyboardControlSaved = false;
     std::unique_ptr<TaskbarProgress> m_taskbarProgress;
 
     QTimer m_framePreviewGuardTimer;
-    QTimer m_connectionTimer;
-    QTimer m_statusTimer;
-    QTimer m_checkDataTimer;
     QTimer *homeClickGuardTimer = nullptr;
     bool m_previewClickAllowed = true;
     FormControls m_formControls{this};
@@ -605,8 +574,4 @@ private:
     friend class tst_SdCardWindow;
     friend class tst_JobsWindow;
     friend class tst_WorkAreaWindow;
-
-    friend class tst_LinkWindow;
-    friend class tst_RepliesWindow;
-    friend class tst_OnlyAskedWindow;
 };

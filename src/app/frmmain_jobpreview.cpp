@@ -1,5 +1,5 @@
-// The job preview: one pass over a job's lines makes them the program and
-// draws their moves into the work area's job item.
+// The job preview: a job's lines become the program, and every change of the
+// program draws its moves into the work area's job item in one pass.
 #include "frmmain.h"
 
 #include "fenlowlog.h"
@@ -32,12 +32,27 @@ VERTEX sceneExtents(const GcodeBounds &bounds)
 
 } // namespace
 
+// The program goes to the connection; the job item follows it (drawProgram).
+// A drawing the user cancels empties the program with it.
 bool frmMain::gcodeWriteByMyGraphicsItem(const QList<QString> &lines)
 {
     if (lines.isEmpty()) {
         qCDebug(lcFenlow) << "data = NULL";
         return false;
     }
+    m_connection.setProgram(lines);
+    return !m_commandQueue.programLines().isEmpty();
+}
+
+// Every change of the program redraws the job item from it, so the picture
+// always shows what Send would stream.
+void frmMain::drawProgram()
+{
+    m_ncItem->clearSegments();
+    // A copy: a cancelled drawing replaces the program it reads.
+    const QStringList lines = m_commandQueue.programLines();
+    if (lines.isEmpty())
+        return;
     std::unique_ptr<QProgressDialog> progress;
     if (lines.size() > kLinesWithoutDialog) {
         progress = std::make_unique<QProgressDialog>(tr("loading..."), tr("Abort"), 0, lines.size(), this);
@@ -47,8 +62,6 @@ bool frmMain::gcodeWriteByMyGraphicsItem(const QList<QString> &lines)
         progress->show();
     }
 
-    // The lines go to the program unchanged and in order: it shares them.
-    m_commandQueue.setProgramLines(lines);
     m_ncItem->reserveSegments(lines.size());
     PreviewLineReader reader;
     GcodeBounds extents;
@@ -67,10 +80,8 @@ bool frmMain::gcodeWriteByMyGraphicsItem(const QList<QString> &lines)
         QCoreApplication::processEvents();
         if (progress->wasCanceled()) {
             clearProgramLines();
-            m_ncItem->clearSegments();
-            return false;
+            return;
         }
     }
     m_ncItem->setExtents(sceneExtents(extents));
-    return true;
 }

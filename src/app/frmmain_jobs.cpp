@@ -97,7 +97,6 @@ void frmMain::openGcodeFile(const QString &path)
 bool frmMain::replaceProgram(const QList<QString> &lines)
 {
     clearProgramLines();
-    m_ncItem->clearSegments();
     const bool parsed = gcodeWriteByMyGraphicsItem(lines);
     if (parsed) {
         m_ncItem->setDirty(true);
@@ -161,7 +160,7 @@ void frmMain::loadTempNC()
 
 void frmMain::clearProgramLines()
 {
-    m_commandQueue.setProgramLines(QStringList());
+    m_connection.setProgram(QStringList());
 }
 
 // The loads replace the program that the link streams and move its next
@@ -177,7 +176,6 @@ bool frmMain::loadRefusedWhileSending()
 void frmMain::clearJob()
 {
     clearProgramLines();
-    m_ncItem->clearSegments();
     m_ncItem->update();
     m_rowsLabel->setText(tr("rows %1").arg(0));
 }

@@ -1,27 +1,19 @@
-// The link to the machine: the serial port and the Wi-Fi module, connecting
-// and disconnecting, the reconnect after serial errors, the check that data
-// arrives, the status poll, HTTP requests and the connection indicator.
+// The link to the machine as the window shows it: the connection dialog and
+// the indicator, what the connection says of its link, and the Part of the
+// window's methods that hand the link's work to the connection.
 #include "frmmain.h"
 
 #include "fenlowlog.h"
 #include "ui_frmmain.h"
 
-#include "curlthread.h"
 #include "dialogconnectcomlist.h"
 #include "frmsettings.h"
 #include "globalerrortips.h"
-#include "httpclient.h"
-#include "grblprotocol.h"
-#include "httpcommandurl.h"
-#include "linklossreason.h"
 #include "networksetting.h"
+#include "parametersettings.h"
 #include "previewthread.h"
 
-#include <QDebug>
-#include <QFileInfo>
 #include <QLabel>
-#include <QSerialPortInfo>
-#include <QThread>
 
 namespace {
 
@@ -43,12 +35,6 @@ void showToast(const QString &text)
 
 void frmMain::initSerialPort()
 {
-    m_closeAfterReset = false;
-    m_serialPort.setParity(QSerialPort::NoParity);
-    m_serialPort.setDataBits(QSerialPort::Data8);
-    m_serialPort.setFlowControl(QSerialPort::NoFlowControl);
-    m_serialPort.setStopBits(QSerialPort::OneStop);
-
     m_connectionDialog = new DialogConnectComList(this);
     m_connectionDialog->hide();
     m_connectionDialog->reflashCom();
@@ -73,52 +59,53 @@ void frmMain::initSerialPort()
         m_linkMode = 1;
         comDisconnectAndConnect();
     });
-    connect(&m_serialPort, &QSerialPort::readyRead, this, &frmMain::onSerialPortReadyRead,
-            Qt::QueuedConnection);
-    connect(&m_serialPort, &QSerialPort::errorOccurred, this, &frmMain::onSerialPortError);
-    connect(&m_checkDataTimer, &QTimer::timeout, this, &frmMain::onCheckDataReceived);
-
-    connect(&m_connectionTimer, &QTimer::timeout, this, &frmMain::onTimerConnection);
-    connect(&m_statusTimer, &QTimer::timeout, this, &frmMain::onTimerStateQuery);
-    // Started at the poll interval: at Qt's default of 0 it would spin until
-    // the stored options arrive.
-    m_statusTimer.start(m_settings->queryStateTime());
+    m_connection.startStatusTimer();
+    connectLinkSignals();
     connectCommandQueue();
+    connectReplySignals();
+    connectSdJobSignals();
 }
 
-void frmMain::initHttpClient()
+void frmMain::connectLinkSignals()
 {
-    m_curl = std::make_unique<HttpClient>();
+    connect(&m_connection, &MachineConnection::serialOpened, this, &frmMain::showSerialOpened);
+    connect(&m_connection, &MachineConnection::wifiOpened, this, &frmMain::showWifiOpened);
+    connect(&m_connection, &MachineConnection::linkClosed, this, &frmMain::resetLinkIndicator);
+    connect(&m_connection, &MachineConnection::linkLost, this, &frmMain::showLinkLost);
+    connect(&m_connection, &MachineConnection::linkNotice, this, &frmMain::showLinkNotice);
+    connect(&m_connection, &MachineConnection::linkStateChanged, this, &frmMain::refreshControlStates);
+    connect(&m_connection, &MachineConnection::httpFailed, this,
+            [this](const QString &error) { setTimedStatusText(tr("错误信息:%1").arg(error)); });
+}
+
+MachineConnectionHost::Options frmMain::connectionOptions() const
+{
+    Options options;
+    options.baud = m_settings->baud();
+    options.queryStateTime = m_settings->queryStateTime();
+    options.httpQueryStateTime = m_settings->httpQueryStateTime();
+    options.autoHome = m_settings->autoHome();
+    options.showUICommands = m_settings->showUICommands();
+    options.previewLaserPower = m_parameterSettings ? m_parameterSettings->previewLaserPower() : 0;
+    options.workMode = m_workMode;
+    return options;
+}
+
+QString frmMain::listedPort(bool relist)
+{
+    if (relist)
+        m_connectionDialog->reflashCom();
+    return m_connectionDialog->portName();
 }
 
 void frmMain::initThreads()
 {
     m_previewThread = new preViewThread(this);
-    m_curlQThread = new QThread;
-    m_curlThread = new curlThread;
-    connect(m_curlThread, &curlThread::curlThreadReturnMessage, this, &frmMain::httpReturnedMessagesHandle);
-    connect(m_curlThread, &curlThread::returnTimeOutInfo, this, &showToast);
+    m_connection.initThreads();
+    connect(&m_connection, &MachineConnection::moduleTimedOut, this, &showToast);
     // The status polls tell the module dialog when the module answers again after a restart.
-    connect(m_curlThread, &curlThread::curlThreadReturnMessage, m_networkSetting,
-            [this] { m_networkSetting->setModuleReachable(true); });
-    connect(m_curlThread, &curlThread::returnTimeOutInfo, m_networkSetting,
-            [this] { m_networkSetting->setModuleReachable(false); });
-    m_curlThread->moveToThread(m_curlQThread);
-    connect(m_curlQThread, &QThread::finished, m_curlThread, &QObject::deleteLater);
-    m_curlQThread->start();
-}
-
-void frmMain::stopStatusPoller()
-{
-    // The poller may be inside a request: it is waited for, so no request is
-    // in flight when the HTTP client's process-wide state goes.
-    if (!m_curlQThread)
-        return;
-    m_curlQThread->quit();
-    m_curlQThread->wait();
-    delete m_curlQThread;
-    m_curlQThread = nullptr;
-    m_curlThread = nullptr;
+    connect(&m_connection, &MachineConnection::moduleReachable, m_networkSetting,
+            &NetworkSetting::setModuleReachable);
 }
 
 QString frmMain::getDeviceIp() const
@@ -141,141 +128,44 @@ void frmMain::comDisconnectAndConnect()
         ui->label_IP->clear();
         setSdCardPanelShown(false);
         if (m_serialPort.isOpen())
-            disconnectSerial();
+            m_connection.disconnectSerial();
         else
-            connectSerial();
+            m_connection.connectSerial();
     } else if (m_wifiConnected) {
-        disconnectWifi();
+        m_connection.disconnectWifi();
+        setSdCardPanelShown(false);
     } else {
-        connectWifi();
+        m_connection.connectWifi();
     }
     refreshControlStates();
 }
 
-void frmMain::disconnectSerial()
+bool frmMain::openPort()
 {
-    m_closeAfterReset = true;
-    grblReset();
-    m_serialPort.close();
-    m_identifyPending = false;
-    m_connectionTimer.stop();
-    m_statusTimer.stop();
-    m_checkDataTimer.stop();
-    resetLinkIndicator();
+    return m_connection.openPort();
 }
 
-void frmMain::connectSerial()
+void frmMain::showSerialOpened()
 {
-    if (m_wifiConnected) {
-        m_statusTimer.stop();
-        resetLinkIndicator();
-        m_wifiConnected = false;
-    }
-    const QString port = m_connectionDialog->portName();
-    if (port.isEmpty()) {
-        resetLinkIndicator();
-        return;
-    }
-    m_settingsRead = false;
-    m_identifyPending = true;
-    m_serialPort.setPortName(port);
-    m_serialPort.setBaudRate(m_settings->baud());
-    qCDebug(lcFenlow) << "baud" << m_settings->baud();
-    if (openPort()) {
-        m_connectionTimer.stop();
-        m_statusTimer.start(m_settings->queryStateTime());
-    } else {
-        m_identifyPending = false;
-    }
+    ui->txtStatus->setText(tr("Port opened"));
+    ui->txtStatus->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
+                                     .arg(QStringLiteral("rgb(255,255,255)"), QStringLiteral("rgb(0,0,0)")));
+    m_connectionDialog->setConnectButtonText(tr("断开"));
+    showLinkStatus(tr("有线已连接"));
+    m_connectionDialog->setRefreshEnabled(false);
+    m_connectionDialog->setPortListEnabled(false);
 }
 
-void frmMain::disconnectWifi()
+void frmMain::showWifiOpened()
 {
-    grblReset();
-    m_identifyPending = false;
-    m_statusTimer.stop();
-    resetLinkIndicator();
-    m_wifiConnected = false;
-    setSdCardPanelShown(false);
-}
-
-void frmMain::connectWifi()
-{
-    if (m_serialPort.isOpen()) {
-        m_serialPort.close();
-        m_identifyPending = false;
-        m_closeAfterReset = true;
-        m_connectionTimer.stop();
-        m_statusTimer.stop();
-        resetLinkIndicator();
-    }
-    if (!checkIpReachable())
-        return;
-    m_identifyPending = true;
-    m_commandQueue.setResetCompleted(true);
-    // The poller asks the module the dialog names, at the Wi-Fi interval.
-    m_curlThread->setIp(getDeviceIp());
-    m_curlThread->setTimeout(m_settings->httpQueryStateTime());
-    m_statusTimer.start(m_settings->httpQueryStateTime());
-    m_settingsRead = false;
     showLinkStatus(tr("无线已连接"));
     m_connectionDialog->setConnectButtonText(tr("断开"));
     ui->label_IP->setText(getDeviceIp());
     setSdCardPanelShown(true);
 }
 
-bool frmMain::openPort()
+void frmMain::showLinkLost(const QString &reason, bool wasOpen)
 {
-    // A flag or error left from an earlier connection must not act on this one.
-    m_closeAfterReset = false;
-    if (!m_serialPort.open(QIODevice::ReadWrite)) {
-        showLinkStatus(tr("端口繁忙"));
-        m_connectionTimer.stop();
-        return false;
-    }
-    m_lastSerialError = QSerialPort::NoError;
-    m_serialLines.clear();
-    // The machine on this port has yet to say what it is; an abort of an
-    // earlier connection does not follow this one's reset.
-    m_modelIdentified = false;
-    m_identificationQueried = false;
-    m_abortFollowUp.cancel();
-    m_commandQueue.setAbortPending(false);
-    m_checkDataLines.clear();
-    m_checkDataTimer.start(2000);
-    ui->txtStatus->setText(tr("Port opened"));
-    ui->txtStatus->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
-                                     .arg(QStringLiteral("rgb(255,255,255)"), QStringLiteral("rgb(0,0,0)")));
-    qCDebug(lcFenlow) << "openPort()";
-    grblReset();
-    m_connectionDialog->setConnectButtonText(tr("断开"));
-    showLinkStatus(tr("有线已连接"));
-    m_connectionDialog->setRefreshEnabled(false);
-    m_connectionDialog->setPortListEnabled(false);
-    return true;
-}
-
-void frmMain::onSerialPortReadyRead()
-{
-    if (!m_serialPort.isOpen())
-        return;
-    m_serialLines.append(m_serialPort.readAll());
-    QByteArray line;
-    // A handler may close the port (a disconnect waits for the reset banner).
-    while (m_serialPort.isOpen() && m_serialLines.takeLine(&line))
-        serialPortReturnedMessagesHandle(QString::fromUtf8(line));
-}
-
-void frmMain::onSerialPortError(QSerialPort::SerialPortError error)
-{
-    if (error == QSerialPort::NoError || error == m_lastSerialError)
-        return;
-    m_lastSerialError = error;
-    const QString reason = LinkLossReason::text(error, m_serialPort.errorString(), serialDeviceExists());
-    qCDebug(lcFenlow).noquote() << "Serial port error " << error << ": " << reason;
-    writeLaserOffWithinBudget();
-    const bool wasOpen = m_serialPort.isOpen();
-    const int jobLine = wasOpen ? m_commandQueue.jobLine() : 0;
     m_connectionDialog->setConnectButtonText(tr("连接"));
     // The reason alone says too little: the toast names the lost link.
     showLinkStatus(wasOpen ? tr("Connection to the machine lost: %1").arg(reason) : reason);
@@ -283,70 +173,30 @@ void frmMain::onSerialPortError(QSerialPort::SerialPortError error)
     m_connectionDialog->setConnectButtonEnabled(true);
     m_connectionDialog->setPortListEnabled(true);
     if (wasOpen) {
-        m_serialPort.close();
-        // Nothing written to the lost link will be answered.
-        m_commandQueue.dropEverything();
         refreshControlStates();
         m_connectionDialog->reflashCom();
     }
-    m_connectionTimer.start(1000);
-    m_reconnectAttempts = 0;
-    if (jobLine > 0)
-        reportJobStopped(tr("The connection to the machine was lost during the job, at line %1 of %2 (%3). "
-                            "The job was stopped.")
-                             .arg(jobLine)
-                             .arg(programLines().size())
-                             .arg(reason));
 }
 
-bool frmMain::serialDeviceExists() const
+void frmMain::showLinkNotice(MachineConnection::LinkNotice notice)
 {
-    const QString device = QSerialPortInfo(m_serialPort).systemLocation();
-    return !device.isEmpty() && QFileInfo::exists(device);
-}
-
-void frmMain::onTimerConnection()
-{
-    if (m_serialPort.isOpen())
-        return;
-    if (m_wifiConnected) {
-        m_connectionTimer.stop();
-        return;
-    }
-    const bool givingUp = ++m_reconnectAttempts > 3;
-    if (givingUp)
-        m_connectionTimer.stop();
-    m_connectionDialog->reflashCom();
-    const QString port = m_connectionDialog->portName();
-    if (port.isEmpty()) {
-        // The last word after giving up is that it failed.
-        showLinkStatus(givingUp ? tr("连接失败") : tr("尝试连接中"));
-        return;
-    }
-    m_serialPort.setPortName(port);
-    m_serialPort.setBaudRate(m_settings->baud());
-    m_identifyPending = true;
-    if (openPort())
-        m_connectionTimer.stop();
-}
-
-void frmMain::onCheckDataReceived()
-{
-    if (m_checkDataLines.isEmpty()) {
-        qCDebug(lcFenlow) << "No data received within 5 seconds. Check baud rate";
+    switch (notice) {
+    case MachineConnection::LinkNotice::PortBusy:
+        showLinkStatus(tr("端口繁忙"));
+        break;
+    case MachineConnection::LinkNotice::Trying:
+        showLinkStatus(tr("尝试连接中"));
+        break;
+    case MachineConnection::LinkNotice::Failed:
+        showLinkStatus(tr("连接失败"));
+        break;
+    case MachineConnection::LinkNotice::NoData:
         showToast(tr("没有数据返回,检测波特率是否设置成功"));
-    } else {
-        m_checkDataTimer.stop();
+        break;
+    case MachineConnection::LinkNotice::ModuleUnreachable:
+        showToast(tr("IP is not reachable"));
+        break;
     }
-    m_checkDataLines.clear();
-}
-
-void frmMain::onTimerStateQuery()
-{
-    if (m_wifiConnected)
-        m_curlThread->requestStatus();
-    else if (m_commandQueue.resetCompleted() && m_serialPort.isOpen())
-        writeSerial(QByteArray(1, GrblProtocol::kStatusQuery));
 }
 
 void frmMain::showLinkStatus(const QString &text)
@@ -370,47 +220,17 @@ void frmMain::showInitialLinkStatus()
     showLinkStatus(m_serialPort.isOpen() ? tr("串口连接成功") : tr("请连接串口"));
 }
 
+qint64 frmMain::writeSerial(const QByteArray &data)
+{
+    return m_connection.writeSerial(data);
+}
+
 bool frmMain::httpGetRequest(const QString &url)
 {
-    if (!m_curl || !m_curl->isValid())
-        return false;
-    const HttpResult result = m_curl->get(url, m_settings->queryStateTime() + 500);
-    const bool answered = result.ok && result.responseCode / 100 == 2;
-    m_networkSetting->setModuleReachable(answered);
-    if (answered) {
-        for (const QString &line : HttpClient::replyLines(result.body))
-            httpReturnedMessagesHandle(line);
-        return true;
-    }
-    const QString error = result.ok ? QStringLiteral("HTTP %1").arg(result.responseCode) : result.errorText;
-    qCWarning(lcFenlow).noquote() << "Failed to perform HTTP request: " << error;
-    setTimedStatusText(tr("错误信息:%1").arg(error));
-    if (result.timedOut)
-        qCWarning(lcFenlow) << "Request timed out";
-    return false;
+    return m_connection.httpGetRequest(url);
 }
 
 bool frmMain::checkIpReachable()
 {
-    const QString address = getDeviceIp();
-    HttpClient probe;
-    const HttpResult answer = probe.head(HttpCommandUrl::probe(address), m_settings->queryStateTime() + 500);
-    if (!answer.ok || answer.responseCode != 200) {
-        showToast(tr("IP is not reachable"));
-        return false;
-    }
-    qCDebug(lcFenlow) << "IP is reachable.";
-    // Up while the module's information is read, so its replies take the
-    // Wi-Fi road; down again when that fails, so the link is never half up.
-    m_wifiConnected = true;
-    if (httpGetRequest(HttpCommandUrl::reportInfo(address)))
-        return true;
-    m_wifiConnected = false;
-    return false;
-}
-
-void frmMain::sendWifiCommand(const QString &command)
-{
-    qCDebug(lcFenlow).noquote() << "qString=" + HttpCommandUrl::commandForLog(getDeviceIp(), command);
-    httpGetRequest(HttpCommandUrl::command(getDeviceIp(), command));
+    return m_connection.checkIpReachable();
 }

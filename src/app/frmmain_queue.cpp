@@ -9,7 +9,6 @@
 #include "frmsettings.h"
 #include "globalerrortips.h"
 #include "grblprotocol.h"
-#include "grblsettingsmirror.h"
 #include "layergraphicsscene.h"
 #include "layermainwindow.h"
 #include "buffergauge.h"
@@ -28,18 +27,13 @@ namespace {
 
 const char kBoxStyle[] = "font: 14pt '微软雅黑';";
 
-QString number6(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
 } // namespace
 
 void frmMain::connectCommandQueue()
 {
     m_taskbarProgress.reset(TaskbarProgress::create());
     connect(&m_commandQueue, &CommandQueue::bufferChanged, m_bufferBar, &BufferGauge::showBooked);
-    connect(&m_commandQueue, &CommandQueue::progressChanged, this, [this](int percent, int linesSent) {
+    connect(&m_connection, &MachineConnection::jobProgress, this, [this](int percent, int linesSent) {
         m_jobProgress->setValue(percent);
         m_taskbarProgress->setValue(linesSent);
     });
@@ -47,7 +41,9 @@ void frmMain::connectCommandQueue()
             [this](int passes) { m_jobProgress->setTotal(passes); });
     connect(&m_commandQueue, &CommandQueue::passCurrentChanged, this,
             [this](int pass) { m_jobProgress->setCurrent(pass); });
-    connect(&m_commandQueue, &CommandQueue::jobDone, this, &frmMain::onJobDone);
+    connect(&m_connection, &MachineConnection::jobDone, this, &frmMain::onJobDone);
+    connect(&m_connection, &MachineConnection::jobStopped, this, &frmMain::reportJobStopped);
+    connect(&m_connection, &MachineConnection::programChanged, this, &frmMain::drawProgram);
     connect(&m_commandQueue, &CommandQueue::commandListFinished, this, [this] {
         ui->cmdFilePreView->setText(tr("开始预览"));
         refreshControlStates();
@@ -59,7 +55,6 @@ void frmMain::connectCommandQueue()
         refreshControlStates();
     });
     connect(&m_commandQueue, &CommandQueue::abortRequested, this, &frmMain::abortAfterError);
-    connect(&m_commandQueue, &CommandQueue::resetAnswered, this, &frmMain::followResetAnswer);
     connect(&m_commandQueue, &CommandQueue::echoedCommandFailed, this,
             [this](const QString &command, const QString &reply) {
                 appendToConsole(command + QStringLiteral(" < ") + reply);
@@ -96,21 +91,12 @@ void frmMain::sendNextCmdCommands()
     m_commandQueue.sendNextCmdCommands();
 }
 
-QString frmMain::returnMove(double machineX, const QString &tail) const
-{
-    // Head to machine X (mm) and machine Y at the Y travel, in work
-    // coordinates, from the positions the machine reported.
-    const double x = machineX - (m_machinePosition.x - m_workX);
-    const double y = GrblSettingsMirror::instance().travelY() - (m_machinePosition.y - m_workY);
-    return QStringLiteral("G90 G1 X%1 Y%2 %3").arg(number6(x), number6(y), tail);
-}
-
 void frmMain::runCmdCommandsBackToSafePos(const QStringList &commands)
 {
     QStringList list = commands;
     if (m_parameterSettings->previewLaserPower() != 0)
         list << QStringLiteral("M3S0");
-    list << returnMove(10, QStringLiteral("F6000")) << QStringLiteral("M2");
+    list << m_connection.returnMove(10, QStringLiteral("F6000")) << QStringLiteral("M2");
     m_commandQueue.startCmdCommands(list);
 }
 
@@ -149,8 +135,8 @@ void frmMain::onJobDone()
     else
         queueCommand(QStringLiteral("M5"), -1, true);
     m_statusTimer.stop();
-    m_connectionTimer.stop();
-    sendCommandByLink(returnMove(5, QStringLiteral("F4000")));
+    m_connection.connectionTimer().stop();
+    sendCommandByLink(m_connection.returnMove(5, QStringLiteral("F4000")));
 
     QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
                     tr("Job done.\nTime elapsed: %1")
@@ -162,10 +148,18 @@ void frmMain::onJobDone()
     m_statusTimer.start(m_settings->queryStateTime());
 }
 
-// The queue has dropped the job already; the window stops following it and
-// says why. The box does not wait for an answer, so replies keep flowing.
-void frmMain::reportJobStopped(const QString &text)
+// The connection has dropped the job already; the window stops following it
+// and says why. The box does not wait for an answer, so replies keep flowing.
+void frmMain::reportJobStopped(MachineConnection::JobStop reason, int line, int total, const QString &detail)
 {
+    const QString text =
+        reason == MachineConnection::JobStop::MachineRestarted
+            ? tr("The machine restarted during the job, at line %1 of %2. The job was stopped.").arg(line).arg(total)
+            : tr("The connection to the machine was lost during the job, at line %1 of %2 (%3). "
+                 "The job was stopped.")
+                  .arg(line)
+                  .arg(total)
+                  .arg(detail);
     qCWarning(lcFenlow).noquote() << text;
     m_jobTimeShown = false;
     m_taskbarProgress->setVisible(false);
@@ -211,76 +205,24 @@ bool frmMain::confirmInterrupt()
     return question.exec() == QMessageBox::Yes;
 }
 
-// The job an interrupt is about: the streamed job (by its number), the card
-// job of a Wi-Fi link (0: one runs at a time and none starts while a box is
-// open), or -1.
-int frmMain::runningJob() const
-{
-    if (m_wifiConnected)
-        return m_sdJobRunning ? 0 : -1;
-    const bool running = m_commandQueue.sending() || m_commandQueue.transferDone();
-    return running ? m_commandQueue.jobNumber() : -1;
-}
-
-// While a question about the running job is open the job would go on at
-// full power: no further line goes out and the machine is held (unless it
-// already is), to go on if the user changes their mind. True when the hold
-// was written here.
-bool frmMain::holdJobForQuestion(bool machineHeld)
-{
-    m_commandQueue.holdStream();
-    const int state = m_commandQueue.machineState();
-    const bool alreadyHeld = machineHeld || state == StateHold0 || state == StateHold1 || state == StateDoor0
-                             || state == StateDoor1;
-    if (m_wifiConnected || runningJob() < 0 || alreadyHeld)
-        return false;
-    writeSerial(QByteArray(1, kFeedHold));
-    return true;
-}
-
-void frmMain::releaseJobAfterQuestion(bool heldHere)
-{
-    m_commandQueue.releaseStream();
-    if (heldHere)
-        m_commandQueue.resumeWhenHoldComplete();
-}
-
 void frmMain::interruptJob(bool sendHome, bool machineHeld)
 {
-    const int job = runningJob();
-    const bool heldHere = holdJobForQuestion(machineHeld);
+    const int job = m_connection.runningJob();
+    const bool heldHere = m_connection.holdJobForQuestion(machineHeld);
     const bool confirmed = confirmInterrupt();
     // A job that ended while the question was open is not interrupted after
     // the fact, nor the idle machine it left. Without a job (a command list
     // the error box held) the interrupt goes ahead.
-    if (job >= 0 && runningJob() != job) {
+    if (job >= 0 && m_connection.runningJob() != job) {
         m_commandQueue.releaseStream();
         return;
     }
     if (!confirmed) {
-        releaseJobAfterQuestion(heldHere);
+        m_connection.releaseJobAfterQuestion(heldHere);
         return;
     }
-    sendInterrupt(sendHome, !heldHere && !machineHeld);
+    m_connection.sendInterrupt(sendHome, !heldHere && !machineHeld);
     m_commandQueue.releaseStream();
-}
-
-void frmMain::sendInterrupt(bool sendHome, bool writeHold)
-{
-    clearSdJobFlags();
-    if (m_wifiConnected) {
-        refreshControlStates();
-        m_commandQueue.sendRealtime(QByteArray("!\n") + kSoftReset);
-        if (sendHome)
-            sendCommandByLink(returnMove(10, QStringLiteral("Z0F4000")));
-        return;
-    }
-    // Nothing waits here: the hold goes out as soon as the port takes it, and
-    // the status reports that follow finish the abort.
-    m_commandQueue.setAbortPending(true);
-    if (writeHold)
-        writeSerial(QByteArray(1, kFeedHold));
-    m_abortFollowUp.start(sendHome);
 }
 
 void frmMain::interruptLaser()
@@ -299,43 +241,14 @@ void frmMain::abortAfterError()
     interruptJob(true, true);
 }
 
-// The machine answered the reset of an abort: unlocked, then sent back.
-void frmMain::followResetAnswer()
-{
-    if (m_abortFollowUp.onResetAnswered() != AbortFollowUp::Step::Unlock)
-        return;
-    m_commandQueue.setAbortPending(false);
-    QStringList commands = unlockCommands();
-    if (m_abortFollowUp.sendsHome())
-        commands << returnMove(10, QStringLiteral("Z0F4000"));
-    startCmdCommands(commands);
-}
-
 void frmMain::grblClearStop()
 {
-    // The marker waits in the machine's receive buffer for the reset that
-    // follows: it goes only into room the lines in flight leave there.
-    const QByteArray marker = QByteArrayLiteral(";engrave_end");
-    if (m_commandQueue.pendingBufferBytes() + marker.size() <= kReceiveBufferBytes) {
-        qCDebug(lcFenlow) << marker;
-        writeSerial(marker);
-    }
-    m_commandQueue.reset(m_settings->showUICommands());
+    m_connection.grblClearStop();
 }
 
 void frmMain::grblReset()
 {
-    grblClearStop();
-    // The window does not wait for the byte nor for the machine: commands are
-    // held back until the machine's banner answers the reset.
-    if (m_wifiConnected) {
-        m_commandQueue.sendRealtime(QByteArray(1, kSoftReset));
-    } else if (writeSerial(QByteArray(1, kSoftReset)) == 1) {
-        qCDebug(lcFenlow) << "Software Stop 0x18 (function : grbl reset)";
-    } else {
-        qCDebug(lcFenlow) << "软件停止失败";
-    }
-    refreshControlStates();
+    m_connection.grblReset();
 }
 
 void frmMain::on_cmdCommandSend_clicked()

@@ -1,13 +1,12 @@
-// The replies of the machine over the serial link: status reports, setting
-// replies, the module's address, the acknowledgements of the command queue,
-// the firmware banner that identifies the machine, and the queries and
-// automatic homing that follow an identification.
+// What the machine's replies show in the window: positions, state, feed and
+// power, the mirrored GRBL settings, the module's address, what the banner
+// says of the machine, and what the window does once the machine is
+// identified, in Alarm, or restarted. The connection reads the replies.
 #include "frmmain.h"
 
 #include "fenlowlog.h"
 #include "ui_frmmain.h"
 
-#include "curlthread.h"
 #include "dialogconnectcomlist.h"
 #include "frmmachinesettings.h"
 #include "frmsettings.h"
@@ -26,7 +25,6 @@
 #include <QGraphicsEllipseItem>
 #include <QLabel>
 #include <QMessageBox>
-#include <QThread>
 #include <QTime>
 
 using namespace GrblProtocol;
@@ -42,45 +40,49 @@ QString number6(double value)
 
 } // namespace
 
-void frmMain::serialPortReturnedMessagesHandle(const QString &line)
+void frmMain::connectReplySignals()
 {
-    if (m_checkDataTimer.isActive())
-        m_checkDataLines.append(line);
-    if (line.isEmpty())
-        return;
-    if (isStatusReport(line)) {
-        takeStatusReport(line);
-        return;
-    }
-    if (GrblReplies::isSettingReply(line))
-        takeSettingReply(line);
-    if (GrblReplies::isIpLine(line)) {
-        takeIpLine(line);
-        return;
-    }
-    takeReplyOrBanner(line);
-    if (m_identifyPending)
-        followIdentification(line);
+    connect(&m_connection, &MachineConnection::statusReport, this, &frmMain::showStatusReport);
+    connect(&m_connection, &MachineConnection::stateChanged, this, &frmMain::showMachineState);
+    connect(&m_connection, &MachineConnection::bannerIdentified, this, &frmMain::applyBanner);
+    connect(&m_connection, &MachineConnection::settingReply, m_networkSetting, &NetworkSetting::applyModuleAnswer);
+    connect(&m_connection, &MachineConnection::mirroredSettingChanged, this, &frmMain::showMirroredSetting);
+    connect(&m_connection, &MachineConnection::moduleAddress, this, &frmMain::takeModuleAddress);
+    connect(&m_connection, &MachineConnection::replyForConsole, this, &frmMain::appendToConsole);
+    connect(&m_connection, &MachineConnection::hardwareReset, this, &frmMain::takeHardwareReset);
+    connect(&m_connection, &MachineConnection::alarmEntered, this, &frmMain::on_cmdUnlock_clicked);
+    connect(&m_connection, &MachineConnection::checkModeAbortEnded, this, [] {
+        GlobalErrorTips::instance()->showTips(
+            tr("The machine is in check mode: the job was ended and the head was not moved back."));
+    });
+    connect(&m_connection, &MachineConnection::identificationStarted, this, [this] {
+        setLaserPower(0);
+        switchWorkMode(m_workMode);
+    });
+    connect(&m_connection, &MachineConnection::homingDue, this, &frmMain::machineHomeToHome);
+    connect(&m_connection, &MachineConnection::beamFollowed, this, &frmMain::showFollowedBeam);
 }
 
-void frmMain::takeStatusReport(const QString &line)
+void frmMain::serialPortReturnedMessagesHandle(const QString &line)
 {
-    const StatusReportLine report = StatusReportLine::parse(line, m_hasZAxis);
+    m_connection.serialPortReturnedMessagesHandle(line);
+}
+
+void frmMain::showStatusReport(const StatusReportLine &report, int previousState, bool overWifi)
+{
     const int state = report.state;
-    followAlarm(state);
-    followAbort(state);
     showPositions(report);
-    if (m_machineType == MachineType::Skink)
-        m_layerWindow->setLiveWorkPosY(m_workY);
-    refreshCoordinates(state);
-    showMachineState(state);
+    if (overWifi)
+        showWifiMachinePosition(report);
+    else if (m_machineType == MachineType::Skink)
+        m_layerWindow->setLiveWorkPosY(m_connection.workY());
+    refreshCoordinates(state, previousState);
     updateStateControls(state);
     moveHeadMarkers();
-    showFeedAndFollowLaser(report, state);
+    showFeedAndPower(report);
     copyDataToOtherGraphicsView();
-    if (m_jobTimeShown)
+    if (!overWifi && m_jobTimeShown)
         showJobTime(m_jobTime.elapsed());
-    m_commandQueue.onStatusReport(state);
 }
 
 void frmMain::showJobTime(qint64 elapsedMs)
@@ -93,7 +95,6 @@ void frmMain::showJobTime(qint64 elapsedMs)
 void frmMain::showPositions(const StatusReportLine &report)
 {
     if (report.machinePosition) {
-        m_machinePosition = *report.machinePosition;
         ui->txtMPosX->setValue(m_machinePosition.x);
         ui->txtMPosY->setValue(m_machinePosition.y);
         ui->txtMPosZ->setValue(m_machinePosition.z);
@@ -102,80 +103,34 @@ void frmMain::showPositions(const StatusReportLine &report)
                           .arg(number6(m_machinePosition.x), number6(m_machinePosition.y),
                                number6(m_machinePosition.z)));
     }
-    if (report.workOffset) {
-        m_workOffset[0] = float(report.workOffset->x);
-        m_workOffset[1] = float(report.workOffset->y);
-        m_workOffset[2] = float(report.workOffset->z);
-    }
-    m_workX = m_machinePosition.x - double(m_workOffset[0]);
-    m_workY = m_machinePosition.y - double(m_workOffset[1]);
-    const double workZ = m_machinePosition.z - double(m_workOffset[2]);
-    ui->txtWPosX->setValue(m_workX);
-    ui->txtWPosY->setValue(m_workY);
+    const double workX = m_connection.workX();
+    const double workY = m_connection.workY();
+    const double workZ = m_connection.workZ();
+    ui->txtWPosX->setValue(workX);
+    ui->txtWPosY->setValue(workY);
     ui->txtWPosZ->setValue(workZ);
     m_workAreaLabels.at(WorkPositionLabel)
-        ->setText(tr("工作坐标(X Y Z) : %1 %2 %3").arg(number6(m_workX), number6(m_workY), number6(workZ)));
+        ->setText(tr("工作坐标(X Y Z) : %1 %2 %3").arg(number6(workX), number6(workY), number6(workZ)));
 }
 
-void frmMain::followAlarm(int state)
+void frmMain::refreshCoordinates(int state, int previousState)
 {
-    // One unlock per entry into Alarm: the reports that follow while the
-    // machine stays there change nothing. An abort under way resets and
-    // unlocks the machine itself.
-    if (state != StateAlarm || m_commandQueue.machineState() == StateAlarm || m_abortFollowUp.isActive())
-        return;
-    const QList<SentCommand> &sent = m_commandQueue.sentCommands();
-    if (!sent.isEmpty() && sent.last().command != resetMarker()) {
-        qCDebug(lcFenlow) << "重置 on_cmdReset_clicked";
-        grblReset();
-    } else {
-        qCDebug(lcFenlow) << "解锁 on_cmdUnlock_clicked";
-    }
-    on_cmdUnlock_clicked();
-}
-
-void frmMain::followAbort(int state)
-{
-    const bool nothingOutstanding = m_commandQueue.sentCommands().isEmpty() && !m_commandQueue.sending()
-                                    && m_commandQueue.cmdCommands()->isEmpty();
-    switch (m_abortFollowUp.onStatusReport(state, nothingOutstanding)) {
-    case AbortFollowUp::Step::Reset:
-        qCDebug(lcFenlow) << "RUN|HOLD0|HOLD1|QUEUE";
-        grblReset();
-        break;
-    case AbortFollowUp::Step::EndInCheckMode:
-        grblReset();
-        m_commandQueue.setAbortPending(false);
-        GlobalErrorTips::instance()->showTips(
-            tr("The machine is in check mode: the job was ended and the head was not moved back."));
-        break;
-    case AbortFollowUp::Step::SendHome:
-        m_commandQueue.setAbortPending(false);
-        if (m_abortFollowUp.sendsHome())
-            sendCommandByLink(returnMove(10, QStringLiteral("Z0F4000")));
-        break;
-    case AbortFollowUp::Step::Unlock:
-    case AbortFollowUp::Step::None:
-        break;
-    }
-}
-
-void frmMain::refreshCoordinates(int state)
-{
-    const bool homed = (state == StateIdle || state == StateRun) && m_commandQueue.machineState() == StateHome;
-    const bool atWorkZero = qAbs(m_workX) < 0.01 && qAbs(m_workY) < 0.01
+    const double workX = m_connection.workX();
+    const double workY = m_connection.workY();
+    const bool homed = (state == StateIdle || state == StateRun) && previousState == StateHome;
+    const bool atWorkZero = qAbs(workX) < 0.01 && qAbs(workY) < 0.01
                             && (m_machinePosition.x != m_lastRefreshX || m_machinePosition.y != m_lastRefreshY);
     if (!homed && !atWorkZero)
         return;
     qCDebug(lcFenlow) << "有线:刷新坐标系";
     m_layerWindow->setMachinePosX(m_machinePosition.x);
     m_layerWindow->setMachinePosY(m_machinePosition.y);
-    m_layerWindow->setWorkPosX(m_workX);
-    m_layerWindow->setWorkPosY(m_workY);
+    m_layerWindow->setWorkPosX(workX);
+    m_layerWindow->setWorkPosY(workY);
     m_ncItem->setMachinePosX(m_machinePosition.x);
     m_ncItem->setMachinePosY(m_machinePosition.y);
-    m_ncItem->setWorkPosX(m_workX);
-    m_ncItem->setWorkPosY(m_workY);
+    m_ncItem->setWorkPosX(workX);
+    m_ncItem->setWorkPosY(workY);
     m_layerWindow->changeCanvasW();
     m_lastRefreshX = m_machinePosition.x;
     m_lastRefreshY = m_machinePosition.y;
@@ -183,18 +138,15 @@ void frmMain::refreshCoordinates(int state)
 
 void frmMain::showMachineState(int state)
 {
-    if (state == m_commandQueue.machineState())
-        return;
     ui->txtStatus->setText(statusTexts.at(state));
     ui->txtStatus->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
                                      .arg(statusBackColors.at(state), statusForeColors.at(state)));
     m_stateLabel->setText(tr("机器状态 : ") + statusTexts.at(state));
-    m_commandQueue.setMachineState(state);
 }
 
 void frmMain::moveHeadMarkers()
 {
-    const QPointF head(m_workX, -m_workY);
+    const QPointF head(m_connection.workX(), -m_connection.workY());
     m_headMarker->setPos(head);
     QGraphicsEllipseItem *laser = m_layerWindow->getLaserMarker();
     const QRectF before = laser->sceneBoundingRect().adjusted(-1, -1, 1, 1);
@@ -203,24 +155,12 @@ void frmMain::moveHeadMarkers()
     m_layerWindow->getScene()->setLaserPos(head);
 }
 
-void frmMain::showFeedAndFollowLaser(const StatusReportLine &report, int state)
+void frmMain::showFeedAndPower(const StatusReportLine &report)
 {
-    if (report.hasFeedAndPower) {
-        m_workAreaLabels.at(SpeedLabel)->setText(tr("速度(毫米/分钟) : %1").arg(report.feedText));
-        m_workAreaLabels.at(PowerLabel)->setText(tr("功率 : %1").arg(report.powerText));
-    }
-    LaserFollow::Report follow;
-    follow.idle = state == StateIdle;
-    follow.sending = m_commandQueue.sending();
-    follow.workMode = m_workMode;
-    follow.reportedPower = report.powerText;
-    follow.previewPower = GrblSettingsMirror::instance().laserPower(m_parameterSettings->previewLaserPower());
-    if (follow.idle && !follow.sending && !report.hasFeedAndPower)
-        return;   // nothing reported to follow
-    const QStringList lines = m_laserFollow.follow(follow);
-    for (const QString &command : lines)
-        writeRawLaserLine(command);
-    showFollowedBeam(lines, follow.previewPower);
+    if (!report.hasFeedAndPower)
+        return;
+    m_workAreaLabels.at(SpeedLabel)->setText(tr("速度(毫米/分钟) : %1").arg(report.feedText));
+    m_workAreaLabels.at(PowerLabel)->setText(tr("功率 : %1").arg(report.powerText));
 }
 
 void frmMain::writeRawLaserLine(const QString &command)
@@ -230,19 +170,18 @@ void frmMain::writeRawLaserLine(const QString &command)
     queueCommand(command, -1, false);
 }
 
-void frmMain::takeSettingReply(const QString &line)
+bool frmMain::takeSettingInDialog(const QString &line)
 {
-    if (m_machineSettings->isDialogOpen())
-        m_machineSettings->parseReply(line);
-    else
-        applyMirroredSetting(SettingReply::parse(line));
-    m_networkSetting->applyModuleAnswer(line);
+    if (!m_machineSettings->isDialogOpen())
+        return false;
+    m_machineSettings->parseReply(line);
+    return true;
 }
 
-void frmMain::applyMirroredSetting(const SettingReply &reply)
+void frmMain::showMirroredSetting(int key)
 {
-    GrblSettingsMirror &mirror = GrblSettingsMirror::instance();
-    switch (mirror.store(reply)) {
+    const GrblSettingsMirror &mirror = GrblSettingsMirror::instance();
+    switch (key) {
     case GrblSettingsMirror::MaxRateX:
         m_layerWindow->setMaxRunSpeed(mirror.maxRateX());
         m_parameterSettings->setMoveSpeedMaximum(mirror.maxRateX());
@@ -257,7 +196,6 @@ void frmMain::applyMirroredSetting(const SettingReply &reply)
         m_scene->setRegionHeight(mirror.travelY());
         showWorkArea();
         m_layerWindow->setCanvasHeight(mirror.travelY());
-        m_settingsRead = true;
         break;
     default:
         break;
@@ -272,86 +210,22 @@ void frmMain::showWorkArea()
     m_parameterSettings->setMoveDistanceMaximum(int(qMax(width, height)));
 }
 
-void frmMain::takeIpLine(const QString &line)
+void frmMain::takeModuleAddress(const QString &line, bool overWifi)
 {
     m_networkSetting->setIP(line);
-    m_connectionDialog->setIpText(line);
-    m_curlThread->setIp(line);
+    if (overWifi)
+        ui->label_IP->setText(line);
+    else
+        m_connectionDialog->setIpText(line);
 }
 
-void frmMain::takeReplyOrBanner(const QString &line)
-{
-    const bool banner = isFirmwareBanner(line);
-    if (m_commandQueue.sentCommands().isEmpty()) {
-        if (banner)
-            takeHardwareReset();
-        appendToConsole(line);
-    } else if (m_commandQueue.isAcknowledgedBy(line)) {
-        m_commandQueue.acknowledge(line, banner);
-    } else if (isStartupBanner(line)) {
-        // The machine restarted with commands outstanding: it forgot them,
-        // so they will never be answered.
-        takeHardwareReset();
-        appendToConsole(line);
-    }
-    if (m_closeAfterReset && banner && m_serialPort.isOpen()) {
-        m_serialPort.flush();
-        QThread::msleep(100);
-        m_serialPort.close();
-        refreshControlStates();
-        m_closeAfterReset = false;
-    }
-}
-
+// The machine reset itself (power, button or module): homing is offered
+// when the GRBL settings dialog closes.
 void frmMain::takeHardwareReset()
 {
-    // The machine reset itself (power, button or module): every job and list
-    // state goes, and homing is offered when the GRBL settings dialog closes.
-    qCDebug(lcFenlow) << "hardware reset";
-    const int jobLine = m_commandQueue.jobLine();
     m_networkSetting->setButtonsEnabled(true);
-    m_commandQueue.dropEverything();
-    m_abortFollowUp.cancel();
-    m_commandQueue.setAbortPending(false);
-    m_laserFollow.reset();
     refreshControlStates();
     m_hardwareReset = true;
-    if (jobLine > 0)
-        reportJobStopped(tr("The machine restarted during the job, at line %1 of %2. The job was stopped.")
-                             .arg(jobLine)
-                             .arg(programLines().size()));
-}
-
-void frmMain::followIdentification(const QString &line)
-{
-    if (const std::optional<FirmwareBanner> banner = FirmwareBanner::identify(line)) {
-        identifyMachine(*banner);
-        return;
-    }
-    // Homing follows the identification's own queries, once: a "$131" that
-    // answers anything else (the settings dialog's "$$") homes nothing.
-    if (isFirmwareBanner(line) || !m_identificationQueried || !m_settingsRead)
-        return;
-    // The "$131" reply, the last of the queries, has come.
-    if (m_settings->autoHome()) {
-        qCDebug(lcFenlow) << "machineHomeToHome";
-        machineHomeToHome();
-    }
-    m_settingsRead = false;
-    m_identificationQueried = false;
-    m_identifyPending = false;
-}
-
-void frmMain::identifyMachine(const FirmwareBanner &banner)
-{
-    applyBanner(banner);
-    // Only a model the banner names gets that model's motion settings.
-    m_modelIdentified = banner.machineType != MachineType::Default;
-    m_settingsRead = false;
-    m_identificationQueried = true;
-    startCmdCommands(GrblReplies::identificationQueries());
-    setLaserPower(0);
-    switchWorkMode(m_workMode);
 }
 
 // What a banner says of the machine, the same over both links.

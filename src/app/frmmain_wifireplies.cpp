@@ -1,15 +1,12 @@
-// The replies of the machine over Wi-Fi: the lines of every HTTP reply and of
-// the status poller. They carry the same reports, settings and banners as the
-// serial link, read by the same code, and the progress of a job that runs
-// from the SD card, whose end is found here.
+// What the replies over Wi-Fi show in the window: the machine position, and
+// the job that runs from the SD card, its clock, progress and end, which the
+// connection finds in the module's reports.
 #include "frmmain.h"
 
 #include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "frmsettings.h"
-#include "grblprotocol.h"
-#include "httpcommandurl.h"
 #include "myprogress.h"
 #include "networksetting.h"
 #include "parametersettings.h"
@@ -18,8 +15,6 @@
 #include <QDebug>
 #include <QLabel>
 #include <QMessageBox>
-
-using namespace GrblProtocol;
 
 namespace {
 
@@ -32,34 +27,31 @@ QString number6(double value)
 
 } // namespace
 
-void frmMain::httpReturnedMessagesHandle(const QString &reply)
+void frmMain::connectSdJobSignals()
 {
-    // A module that ends its lines with "\r\n" leaves the "\r" behind.
-    QString line = reply;
-    if (line.endsWith(QLatin1Char('\r')))
-        line.chop(1);
-    if (line.isEmpty())
-        return;
-    if (isStatusReport(line))
-        takeWifiStatusReport(line);
-    else
-        takeWifiReplyLine(line);
+    connect(&m_connection, &MachineConnection::sdJobStarted, this, [this] {
+        m_jobTime.start();
+        m_jobTimeShown = true;
+    });
+    connect(&m_connection, &MachineConnection::sdJobIdle, this,
+            [this] { ui->cmdFilePreView->setText(tr("开始预览")); });
+    connect(&m_connection, &MachineConnection::sdJobProgress, this,
+            [this](int percent) { m_jobProgress->setValue(percent); });
+    connect(&m_connection, &MachineConnection::sdJobTimeDue, this,
+            [this] { showJobTime(m_jobTime.isValid() ? m_jobTime.elapsed() : 0); });
+    connect(&m_connection, &MachineConnection::sdJobDone, this, &frmMain::onSdJobDone);
+    // The laser as the laser button leaves it, after every banner.
+    connect(&m_connection, &MachineConnection::wifiBannerTaken, this, [this] {
+        const int power = m_parameterSettings->previewLaserPower();
+        queueCommand(ui->pushButton_laserOpen->isChecked() ? QStringLiteral("M3S%1").arg(power * 10)
+                                                           : QStringLiteral("M5"),
+                     -1, true);
+    });
 }
 
-void frmMain::takeWifiStatusReport(const QString &line)
+void frmMain::httpReturnedMessagesHandle(const QString &line)
 {
-    const StatusReportLine report = StatusReportLine::parse(line, m_hasZAxis);
-    const int state = report.state;
-    showPositions(report);
-    showWifiMachinePosition(report);
-    followWifiAlarm(state);
-    refreshCoordinates(state);
-    updateStateControls(state);
-    moveHeadMarkers();
-    followSdJobState(state);
-    followSdProgress(line);
-    showFeedAndFollowLaser(report, state);
-    copyDataToOtherGraphicsView();
+    m_connection.httpReturnedMessagesHandle(line);
 }
 
 void frmMain::showWifiMachinePosition(const StatusReportLine &report)
@@ -71,67 +63,16 @@ void frmMain::showWifiMachinePosition(const StatusReportLine &report)
                       .arg(number6(m_machinePosition.x), number6(m_machinePosition.y), number6(m_machinePosition.z)));
 }
 
-// Reset and unlock once per entry into Alarm, not at every poll while the
-// machine stays there.
-void frmMain::followWifiAlarm(int state)
-{
-    if (state != StateAlarm || m_commandQueue.machineState() == StateAlarm)
-        return;
-    grblReset();
-    on_cmdUnlock_clicked();
-}
-
-void frmMain::followSdJobState(int state)
-{
-    if (state == m_commandQueue.machineState())
-        return;
-    if (state == StateRun && m_sdEngraveStarted) {
-        m_jobTime.start();
-        m_jobTimeShown = true;
-        m_sdJobRunning = true;
-    } else if (state == StateIdle && !m_sdProgressSeen) {
-        m_commandQueue.setCommandListMode(false);
-        m_sdJobRunning = false;
-        ui->cmdFilePreView->setText(tr("开始预览"));
-    }
-    showMachineState(state);
-    refreshControlStates();
-}
-
-// The reports of a card job carry "SD:" with the percentage and a comma; the
-// first report without it after some progress ends the job.
-void frmMain::followSdProgress(const QString &line)
-{
-    const int field = line.indexOf(QLatin1String("SD:"));
-    if (field >= 0) {
-        const int start = field + 3;
-        const int comma = line.indexOf(QLatin1Char(','), start);
-        const double percent = line.mid(start, comma < 0 ? -1 : comma - start).toDouble();
-        if (percent < 100) {
-            m_jobProgress->setValue(int(percent));
-            m_sdProgressSeen = true;
-            m_sdProgressEnded = false;
-        }
-        showJobTime(m_jobTime.isValid() ? m_jobTime.elapsed() : 0);
-    } else if (m_sdProgressSeen) {
-        m_sdProgressEnded = true;
-        refreshControlStates();
-    }
-    if (m_sdProgressEnded && m_sdJobRunning)
-        onSdJobDone();
-}
-
-// The flags go before any request or box, so a report that arrives meanwhile
-// cannot end the job a second time.
+// The connection cleared the card job's flags before telling, so a report
+// that arrives while the box is open cannot end the job a second time.
 void frmMain::onSdJobDone()
 {
-    clearSdJobFlags();
     m_jobTimeShown = false;
     refreshControlStates();
     QApplication::beep();
     m_statusTimer.stop();
     queueCommand(previewLaserCommand(), -1, true);
-    queueCommand(returnMove(10, QStringLiteral("F6000")), -1, true);
+    queueCommand(m_connection.returnMove(10, QStringLiteral("F6000")), -1, true);
 
     QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
                     tr("Job done.\nTime elapsed: %1")
@@ -143,49 +84,9 @@ void frmMain::onSdJobDone()
     m_statusTimer.start(m_settings->httpQueryStateTime());
 }
 
-// A card job starts, ends, is interrupted or aborted: nothing of an earlier
-// one may end a later job or turn a jog into one.
-void frmMain::clearSdJobFlags()
-{
-    m_sdEngraveStarted = false;
-    m_sdJobRunning = false;
-    m_sdProgressSeen = false;
-    m_sdProgressEnded = false;
-}
-
 void frmMain::setSdEngraveStarted(bool started)
 {
-    clearSdJobFlags();
-    m_sdEngraveStarted = started;
-}
-
-void frmMain::takeWifiReplyLine(const QString &line)
-{
-    if (GrblReplies::isSettingReply(line))
-        takeSettingReply(line);
-    if (isFirmwareBanner(line))
-        followWifiBanner(line);
-    if (GrblReplies::isIpLine(line)) {
-        m_networkSetting->setIP(line);
-        ui->label_IP->setText(line);
-    }
-}
-
-// Only a maker's banner identifies the machine, the same way as over serial;
-// the settings, homing and the laser follow every banner, also the unlock
-// message after a reset.
-void frmMain::followWifiBanner(const QString &line)
-{
-    if (const std::optional<FirmwareBanner> banner = FirmwareBanner::identify(line))
-        applyBanner(*banner);
-    const bool settingsRead = httpGetRequest(HttpCommandUrl::command(getDeviceIp(), QStringLiteral("$$")));
-    if (settingsRead && m_settings->autoHome()) {
-        qCDebug(lcFenlow) << "machineHomeToHome0";
-        machineHomeToHome();
-    }
-    const int power = m_parameterSettings->previewLaserPower();
-    queueCommand(ui->pushButton_laserOpen->isChecked() ? QStringLiteral("M3S%1").arg(power * 10) : QStringLiteral("M5"),
-                 -1, true);
+    m_connection.setSdEngraveStarted(started);
 }
 
 // The laser as the laser button leaves it once a job is over.

@@ -126,20 +126,22 @@ bool CommandQueue::refuseUnsendable(const QString &command)
     return true;
 }
 
-bool CommandQueue::refuseUnsendableProgram(const QStringList &lines)
+// Read once when the program is set, so Send does not hold the window up
+// over every line of a long job.
+CommandQueue::ProgramCheck CommandQueue::checkProgram(const QStringList &lines)
 {
+    ProgramCheck check;
     QByteArray bytes;
-    QChar refused;
     for (int i = 0; i < lines.size(); ++i) {
-        if (!serialLine(lines.at(i), &bytes, &refused)) {
-            emit commandRefused(tr("Line %1 holds the character %2, which the machine cannot take; "
-                                   "nothing was sent.")
-                                    .arg(i + 1)
-                                    .arg(describeCharacter(refused)));
-            return true;
-        }
+        const QString &line = lines.at(i);
+        if (check.tooLongLine < 0 && !fitsBudget(line))
+            check.tooLongLine = i;
+        if (check.unsendableLine < 0 && !serialLine(line, &bytes, &check.refused))
+            check.unsendableLine = i;
+        if (check.tooLongLine >= 0 && check.unsendableLine >= 0)
+            break;
     }
-    return false;
+    return check;
 }
 
 QString CommandQueue::wifiCommandText(const QString &command)
@@ -178,6 +180,7 @@ void CommandQueue::sendRealtime(const QByteArray &bytes)
 void CommandQueue::setProgramLines(const QStringList &lines)
 {
     m_programLines = lines;
+    m_programCheck = checkProgram(lines);
     m_nextLine = 0;
 }
 
@@ -186,19 +189,22 @@ bool CommandQueue::startSending()
     m_nextLine = 0;
     if (m_programLines.isEmpty())
         return false;
-    for (int i = 0; i < m_programLines.size(); ++i) {
-        const QString &line = m_programLines.at(i);
-        if (!fitsBudget(line)) {
-            emit commandRefused(tr("Line %1 is too long for the machine (%2 characters, at most %3); "
-                                   "nothing was sent.")
-                                    .arg(i + 1)
-                                    .arg(line.size())
-                                    .arg(kReceiveBufferBytes - 1));
-            return false;
-        }
-    }
-    if (!m_host->isWifiConnected() && refuseUnsendableProgram(m_programLines))
+    if (m_programCheck.tooLongLine >= 0) {
+        const int i = m_programCheck.tooLongLine;
+        emit commandRefused(tr("Line %1 is too long for the machine (%2 characters, at most %3); "
+                               "nothing was sent.")
+                                .arg(i + 1)
+                                .arg(m_programLines.at(i).size())
+                                .arg(kReceiveBufferBytes - 1));
         return false;
+    }
+    if (!m_host->isWifiConnected() && m_programCheck.unsendableLine >= 0) {
+        emit commandRefused(tr("Line %1 holds the character %2, which the machine cannot take; "
+                               "nothing was sent.")
+                                .arg(m_programCheck.unsendableLine + 1)
+                                .arg(describeCharacter(m_programCheck.refused)));
+        return false;
+    }
     m_programEndReached = false;
     m_programEndSent = false;
     m_transferDone = false;

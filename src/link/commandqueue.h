@@ -161,7 +161,15 @@ private:
     void writeCommand(const QString &command);
     void refuse(const QString &command);
     bool refuseUnsendable(const QString &command);
-    bool refuseUnsendableProgram(const QStringList &lines);
+    // The first line too long for the receive buffer, and the first holding a
+    // character the machine cannot take (-1: none).
+    struct ProgramCheck
+    {
+        int tooLongLine = -1;
+        int unsendableLine = -1;
+        QChar refused;
+    };
+    static ProgramCheck checkProgram(const QStringList &lines);
     void moveWaitingCommands();
     void followStream(const SentCommand &done, const QString &reply);
     bool mayStreamOn() const;
@@ -182,6 +190,7 @@ private:
     QList<PendingCommand> m_pendingCommands;
     int m_bookedBytes = 0;
     QStringList m_programLines;
+    ProgramCheck m_programCheck;
     int m_nextLine = 0;
     bool m_sending = false;
     bool m_programEndSent = false;

@@ -1,18 +1,10 @@
-#include "fenlowresources.h"
-
-#include <QApplication>
+#include <QCoreApplication>
 
 int runRepliesTests(int argc, char **argv);
-int runRepliesWindowTests(int argc, char **argv);
-int runOnlyAskedWindowTests(int argc, char **argv);
 
-// The reply formats first, then the replies as the main window takes them.
+// The reply formats and what follows from them, without a window.
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
-    initFenlowResources();
-    int failures = runRepliesTests(argc, argv);
-    failures += runRepliesWindowTests(argc, argv);
-    failures += runOnlyAskedWindowTests(argc, argv);
-    return failures;
+    QCoreApplication application(argc, argv);
+    return runRepliesTests(argc, argv);
 }

@@ -169,7 +169,7 @@ void tst_SdCardWindow::statusReportWithoutZ()
 void tst_SdCardWindow::sdProgressShowsWholePercents()
 {
     feed(statusLine("Run", QStringLiteral("|SD:37.8,/jobs/a.nc")));
-    QVERIFY(m_window->m_sdProgressSeen);
+    QVERIFY(m_window->connection().sdProgressSeen());
     const int shown = m_window->findChild<myProgress *>()->barWidth();
     m_window->findChild<myProgress *>()->setValue(37);
     QCOMPARE(m_window->findChild<myProgress *>()->barWidth(), shown);
@@ -230,7 +230,7 @@ void tst_SdCardWindow::cardJobRunsToOneJobDoneBox()
     startCardJob();
     QCOMPARE(question, QStringLiteral("确认雕刻a.nc文件?"));
     QVERIFY(module.targets().contains(kJobStart));
-    QVERIFY(m_window->m_sdEngraveStarted);
+    QVERIFY(m_window->connection().sdEngraveStarted());
 
     // The machine runs the file; the polls report its progress.
     BoxAnswerer boxes;
@@ -271,7 +271,7 @@ void tst_SdCardWindow::interruptedJobLeavesNothingForTheNext()
     m_window->setSdEngraveStarted(true);
     feed(statusLine("Run", QStringLiteral("|SD:20.0,/a.nc")));
     QVERIFY(m_window->m_sdJobRunning);
-    m_window->sendInterrupt();
+    m_window->connection().sendInterrupt(false, true);
     feed(statusLine("Run", QStringLiteral("|SD:30.0,/a.nc")));
     feed(statusLine("Hold:0"));
     feed(statusLine("Run"));

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <cerrno>
 #include <algorithm>
@@ -81,6 +83,26 @@ GrblStandIn::~GrblStandIn()
     for (int fd : {m_master, m_slaveKeeper, m_wakeRead, m_wakeWrite})
         if (fd >= 0)
             ::close(fd);
+    dumpWire();
+}
+
+// With FENLOW_WIRE_DUMP_DIR set, every byte this machine received (cleared
+// records included) is appended to a file named after the running test, so
+// two builds' traffic can be compared byte for byte.
+void GrblStandIn::dumpWire() const
+{
+    const QByteArray folder = qgetenv("FENLOW_WIRE_DUMP_DIR");
+    if (folder.isEmpty())
+        return;
+    QString name = QCoreApplication::applicationName() + QLatin1Char('.')
+                   + QLatin1String(QTest::currentTestFunction() ? QTest::currentTestFunction() : "none");
+    if (QTest::currentDataTag())
+        name += QLatin1Char('.') + QString::fromUtf8(QTest::currentDataTag());
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    QDir().mkpath(QFile::decodeName(folder));
+    QFile file(QFile::decodeName(folder) + QLatin1Char('/') + name);
+    if (file.open(QIODevice::Append))
+        file.write(m_wire + "\n=== end of stand-in ===\n");
 }
 
 void GrblStandIn::run()
@@ -140,6 +162,7 @@ void GrblStandIn::handleByte(char byte)
     {
         QMutexLocker lock(&m_mutex);
         m_received.append(byte);
+        m_wire.append(byte);
         m_unacknowledged += 1;
         m_maxUnacknowledged = qMax(m_maxUnacknowledged, m_unacknowledged);
         if (byte != '\r' && byte != '\n') {
@@ -165,6 +188,7 @@ void GrblStandIn::handleRealtime(char byte)
     {
         QMutexLocker lock(&m_mutex);
         m_received.append(byte);
+        m_wire.append(byte);
         m_realtime[byte] += 1;
         if (byte == '?') {
             answer = m_status + "\r\n";

@@ -76,6 +76,7 @@ private:
     int msUntilNextReply() const;
     void wake();
     void writeToProgram(const QByteArray &bytes);
+    void dumpWire() const;
 
     int m_master = -1;
     int m_slaveKeeper = -1;
@@ -105,6 +106,7 @@ private:
     bool m_hold = false;
     std::deque<std::pair<QByteArray, int>> m_held;  // reply, bytes it frees
     QByteArray m_received;
+    QByteArray m_wire;   // like m_received, never cleared
     QByteArrayList m_lines;
     QByteArray m_partial;
     QHash<char, int> m_realtime;

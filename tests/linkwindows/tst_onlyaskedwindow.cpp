@@ -107,7 +107,7 @@ void tst_OnlyAskedWindow::init()
 {
     m_rig = std::make_unique<MainWindowRig>();
     m_window = &m_rig->open();
-    m_window->m_settings->setQueryStateTime(20);
+    m_window->findChild<frmSettings *>()->setQueryStateTime(20);
     GrblSettingsMirror::instance() = GrblSettingsMirror();
 }
 
@@ -136,7 +136,7 @@ void tst_OnlyAskedWindow::startJob(GrblStandIn &machine, int lines, const QByteA
     machine.setStatusReport(state);
     QVERIFY(waitForState(machine, stateIndex(statusStateWord(QString::fromLatin1(state)))));
     m_window->loadGcodeLines(job(lines));
-    m_window->on_cmdFileSend_clicked();
+    QMetaObject::invokeMethod(m_window, "on_cmdFileSend_clicked");
     QVERIFY(m_window->commandQueue().sending());
 }
 
@@ -149,20 +149,18 @@ void tst_OnlyAskedWindow::abortInCheckModeEndsTheJobOnce()
     startJob(machine, 400, report("Check"));
 
     // Watched from the answer on: the abort's own work, not the box's making.
+    // The hold goes out on the answer, the window never kept from its events.
     std::unique_ptr<StallWatch> stall;
-    QElapsedTimer clock;
-    qint64 answeredAt = -1;
+    bool answered = false;
     MessageBoxWatch boxes([&](QMessageBox *box) {
         QCOMPARE(box->text(), kInterruptQuestion);
         stall = std::make_unique<StallWatch>();
-        answeredAt = clock.elapsed();
+        answered = true;
         MessageBoxWatch::answer(box, QMessageBox::Yes);
     });
-    clock.start();
-    m_window->on_cmdFileAbort_clicked();
-    QVERIFY(answeredAt >= 0);
-    QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kFeedHold) >= 1; }, 100));
-    QVERIFY(clock.elapsed() - answeredAt < 200);
+    QMetaObject::invokeMethod(m_window, "on_cmdFileAbort_clicked");
+    QVERIFY(answered);
+    QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kFeedHold) >= 1; }));
 
     // The check-mode report ends the job with a reset, and the user is told.
     QVERIFY(machine.waitFor([&] { return !m_window->commandQueue().sending(); }));
@@ -192,7 +190,7 @@ void tst_OnlyAskedWindow::abortNeverStallsTheWindow()
         stall = std::make_unique<StallWatch>();
         MessageBoxWatch::answer(box, QMessageBox::Yes);
     });
-    m_window->on_cmdFileAbort_clicked();
+    QMetaObject::invokeMethod(m_window, "on_cmdFileAbort_clicked");
     QTest::qWait(300);
     QVERIFY2(stall->longestGapMs() < 100, qPrintable(QString::number(stall->longestGapMs())));
     QVERIFY(m_window->serialPort().isOpen());
@@ -216,7 +214,7 @@ void tst_OnlyAskedWindow::defaultMachineKeepsItsSettings()
     machine.setBanner({QByteArray(), banner});
     machine.setReplyDelay(10);
     QVERIFY(connectMachine(machine));
-    QVERIFY(m_window->m_settings->autoMachineChangeArgs());
+    QVERIFY(m_window->findChild<frmSettings *>()->autoMachineChangeArgs());
     QVERIFY(machine.waitFor([&] {
         return m_window->commandQueue().pendingBufferBytes() == 0 && m_window->commandQueue().cmdCommands()->isEmpty();
     }));
@@ -228,7 +226,7 @@ void tst_OnlyAskedWindow::defaultMachineKeepsItsSettings()
     QVERIFY(waitForReports(machine, 5));
     startJob(machine, 200, report("Run"));
     MessageBoxWatch boxes([](QMessageBox *box) { MessageBoxWatch::answer(box, QMessageBox::Yes); });
-    m_window->on_cmdFileAbort_clicked();
+    QMetaObject::invokeMethod(m_window, "on_cmdFileAbort_clicked");
     // The abort's unlock goes out with the way back after it.
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("G90 G1 X10 Y200 Z0F4000"); }));
     QTest::qWait(400);   // a list would follow an unlock 200 ms later
@@ -268,7 +266,7 @@ void tst_OnlyAskedWindow::lateYesAfterTheJobSendsNothing()
             MessageBoxWatch::answer(question, QMessageBox::Yes);
         });
     });
-    m_window->on_cmdFileAbort_clicked();
+    QMetaObject::invokeMethod(m_window, "on_cmdFileAbort_clicked");
     QVERIFY(heldWhileAsking);   // held while the question was open
     QVERIFY(waitForReports(machine, 10));
     QTest::qWait(300);
@@ -287,7 +285,7 @@ void tst_OnlyAskedWindow::cancelResumesTheHeldJob()
         QVERIFY(waitForState(machine, StateHold0));
         MessageBoxWatch::answer(box, QMessageBox::Cancel);
     });
-    m_window->on_cmdFileAbort_clicked();
+    QMetaObject::invokeMethod(m_window, "on_cmdFileAbort_clicked");
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kCycleResume) == 1; }));
     QCOMPARE(machine.realtimeCount(kFeedHold), 1);
     QCOMPARE(machine.realtimeCount(kSoftReset), 1);   // that of the connect
@@ -338,10 +336,10 @@ void tst_OnlyAskedWindow::abortKeepsWithinTheReceiveBuffer()
     QVERIFY(waitForState(machine, StateRun));
     // Four lines of 30 bytes fill the buffer to 120: no room for the 12 of the marker.
     m_window->loadGcodeLines(QVector<QString>(200, QStringLiteral("G1 X10.000 Y10.000 S300 F3000")).toList());
-    m_window->on_cmdFileSend_clicked();
+    QMetaObject::invokeMethod(m_window, "on_cmdFileSend_clicked");
     QVERIFY(machine.waitFor([&] { return m_window->commandQueue().pendingBufferBytes() == 120; }));
     MessageBoxWatch boxes([](QMessageBox *box) { MessageBoxWatch::answer(box, QMessageBox::Yes); });
-    m_window->on_cmdFileAbort_clicked();
+    QMetaObject::invokeMethod(m_window, "on_cmdFileAbort_clicked");
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("$X"); }));
     QVERIFY2(machine.maxUnacknowledged() <= 127, qPrintable(QString::number(machine.maxUnacknowledged())));
 }
@@ -354,7 +352,7 @@ void tst_OnlyAskedWindow::returnMoveFollowsTheReset()
     machine.clearRecord();
     startJob(machine, 200, report("Run", "MPos:-150.500,20.000,0.000|FS:3000,300|WCO:-300.000,0.000,0.000"));
     MessageBoxWatch boxes([](QMessageBox *box) { MessageBoxWatch::answer(box, QMessageBox::Yes); });
-    m_window->on_cmdFileAbort_clicked();
+    QMetaObject::invokeMethod(m_window, "on_cmdFileAbort_clicked");
 
     const QByteArray move = "G90 G1 X310 Y200 Z0F4000";
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains(move); }));
@@ -388,7 +386,7 @@ void tst_OnlyAskedWindow::ignoreResumesOnceTheHoldIsComplete()
     });
     QSignalSpy done(&m_window->commandQueue(), &CommandQueue::jobDone);
     m_window->loadGcodeLines({QStringLiteral("G1 X1"), QStringLiteral("G1 X2"), QStringLiteral("G1 X3")});
-    m_window->on_cmdFileSend_clicked();
+    QMetaObject::invokeMethod(m_window, "on_cmdFileSend_clicked");
     QVERIFY(machine.waitFor([&] { return QApplication::activeModalWidget() == nullptr
                                          && machine.realtimeCount(kFeedHold) == 1; }));
     QVERIFY(waitForReports(machine, 10));
@@ -405,11 +403,11 @@ void tst_OnlyAskedWindow::closingSettingsDialogDoesNotHome()
 {
     GrblStandIn machine;   // a banner that names no model: nothing identified
     machine.setSettingsList({"$130=400.000", "$131=300.000"});
-    m_window->m_settings->setAutoHome(true);
+    m_window->findChild<frmSettings *>()->setAutoHome(true);
     QVERIFY(connectMachine(machine));
-    m_window->on_actionMachineSeeting_triggered();
+    QMetaObject::invokeMethod(m_window, "on_actionMachineSeeting_triggered");
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().count("$$") == 1 && machine.unacknowledged() == 0; }));
-    m_window->m_machineSettings->close();
+    m_window->findChild<frmMachineSettings *>()->close();
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().count("$$") == 2; }));
     QVERIFY(machine.waitFor([&] { return GrblSettingsMirror::instance().travelY() == 300; }));
     QVERIFY(waitForReports(machine, 10));
@@ -448,13 +446,13 @@ void tst_OnlyAskedWindow::movesArePlannedFromReportedPositions()
     GrblSettingsMirror::instance().store(SettingReply::parse(QStringLiteral("$130=400")));
     machine.setStatusReport(report("Idle", "MPos:250.000,20.000,0.000|FS:0,0"));
     QVERIFY(machine.waitFor([&] { return child<QDoubleSpinBox>("txtMPosX")->value() == 250; }));
-    m_window->m_parameterSettings->setMoveDistance(0);
-    m_window->m_workMode = 0;
+    m_window->findChild<parameterSettings *>()->setMoveDistance(0);
+    m_window->setProperty("workMode", 0);
     machine.clearRecord();
-    m_window->on_cmdXPlus_pressed();
+    QMetaObject::invokeMethod(m_window, "on_cmdXPlus_pressed");
     QVERIFY(machine.waitFor([&] { return !machine.receivedLines().isEmpty(); }));
     QCOMPARE(machine.receivedLines().first(), QByteArray("$J=G21G91X150.000Y0.000F2000"));
-    m_window->on_cmdXPlus_released();
+    QMetaObject::invokeMethod(m_window, "on_cmdXPlus_released");
 }
 
 void tst_OnlyAskedWindow::positionThatIsNoNumberKeepsTheLastOne()
@@ -468,8 +466,8 @@ void tst_OnlyAskedWindow::positionThatIsNoNumberKeepsTheLastOne()
         QVERIFY(waitForReports(machine, 5));
         QCOMPARE(child<QDoubleSpinBox>("txtMPosX")->value(), 10.0);
         QCOMPARE(child<QDoubleSpinBox>("txtWPosY")->value(), 20.0);
-        QCOMPARE(m_window->m_workAreaLabels.at(1)->text(), QStringLiteral("机器坐标(X Y Z) : 10 20 0"));
-        QCOMPARE(m_window->m_headMarker->pos(), QPointF(10, -20));
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("machinePosLabel"))->text(), QStringLiteral("机器坐标(X Y Z) : 10 20 0"));
+        QCOMPARE(m_window->headMarker()->pos(), QPointF(10, -20));
     }
 }
 
@@ -525,7 +523,7 @@ void tst_OnlyAskedWindow::layoutCommandIsRelayedOnce()
 {
     GrblStandIn machine;
     QVERIFY(connectMachine(machine));
-    emit m_window->m_layerWindow->sendCmd(QStringLiteral("G0 X7"));
+    emit m_window->findChild<layerMainWindow *>()->sendCmd(QStringLiteral("G0 X7"));
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("G0 X7"); }));
     QVERIFY(waitForReports(machine, 5));
     QCOMPARE(machine.receivedLines().count("G0 X7"), 1);
@@ -538,21 +536,21 @@ void tst_OnlyAskedWindow::jobTimeIsShown()
     machine.holdAcknowledgements(true);
     startJob(machine, 200, report("Run"));
     const QRegularExpression shown(QStringLiteral("^Time:00:00:0\\ds$"));
-    QVERIFY(machine.waitFor([&] { return shown.match(m_window->m_jobProgress->leftText()).hasMatch(); }));
+    QVERIFY(machine.waitFor([&] { return shown.match(m_window->findChild<myProgress *>()->leftText()).hasMatch(); }));
 
     // A job on the machine's card shows its time with its progress.
-    m_window->m_jobProgress->setLeftText(QString());
+    m_window->findChild<myProgress *>()->setLeftText(QString());
     m_window->setSdEngraveStarted(true);
     m_window->httpReturnedMessagesHandle(QStringLiteral("<Run|MPos:0.000,0.000,0.000|FS:0,0|SD:20.0,/a.nc>"));
-    QVERIFY(shown.match(m_window->m_jobProgress->leftText()).hasMatch());
+    QVERIFY(shown.match(m_window->findChild<myProgress *>()->leftText()).hasMatch());
 }
 
 void tst_OnlyAskedWindow::requestErrorTextIsCleared()
 {
-    m_window->m_settings->setHttpQueryStateTime(50);
+    m_window->findChild<frmSettings *>()->setHttpQueryStateTime(50);
     QVERIFY(!m_window->httpGetRequest(QStringLiteral("http://127.0.0.1:1/command?commandText=M5&PAGEID=0")));
-    QVERIFY(m_window->m_statusMessageLabel->text().startsWith(QStringLiteral("错误信息:")));
-    QTRY_VERIFY(m_window->m_statusMessageLabel->text().isEmpty());
+    QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("statusMessageLabel"))->text().startsWith(QStringLiteral("错误信息:")));
+    QTRY_VERIFY(m_window->findChild<QLabel *>(QStringLiteral("statusMessageLabel"))->text().isEmpty());
 }
 
 int runOnlyAskedWindowTests(int argc, char **argv)

@@ -57,7 +57,12 @@ private:
     {
         return m_rig->window()->findChild<T *>(QLatin1String(name));
     }
-    QString label(int index) const { return m_window->m_workAreaLabels.at(index)->text(); }
+    QString label(int index) const
+    {
+        static const char *const names[] = {"workPosLabel", "machinePosLabel", "stateLabel", "speedLabel",
+                                            "powerLabel"};
+        return m_window->findChild<QLabel *>(QLatin1String(names[index]))->text();
+    }
     void feed(const QString &line) { m_window->serialPortReturnedMessagesHandle(line); }
     QString console() const { return child<QPlainTextEdit>("txtConsole")->toPlainText(); }
 
@@ -69,7 +74,7 @@ void tst_RepliesWindow::init()
 {
     m_rig = std::make_unique<MainWindowRig>();
     m_window = &m_rig->open();
-    m_window->m_settings->setQueryStateTime(20);
+    m_window->findChild<frmSettings *>()->setQueryStateTime(20);
     GrblSettingsMirror::instance() = GrblSettingsMirror();
 }
 
@@ -81,7 +86,7 @@ void tst_RepliesWindow::cleanup()
 
 void tst_RepliesWindow::statusReportShowsPositionsAndState()
 {
-    m_window->m_hasZAxis = true;
+    m_window->connection().setHasZAxis(true);
     feed(QStringLiteral("<Idle|MPos:10.000,20.000,0.000|FS:0,0|WCO:5.000,5.000,0.000>"));
     QCOMPARE(label(1), QStringLiteral("机器坐标(X Y Z) : 10 20 0"));
     QCOMPARE(label(0), QStringLiteral("工作坐标(X Y Z) : 5 15 0"));
@@ -89,10 +94,10 @@ void tst_RepliesWindow::statusReportShowsPositionsAndState()
     QCOMPARE(child<QLineEdit>("txtStatus")->styleSheet(), QStringLiteral("background-color: white; color: black;"));
     QCOMPARE(label(2), QStringLiteral("机器状态 : Idle"));
     QCOMPARE(label(3), QStringLiteral("速度(毫米/分钟) : 0"));
-    QCOMPARE(m_window->m_headMarker->pos(), QPointF(5, -15));
+    QCOMPARE(m_window->headMarker()->pos(), QPointF(5, -15));
 
     // Without a Z axis the third number is not read; the offset is kept.
-    m_window->m_hasZAxis = false;
+    m_window->connection().setHasZAxis(false);
     feed(QStringLiteral("<Run|MPos:10,20,3|FS:1200,300>"));
     QCOMPARE(label(1), QStringLiteral("机器坐标(X Y Z) : 10 20 0"));
     QCOMPARE(label(0), QStringLiteral("工作坐标(X Y Z) : 5 15 0"));
@@ -102,7 +107,7 @@ void tst_RepliesWindow::statusReportShowsPositionsAndState()
 
 void tst_RepliesWindow::badStatusLinesKeepTheValues()
 {
-    m_window->m_hasZAxis = true;
+    m_window->connection().setHasZAxis(true);
     feed(QStringLiteral("<Idle|MPos:10.000,20.000,0.000|FS:100,0|WCO:5.000,5.000,0.000>"));
     for (const char *line : {"<Idle|MPos:1,x,3|FS:a,b|WCO:,,>", "<", "<Idle|MPos:", "<Idle|MPos:1,2|FS:7",
                              "<\xff\xfe|WCO:1e999999,2,3>", "<Idle|MPos:--1,2,3|WCO:nan|FS:,>"}) {
@@ -137,17 +142,19 @@ void tst_RepliesWindow::bannerIdentifiesTheMachine_data()
 void tst_RepliesWindow::bannerIdentifiesTheMachine()
 {
     QFETCH(QString, line);
-    m_window->m_machineType = MachineType::L2;
+    m_window->connection().expectIdentification();
+    feed(QStringLiteral("Grbl 1.1h ['$' for help] KEMBA FW.1.0.2 L2"));   // an L2 to start from
+    QCOMPARE(m_window->getMachineType(), MachineType::L2);
     child<QPushButton>("pushButton_open")->setText(QStringLiteral("before"));
-    m_window->m_identifyPending = true;
+    m_window->connection().expectIdentification();
     feed(line);
-    QTEST(m_window->m_machineType, "type");
-    QTEST(m_window->m_hasZAxis, "hasZ");
-    const QString homing = QString(m_window->m_homeAxisX ? '1' : '0') + (m_window->m_homeAxisY ? '1' : '0')
-                           + (m_window->m_homeAxisZ ? '1' : '0');
+    QTEST(m_window->getMachineType(), "type");
+    QTEST(m_window->property("hasZAxis").toBool(), "hasZ");
+    const QString homing = QString(m_window->property("homeAxisX").toBool() ? '1' : '0') + (m_window->property("homeAxisY").toBool() ? '1' : '0')
+                           + (m_window->property("homeAxisZ").toBool() ? '1' : '0');
     QTEST(homing, "homing");
     QTEST(child<QPushButton>("pushButton_open")->text(), "button");
-    QCOMPARE(child<QWidget>("cmdZeroZ")->isHidden(), !m_window->m_hasZAxis);
+    QCOMPARE(child<QWidget>("cmdZeroZ")->isHidden(), !m_window->property("hasZAxis").toBool());
 }
 
 void tst_RepliesWindow::identifiedModelReadsItsCameraSet()
@@ -159,10 +166,10 @@ void tst_RepliesWindow::identifiedModelReadsItsCameraSet()
         file.setValue(QStringLiteral("Skinq_cameraDistCoeffs"), QStringLiteral("[1, 2, 3"));
         file.setValue(QStringLiteral("Skink_cameraHeight"), 480);
     }
-    layerMainWindow *layer = m_window->m_layerWindow;
+    layerMainWindow *layer = m_window->findChild<layerMainWindow *>();
     layer->setCameraLowMM(12.5);
     layer->setDistCoeffsText(QStringLiteral("[0.1, 0.2, 0, 0, 0.3]"));
-    m_window->m_identifyPending = true;
+    m_window->connection().expectIdentification();
     feed(QStringLiteral("Grbl 1.1h KEMBA FW.1.0.0 X1Y1 SKINK"));
     QCOMPARE(child<QPushButton>("pushButton_open")->text(), QStringLiteral("Skink"));
     QCOMPARE(layer->getCameraWidth(), 640.0);
@@ -186,8 +193,8 @@ void tst_RepliesWindow::identificationQueriesGoOutOnePerOk()
     machine.setReply("$ESP111", "192.168.4.1\r\nok");
     machine.setReply("$130", "$130=400.000\r\nok");
     machine.setReply("$131", "$131=300.000\r\nok");
-    m_window->m_settings->setAutoMachineChangeArgs(false);
-    m_window->m_settings->setAutoHome(true);
+    m_window->findChild<frmSettings *>()->setAutoMachineChangeArgs(false);
+    m_window->findChild<frmSettings *>()->setAutoHome(true);
     machine.holdAcknowledgements(true);
     LogCapture log;
     QVERIFY(m_rig->connectSerial(machine));
@@ -213,12 +220,12 @@ void tst_RepliesWindow::identificationQueriesGoOutOnePerOk()
     // The laser goes to its preview state (off in this mode), then mode -1 turns it off again.
     QCOMPARE(machine.receivedLines().count("M5"), 2);
     machine.releaseAcknowledgements();
-    QVERIFY(machine.waitFor([&] { return !m_window->m_identifyPending; }));
-    QCOMPARE(m_window->m_machineType, MachineType::W2MAX);
+    QVERIFY(machine.waitFor([&] { return !m_window->connection().identifyPending(); }));
+    QCOMPARE(m_window->getMachineType(), MachineType::W2MAX);
     QCOMPARE(log.count(QStringLiteral("machineHomeToHome")), 1);
     QCOMPARE(m_window->connectionDialog()->ipText(), QStringLiteral("192.168.4.1"));
-    QCOMPARE(m_window->m_scene->regionWidth(), 400.0);
-    QCOMPARE(m_window->m_scene->regionHeight(), 300.0);
+    QCOMPARE(m_window->findChild<myGraphicsScene *>()->regionWidth(), 400.0);
+    QCOMPARE(m_window->findChild<myGraphicsScene *>()->regionHeight(), 300.0);
     // The homing that follows goes out one entry per answer and is answered too.
     machine.holdAcknowledgements(false);
     machine.releaseAcknowledgements();
@@ -235,38 +242,38 @@ void tst_RepliesWindow::homingFollowsTheLastQuery_data()
 void tst_RepliesWindow::homingFollowsTheLastQuery()
 {
     QFETCH(bool, autoHome);
-    m_window->m_settings->setAutoHome(autoHome);
-    m_window->m_identifyPending = true;
+    m_window->findChild<frmSettings *>()->setAutoHome(autoHome);
+    m_window->connection().expectIdentification();
     LogCapture log;
     feed(QStringLiteral("Grbl 1.1h ['$' for help] KEMBA FW.1.0.2 XY W1"));   // the queries go out
     feed(QStringLiteral("$130=200.000"));
     QCOMPARE(log.count(QStringLiteral("machineHomeToHome")), 0);
     feed(QStringLiteral("$131=200.000"));
     QCOMPARE(log.count(QStringLiteral("machineHomeToHome")), autoHome ? 1 : 0);
-    QVERIFY(!m_window->m_identifyPending);
-    QVERIFY(!m_window->m_settingsRead);
+    QVERIFY(!m_window->connection().identifyPending());
+    QVERIFY(!m_window->connection().settingsRead());
 }
 
 void tst_RepliesWindow::settingRepliesResizeTheWorkArea()
 {
     feed(QStringLiteral("$131=200.000"));
     feed(QStringLiteral("$130=400.000"));
-    QCOMPARE(m_window->m_scene->regionWidth(), 400.0);
+    QCOMPARE(m_window->findChild<myGraphicsScene *>()->regionWidth(), 400.0);
     // The layout canvas follows the travel and places the work area's bed.
     // The work area's view; the calibration panel has a view of that name too.
     QCOMPARE(child<myGraphicsView>("graphicsView")->sceneRect(), QRectF(-20, -220, 440, 240));
     feed(QStringLiteral("$30=255"));
     QCOMPARE(GrblSettingsMirror::instance().laserPower(100), 255.0f);
     feed(QStringLiteral("$110=5000.000"));
-    QCOMPARE(m_window->m_layerWindow->findChild<QSlider *>(QStringLiteral("runSpeed"))->maximum(), 4999);
+    QCOMPARE(m_window->findChild<layerMainWindow *>()->findChild<QSlider *>(QStringLiteral("runSpeed"))->maximum(), 4999);
     feed(QStringLiteral("$130="));   // no number: nothing changes
-    QCOMPARE(m_window->m_scene->regionWidth(), 400.0);
+    QCOMPARE(m_window->findChild<myGraphicsScene *>()->regionWidth(), 400.0);
 
     // While the GRBL settings dialog is open its table takes the replies.
-    m_window->m_machineSettings->setDialogOpen(true);
+    m_window->findChild<frmMachineSettings *>()->setDialogOpen(true);
     feed(QStringLiteral("$130=300.000"));
-    QCOMPARE(m_window->m_scene->regionWidth(), 400.0);
-    m_window->m_machineSettings->setDialogOpen(false);
+    QCOMPARE(m_window->findChild<myGraphicsScene *>()->regionWidth(), 400.0);
+    m_window->findChild<frmMachineSettings *>()->setDialogOpen(false);
 }
 
 void tst_RepliesWindow::peerTextAcknowledgesNothing()
@@ -291,7 +298,7 @@ void tst_RepliesWindow::ipLineGoesToTheAddressHolders()
 {
     feed(QStringLiteral("192.168.4.7"));
     QCOMPARE(m_window->connectionDialog()->ipText(), QStringLiteral("192.168.4.7"));
-    QCOMPARE(m_window->m_curlThread->ip(), QStringLiteral("192.168.4.7"));
+    QCOMPARE(m_window->connection().statusPoller()->ip(), QStringLiteral("192.168.4.7"));
     QVERIFY(!console().contains(QStringLiteral("192.168.4.7")));
     feed(QStringLiteral("256.168.4.7"));
     QCOMPARE(m_window->connectionDialog()->ipText(), QStringLiteral("192.168.4.7"));
@@ -306,7 +313,7 @@ void tst_RepliesWindow::alarmIsFollowedOncePerEntry()
     QVERIFY(machine.waitFor([&] { return m_window->commandQueue().machineState() == StateIdle; }));
     const int resets = machine.realtimeCount(kSoftReset);
     // The unlock alone: no motion settings of the work mode left outstanding.
-    m_window->m_settings->setAutoMachineChangeArgs(false);
+    m_window->findChild<frmSettings *>()->setAutoMachineChangeArgs(false);
     LogCapture log;
 
     // With a command outstanding, the entry into Alarm resets the machine once.
@@ -337,7 +344,7 @@ void tst_RepliesWindow::laserFollowIsBookedAndSentOncePerChange()
     QVERIFY(m_rig->connectSerial(machine));
     // Booked like any command, without an echo, so its "ok" is its own.
     machine.holdAcknowledgements(true);
-    m_window->m_workMode = 0;
+    m_window->setProperty("workMode", 0);
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("M5"); }));
     QCOMPARE(m_window->commandQueue().sentCommands().size(), 1);
     QCOMPARE(m_window->commandQueue().sentCommands().first().command, QStringLiteral("M5"));
@@ -359,7 +366,7 @@ void tst_RepliesWindow::laserFollowIsBookedAndSentOncePerChange()
 
     // Glue removal keeps the laser at the preview power: 10 % of "$30".
     machine.clearRecord();
-    m_window->m_workMode = 1;
+    m_window->setProperty("workMode", 1);
     machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0>");
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount('?') >= 10; }));
     QCOMPARE(machine.receivedLines(), QByteArrayList({"M3 S100", "G1 F1000"}));
@@ -373,7 +380,7 @@ void tst_RepliesWindow::laserFollowIsBookedAndSentOncePerChange()
 
     // Film cutting takes it off again, and the button says so.
     machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,100>");
-    m_window->m_workMode = 0;
+    m_window->setProperty("workMode", 0);
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("M5"); }));
     QTRY_VERIFY(!laserButton->isChecked());
     QCOMPARE(powerTitle->title(), QStringLiteral("Laser power"));
@@ -385,14 +392,14 @@ void tst_RepliesWindow::hardwareResetOffersHoming()
     QVERIFY(m_rig->connectSerial(machine));
     machine.clearRecord();
     machine.send("Grbl 1.1h ['$' for help]\r\n");
-    QVERIFY(machine.waitFor([&] { return m_window->m_hardwareReset; }));
+    QVERIFY(machine.waitFor([&] { return m_window->property("hardwareResetSeen").toBool(); }));
     QVERIFY(console().contains(QStringLiteral("Grbl 1.1h")));
 
     QString question;
     answerNextMessageBox(QMessageBox::No, &question);
-    emit m_window->m_machineSettings->closeDialog();
+    emit m_window->findChild<frmMachineSettings *>()->closeDialog();
     QCOMPARE(question, QStringLiteral("硬件(网络)已初始化"));
-    QVERIFY(!m_window->m_hardwareReset);
+    QVERIFY(!m_window->property("hardwareResetSeen").toBool());
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("$$"); }));
 }
 

@@ -5,6 +5,8 @@
 #include "globalerrortips.h"
 #include "grblprotocol.h"
 #include "grblstandin.h"
+#include "mygraphicsscene.h"
+#include "ncgraphicsitem.h"
 #include "prompterrorwidget.h"
 #include "serialportlister.h"
 #include "testenv.h"
@@ -110,6 +112,7 @@ private slots:
     void wirelessUnreachable();
     void wirelessConnectPolls();
     void wirelessInfoFailureLeavesLinkDown();
+    void pictureFollowsTheProgram();
 
 private:
     void listPort(const QByteArray &path);
@@ -129,8 +132,8 @@ void tst_LinkWindow::init()
     m_window = std::make_unique<frmMain>();
     m_window->show();
     GlobalErrorTips::instance(m_window.get());
-    m_window->m_settings->setQueryStateTime(20);
-    m_window->m_settings->setHttpQueryStateTime(50);
+    m_window->findChild<frmSettings *>()->setQueryStateTime(20);
+    m_window->findChild<frmSettings *>()->setHttpQueryStateTime(50);
 }
 
 void tst_LinkWindow::cleanup()
@@ -144,15 +147,15 @@ void tst_LinkWindow::listPort(const QByteArray &path)
     QSettings settings(m_data->path() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
     settings.setValue(SerialPortLister::settingsKey(), QString::fromLatin1(path));
     settings.sync();
-    m_window->m_connectionDialog->reflashCom();
+    m_window->connectionDialog()->reflashCom();
 }
 
 bool tst_LinkWindow::connectSerial(GrblStandIn &machine)
 {
     listPort(machine.slavePath());
-    emit m_window->m_connectionDialog->wiredConnection();
-    return m_window->m_serialPort.isOpen()
-           && machine.waitFor([&] { return m_window->m_commandQueue.resetCompleted(); });
+    emit m_window->connectionDialog()->wiredConnection();
+    return m_window->serialPort().isOpen()
+           && machine.waitFor([&] { return m_window->commandQueue().resetCompleted(); });
 }
 
 void tst_LinkWindow::wiredConnectResetsAndPolls()
@@ -161,17 +164,17 @@ void tst_LinkWindow::wiredConnectResetsAndPolls()
     QVERIFY(connectSerial(machine));
     QCOMPARE(machine.realtimeCount(kSoftReset), 1);
     QVERIFY(machine.received().startsWith(QByteArray(";engrave_end") + kSoftReset));
-    QCOMPARE(m_window->m_connectionDialog->portName(), QString::fromLatin1(machine.slavePath()));
+    QCOMPARE(m_window->connectionDialog()->portName(), QString::fromLatin1(machine.slavePath()));
     QVERIFY(toastTexts().contains(QStringLiteral("有线已连接")));
-    QVERIFY(m_window->m_statusTimer.isActive());
-    QCOMPARE(m_window->m_statusTimer.interval(), 20);
+    QVERIFY(m_window->connection().statusTimer().isActive());
+    QCOMPARE(m_window->connection().statusTimer().interval(), 20);
 
     // The status poll is the single byte "?", never booked; reports set the state.
     machine.clearRecord();
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount('?') >= 3; }));
     QVERIFY(machine.receivedLines().isEmpty());
-    QCOMPARE(m_window->m_commandQueue.pendingBufferBytes(), 0);
-    QVERIFY(machine.waitFor([&] { return m_window->m_commandQueue.machineState() == StateIdle; }));
+    QCOMPARE(m_window->commandQueue().pendingBufferBytes(), 0);
+    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().machineState() == StateIdle; }));
     QCOMPARE(child<QLineEdit>("txtStatus")->text(), QStringLiteral("Idle"));
 }
 
@@ -179,14 +182,14 @@ void tst_LinkWindow::reconnectAfterDisconnectStays()
 {
     GrblStandIn machine;
     QVERIFY(connectSerial(machine));
-    emit m_window->m_connectionDialog->wiredConnection();   // disconnect
-    QVERIFY(!m_window->m_serialPort.isOpen());
-    QVERIFY(!m_window->m_statusTimer.isActive());
+    emit m_window->connectionDialog()->wiredConnection();   // disconnect
+    QVERIFY(!m_window->serialPort().isOpen());
+    QVERIFY(!m_window->connection().statusTimer().isActive());
 
     // The next connection must survive its own reset banner.
     QVERIFY(connectSerial(machine));
     QTest::qWait(100);
-    QVERIFY(m_window->m_serialPort.isOpen());
+    QVERIFY(m_window->serialPort().isOpen());
     QVERIFY(m_window->queueCommand(QStringLiteral("G0 X1"), -1, false) == CommandQueue::Result::Sent);
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("G0 X1"); }));
 }
@@ -202,12 +205,12 @@ void tst_LinkWindow::jobStreamsToTheEnd()
     BoxAnswerer answerer;
     int linesAtBox = 0;
     answerer.onBox = [&](QMessageBox *) { linesAtBox = machine.receivedLines().size(); };
-    QSignalSpy done(&m_window->m_commandQueue, &CommandQueue::jobDone);
+    QSignalSpy done(&m_window->commandQueue(), &CommandQueue::jobDone);
     // While the machine holds its answers the program fills the buffer and stops.
     machine.holdAcknowledgements(true);
-    m_window->on_cmdFileSend_clicked();
-    QVERIFY(m_window->m_commandQueue.sending());
-    const int booked = m_window->m_commandQueue.pendingBufferBytes();
+    QMetaObject::invokeMethod(m_window.get(), "on_cmdFileSend_clicked");
+    QVERIFY(m_window->commandQueue().sending());
+    const int booked = m_window->commandQueue().pendingBufferBytes();
     QVERIFY(booked > 127 - 60 && booked <= 127);
     QVERIFY(machine.waitFor([&] { return machine.unacknowledged() == booked; }));
     QTest::qWait(50);
@@ -229,8 +232,8 @@ void tst_LinkWindow::jobStreamsToTheEnd()
              QByteArrayList({"M5", "G90 G1 X5 Y200 F4000"}));
     QVERIFY(linesAtBox >= job.size());   // the whole job was through before the box
     QVERIFY2(machine.maxUnacknowledged() <= 127, qPrintable(QString::number(machine.maxUnacknowledged())));
-    QVERIFY(!m_window->m_commandQueue.sending());
-    QVERIFY(m_window->m_statusTimer.isActive());
+    QVERIFY(!m_window->commandQueue().sending());
+    QVERIFY(m_window->connection().statusTimer().isActive());
 }
 
 void tst_LinkWindow::errorReplyShowsTheErrorBox()
@@ -240,12 +243,12 @@ void tst_LinkWindow::errorReplyShowsTheErrorBox()
     QVERIFY(connectSerial(machine));
     m_window->loadGcodeLines({QStringLiteral("G1 X1"), QStringLiteral("G1 X2"), QStringLiteral("G1 X3")});
     machine.setStatusReport("<Run|MPos:0.000,0.000,0.000|FS:3000,0>");
-    QVERIFY(machine.waitFor([&] { return m_window->m_commandQueue.machineState() == StateRun; }));
+    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().machineState() == StateRun; }));
     BoxAnswerer answerer(QMessageBox::Ignore);
     // The box's feed hold holds the machine; the resume follows the hold.
     answerer.onBox = [&machine](QMessageBox *) { machine.setStatusReport("<Hold:0|MPos:0.000,0.000,0.000|FS:0,0>"); };
-    QSignalSpy done(&m_window->m_commandQueue, &CommandQueue::jobDone);
-    m_window->on_cmdFileSend_clicked();
+    QSignalSpy done(&m_window->commandQueue(), &CommandQueue::jobDone);
+    QMetaObject::invokeMethod(m_window.get(), "on_cmdFileSend_clicked");
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount('~') == 1; }));
     machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0>");
     QVERIFY(done.wait(5000));
@@ -259,15 +262,15 @@ void tst_LinkWindow::resetDropsCommandsUntilBanner()
     GrblStandIn machine;
     QVERIFY(connectSerial(machine));
     machine.clearRecord();
-    m_window->grblReset();
-    QCOMPARE(m_window->m_commandQueue.sentCommands().size(), 1);
-    QCOMPARE(m_window->m_commandQueue.sentCommands().first().command, QStringLiteral("[CTRL+X]"));
-    QCOMPARE(m_window->m_commandQueue.pendingBufferBytes(), 9);
+    m_window->connection().grblReset();
+    QCOMPARE(m_window->commandQueue().sentCommands().size(), 1);
+    QCOMPARE(m_window->commandQueue().sentCommands().first().command, QStringLiteral("[CTRL+X]"));
+    QCOMPARE(m_window->commandQueue().pendingBufferBytes(), 9);
     QCOMPARE(m_window->queueCommand(QStringLiteral("G0 X7"), -1, true), CommandQueue::Result::Dropped);
-    QVERIFY(machine.waitFor([&] { return m_window->m_commandQueue.resetCompleted(); }));
+    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().resetCompleted(); }));
     QCOMPARE(machine.realtimeCount(kSoftReset), 1);
     QVERIFY(!machine.receivedLines().contains("G0 X7"));
-    QCOMPARE(m_window->m_commandQueue.pendingBufferBytes(), 0);
+    QCOMPARE(m_window->commandQueue().pendingBufferBytes(), 0);
 }
 
 void tst_LinkWindow::abortHoldsThenResets()
@@ -276,35 +279,35 @@ void tst_LinkWindow::abortHoldsThenResets()
     QVERIFY(connectSerial(machine));
     machine.holdAcknowledgements(true);
     m_window->loadGcodeLines(rasterJob(200));
-    m_window->on_cmdFileSend_clicked();
+    QMetaObject::invokeMethod(m_window.get(), "on_cmdFileSend_clicked");
     machine.setStatusReport("<Run|MPos:10.000,20.000,0.000|FS:3000,500>");
-    QVERIFY(machine.waitFor([&] { return m_window->m_commandQueue.machineState() == StateRun; }));
+    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().machineState() == StateRun; }));
 
     BoxAnswerer answerer(QMessageBox::Yes);
-    m_window->on_cmdFileAbort_clicked();
+    QMetaObject::invokeMethod(m_window.get(), "on_cmdFileAbort_clicked");
     QCOMPARE(answerer.texts, QStringList{"Confirm to interrupt the laser?"});
-    QVERIFY(m_window->m_commandQueue.abortPending());
+    QVERIFY(m_window->commandQueue().abortPending());
     // The next report of a machine still running resets it; Idle ends the abort.
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kSoftReset) == 2; }));
     QCOMPARE(machine.realtimeCount('!'), 1);
-    QVERIFY(!m_window->m_commandQueue.sending());
+    QVERIFY(!m_window->commandQueue().sending());
     machine.holdAcknowledgements(false);
     machine.setStatusReport("<Idle|MPos:10.000,20.000,0.000|FS:0,0>");
-    QVERIFY(machine.waitFor([&] { return !m_window->m_commandQueue.abortPending(); }));
+    QVERIFY(machine.waitFor([&] { return !m_window->commandQueue().abortPending(); }));
 }
 
 void tst_LinkWindow::pauseFollowsTheState()
 {
     GrblStandIn machine;
     QVERIFY(connectSerial(machine));
-    m_window->m_statusTimer.stop();
+    m_window->connection().statusTimer().stop();
     machine.clearRecord();
-    m_window->m_commandQueue.setMachineState(StateRun);
-    m_window->on_cmdFilePause_clicked(true);
-    m_window->m_commandQueue.setMachineState(StateHold0);
-    m_window->on_cmdFilePause_clicked(false);
-    m_window->m_commandQueue.setMachineState(StateIdle);
-    m_window->on_cmdFilePause_clicked(false);
+    m_window->commandQueue().setMachineState(StateRun);
+    QMetaObject::invokeMethod(m_window.get(), "on_cmdFilePause_clicked", Q_ARG(bool, true));
+    m_window->commandQueue().setMachineState(StateHold0);
+    QMetaObject::invokeMethod(m_window.get(), "on_cmdFilePause_clicked", Q_ARG(bool, false));
+    m_window->commandQueue().setMachineState(StateIdle);
+    QMetaObject::invokeMethod(m_window.get(), "on_cmdFilePause_clicked", Q_ARG(bool, false));
     // A status query written before the poll stopped may still be on its way.
     auto pauseBytes = [&machine] { return machine.received().replace(kStatusQuery, QByteArray()); };
     QVERIFY(machine.waitFor([&] { return pauseBytes().size() >= 2; }));
@@ -323,12 +326,12 @@ void tst_LinkWindow::consoleSendsAndMasks()
     GrblStandIn machine;
     QVERIFY(connectSerial(machine));
     child<QComboBox>("cboCommand")->setEditText(QStringLiteral("$ESP101=secret"));
-    m_window->on_cmdCommandSend_clicked();
+    QMetaObject::invokeMethod(m_window.get(), "on_cmdCommandSend_clicked");
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("$ESP101=secret"); }));
     QVERIFY(child<QPlainTextEdit>("txtConsole")->toPlainText().endsWith(QStringLiteral("$ESP101=")));
     QVERIFY(!child<QPlainTextEdit>("txtConsole")->toPlainText().contains(QStringLiteral("secret")));
     QVERIFY(child<QComboBox>("cboCommand")->currentText().isEmpty());
-    m_window->on_cmdClearConsole_clicked();
+    QMetaObject::invokeMethod(m_window.get(), "on_cmdClearConsole_clicked");
     QVERIFY(child<QPlainTextEdit>("txtConsole")->toPlainText().isEmpty());
 }
 
@@ -337,16 +340,16 @@ void tst_LinkWindow::serialErrorRetriesThenGivesUp()
     auto machine = std::make_unique<GrblStandIn>();
     QVERIFY(connectSerial(*machine));
     machine.reset();   // the adapter is pulled out
-    QTRY_VERIFY(!m_window->m_serialPort.isOpen());
-    QVERIFY(m_window->m_connectionTimer.isActive());
-    QCOMPARE(m_window->m_connectionTimer.interval(), 1000);
+    QTRY_VERIFY(!m_window->serialPort().isOpen());
+    QVERIFY(m_window->connection().connectionTimer().isActive());
+    QCOMPARE(m_window->connection().connectionTimer().interval(), 1000);
 
-    m_window->m_connectionTimer.stop();   // the ticks are driven here
+    m_window->connection().connectionTimer().stop();   // the ticks are driven here
     for (int tick = 0; tick < 4; ++tick)
-        m_window->onTimerConnection();
+        m_window->connection().onTimerConnection();
     QCOMPARE(toastTexts().mid(toastTexts().size() - 4),
              QStringList({"尝试连接中", "尝试连接中", "尝试连接中", "连接失败"}));
-    QVERIFY(!m_window->m_connectionTimer.isActive());
+    QVERIFY(!m_window->connection().connectionTimer().isActive());
 
     // A second adapter that fails the same way later is handled again.
     GrblStandIn second;
@@ -355,9 +358,9 @@ void tst_LinkWindow::serialErrorRetriesThenGivesUp()
     const auto &toasts = GlobalErrorTips::instance()->toastList();
     QTRY_VERIFY_WITH_TIMEOUT(toasts.size() < GlobalErrorTips::kMaxToasts, 10000);
     const promptErrorWidget *newestBefore = toasts.isEmpty() ? nullptr : toasts.last();
-    m_window->onSerialPortError(QSerialPort::ResourceError);
-    QVERIFY(!m_window->m_serialPort.isOpen());
-    QVERIFY(m_window->m_connectionTimer.isActive());
+    m_window->connection().onSerialPortError(QSerialPort::ResourceError);
+    QVERIFY(!m_window->serialPort().isOpen());
+    QVERIFY(m_window->connection().connectionTimer().isActive());
     QVERIFY(!toasts.isEmpty());
     QVERIFY(toasts.last() != newestBefore);
     QVERIFY(toasts.last()->text().startsWith(QStringLiteral("Connection to the machine lost: ")));
@@ -368,20 +371,20 @@ void tst_LinkWindow::silentPortIsReported()
     GrblStandIn machine;
     machine.setBanner({});
     listPort(machine.slavePath());
-    emit m_window->m_connectionDialog->wiredConnection();
-    QVERIFY(m_window->m_serialPort.isOpen());
-    QVERIFY(m_window->m_checkDataTimer.isActive());
-    QCOMPARE(m_window->m_checkDataTimer.interval(), 2000);
+    emit m_window->connectionDialog()->wiredConnection();
+    QVERIFY(m_window->serialPort().isOpen());
+    QVERIFY(m_window->connection().checkDataTimer().isActive());
+    QCOMPARE(m_window->connection().checkDataTimer().interval(), 2000);
 
-    m_window->onCheckDataReceived();
+    m_window->connection().onCheckDataReceived();
     QCOMPARE(toastTexts().last(), QStringLiteral("没有数据返回,检测波特率是否设置成功"));
-    QVERIFY(m_window->m_checkDataTimer.isActive());
+    QVERIFY(m_window->connection().checkDataTimer().isActive());
 
     machine.send("Grbl 1.1h ['$' for help]\r\n");
-    QTRY_VERIFY(!m_window->m_checkDataLines.isEmpty());
+    QTRY_VERIFY(m_window->connection().checkDataReceived());
     const int toastsBefore = toastTexts().size();
-    m_window->onCheckDataReceived();
-    QVERIFY(!m_window->m_checkDataTimer.isActive());
+    m_window->connection().onCheckDataReceived();
+    QVERIFY(!m_window->connection().checkDataTimer().isActive());
     QCOMPARE(toastTexts().size(), toastsBefore);
 }
 
@@ -389,9 +392,9 @@ void tst_LinkWindow::wirelessUnreachable()
 {
     WifiStandIn module;
     module.setProbeStatus(404);
-    m_window->m_connectionDialog->setIpText(module.address());
-    emit m_window->m_connectionDialog->wirelessConnection();
-    QVERIFY(!m_window->m_wifiConnected);
+    m_window->connectionDialog()->setIpText(module.address());
+    emit m_window->connectionDialog()->wirelessConnection();
+    QVERIFY(!m_window->isWifiConnected());
     QCOMPARE(toastTexts().last(), QStringLiteral("IP is not reachable"));
     QTest::qWait(100);
     QCOMPARE(module.requests().size(), 1);
@@ -403,15 +406,15 @@ void tst_LinkWindow::wirelessConnectPolls()
 {
     WifiStandIn module;
     module.setReportStatus("<Idle|MPos:0.000,0.000,0.000|FS:0,0>\n");
-    m_window->m_connectionDialog->setIpText(module.address());
-    emit m_window->m_connectionDialog->wirelessConnection();
-    QVERIFY(m_window->m_wifiConnected);
+    m_window->connectionDialog()->setIpText(module.address());
+    emit m_window->connectionDialog()->wirelessConnection();
+    QVERIFY(m_window->isWifiConnected());
     QCOMPARE(module.targets().mid(0, 2), QList<QByteArray>({"/", "/reportinfo"}));
     QVERIFY(toastTexts().contains(QStringLiteral("无线已连接")));
     QCOMPARE(child<QLabel>("label_IP")->text(), module.address());
-    QCOMPARE(m_window->m_statusTimer.interval(), 50);
+    QCOMPARE(m_window->connection().statusTimer().interval(), 50);
     QTRY_VERIFY(module.count("/reportstatus") >= 2);
-    QTRY_COMPARE(m_window->m_commandQueue.machineState(), int(StateIdle));
+    QTRY_COMPARE(m_window->commandQueue().machineState(), int(StateIdle));
 
     // Commands go to the module unbooked, each in its own request.
     module.clearRecord();
@@ -420,12 +423,12 @@ void tst_LinkWindow::wirelessConnectPolls()
     m_window->sendCommandByLink(QStringLiteral("G90 G1 X5"));
     QCOMPARE(module.commands().size(), 21);
     QCOMPARE(module.commands().last(), QStringLiteral("G90G1X5"));
-    QCOMPARE(m_window->m_commandQueue.pendingBufferBytes(), 0);
+    QCOMPARE(m_window->commandQueue().pendingBufferBytes(), 0);
 
     // Disconnect: reset request, poll stopped.
-    emit m_window->m_connectionDialog->wirelessConnection();
-    QVERIFY(!m_window->m_wifiConnected);
-    QVERIFY(!m_window->m_statusTimer.isActive());
+    emit m_window->connectionDialog()->wirelessConnection();
+    QVERIFY(!m_window->isWifiConnected());
+    QVERIFY(!m_window->connection().statusTimer().isActive());
     QCOMPARE(module.commands().last(), QString(QChar(kSoftReset)));
 }
 
@@ -434,13 +437,30 @@ void tst_LinkWindow::wirelessInfoFailureLeavesLinkDown()
     // The module answers the probe but not its information in time.
     WifiStandIn module;
     module.setResponseDelay(1000, "/reportinfo");
-    m_window->m_settings->setQueryStateTime(100);
-    m_window->m_connectionDialog->setIpText(module.address());
-    emit m_window->m_connectionDialog->wirelessConnection();
-    QVERIFY(!m_window->m_wifiConnected);
-    QVERIFY(!m_window->m_statusTimer.isActive() || m_window->m_statusTimer.interval() != 50);
-    QVERIFY(m_window->m_statusMessageLabel->text().startsWith(QStringLiteral("错误信息:")));
+    m_window->findChild<frmSettings *>()->setQueryStateTime(100);
+    m_window->connectionDialog()->setIpText(module.address());
+    emit m_window->connectionDialog()->wirelessConnection();
+    QVERIFY(!m_window->isWifiConnected());
+    QVERIFY(!m_window->connection().statusTimer().isActive() || m_window->connection().statusTimer().interval() != 50);
+    QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("statusMessageLabel"))->text().startsWith(QStringLiteral("错误信息:")));
     QVERIFY(!toastTexts().contains(QStringLiteral("无线已连接")));
+}
+
+// Whoever changes the program, the work area's job item is drawn from it.
+void tst_LinkWindow::pictureFollowsTheProgram()
+{
+    ncGraphicsItem *jobItem = nullptr;
+    for (QGraphicsItem *item : m_window->findChild<myGraphicsScene *>()->items())
+        if (auto *found = dynamic_cast<ncGraphicsItem *>(item))
+            jobItem = found;
+    QVERIFY(jobItem);
+    m_window->loadGcodeLines(rasterJob(30));
+    QVERIFY(!jobItem->segmentList().isEmpty());
+
+    m_window->connection().setProgram({QStringLiteral("G1 X1 Y1"), QStringLiteral("G1 X2 Y2")});
+    QCOMPARE(jobItem->segmentList().size(), 2);
+    m_window->connection().setProgram({});
+    QVERIFY(jobItem->segmentList().isEmpty());
 }
 
 int runLinkWindowTests(int argc, char **argv)
