@@ -240,7 +240,8 @@ CSVGElement *CSVGDocument::GetElementById(const std::wstring &id) const
 std::wstring CSVGDocument::MakeUniqueId(const std::wstring &tagName)
 {
     std::wstring id = tagName + L"_" + std::to_wstring(m_nextIdNumber);
-    while (m_usedIds.count(id)) {
+    // Entered as it is tried: a free id is looked for once, not twice.
+    while (!m_usedIds.insert(id).second) {
         if (m_nextIdNumber == INT_MAX) {
             // Every numbered id is taken: fall back on the time stamp.
             id = tagName + L"_" + CSVGDictionary::IdStamp();
@@ -249,7 +250,6 @@ std::wstring CSVGDocument::MakeUniqueId(const std::wstring &tagName)
         ++m_nextIdNumber;
         id = tagName + L"_" + std::to_wstring(m_nextIdNumber);
     }
-    m_usedIds.insert(id);
     return id;
 }
 

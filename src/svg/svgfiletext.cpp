@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QTextCodec>
 
+#include <algorithm>
+
 #include <zlib.h>
 
 namespace SVGFileText {
@@ -91,29 +93,36 @@ QByteArray DeclaredEncoding(const QByteArray &bytes)
     return close < 0 ? QByteArray() : declaration.mid(pos + 1, close - pos - 1).trimmed();
 }
 
-void Append(std::wstring &text, uint32_t code)
+// Writes one character at "out" and returns the place after it.
+wchar_t *Append(wchar_t *out, uint32_t code)
 {
     if (sizeof(wchar_t) == 2 && code > 0xFFFF) {
         code -= 0x10000;
-        text.push_back(wchar_t(0xD800 + (code >> 10)));
-        text.push_back(wchar_t(0xDC00 + (code & 0x3FF)));
+        *out++ = wchar_t(0xD800 + (code >> 10));
+        *out++ = wchar_t(0xDC00 + (code & 0x3FF));
     } else {
-        text.push_back(wchar_t(code));
+        *out++ = wchar_t(code);
     }
+    return out;
 }
 
 // Decodes straight into the reader's wide text: a large file is held once.
+// No character takes more places than it had bytes, so the text is sized
+// once for all of them and cut to what was written.
 bool DecodeUtf8(const QByteArray &bytes, int from, std::wstring &text, QString &error)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const int n = bytes.size();
-    text.reserve(size_t(n - from));
+    const size_t start = text.size();
+    text.resize(start + size_t(n - from));
+    wchar_t *const first = &text[0] + start;
+    wchar_t *out = first;
     for (int i = from; i < n;) {
         const unsigned char lead = p[i];
         int length = 0;
         uint32_t code = 0, least = 0;
         if (lead < 0x80) {
-            text.push_back(wchar_t(lead));
+            *out++ = wchar_t(lead);
             ++i;
             continue;
         } else if ((lead & 0xE0) == 0xC0) {
@@ -129,14 +138,16 @@ bool DecodeUtf8(const QByteArray &bytes, int from, std::wstring &text, QString &
             code = (code << 6) | (p[i + k] & 0x3F);
         }
         if (!valid || code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            text.resize(start + size_t(out - first));
             error = QCoreApplication::translate("CSVGDocument",
                                                 "The file is not valid UTF-8 text (at byte %1).")
                         .arg(i);
             return false;
         }
-        Append(text, code);
+        out = Append(out, code);
         i += length;
     }
+    text.resize(start + size_t(out - first));
     return true;
 }
 
@@ -169,8 +180,9 @@ bool IsUnicodeName(const QByteArray &name, const char *family)
 // XML reads "\r\n" and a lone "\r" as "\n".
 void NormaliseLineEnds(std::wstring &text)
 {
-    size_t out = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
+    // Most files hold none: the text before the first is left as it is.
+    size_t out = std::min(text.find(L'\r'), text.size());
+    for (size_t i = out; i < text.size(); ++i) {
         if (text[i] == L'\r') {
             text[out++] = L'\n';
             if (i + 1 < text.size() && text[i + 1] == L'\n')

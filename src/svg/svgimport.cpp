@@ -60,23 +60,48 @@ std::vector<std::wstring> UrlIds(const std::wstring &value)
     return ids;
 }
 
+// An attribute name with its id, both made once: every element of an
+// imported drawing is asked for each of them.
+struct KnownAttribute
+{
+    explicit KnownAttribute(const wchar_t *attributeName)
+        : name(attributeName), id(CSVGDictionary::AttrId(name)),
+          styleProperty(CSVGDictionary::IsStyleProperty(id))
+    {
+    }
+    std::wstring name;
+    int id;
+    bool styleProperty;
+};
+
 // The value as written on the element: for a style property the attribute
 // itself, not what a style text or class rule made of it.
-std::wstring WrittenValue(CSVGElement *element, const wchar_t *name)
+std::wstring WrittenValue(CSVGElement *element, const KnownAttribute &attribute)
 {
-    const int id = CSVGDictionary::AttrId(name);
-    if (!CSVGDictionary::IsStyleProperty(id))
-        return element->GetAttribute(name);
+    if (!attribute.styleProperty)
+        return element->GetAttribute(attribute.name);
     const auto &attributes = element->Attributes();
-    const auto it = attributes.find(uint16_t(id));
+    const auto it = attributes.find(uint16_t(attribute.id));
     return it == attributes.end() ? std::wstring() : it->second;
 }
 
 // The attributes whose value may hold url() references to other elements.
-const wchar_t *const kUrlAttributes[] = {L"fill", L"stroke", L"clip-path", L"mask", L"filter",
-                                         L"marker-start", L"marker-mid", L"marker-end", L"style"};
+const std::vector<KnownAttribute> &UrlAttributes()
+{
+    static const std::vector<KnownAttribute> attributes{
+        KnownAttribute(L"fill"),       KnownAttribute(L"stroke"),     KnownAttribute(L"clip-path"),
+        KnownAttribute(L"mask"),       KnownAttribute(L"filter"),     KnownAttribute(L"marker-start"),
+        KnownAttribute(L"marker-mid"), KnownAttribute(L"marker-end"), KnownAttribute(L"style")};
+    return attributes;
+}
+
 // The attributes that name another element as "#id".
-const wchar_t *const kHrefAttributes[] = {L"xlink:href", L"href"};
+const std::vector<KnownAttribute> &HrefAttributes()
+{
+    static const std::vector<KnownAttribute> attributes{KnownAttribute(L"xlink:href"),
+                                                        KnownAttribute(L"href")};
+    return attributes;
+}
 
 // A class attribute with every renamed class in it replaced; several classes
 // are renamed one by one.
@@ -174,22 +199,22 @@ void CSVGDocument::RewriteReferences(const std::vector<CSVGElement *> &elements,
         bool changed = false;
         // Set without notification: for a style property that the style text
         // also holds, a notified edit would go into that text instead.
-        for (const wchar_t *name : kUrlAttributes) {
-            const std::wstring value = WrittenValue(element, name);
+        for (const KnownAttribute &attribute : UrlAttributes()) {
+            const std::wstring value = WrittenValue(element, attribute);
             if (value.find(L"url(") == std::wstring::npos)
                 continue;
             const std::wstring renamed = RenameUrlRefs(value, renames);
             if (renamed != value) {
-                element->SetAttribute(name, renamed, false);
+                element->SetAttribute(attribute.name, renamed, false);
                 changed = true;
             }
         }
-        for (const wchar_t *name : kHrefAttributes) {
-            const std::wstring value = WrittenValue(element, name);
+        for (const KnownAttribute &attribute : HrefAttributes()) {
+            const std::wstring value = WrittenValue(element, attribute);
             if (value.empty() || value[0] != L'#')
                 continue;
             if (const std::wstring *newId = Renamed(renames, value.substr(1))) {
-                element->SetAttribute(name, L"#" + *newId, false);
+                element->SetAttribute(attribute.name, L"#" + *newId, false);
                 changed = true;
             }
         }
