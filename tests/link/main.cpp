@@ -1,6 +1,4 @@
-#include "fenlowresources.h"
-
-#include <QApplication>
+#include <QCoreApplication>
 
 int runLinkTests(int argc, char **argv);
 int runLinkFaultTests(int argc, char **argv);
@@ -9,8 +7,7 @@ int runMachineConnectionTests(int argc, char **argv);
 // The link's plain classes, then the connection that owns the link, without a window.
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
-    initFenlowResources();
+    QCoreApplication application(argc, argv);
     int failures = runLinkTests(argc, argv);
     failures += runLinkFaultTests(argc, argv);
     failures += runMachineConnectionTests(argc, argv);

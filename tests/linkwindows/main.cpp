@@ -6,8 +6,10 @@ int runLinkWindowTests(int argc, char **argv);
 int runLinkFaultWindowTests(int argc, char **argv);
 int runRepliesWindowTests(int argc, char **argv);
 int runOnlyAskedWindowTests(int argc, char **argv);
+int runLinkDialogTests(int argc, char **argv);
 
-// The link and the machine's replies as the main window shows them.
+// The link and the machine's replies as the main window shows them, and the
+// connection dialog.
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
@@ -16,5 +18,6 @@ int main(int argc, char **argv)
     failures += runLinkFaultWindowTests(argc, argv);
     failures += runRepliesWindowTests(argc, argv);
     failures += runOnlyAskedWindowTests(argc, argv);
+    failures += runLinkDialogTests(argc, argv);
     return failures;
 }
