@@ -136,7 +136,8 @@ CommandQueue::ProgramCheck CommandQueue::checkProgram(const QStringList &lines)
         const QString &line = lines.at(i);
         if (check.tooLongLine < 0 && !fitsBudget(line))
             check.tooLongLine = i;
-        if (check.unsendableLine < 0 && !serialLine(line, &bytes, &check.refused))
+        if (check.unsendableLine < 0 && !holdsOnlyMachineCharacters(line)
+            && !serialLine(line, &bytes, &check.refused))
             check.unsendableLine = i;
         if (check.tooLongLine >= 0 && check.unsendableLine >= 0)
             break;

@@ -60,6 +60,17 @@ bool isMachineCharacter(QChar character)
 
 } // namespace
 
+bool holdsOnlyMachineCharacters(const QString &command)
+{
+    const ushort *code = command.utf16();
+    const ushort *end = code + command.size();
+    bool plain = true;
+    // No early exit: a loop without branches runs as fast as the memory allows.
+    for (; code != end; ++code)
+        plain &= isMachineCharacter(QChar(*code));
+    return plain;
+}
+
 bool serialLine(const QString &command, QByteArray *bytes, QChar *refused)
 {
     bytes->clear();

@@ -45,6 +45,9 @@ bool isStartupBanner(const QString &line);
 // characters are left out; anywhere else they make the command unsendable:
 // false, with the first of them in *refused.
 bool serialLine(const QString &command, QByteArray *bytes, QChar *refused = nullptr);
+// True when every character goes to the machine as it is: such a line is
+// sendable whatever its comments, with no need to build its bytes.
+bool holdsOnlyMachineCharacters(const QString &command);
 
 // "“x” (U+0078)": a character named for a message, also when it cannot be shown.
 QString describeCharacter(QChar character);

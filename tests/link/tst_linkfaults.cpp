@@ -155,6 +155,9 @@ void tst_LinkFaults::serialLineBytes()
     QCOMPARE(serialLine(command, &line), sendable);
     if (sendable)
         QCOMPARE(line, bytes);
+    // The quick test a program's lines pass first never calls a line plain
+    // that the machine would get otherwise than as written.
+    QCOMPARE(holdsOnlyMachineCharacters(command), sendable && line == command.toLatin1());
 }
 
 void tst_LinkFaults::unsendableCommandIsRefused()
