@@ -786,7 +786,7 @@ void CSVGElement::CollectNames(std::set<std::wstring> &names) const
     // The same few names stand on every element of a drawing: each is
     // entered once, known again by its tag's text or its attribute number.
     PointerSet<std::wstring> tags;
-    std::vector<bool> attributes(size_t(CSVGDictionary::AttrCount()));
+    std::vector<bool> attributes(static_cast<size_t>(CSVGDictionary::AttrCount()));
     std::vector<const CSVGElement *> work{this};
     while (!work.empty()) {
         const CSVGElement *element = work.back();
