@@ -27,16 +27,11 @@ struct PendingCommand
     bool showInConsole = false;
 };
 
-// What the queue needs of the window that drives it.
-class CommandQueueHost
+// What the queue asks of whoever shows it: the console and the error box.
+class CommandQueueConsole
 {
 public:
-    virtual ~CommandQueueHost() = default;
-    virtual bool isWifiConnected() const = 0;
-    virtual bool isSerialOpen() const = 0;
-    virtual qint64 writeSerial(const QByteArray &bytes) = 0;
-    // One command request to the Wi-Fi module (several commands separated by "\n").
-    virtual void sendWifiCommand(const QString &command) = 0;
+    virtual ~CommandQueueConsole() = default;
     // Appends the text to the console; returns the console block that holds it.
     virtual int echoCommand(const QString &text) = 0;
     virtual bool showProgramCommands() const = 0;
@@ -46,6 +41,17 @@ public:
     virtual bool askToIgnoreErrors(const QString &text) = 0;
     // New text for the error box while it is open.
     virtual void updateErrorText(const QString &text) = 0;
+};
+
+// What the queue needs of the link that drives it, besides the console.
+class CommandQueueHost : public CommandQueueConsole
+{
+public:
+    virtual bool isWifiConnected() const = 0;
+    virtual bool isSerialOpen() const = 0;
+    virtual qint64 writeSerial(const QByteArray &bytes) = 0;
+    // One command request to the Wi-Fi module (several commands separated by "\n").
+    virtual void sendWifiCommand(const QString &command) = 0;
 };
 
 // The one queue every GRBL command passes on its way to the machine. It keeps

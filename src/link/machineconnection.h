@@ -20,7 +20,7 @@ class curlThread;
 // What the connection needs of the window that shows it. The window keeps
 // the widgets (the connection dialog, the console, the error box, the
 // settings dialogs); the connection asks through these, never holding one.
-class MachineConnectionHost
+class MachineConnectionHost : public CommandQueueConsole
 {
 public:
     // The options of the settings dialog the connection reads when it acts.
@@ -40,12 +40,6 @@ public:
     // The port the connection dialog names; relist: the ports are listed anew first.
     virtual QString listedPort(bool relist) = 0;
     virtual QString getDeviceIp() const = 0;
-    // The console, the error box and its options, as the command queue asks for them.
-    virtual int echoCommand(const QString &text) = 0;
-    virtual bool showProgramCommands() const = 0;
-    virtual bool ignoreErrors() const = 0;
-    virtual bool askToIgnoreErrors(const QString &text) = 0;
-    virtual void updateErrorText(const QString &text) = 0;
     // True when the open GRBL settings dialog took the setting reply.
     virtual bool takeSettingInDialog(const QString &line) = 0;
     // The unlock after an alarm or an abort, with what the work mode sends after it.
@@ -191,7 +185,7 @@ signals:
     void httpFailed(const QString &error);
 
 private:
-    // CommandQueueHost: the window's parts
+    // The queue's console and error box are the window's.
     int echoCommand(const QString &text) override { return m_host->echoCommand(text); }
     bool showProgramCommands() const override { return m_host->showProgramCommands(); }
     bool ignoreErrors() const override { return m_host->ignoreErrors(); }
