@@ -142,8 +142,10 @@ void MachineConnection::onSerialPortError(QSerialPort::SerialPortError error)
     const int jobLine = wasOpen ? m_queue.jobLine() : 0;
     if (wasOpen) {
         m_serialPort.close();
-        // Nothing written to the lost link will be answered.
+        // Nothing written to the lost link will be answered, and a closed
+        // port says nothing of the baud rate.
         m_queue.dropEverything();
+        m_checkDataTimer.stop();
     }
     emit linkLost(reason, wasOpen);
     m_connectionTimer.start(1000);

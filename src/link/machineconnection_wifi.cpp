@@ -53,6 +53,9 @@ void MachineConnection::sendWifiCommand(const QString &command)
 void MachineConnection::disconnectWifi()
 {
     grblReset();
+    // The reset ends a card job: nothing of it may end a job, or send the
+    // machine back, on a later link.
+    clearSdJobFlags();
     m_identifyPending = false;
     m_statusTimer.stop();
     m_wifiConnected = false;
@@ -67,6 +70,7 @@ void MachineConnection::connectWifi()
         m_closeAfterReset = true;
         m_connectionTimer.stop();
         m_statusTimer.stop();
+        m_checkDataTimer.stop();
         emit linkClosed();
     }
     if (!checkIpReachable())
