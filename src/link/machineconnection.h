@@ -64,30 +64,18 @@ public:
     explicit MachineConnection(MachineConnectionHost *host, QObject *parent = nullptr);
     ~MachineConnection() override;
 
-    // Set-up: the status poll at the stored interval, the HTTP client, the
-    // poller's thread (stopped and waited for by stopStatusPoller).
+    // The serial link (machineconnection.cpp)
+    // Set-up: the status poll at the stored interval.
     void startStatusTimer();
-    void initHttpClient();
-    void initThreads();
-    void stopStatusPoller();
-
-    // The link
     QSerialPort &serialPort() { return m_serialPort; }
     bool isSerialOpen() const override { return m_serialPort.isOpen(); }
-    bool isWifiConnected() const override { return m_wifiConnected; }
     qint64 writeSerial(const QByteArray &data) override;
-    void sendWifiCommand(const QString &command) override;
     bool openPort();
     void connectSerial();
     void disconnectSerial();
-    void connectWifi();
-    void disconnectWifi();
     bool serialDeviceExists() const;
-    bool httpGetRequest(const QString &url);
-    bool checkIpReachable();
     void closeLinkAfterClose();
     void writeLaserOffWithinBudget();
-
     // Timers' and port's handlers
     void onSerialPortReadyRead();
     void onSerialPortError(QSerialPort::SerialPortError error);
@@ -95,28 +83,23 @@ public:
     void onCheckDataReceived();
     void onTimerStateQuery();
 
-    // The queue and the job program
-    CommandQueue &queue() { return m_queue; }
-    const CommandQueue &queue() const { return m_queue; }
-    const QStringList &programLines() const { return m_queue.programLines(); }
-    void setProgram(const QStringList &lines);
-    void grblClearStop();
-    void grblReset();
-    QString returnMove(double machineX, const QString &tail) const;
-
-    // A job and the questions about it
-    int runningJob() const;
-    bool holdJobForQuestion(bool machineHeld);
-    void releaseJobAfterQuestion(bool heldHere);
-    void sendInterrupt(bool sendHome, bool writeHold);
-    void followResetAnswer();
-    AbortFollowUp &abortFollowUp() { return m_abortFollowUp; }
-
-    // Replies
-    void serialPortReturnedMessagesHandle(const QString &line);
+    // The Wi-Fi link (machineconnection_wifi.cpp)
+    // Set-up: the HTTP client, the poller's thread (stopped and waited for by
+    // stopStatusPoller).
+    void initHttpClient();
+    void initThreads();
+    void stopStatusPoller();
+    bool isWifiConnected() const override { return m_wifiConnected; }
+    void sendWifiCommand(const QString &command) override;
+    void connectWifi();
+    void disconnectWifi();
+    bool httpGetRequest(const QString &url);
+    bool checkIpReachable();
     void httpReturnedMessagesHandle(const QString &line);
 
-    // What the machine said of itself and where it is
+    // Replies over serial, and what the machine said of itself and where it
+    // is (machineconnection_replies.cpp)
+    void serialPortReturnedMessagesHandle(const QString &line);
     const AxisValues &machinePosition() const { return m_machinePosition; }
     double workX() const { return m_workX; }
     double workY() const { return m_workY; }
@@ -130,6 +113,23 @@ public:
     void setHasZAxis(bool hasZAxis) { m_hasZAxis = hasZAxis; }
     // Whether a line came since the check for arriving data began.
     bool checkDataReceived() const { return !m_checkDataLines.isEmpty(); }
+
+    // The queue, the job program and the job (machineconnection_job.cpp)
+    CommandQueue &queue() { return m_queue; }
+    const CommandQueue &queue() const { return m_queue; }
+    const QStringList &programLines() const { return m_queue.programLines(); }
+    void setProgram(const QStringList &lines);
+    void grblClearStop();
+    void grblReset();
+    QString returnMove(double machineX, const QString &tail) const;
+    // A job and the questions about it
+    int runningJob() const;
+    bool holdJobForQuestion(bool machineHeld);
+    void releaseJobAfterQuestion(bool heldHere);
+    void sendInterrupt(bool sendHome, bool writeHold);
+    void followResetAnswer();
+    AbortFollowUp &abortFollowUp() { return m_abortFollowUp; }
+    // The job that runs from the SD card
     bool sdJobRunning() const { return m_sdJobRunning; }
     bool sdEngraveStarted() const { return m_sdEngraveStarted; }
     bool sdProgressSeen() const { return m_sdProgressSeen; }
@@ -192,11 +192,10 @@ private:
     bool askToIgnoreErrors(const QString &text) override { return m_host->askToIgnoreErrors(text); }
     void updateErrorText(const QString &text) override { m_host->updateErrorText(text); }
 
-    void closeSerialQuietly();
+    // Replies over serial, and the steps both links share
     void takeStatusReport(const QString &line);
     void storePositions(const StatusReportLine &report);
     void followAlarm(int state);
-    void followAbort(int state);
     void changeState(int state);
     void followLaser(const StatusReportLine &report, int state);
     void writeRawLaserLine(const QString &command);
@@ -208,12 +207,17 @@ private:
     void followIdentification(const QString &line);
     void identifyMachine(const FirmwareBanner &banner);
     void applyBanner(const FirmwareBanner &banner);
+
+    // Replies over Wi-Fi
     void takeWifiStatusReport(const QString &line);
     void followWifiAlarm(int state);
-    void followSdJobState(int state);
-    void followSdProgress(const QString &line);
     void takeWifiReplyLine(const QString &line);
     void followWifiBanner(const QString &line);
+
+    // The job's follow-up of the replies
+    void followAbort(int state);
+    void followSdJobState(int state);
+    void followSdProgress(const QString &line);
 
     MachineConnectionHost *m_host;
     QSerialPort m_serialPort;

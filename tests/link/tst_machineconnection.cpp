@@ -3,6 +3,7 @@
 #include "grblstandin.h"
 #include "movejob.h"
 #include "machineconnection.h"
+#include "wifistandin.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -104,6 +105,9 @@ private slots:
     void jobStopsWithItsReason();
     void busyPortIsSaid();
     void programChangedFollowsEveryProgram();
+    void dataCheckEndsWithTheSerialLink_data();
+    void dataCheckEndsWithTheSerialLink();
+    void wifiDisconnectEndsTheCardJob();
 };
 
 void tst_MachineConnection::initTestCase()
@@ -256,6 +260,65 @@ void tst_MachineConnection::programChangedFollowsEveryProgram()
     rig.connection.setProgram({});
     QCOMPARE(changed.count(), 2);
     QVERIFY(rig.connection.programLines().isEmpty());
+}
+
+void tst_MachineConnection::dataCheckEndsWithTheSerialLink_data()
+{
+    QTest::addColumn<bool>("portLost");
+    QTest::newRow("cable pulled") << true;
+    QTest::newRow("Wi-Fi takes over") << false;
+}
+
+// The check that the machine speaks is about an open port: once the port is
+// closed it no longer tells the user to check the baud rate.
+void tst_MachineConnection::dataCheckEndsWithTheSerialLink()
+{
+    QFETCH(bool, portLost);
+    WifiStandIn module;
+    Rig rig;
+    rig.host.ip = module.address();
+    rig.machine->setReading(false);   // a machine that has said nothing yet
+    rig.connection.connectSerial();
+    QVERIFY(rig.connection.isSerialOpen());
+    QVERIFY(rig.connection.checkDataTimer().isActive());
+
+    if (portLost) {
+        QSignalSpy lost(&rig.connection, &MachineConnection::linkLost);
+        rig.machine.reset();
+        QVERIFY(lost.wait());
+    } else {
+        rig.connection.connectWifi();
+        QVERIFY(rig.connection.isWifiConnected());
+    }
+    QVERIFY(!rig.connection.isSerialOpen());
+    QVERIFY(!rig.connection.checkDataTimer().isActive());
+}
+
+// The disconnect's reset ends a card job on the machine; the next Wi-Fi link
+// neither shows it running nor ends it (with the way back) at its first report.
+void tst_MachineConnection::wifiDisconnectEndsTheCardJob()
+{
+    WifiStandIn module;
+    Rig rig;
+    rig.host.ip = module.address();
+    rig.connection.connectWifi();
+    QVERIFY(rig.connection.isWifiConnected());
+    rig.connection.setSdEngraveStarted(true);
+    rig.connection.httpReturnedMessagesHandle(QStringLiteral("<Run|MPos:0.000,0.000,0.000|FS:0,0|SD:20.0,/a.nc>"));
+    QVERIFY(rig.connection.sdJobRunning());
+    QCOMPARE(rig.connection.runningJob(), 0);
+
+    QSignalSpy done(&rig.connection, &MachineConnection::sdJobDone);
+    rig.connection.disconnectWifi();
+    QVERIFY(module.commands().contains(QString(QChar(kSoftReset))));
+    QVERIFY(!rig.connection.sdJobRunning());
+
+    rig.connection.connectWifi();
+    QVERIFY(rig.connection.isWifiConnected());
+    QCOMPARE(rig.connection.runningJob(), -1);
+    rig.connection.httpReturnedMessagesHandle(QStringLiteral("<Idle|MPos:0.000,0.000,0.000|FS:0,0>"));
+    QCOMPARE(done.count(), 0);
+    QVERIFY(!rig.connection.sdJobRunning());
 }
 
 int runMachineConnectionTests(int argc, char **argv)
