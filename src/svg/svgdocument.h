@@ -65,9 +65,11 @@ public:
     // Reading
     bool LoadFromBuff(const std::wstring &text);
     bool ParseXml(const std::wstring &text, CSVGElement *start);
-    // Whether the reader accepts a text, read without building anything.
+    // Whether the reader accepts a text, read without building anything, up
+    // to its first NUL as opening reads it.
     bool ReadsBack(const std::wstring &text);
-    // Whether the bytes open as a file would: read as LoadFromBytes reads them.
+    // Whether the bytes open as a file would: read as LoadFromBytes reads
+    // them, and UTF-8 bytes without being decoded first.
     bool ReadsBack(const QByteArray &bytes);
     // Reads the bytes of a file: gzip-compressed or plain text in the encoding
     // its byte-order mark or XML declaration names. A refused file leaves the
