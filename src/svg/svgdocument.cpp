@@ -206,17 +206,30 @@ CSVGElement *CSVGDocument::CreateElement(const std::wstring &name)
     }
 }
 
+namespace {
+
+// The number an id has after "from", as ToInt reads it: the few digits that
+// most ids end in are read in place, without making a string of them.
+int IdNumber(const std::wstring &id, size_t from)
+{
+    const auto digits = id.cbegin() + long(from);
+    const bool plain = id.size() - from <= 9
+                       && std::all_of(digits, id.cend(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    if (!plain)
+        return CSVGDictionary::ToInt(id.substr(from));
+    int number = 0;
+    for (auto it = digits; it != id.cend(); ++it)
+        number = number * 10 + int(*it - L'0');
+    return number;
+}
+
+} // namespace
+
 void CSVGDocument::RegisterId(CSVGElement *element, const std::wstring &id)
 {
     if (!m_idRegistration)
         return;
-    const size_t underscore = id.find(L'_');
-    if (underscore != std::wstring::npos && underscore + 1 < id.size()) {
-        const int number = CSVGDictionary::ToInt(id.substr(underscore + 1));
-        // Kept below the largest int, so that the next number never wraps round.
-        if (number >= m_nextIdNumber)
-            m_nextIdNumber = number == INT_MAX ? INT_MAX : number + 1;
-    }
+    CountIdNumber(id);
     m_idMap[id] = element;
     m_usedIds.insert(id);
     StructureChanged();
@@ -235,6 +248,17 @@ CSVGElement *CSVGDocument::GetElementById(const std::wstring &id) const
         return nullptr;
     const auto it = m_idMap.find(id);
     return it == m_idMap.end() ? nullptr : it->second;
+}
+
+void CSVGDocument::CountIdNumber(const std::wstring &id)
+{
+    const size_t underscore = id.find(L'_');
+    if (underscore == std::wstring::npos || underscore + 1 >= id.size())
+        return;
+    const int number = IdNumber(id, underscore + 1);
+    // Kept below the largest int, so that the next number never wraps round.
+    if (number >= m_nextIdNumber)
+        m_nextIdNumber = number == INT_MAX ? INT_MAX : number + 1;
 }
 
 std::wstring CSVGDocument::MakeUniqueId(const std::wstring &tagName)

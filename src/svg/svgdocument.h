@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CActionBase;
@@ -104,6 +105,8 @@ public:
     void UnregisterId(CSVGElement *element);
     CSVGElement *GetElementById(const std::wstring &id) const;
     std::wstring MakeUniqueId(const std::wstring &tagName);
+    // Keeps the counter of new ids above the number an id ends in.
+    void CountIdNumber(const std::wstring &id);
     int NextIdNumber() const { return m_nextIdNumber; }
     void RenumberElements();
 
@@ -250,7 +253,7 @@ public:
     void WrapRootInGroup();
     // Gives every element below the temporary document's root a new id from
     // that document's counter and points its references at the new ids.
-    static void ReassignIds(CSVGDocument &temporary, const std::set<std::wstring> &avoid);
+    static void ReassignIds(CSVGDocument &temporary, const std::unordered_set<std::wstring> &avoid);
 
     // The property pane, undo and redo, and the view options
     // (svgproperties.cpp)
@@ -476,8 +479,9 @@ private:
     bool m_usesTooDeep = false;
     bool m_usesTooMany = false;
     int64_t m_shownElements = 0;
-    std::map<std::wstring, CSVGElement *> m_idMap;
-    std::set<std::wstring> m_usedIds;
+    // Hashed: opening a drawing enters every element's id in both.
+    std::unordered_map<std::wstring, CSVGElement *> m_idMap;
+    std::unordered_set<std::wstring> m_usedIds;
     std::set<std::wstring> m_references;
     std::wstring m_baseDir;
 
