@@ -8,6 +8,7 @@
 #include "svgtext.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -85,6 +86,27 @@ const std::wstring *WrittenValue(const CSVGElement *element, const KnownAttribut
     const auto &others = element->OtherAttributes();
     const auto it = others.find(attribute.name);
     return it == others.end() ? nullptr : &it->second;
+}
+
+// The largest number that ids end in after their last "_", as new ids are
+// numbered (at most ten digits, no sign); -1 when none does.
+int64_t LargestEndNumber(const std::unordered_set<std::wstring> &ids)
+{
+    int64_t largest = -1;
+    for (const std::wstring &id : ids) {
+        const size_t underscore = id.rfind(L'_');
+        if (underscore == std::wstring::npos || id.size() - underscore - 1 > 10)
+            continue;
+        int64_t number = 0;
+        bool digits = underscore + 1 < id.size();
+        for (size_t i = underscore + 1; digits && i < id.size(); ++i) {
+            digits = id[i] >= L'0' && id[i] <= L'9';
+            number = number * 10 + (id[i] - L'0');
+        }
+        if (digits)
+            largest = std::max(largest, number);
+    }
+    return largest;
 }
 
 // Whether a value of the element may name another element, by "url(" or
@@ -205,12 +227,20 @@ void CSVGDocument::RenameIds(CSVGDocument &temporary, const std::vector<CSVGElem
                              Renames &renames)
 {
     // The new ids are entered in the drawing's id map as the elements go
-    // in; the temporary document only counts them (and its used ids hold
-    // them), as it gives out no element by id any more.
+    // in; the temporary document only counts them, as it gives out no
+    // element by id any more.
     temporary.m_idRegistration = false;
+    const int64_t largestUsed = LargestEndNumber(temporary.m_usedIds);
     for (CSVGElement *element : elements) {
-        const std::wstring newId = temporary.MakeUniqueId(element->GetTagName());
-        renames[element->GetId()] = newId;
+        const std::wstring &tag = element->GetTagName();
+        // The number of a tag without "_" is counted whole, so the new ids
+        // of such tags number upwards: once above every number a used id
+        // ends in, the next is known unused without a lookup.
+        const int number = temporary.m_nextIdNumber;
+        const bool unused = number > largestUsed && number < INT_MAX && tag.find(L'_') == std::wstring::npos;
+        const std::wstring newId = unused ? tag + L"_" + std::to_wstring(number) : temporary.MakeUniqueId(tag);
+        if (!element->GetId().empty())
+            renames[element->GetId()] = newId;
         // The element is marked for an update as it enters the drawing.
         element->SetAttribute(L"id", newId, false);
         temporary.CountIdNumber(newId);

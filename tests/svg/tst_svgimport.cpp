@@ -208,6 +208,12 @@ void tst_SvgImport::importedIdsNumberOnFromTheDrawing_data()
     QTest::newRow("tag with an underscore")
         << "<svg/>" << "<svg><my_shape/><my_shape/><rect/></svg>"
         << QStringList{"svg_0", "my_shape_1", "my_shape_2", "rect_2"};
+    QTest::newRow("the file's id in the way of the count")
+        << "<svg/>" << "<svg><rect/><rect id=\"rect_3\"/><rect/><rect/></svg>"
+        << QStringList{"svg_0", "rect_1", "rect_2", "rect_4", "rect_5"};
+    QTest::newRow("tags with and without an underscore by turns")
+        << "<svg/>" << "<svg><rect/><my_shape/><rect/><my_shape/></svg>"
+        << QStringList{"svg_0", "rect_1", "my_shape_2", "rect_2", "my_shape_3"};
     QTest::newRow("signed number, number too large")
         << "<svg><rect id=\"a_+12\"/><rect id=\"b_99999999999\"/></svg>" << "<svg><rect/></svg>"
         << QStringList{"svg_13", "rect_14"};
