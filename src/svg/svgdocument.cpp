@@ -50,8 +50,7 @@ void CSVGDocument::Clear()
     // (whose records hold removed elements) and the selection go first.
     m_history->clear();
     ClearSelection();
-    m_idMap.clear();
-    m_usedIds.clear();
+    m_ids.clear();
     m_root = nullptr;
     DropGrid();
     DeleteAllChildren();
@@ -230,15 +229,14 @@ void CSVGDocument::RegisterId(CSVGElement *element, const std::wstring &id)
     if (!m_idRegistration)
         return;
     CountIdNumber(id);
-    m_idMap[id] = element;
-    m_usedIds.insert(id);
+    m_ids[id] = element;
     StructureChanged();
 }
 
 void CSVGDocument::UnregisterId(CSVGElement *element)
 {
     if (element)
-        m_idMap.erase(element->GetId());
+        Vacate(element->GetId());
     StructureChanged();
 }
 
@@ -246,8 +244,15 @@ CSVGElement *CSVGDocument::GetElementById(const std::wstring &id) const
 {
     if (id.empty())
         return nullptr;
-    const auto it = m_idMap.find(id);
-    return it == m_idMap.end() ? nullptr : it->second;
+    const auto it = m_ids.find(id);
+    return it == m_ids.end() ? nullptr : it->second;
+}
+
+void CSVGDocument::Vacate(const std::wstring &id)
+{
+    const auto it = m_ids.find(id);
+    if (it != m_ids.end())
+        it->second = nullptr;
 }
 
 void CSVGDocument::CountIdNumber(const std::wstring &id)
@@ -265,7 +270,7 @@ std::wstring CSVGDocument::MakeUniqueId(const std::wstring &tagName)
 {
     std::wstring id = tagName + L"_" + std::to_wstring(m_nextIdNumber);
     // Entered as it is tried: a free id is looked for once, not twice.
-    while (!m_usedIds.insert(id).second) {
+    while (!m_ids.try_emplace(id, nullptr).second) {
         if (m_nextIdNumber == INT_MAX) {
             // Every numbered id is taken: fall back on the time stamp.
             id = tagName + L"_" + CSVGDictionary::IdStamp();
@@ -335,9 +340,9 @@ void CSVGDocument::ForgetElement(CSVGElement *element)
         m_continued = nullptr;
     if (m_root == element)
         m_root = nullptr;
-    const auto it = m_idMap.find(element->GetId());
-    if (it != m_idMap.end() && it->second == element)
-        m_idMap.erase(it);
+    const auto it = m_ids.find(element->GetId());
+    if (it != m_ids.end() && it->second == element)
+        it->second = nullptr;
     StructureChanged();
 }
 

@@ -18,7 +18,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class CActionBase;
@@ -252,8 +251,9 @@ public:
     void SetFillUrl(const std::wstring &text);
     void WrapRootInGroup();
     // Gives every element below the temporary document's root a new id from
-    // that document's counter and points its references at the new ids.
-    static void ReassignIds(CSVGDocument &temporary, const std::unordered_set<std::wstring> &avoid);
+    // that document's counter, past the ids it holds, and points its
+    // references at the new ids; returns how many elements it renamed.
+    static size_t ReassignIds(CSVGDocument &temporary);
 
     // The property pane, undo and redo, and the view options
     // (svgproperties.cpp)
@@ -369,6 +369,8 @@ private:
     void PaintMarks(QPainter &painter);
     void PaintTiles(QPainter *painter);
     void DropGrid();
+    // The id stays used, held by no element.
+    void Vacate(const std::wstring &id);
 
     // Import and paste (svgimport.cpp)
     CActionComposite *ImportDocument(CSVGDocument &temporary);
@@ -479,9 +481,10 @@ private:
     bool m_usesTooDeep = false;
     bool m_usesTooMany = false;
     int64_t m_shownElements = 0;
-    // Hashed: opening a drawing enters every element's id in both.
-    std::unordered_map<std::wstring, CSVGElement *> m_idMap;
-    std::unordered_set<std::wstring> m_usedIds;
+    // Every id the document has read or given out, with the element that
+    // holds it now (none once it left): an id once used is not given out
+    // again. One hashed table: opening a drawing enters every element's id.
+    std::unordered_map<std::wstring, CSVGElement *> m_ids;
     std::set<std::wstring> m_references;
     std::wstring m_baseDir;
 

@@ -90,10 +90,11 @@ const std::wstring *WrittenValue(const CSVGElement *element, const KnownAttribut
 
 // The largest number that ids end in after their last "_", as new ids are
 // numbered (at most ten digits, no sign); -1 when none does.
-int64_t LargestEndNumber(const std::unordered_set<std::wstring> &ids)
+int64_t LargestEndNumber(const std::unordered_map<std::wstring, CSVGElement *> &ids)
 {
     int64_t largest = -1;
-    for (const std::wstring &id : ids) {
+    for (const auto &entry : ids) {
+        const std::wstring &id = entry.first;
         const size_t underscore = id.rfind(L'_');
         if (underscore == std::wstring::npos || id.size() - underscore - 1 > 10)
             continue;
@@ -184,11 +185,8 @@ CActionComposite *CSVGDocument::ImportDocument(CSVGDocument &temporary)
     auto *action = new CActionComposite(this);
     m_history->push(action);
     temporary.m_nextIdNumber = m_nextIdNumber;
-    ReassignIds(temporary, temporary.m_usedIds);
-    // Room for every new id at once (the temporary document's used ids
-    // hold them, and those the file brought).
-    m_idMap.reserve(m_idMap.size() + temporary.m_usedIds.size());
-    m_usedIds.reserve(m_usedIds.size() + temporary.m_usedIds.size());
+    // Room for every new id at once.
+    m_ids.reserve(m_ids.size() + ReassignIds(temporary));
     for (CSVGElement *element : temporary.GetRoot()->TakeChildren()) {
         MoveIntoRoot(action, element);
         SelectElement(element, Qt::green);
@@ -208,19 +206,20 @@ void CSVGDocument::MoveIntoRoot(CActionComposite *action, CSVGElement *element)
     action->add(new CActionAdd(this, m_root, element));
 }
 
-void CSVGDocument::ReassignIds(CSVGDocument &temporary, const std::unordered_set<std::wstring> &avoid)
+size_t CSVGDocument::ReassignIds(CSVGDocument &temporary)
 {
     if (!temporary.m_root)
-        return;
-    temporary.m_usedIds = avoid;
-    temporary.m_idMap.clear();
+        return 0;
+    // The ids stay used; no element holds one any more.
+    for (auto &id : temporary.m_ids)
+        id.second = nullptr;
     std::vector<CSVGElement *> elements;
     temporary.m_root->CollectElements(elements, false);
-    temporary.m_usedIds.reserve(temporary.m_usedIds.size() + elements.size());
     Renames renames;
     RenameIds(temporary, elements, renames);
     RewriteReferences(elements, renames);
     RenameClasses(temporary, renames);
+    return elements.size();
 }
 
 void CSVGDocument::RenameIds(CSVGDocument &temporary, const std::vector<CSVGElement *> &elements,
@@ -230,7 +229,7 @@ void CSVGDocument::RenameIds(CSVGDocument &temporary, const std::vector<CSVGElem
     // in; the temporary document only counts them, as it gives out no
     // element by id any more.
     temporary.m_idRegistration = false;
-    const int64_t largestUsed = LargestEndNumber(temporary.m_usedIds);
+    const int64_t largestUsed = LargestEndNumber(temporary.m_ids);
     for (CSVGElement *element : elements) {
         const std::wstring &tag = element->GetTagName();
         // The number of a tag without "_" is counted whole, so the new ids
