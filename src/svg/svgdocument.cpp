@@ -129,7 +129,10 @@ bool CSVGDocument::WriteFileText(const QString &path, QByteArray &bytes)
 {
     bool encodable = true;
     {
-        SVGXmlText::Output out(bytes);
+        // Room for a few hundred bytes an element (every element has an id),
+        // up to the largest text the program reads back.
+        const size_t expected = std::min(m_ids.size() * 256 + 65536, size_t(SVGLimits::MaxTextBytes) + 1);
+        SVGXmlText::Output out(bytes, expected);
         out += XmlDeclaration;
         out += L'\n';
         WriteDrawing(out);
