@@ -9,7 +9,9 @@
 //
 //   bench_svgedit [--quick] [paths...]
 //
-// Each drawing runs three times and every step shows its median. The quick
+// Each drawing runs three times, a smaller one more often (steps of a few
+// milliseconds vary most from run to run), and every step shows its median.
+// The quick
 // form runs a small drawing once, for the test suite: it checks that every
 // step leaves the drawing as it should and fails otherwise.
 #include "benchdrawing.h"
@@ -220,11 +222,12 @@ int main(int argc, char **argv)
     }
     if (sizes.empty())
         sizes = quick ? std::vector<int>{1000} : std::vector<int>{1000, 10000, 100000};
-    const int rounds = quick ? 1 : 3;
     QTemporaryDir folder;
     bool ok = folder.isValid();
     std::vector<Timings> results;
     for (int paths : sizes) {
+        // About as many paths edited in all for every size, three runs at least.
+        const int rounds = quick ? 1 : std::clamp((300000 / paths) | 1, 3, 31);
         bool drawingOk = true;
         results.push_back(RunDrawing(paths, rounds, folder, &drawingOk));
         ok = ok && drawingOk;

@@ -113,6 +113,8 @@ void CSelectionMark::AddBox(const CSVGRect &box, bool withOutline)
 void CSelectionMark::AddPathHandles(int activeIndex)
 {
     const auto &segments = static_cast<CSVGElementPath *>(m_shape)->GetSegments();
+    // A handle a segment, two more for the active one's control points.
+    m_handles.reserve(int(segments.size()) + 2);
     for (size_t n = 0; n < segments.size(); ++n) {
         const CSVGPathSeg *segment = segments[n].get();
         const CSVGPoint end(segment->x, segment->y);

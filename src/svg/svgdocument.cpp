@@ -50,8 +50,7 @@ void CSVGDocument::Clear()
     // (whose records hold removed elements) and the selection go first.
     m_history->clear();
     ClearSelection();
-    m_idMap.clear();
-    m_usedIds.clear();
+    m_ids.clear();
     m_root = nullptr;
     DropGrid();
     DeleteAllChildren();
@@ -130,7 +129,10 @@ bool CSVGDocument::WriteFileText(const QString &path, QByteArray &bytes)
 {
     bool encodable = true;
     {
-        SVGXmlText::Output out(bytes);
+        // Room for a few hundred bytes an element (every element has an id),
+        // up to the largest text the program reads back.
+        const size_t expected = std::min(m_ids.size() * 256 + 65536, size_t(SVGLimits::MaxTextBytes) + 1);
+        SVGXmlText::Output out(bytes, expected);
         out += XmlDeclaration;
         out += L'\n';
         WriteDrawing(out);
@@ -206,26 +208,38 @@ CSVGElement *CSVGDocument::CreateElement(const std::wstring &name)
     }
 }
 
+namespace {
+
+// The number an id has after "from", as ToInt reads it: the few digits that
+// most ids end in are read in place, without making a string of them.
+int IdNumber(const std::wstring &id, size_t from)
+{
+    const auto digits = id.cbegin() + long(from);
+    const bool plain = id.size() - from <= 9
+                       && std::all_of(digits, id.cend(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    if (!plain)
+        return CSVGDictionary::ToInt(id.substr(from));
+    int number = 0;
+    for (auto it = digits; it != id.cend(); ++it)
+        number = number * 10 + int(*it - L'0');
+    return number;
+}
+
+} // namespace
+
 void CSVGDocument::RegisterId(CSVGElement *element, const std::wstring &id)
 {
     if (!m_idRegistration)
         return;
-    const size_t underscore = id.find(L'_');
-    if (underscore != std::wstring::npos && underscore + 1 < id.size()) {
-        const int number = CSVGDictionary::ToInt(id.substr(underscore + 1));
-        // Kept below the largest int, so that the next number never wraps round.
-        if (number >= m_nextIdNumber)
-            m_nextIdNumber = number == INT_MAX ? INT_MAX : number + 1;
-    }
-    m_idMap[id] = element;
-    m_usedIds.insert(id);
+    CountIdNumber(id);
+    m_ids[id] = element;
     StructureChanged();
 }
 
 void CSVGDocument::UnregisterId(CSVGElement *element)
 {
     if (element)
-        m_idMap.erase(element->GetId());
+        Vacate(element->GetId());
     StructureChanged();
 }
 
@@ -233,15 +247,33 @@ CSVGElement *CSVGDocument::GetElementById(const std::wstring &id) const
 {
     if (id.empty())
         return nullptr;
-    const auto it = m_idMap.find(id);
-    return it == m_idMap.end() ? nullptr : it->second;
+    const auto it = m_ids.find(id);
+    return it == m_ids.end() ? nullptr : it->second;
+}
+
+void CSVGDocument::Vacate(const std::wstring &id)
+{
+    const auto it = m_ids.find(id);
+    if (it != m_ids.end())
+        it->second = nullptr;
+}
+
+void CSVGDocument::CountIdNumber(const std::wstring &id)
+{
+    const size_t underscore = id.find(L'_');
+    if (underscore == std::wstring::npos || underscore + 1 >= id.size())
+        return;
+    const int number = IdNumber(id, underscore + 1);
+    // Kept below the largest int, so that the next number never wraps round.
+    if (number >= m_nextIdNumber)
+        m_nextIdNumber = number == INT_MAX ? INT_MAX : number + 1;
 }
 
 std::wstring CSVGDocument::MakeUniqueId(const std::wstring &tagName)
 {
     std::wstring id = tagName + L"_" + std::to_wstring(m_nextIdNumber);
     // Entered as it is tried: a free id is looked for once, not twice.
-    while (!m_usedIds.insert(id).second) {
+    while (!m_ids.try_emplace(id, nullptr).second) {
         if (m_nextIdNumber == INT_MAX) {
             // Every numbered id is taken: fall back on the time stamp.
             id = tagName + L"_" + CSVGDictionary::IdStamp();
@@ -311,9 +343,9 @@ void CSVGDocument::ForgetElement(CSVGElement *element)
         m_continued = nullptr;
     if (m_root == element)
         m_root = nullptr;
-    const auto it = m_idMap.find(element->GetId());
-    if (it != m_idMap.end() && it->second == element)
-        m_idMap.erase(it);
+    const auto it = m_ids.find(element->GetId());
+    if (it != m_ids.end() && it->second == element)
+        it->second = nullptr;
     StructureChanged();
 }
 

@@ -65,9 +65,11 @@ public:
     // Reading
     bool LoadFromBuff(const std::wstring &text);
     bool ParseXml(const std::wstring &text, CSVGElement *start);
-    // Whether the reader accepts a text, read without building anything.
+    // Whether the reader accepts a text, read without building anything, up
+    // to its first NUL as opening reads it.
     bool ReadsBack(const std::wstring &text);
-    // Whether the bytes open as a file would: read as LoadFromBytes reads them.
+    // Whether the bytes open as a file would: read as LoadFromBytes reads
+    // them, and UTF-8 bytes without being decoded first.
     bool ReadsBack(const QByteArray &bytes);
     // Reads the bytes of a file: gzip-compressed or plain text in the encoding
     // its byte-order mark or XML declaration names. A refused file leaves the
@@ -102,6 +104,8 @@ public:
     void UnregisterId(CSVGElement *element);
     CSVGElement *GetElementById(const std::wstring &id) const;
     std::wstring MakeUniqueId(const std::wstring &tagName);
+    // Keeps the counter of new ids above the number an id ends in.
+    void CountIdNumber(const std::wstring &id);
     int NextIdNumber() const { return m_nextIdNumber; }
     void RenumberElements();
 
@@ -247,8 +251,9 @@ public:
     void SetFillUrl(const std::wstring &text);
     void WrapRootInGroup();
     // Gives every element below the temporary document's root a new id from
-    // that document's counter and points its references at the new ids.
-    static void ReassignIds(CSVGDocument &temporary, const std::set<std::wstring> &avoid);
+    // that document's counter, past the ids it holds, and points its
+    // references at the new ids; returns how many elements it renamed.
+    static size_t ReassignIds(CSVGDocument &temporary);
 
     // The property pane, undo and redo, and the view options
     // (svgproperties.cpp)
@@ -364,6 +369,8 @@ private:
     void PaintMarks(QPainter &painter);
     void PaintTiles(QPainter *painter);
     void DropGrid();
+    // The id stays used, held by no element.
+    void Vacate(const std::wstring &id);
 
     // Import and paste (svgimport.cpp)
     CActionComposite *ImportDocument(CSVGDocument &temporary);
@@ -474,8 +481,10 @@ private:
     bool m_usesTooDeep = false;
     bool m_usesTooMany = false;
     int64_t m_shownElements = 0;
-    std::map<std::wstring, CSVGElement *> m_idMap;
-    std::set<std::wstring> m_usedIds;
+    // Every id the document has read or given out, with the element that
+    // holds it now (none once it left): an id once used is not given out
+    // again. One hashed table: opening a drawing enters every element's id.
+    std::unordered_map<std::wstring, CSVGElement *> m_ids;
     std::set<std::wstring> m_references;
     std::wstring m_baseDir;
 

@@ -106,48 +106,84 @@ wchar_t *Append(wchar_t *out, uint32_t code)
     return out;
 }
 
-// Decodes straight into the reader's wide text: a large file is held once.
-// No character takes more places than it had bytes, so the text is sized
-// once for all of them and cut to what was written.
-bool DecodeUtf8(const QByteArray &bytes, int from, std::wstring &text, QString &error)
+// The bytes of the character that starts at p[i] (of n), beyond ASCII, with
+// its code; 0 when they are no UTF-8 (cut off, overlong, a surrogate,
+// beyond Unicode).
+int Utf8Character(const unsigned char *p, size_t i, size_t n, uint32_t &code)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const int n = bytes.size();
+    const unsigned char lead = p[i];
+    int length = 0;
+    uint32_t least = 0;
+    if ((lead & 0xE0) == 0xC0)
+        length = 2, code = lead & 0x1F, least = 0x80;
+    else if ((lead & 0xF0) == 0xE0)
+        length = 3, code = lead & 0x0F, least = 0x800;
+    else if ((lead & 0xF8) == 0xF0)
+        length = 4, code = lead & 0x07, least = 0x10000;
+    bool valid = length > 0 && i + size_t(length) <= n;
+    for (int k = 1; valid && k < length; ++k) {
+        valid = (p[i + size_t(k)] & 0xC0) == 0x80;
+        code = (code << 6) | (p[i + size_t(k)] & 0x3F);
+    }
+    if (!valid || code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+QString NotUtf8(size_t at)
+{
+    return QCoreApplication::translate("CSVGDocument", "The file is not valid UTF-8 text (at byte %1).")
+        .arg(at);
+}
+
+// Decodes the n bytes at p into the end of the reader's wide text: a large
+// file is held once. No character takes more places than it had bytes, so
+// the text is sized once for all of them and cut to what was written.
+bool DecodeUtf8(const unsigned char *p, size_t n, std::wstring &text, size_t &failedAt)
+{
     const size_t start = text.size();
-    text.resize(start + size_t(n - from));
+    text.resize(start + n);
     wchar_t *const first = &text[0] + start;
     wchar_t *out = first;
-    for (int i = from; i < n;) {
-        const unsigned char lead = p[i];
-        int length = 0;
-        uint32_t code = 0, least = 0;
-        if (lead < 0x80) {
-            *out++ = wchar_t(lead);
-            ++i;
+    for (size_t i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            *out++ = wchar_t(p[i++]);
             continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2, code = lead & 0x1F, least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, code = lead & 0x0F, least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, code = lead & 0x07, least = 0x10000;
         }
-        bool valid = length > 0 && i + length <= n;
-        for (int k = 1; valid && k < length; ++k) {
-            valid = (p[i + k] & 0xC0) == 0x80;
-            code = (code << 6) | (p[i + k] & 0x3F);
-        }
-        if (!valid || code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        uint32_t code = 0;
+        const int length = Utf8Character(p, i, n, code);
+        if (length == 0) {
             text.resize(start + size_t(out - first));
-            error = QCoreApplication::translate("CSVGDocument",
-                                                "The file is not valid UTF-8 text (at byte %1).")
-                        .arg(i);
+            failedAt = i;
             return false;
         }
         out = Append(out, code);
-        i += length;
+        i += size_t(length);
     }
     text.resize(start + size_t(out - first));
+    return true;
+}
+
+bool DecodeUtf8(const QByteArray &bytes, int from, std::wstring &text, QString &error)
+{
+    size_t failedAt = 0;
+    if (DecodeUtf8(reinterpret_cast<const unsigned char *>(bytes.constData()) + from,
+                   size_t(bytes.size() - from), text, failedAt))
+        return true;
+    error = NotUtf8(failedAt + size_t(from));
+    return false;
+}
+
+bool IsUtf8(std::string_view text)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    for (size_t i = 0; i < text.size();) {
+        uint32_t code = 0;
+        const int length = p[i] < 0x80 ? 1 : Utf8Character(p, i, text.size(), code);
+        if (length == 0)
+            return false;
+        i += size_t(length);
+    }
     return true;
 }
 
@@ -194,28 +230,54 @@ void NormaliseLineEnds(std::wstring &text)
     text.resize(out);
 }
 
-bool DecodeText(const QByteArray &bytes, std::wstring &text, QString &error)
+// How the text of plain bytes is encoded: where it starts and the codec
+// that reads it, none for UTF-8.
+struct Encoding
+{
+    int from;
+    QByteArray codec;
+};
+
+Encoding EncodingOf(const QByteArray &bytes)
 {
     if (StartsWith(bytes, {0xEF, 0xBB, 0xBF}))
-        return DecodeUtf8(bytes, 3, text, error);
+        return {3, QByteArray()};
     if (StartsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}))
-        return DecodeWithCodec(bytes, 4, "UTF-32LE", text, error);
+        return {4, "UTF-32LE"};
     if (StartsWith(bytes, {0x00, 0x00, 0xFE, 0xFF}))
-        return DecodeWithCodec(bytes, 4, "UTF-32BE", text, error);
+        return {4, "UTF-32BE"};
     if (StartsWith(bytes, {0xFF, 0xFE}))
-        return DecodeWithCodec(bytes, 2, "UTF-16LE", text, error);
+        return {2, "UTF-16LE"};
     if (StartsWith(bytes, {0xFE, 0xFF}))
-        return DecodeWithCodec(bytes, 2, "UTF-16BE", text, error);
+        return {2, "UTF-16BE"};
     // UTF-16 without a byte-order mark still shows "<?" as its first two characters.
     if (StartsWith(bytes, {'<', 0x00, '?', 0x00}))
-        return DecodeWithCodec(bytes, 0, "UTF-16LE", text, error);
+        return {0, "UTF-16LE"};
     if (StartsWith(bytes, {0x00, '<', 0x00, '?'}))
-        return DecodeWithCodec(bytes, 0, "UTF-16BE", text, error);
+        return {0, "UTF-16BE"};
     const QByteArray declared = DeclaredEncoding(bytes);
     // A declaration readable byte by byte cannot stand in UTF-16 or UTF-32 text.
     if (declared.isEmpty() || IsUnicodeName(declared, "utf"))
-        return DecodeUtf8(bytes, 0, text, error);
-    return DecodeWithCodec(bytes, 0, declared, text, error);
+        return {0, QByteArray()};
+    return {0, declared};
+}
+
+bool DecodeText(const QByteArray &bytes, std::wstring &text, QString &error)
+{
+    const Encoding encoding = EncodingOf(bytes);
+    if (encoding.codec.isEmpty())
+        return DecodeUtf8(bytes, encoding.from, text, error);
+    return DecodeWithCodec(bytes, encoding.from, encoding.codec, text, error);
+}
+
+// Why plain bytes cannot be text at all, or empty when they may be.
+QString Unreadable(const QByteArray &plain)
+{
+    if (plain.isEmpty())
+        return QCoreApplication::translate("CSVGDocument", "The file is empty.");
+    if (plain.size() > SVGLimits::MaxTextBytes)
+        return TooLarge();
+    return QString();
 }
 
 QByteArray EncodedByQt(const std::wstring &text)
@@ -251,18 +313,35 @@ bool Decode(const QByteArray &bytes, std::wstring &text, QString &error)
     if (compressed && !Inflate(bytes, inflated, error))
         return false;
     const QByteArray &plain = compressed ? inflated : bytes;
-    if (plain.isEmpty()) {
-        error = QCoreApplication::translate("CSVGDocument", "The file is empty.");
+    error = Unreadable(plain);
+    if (!error.isEmpty())
         return false;
-    }
-    if (plain.size() > SVGLimits::MaxTextBytes) {
-        error = TooLarge();
-        return false;
-    }
     if (!DecodeText(plain, text, error))
         return false;
     NormaliseLineEnds(text);
     return true;
+}
+
+Reading ReadAsUtf8(const QByteArray &bytes, std::string_view &text)
+{
+    if (IsGzip(bytes))
+        return Reading::Other;
+    const Encoding encoding = EncodingOf(bytes);
+    if (!encoding.codec.isEmpty())
+        return Reading::Other;
+    if (!Unreadable(bytes).isEmpty())
+        return Reading::Refused;
+    text = std::string_view(bytes.constData() + encoding.from, size_t(bytes.size() - encoding.from));
+    return IsUtf8(text) ? Reading::Utf8 : Reading::Refused;
+}
+
+std::wstring Widen(std::string_view piece)
+{
+    std::wstring text;
+    size_t failedAt = 0;
+    DecodeUtf8(reinterpret_cast<const unsigned char *>(piece.data()), piece.size(), text, failedAt);
+    NormaliseLineEnds(text);
+    return text;
 }
 
 } // namespace SVGFileText

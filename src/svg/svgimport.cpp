@@ -8,6 +8,7 @@
 #include "svgtext.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -65,24 +66,62 @@ std::vector<std::wstring> UrlIds(const std::wstring &value)
 struct KnownAttribute
 {
     explicit KnownAttribute(const wchar_t *attributeName)
-        : name(attributeName), id(CSVGDictionary::AttrId(name)),
-          styleProperty(CSVGDictionary::IsStyleProperty(id))
+        : name(attributeName), id(CSVGDictionary::AttrId(name))
     {
     }
     std::wstring name;
     int id;
-    bool styleProperty;
 };
 
-// The value as written on the element: for a style property the attribute
-// itself, not what a style text or class rule made of it.
-std::wstring WrittenValue(CSVGElement *element, const KnownAttribute &attribute)
+// The value as written on the element, or none: for a style property the
+// attribute itself, not what a style text or class rule made of it. Read
+// where it is kept, without a copy: every imported element is asked.
+const std::wstring *WrittenValue(const CSVGElement *element, const KnownAttribute &attribute)
 {
-    if (!attribute.styleProperty)
-        return element->GetAttribute(attribute.name);
-    const auto &attributes = element->Attributes();
-    const auto it = attributes.find(uint16_t(attribute.id));
-    return it == attributes.end() ? std::wstring() : it->second;
+    if (attribute.id >= 0) {
+        const auto &attributes = element->Attributes();
+        const auto it = attributes.find(uint16_t(attribute.id));
+        return it == attributes.end() ? nullptr : &it->second;
+    }
+    const auto &others = element->OtherAttributes();
+    const auto it = others.find(attribute.name);
+    return it == others.end() ? nullptr : &it->second;
+}
+
+// The largest number that ids end in after their last "_", as new ids are
+// numbered (at most ten digits, no sign); -1 when none does.
+int64_t LargestEndNumber(const std::unordered_map<std::wstring, CSVGElement *> &ids)
+{
+    int64_t largest = -1;
+    for (const auto &entry : ids) {
+        const std::wstring &id = entry.first;
+        const size_t underscore = id.rfind(L'_');
+        if (underscore == std::wstring::npos || id.size() - underscore - 1 > 10)
+            continue;
+        int64_t number = 0;
+        bool digits = underscore + 1 < id.size();
+        for (size_t i = underscore + 1; digits && i < id.size(); ++i) {
+            digits = id[i] >= L'0' && id[i] <= L'9';
+            number = number * 10 + (id[i] - L'0');
+        }
+        if (digits)
+            largest = std::max(largest, number);
+    }
+    return largest;
+}
+
+// Whether a value of the element may name another element, by "url(" or
+// as "#id": most elements' values name none, and are passed over without
+// asking for each attribute that could.
+bool MayNameElements(const CSVGElement *element)
+{
+    const auto names = [](const auto &attribute) {
+        const std::wstring &value = attribute.second;
+        return (!value.empty() && value[0] == L'#') || value.find(L"url(") != std::wstring::npos;
+    };
+    const auto &others = element->OtherAttributes();
+    return std::any_of(element->Attributes().begin(), element->Attributes().end(), names)
+           || std::any_of(others.begin(), others.end(), names);
 }
 
 // The attributes whose value may hold url() references to other elements.
@@ -146,7 +185,8 @@ CActionComposite *CSVGDocument::ImportDocument(CSVGDocument &temporary)
     auto *action = new CActionComposite(this);
     m_history->push(action);
     temporary.m_nextIdNumber = m_nextIdNumber;
-    ReassignIds(temporary, temporary.m_usedIds);
+    // Room for every new id at once.
+    m_ids.reserve(m_ids.size() + ReassignIds(temporary));
     for (CSVGElement *element : temporary.GetRoot()->TakeChildren()) {
         MoveIntoRoot(action, element);
         SelectElement(element, Qt::green);
@@ -166,54 +206,71 @@ void CSVGDocument::MoveIntoRoot(CActionComposite *action, CSVGElement *element)
     action->add(new CActionAdd(this, m_root, element));
 }
 
-void CSVGDocument::ReassignIds(CSVGDocument &temporary, const std::set<std::wstring> &avoid)
+size_t CSVGDocument::ReassignIds(CSVGDocument &temporary)
 {
     if (!temporary.m_root)
-        return;
-    temporary.m_usedIds = avoid;
-    temporary.m_idMap.clear();
+        return 0;
+    // The ids stay used; no element holds one any more.
+    for (auto &id : temporary.m_ids)
+        id.second = nullptr;
     std::vector<CSVGElement *> elements;
     temporary.m_root->CollectElements(elements, false);
     Renames renames;
     RenameIds(temporary, elements, renames);
     RewriteReferences(elements, renames);
     RenameClasses(temporary, renames);
+    return elements.size();
 }
 
 void CSVGDocument::RenameIds(CSVGDocument &temporary, const std::vector<CSVGElement *> &elements,
                              Renames &renames)
 {
+    // The new ids are entered in the drawing's id map as the elements go
+    // in; the temporary document only counts them, as it gives out no
+    // element by id any more.
+    temporary.m_idRegistration = false;
+    const int64_t largestUsed = LargestEndNumber(temporary.m_ids);
     for (CSVGElement *element : elements) {
-        const std::wstring newId = temporary.MakeUniqueId(element->GetTagName());
-        renames[element->GetId()] = newId;
-        // Entered into the temporary document's id map all the same; the
-        // element is marked for an update as it enters the drawing.
+        const std::wstring &tag = element->GetTagName();
+        // The number of a tag without "_" is counted whole, so the new ids
+        // of such tags number upwards: once above every number a used id
+        // ends in, the next is known unused without a lookup.
+        const int number = temporary.m_nextIdNumber;
+        const bool unused = number > largestUsed && number < INT_MAX && tag.find(L'_') == std::wstring::npos;
+        const std::wstring newId = unused ? tag + L"_" + std::to_wstring(number) : temporary.MakeUniqueId(tag);
+        if (!element->GetId().empty())
+            renames[element->GetId()] = newId;
+        // The element is marked for an update as it enters the drawing.
         element->SetAttribute(L"id", newId, false);
+        temporary.CountIdNumber(newId);
     }
+    temporary.m_idRegistration = true;
 }
 
 void CSVGDocument::RewriteReferences(const std::vector<CSVGElement *> &elements,
                                      const Renames &renames)
 {
     for (CSVGElement *element : elements) {
+        if (!MayNameElements(element))
+            continue;
         bool changed = false;
         // Set without notification: for a style property that the style text
         // also holds, a notified edit would go into that text instead.
         for (const KnownAttribute &attribute : UrlAttributes()) {
-            const std::wstring value = WrittenValue(element, attribute);
-            if (value.find(L"url(") == std::wstring::npos)
+            const std::wstring *value = WrittenValue(element, attribute);
+            if (!value || value->find(L"url(") == std::wstring::npos)
                 continue;
-            const std::wstring renamed = RenameUrlRefs(value, renames);
-            if (renamed != value) {
+            const std::wstring renamed = RenameUrlRefs(*value, renames);
+            if (renamed != *value) {
                 element->SetAttribute(attribute.name, renamed, false);
                 changed = true;
             }
         }
         for (const KnownAttribute &attribute : HrefAttributes()) {
-            const std::wstring value = WrittenValue(element, attribute);
-            if (value.empty() || value[0] != L'#')
+            const std::wstring *value = WrittenValue(element, attribute);
+            if (!value || value->empty() || (*value)[0] != L'#')
                 continue;
-            if (const std::wstring *newId = Renamed(renames, value.substr(1))) {
+            if (const std::wstring *newId = Renamed(renames, value->substr(1))) {
                 element->SetAttribute(attribute.name, L"#" + *newId, false);
                 changed = true;
             }

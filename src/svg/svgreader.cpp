@@ -20,20 +20,81 @@ QString Tr(const char *text)
     return QCoreApplication::translate("CSVGDocument", text);
 }
 
-bool StartsAt(std::wstring_view text, size_t pos, std::wstring_view prefix)
+// The reader reads the wide text of a decoded file, or the UTF-8 bytes of a
+// file as they are: every character that shapes the markup is ASCII, and no
+// byte of a longer UTF-8 character is.
+template <typename Char>
+using Text = std::basic_string_view<Char>;
+
+constexpr size_t NotFound = std::string_view::npos;
+
+bool IsBlank(wchar_t c)
 {
-    return text.substr(pos, prefix.size()) == prefix;
+    return CSVGDictionary::IsSpace(c);
+}
+
+bool IsBlank(char c)
+{
+    return CSVGDictionary::IsSpace(wchar_t(static_cast<unsigned char>(c)));
+}
+
+// A piece of the text as wide characters: a piece of wide text is itself,
+// one of UTF-8 bytes is decoded into "buffer".
+std::wstring_view Wide(std::wstring_view piece, std::wstring &)
+{
+    return piece;
+}
+
+std::wstring_view Wide(std::string_view piece, std::wstring &buffer)
+{
+    buffer = SVGFileText::Widen(piece);
+    return buffer;
+}
+
+template <typename Char>
+bool StartsAt(Text<Char> text, size_t pos, std::string_view prefix)
+{
+    if (pos > text.size() || text.size() - pos < prefix.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        if (text[pos + i] != Char(prefix[i]))
+            return false;
+    }
+    return true;
+}
+
+template <typename Char>
+size_t Find(Text<Char> text, std::string_view marker, size_t from)
+{
+    for (size_t at = text.find(Char(marker[0]), from); at != NotFound; at = text.find(Char(marker[0]), at + 1)) {
+        if (StartsAt(text, at, marker))
+            return at;
+    }
+    return NotFound;
+}
+
+template <typename Char>
+size_t FindAnyOf(Text<Char> text, std::string_view characters, size_t from)
+{
+    for (size_t at = from; at < text.size(); ++at) {
+        for (char c : characters) {
+            if (text[at] == Char(c))
+                return at;
+        }
+    }
+    return NotFound;
 }
 
 // The name before an "=": blanks around it are no part of it, and words
 // before the last one are attributes without a value, which are passed over.
-std::wstring_view AttributeName(std::wstring_view text)
+template <typename Char>
+Text<Char> AttributeName(Text<Char> text)
 {
     size_t end = text.size();
-    while (end > 0 && CSVGDictionary::IsSpace(text[end - 1]))
+    while (end > 0 && IsBlank(text[end - 1]))
         --end;
     size_t start = end;
-    while (start > 0 && !CSVGDictionary::IsSpace(text[start - 1]))
+    while (start > 0 && !IsBlank(text[start - 1]))
         --start;
     return text.substr(start, end - start);
 }
@@ -47,11 +108,13 @@ const std::wstring kTextNode = L"text_node";
 // a file exhaust the machine (too deep nesting, too many elements, entities
 // that expand without bound) and a text that ends inside its drawing, which a
 // save would otherwise write over the whole file. Without "build" it only
-// checks that a text reads, keeping nothing of it.
+// checks that a text reads, keeping nothing of it: only such a check reads
+// UTF-8 bytes.
+template <typename Char>
 class SVGTextReader
 {
 public:
-    SVGTextReader(CSVGDocument &document, std::wstring_view text, CSVGElement *start, bool build)
+    SVGTextReader(CSVGDocument &document, Text<Char> text, CSVGElement *start, bool build)
         : m_document(document), m_text(text), m_current(start), m_build(build)
     {
         m_open.push_back({start, false, false, false});
@@ -74,11 +137,13 @@ private:
     };
 
     Step ReadEndTag();
-    Step ReadRawNode(const wchar_t *close, size_t searchFrom, const wchar_t *factoryName);
+    Step ReadRawNode(std::string_view close, size_t searchFrom, const wchar_t *factoryName);
     Step ReadDeclaration();
     Step ReadDoctype();
     Step ReadElement();
     Step ReadAttributes(CSVGElement *element, bool opens);
+    Step CheckAttributeValue(size_t open, size_t close);
+    bool DecodesWithinLimits(Text<Char> raw, bool attributeValue);
     Step OpenCurrent(CSVGElement *element, bool preserve);
     Step ReadCharacterData(size_t from);
     Step AddRun(size_t from, size_t end);
@@ -95,7 +160,7 @@ private:
     void ContentAdded(bool characters);
 
     CSVGDocument &m_document;
-    std::wstring_view m_text;
+    Text<Char> m_text;
     size_t m_pos = 0;
     CSVGElement *m_current;
     bool m_build;
@@ -106,10 +171,12 @@ private:
     int64_t m_segments = 0;
     std::wstring m_name;
     std::wstring m_value;
+    std::wstring m_raw;   // a piece of UTF-8 text decoded
     QString m_error;
 };
 
-bool SVGTextReader::Read()
+template <typename Char>
+bool SVGTextReader<Char>::Read()
 {
     Step step = Step::Continue;
     while (step == Step::Continue) {
@@ -122,7 +189,7 @@ bool SVGTextReader::Read()
             step = Step::End;
             break;
         }
-        if (m_text[m_pos] != L'<') {
+        if (m_text[m_pos] != '<') {
             step = ReadCharacterData(Preserving() || HasContent() ? blanks : m_pos);
             continue;
         }
@@ -130,17 +197,17 @@ bool SVGTextReader::Read()
             step = AddRun(blanks, m_pos);
         if (step != Step::Continue)
             break;
-        if (StartsAt(m_text, m_pos, L"</"))
+        if (StartsAt(m_text, m_pos, "</"))
             step = ReadEndTag();
-        else if (StartsAt(m_text, m_pos, L"<?"))
-            step = ReadRawNode(L"?>", m_pos, L"comment_node");
-        else if (StartsAt(m_text, m_pos, L"<!--"))
-            step = ReadRawNode(L"-->", m_pos + 2, L"comment_node");
-        else if (StartsAt(m_text, m_pos, L"<![CDATA["))
-            step = ReadRawNode(L"]]>", m_pos + 9, L"[CDATA[");
-        else if (StartsAt(m_text, m_pos, L"<!DOCTYPE"))
+        else if (StartsAt(m_text, m_pos, "<?"))
+            step = ReadRawNode("?>", m_pos, L"comment_node");
+        else if (StartsAt(m_text, m_pos, "<!--"))
+            step = ReadRawNode("-->", m_pos + 2, L"comment_node");
+        else if (StartsAt(m_text, m_pos, "<![CDATA["))
+            step = ReadRawNode("]]>", m_pos + 9, L"[CDATA[");
+        else if (StartsAt(m_text, m_pos, "<!DOCTYPE"))
             step = ReadDoctype();
-        else if (StartsAt(m_text, m_pos, L"<!"))
+        else if (StartsAt(m_text, m_pos, "<!"))
             step = ReadDeclaration();
         else
             step = ReadElement();
@@ -153,19 +220,22 @@ bool SVGTextReader::Read()
     return m_error.isEmpty();
 }
 
-SVGTextReader::Step SVGTextReader::Refuse(const QString &reason)
+template <typename Char>
+typename SVGTextReader<Char>::Step SVGTextReader<Char>::Refuse(const QString &reason)
 {
     m_error = reason;
     return Step::Refuse;
 }
 
-void SVGTextReader::SkipBlanks()
+template <typename Char>
+void SVGTextReader<Char>::SkipBlanks()
 {
-    while (m_pos < m_text.size() && CSVGDictionary::IsSpace(m_text[m_pos]))
+    while (m_pos < m_text.size() && IsBlank(m_text[m_pos]))
         ++m_pos;
 }
 
-bool SVGTextReader::InText() const
+template <typename Char>
+bool SVGTextReader<Char>::InText() const
 {
     const int tag = m_current->GetTagId();
     return tag == SVGTag::Text || tag == SVGTag::Tspan;
@@ -174,24 +244,27 @@ bool SVGTextReader::InText() const
 // Blanks between the children of a text are characters of it ("a</tspan>
 // <tspan>b" shows a space); elsewhere only where the element already holds
 // characters among its children.
-bool SVGTextReader::KeepsBlankRun() const
+template <typename Char>
+bool SVGTextReader<Char>::KeepsBlankRun() const
 {
     if (InText())
         return HasContent();
     return m_current != &m_document && m_open.back().holdsCharacters;
 }
 
-void SVGTextReader::ContentAdded(bool characters)
+template <typename Char>
+void SVGTextReader<Char>::ContentAdded(bool characters)
 {
     m_open.back().hasContent = true;
     m_open.back().holdsCharacters = m_open.back().holdsCharacters || characters;
 }
 
-SVGTextReader::Step SVGTextReader::ReadEndTag()
+template <typename Char>
+typename SVGTextReader<Char>::Step SVGTextReader<Char>::ReadEndTag()
 {
     // The name is not compared: every end tag closes the current element.
-    const size_t close = m_text.find(L'>', m_pos);
-    if (close == std::wstring::npos)
+    const size_t close = m_text.find('>', m_pos);
+    if (close == NotFound)
         return Step::Stop;
     m_pos = close + 1;
     m_current->EndElement();
@@ -202,59 +275,65 @@ SVGTextReader::Step SVGTextReader::ReadEndTag()
     return Step::Continue;
 }
 
-SVGTextReader::Step SVGTextReader::KeepRaw(const wchar_t *factoryName, size_t end)
+template <typename Char>
+typename SVGTextReader<Char>::Step SVGTextReader<Char>::KeepRaw(const wchar_t *factoryName, size_t end)
 {
     const bool section = std::wstring_view(factoryName) == L"[CDATA[";
     if (m_build) {
         CSVGElement *node = m_document.CreateElement(factoryName);
         m_current->AddChild(node, false, false);
-        node->SetText(std::wstring(m_text.substr(m_pos, end - m_pos)), false);
+        node->SetText(std::wstring(Wide(m_text.substr(m_pos, end - m_pos), m_raw)), false);
     }
     ContentAdded(section);
     m_pos = end;
     return Step::Continue;
 }
 
-SVGTextReader::Step SVGTextReader::ReadRawNode(const wchar_t *close, size_t searchFrom,
-                                               const wchar_t *factoryName)
+template <typename Char>
+typename SVGTextReader<Char>::Step SVGTextReader<Char>::ReadRawNode(std::string_view close, size_t searchFrom,
+                                                                   const wchar_t *factoryName)
 {
-    const size_t end = m_text.find(close, searchFrom);
-    if (end == std::wstring::npos)
+    const size_t end = Find(m_text, close, searchFrom);
+    if (end == NotFound)
         return Step::Stop;
-    return KeepRaw(factoryName, end + std::char_traits<wchar_t>::length(close));
+    return KeepRaw(factoryName, end + close.size());
 }
 
-SVGTextReader::Step SVGTextReader::ReadDoctype()
+template <typename Char>
+typename SVGTextReader<Char>::Step SVGTextReader<Char>::ReadDoctype()
 {
     // An internal subset in brackets may hold ">" of its own declarations;
     // the declaration ends at the ">" after its closing bracket.
-    size_t end = m_text.find_first_of(L"[>", m_pos);
-    if (end != std::wstring::npos && m_text[end] == L'[') {
-        const size_t subsetEnd = m_text.find(L"]", end);
-        if (subsetEnd == std::wstring::npos)
+    size_t end = FindAnyOf(m_text, "[>", m_pos);
+    if (end != NotFound && m_text[end] == '[') {
+        const size_t subsetEnd = m_text.find(']', end);
+        if (subsetEnd == NotFound)
             return Step::Stop;
-        SVGXmlText::ReadEntityDeclarations(m_text.substr(end + 1, subsetEnd - end - 1), m_entities);
-        end = m_text.find(L'>', subsetEnd);
+        SVGXmlText::ReadEntityDeclarations(Wide(m_text.substr(end + 1, subsetEnd - end - 1), m_raw),
+                                           m_entities);
+        end = m_text.find('>', subsetEnd);
     }
-    if (end == std::wstring::npos)
+    if (end == NotFound)
         return Step::Stop;
     return KeepRaw(L"DOCTYPE", end + 1);
 }
 
-SVGTextReader::Step SVGTextReader::ReadDeclaration()
+template <typename Char>
+typename SVGTextReader<Char>::Step SVGTextReader<Char>::ReadDeclaration()
 {
     // Any other declaration is kept as raw text, like a comment.
-    const size_t end = m_text.find(L'>', m_pos);
-    if (end == std::wstring::npos)
+    const size_t end = m_text.find('>', m_pos);
+    if (end == NotFound)
         return Step::Stop;
     return KeepRaw(L"comment_node", end + 1);
 }
 
-SVGTextReader::Step SVGTextReader::ReadElement()
+template <typename Char>
+typename SVGTextReader<Char>::Step SVGTextReader<Char>::ReadElement()
 {
     const size_t nameStart = m_pos + 1;
-    const size_t nameEnd = m_text.find_first_of(L" \t\r\n/>", nameStart);
-    if (nameEnd == std::wstring::npos)
+    const size_t nameEnd = FindAnyOf(m_text, " \t\r\n/>", nameStart);
+    if (nameEnd == NotFound)
         return Step::Stop;
     const bool named = nameEnd > nameStart;
     CSVGElement *element = nullptr;
@@ -265,7 +344,7 @@ SVGTextReader::Step SVGTextReader::ReadElement()
                               .arg(SVGLimits::MaxElements));
         if (m_build) {
             // Added at once, so that an id set below is entered in the document.
-            m_name.assign(m_text.substr(nameStart, nameEnd - nameStart));
+            m_name.assign(Wide(m_text.substr(nameStart, nameEnd - nameStart), m_raw));
             element = m_document.CreateElement(m_name);
             m_current->AddChild(element, false, false);
         }
@@ -275,18 +354,19 @@ SVGTextReader::Step SVGTextReader::ReadElement()
     return ReadAttributes(element, named);
 }
 
-SVGTextReader::Step SVGTextReader::ReadAttributes(CSVGElement *element, bool opens)
+template <typename Char>
+typename SVGTextReader<Char>::Step SVGTextReader<Char>::ReadAttributes(CSVGElement *element, bool opens)
 {
     std::wstring space;
     while (true) {
         SkipBlanks();
         if (m_pos >= m_text.size())
             return Step::Stop;
-        if (StartsAt(m_text, m_pos, L"/>")) {
+        if (StartsAt(m_text, m_pos, "/>")) {
             m_pos += 2;
             return Step::Continue;
         }
-        if (m_text[m_pos] == L'>') {
+        if (m_text[m_pos] == '>') {
             ++m_pos;
             if (!opens)
                 return Step::Continue;
@@ -295,33 +375,39 @@ SVGTextReader::Step SVGTextReader::ReadAttributes(CSVGElement *element, bool ope
             return OpenCurrent(element ? element : &m_document, preserve);
         }
         // A name without a value before the tag ends is passed over.
-        const size_t equals = m_text.find_first_of(L"=<>", m_pos);
-        if (equals == std::wstring::npos)
+        const size_t equals = FindAnyOf(m_text, "=<>", m_pos);
+        if (equals == NotFound)
             return Step::Stop;
-        if (m_text[equals] != L'=') {
+        if (m_text[equals] != '=') {
             m_pos = equals;
-            if (m_text[m_pos] == L'<')
+            if (m_text[m_pos] == '<')
                 return Step::Continue;
             continue;
         }
-        // Names and values are read into buffers kept for the whole text.
-        m_name.assign(AttributeName(m_text.substr(m_pos, equals - m_pos)));
-        const std::wstring &name = m_name;
+        const size_t nameFrom = m_pos;
         m_pos = equals + 1;
         SkipBlanks();
-        if (m_pos < m_text.size() && m_text[m_pos] != L'"' && m_text[m_pos] != L'\'') {
+        if (m_pos < m_text.size() && m_text[m_pos] != '"' && m_text[m_pos] != '\'') {
             // A value without quotes is not read; it does not swallow the
             // attributes after it either.
-            m_pos = std::min(m_text.find_first_of(L" \t\r\n/>", m_pos), m_text.size());
+            m_pos = std::min(FindAnyOf(m_text, " \t\r\n/>", m_pos), m_text.size());
             continue;
         }
         const size_t open = m_pos;
         if (open >= m_text.size())
             return Step::Stop;
         const size_t close = m_text.find(m_text[open], open + 1);
-        if (close == std::wstring::npos)
+        if (close == NotFound)
             return Step::Stop;
-        const std::wstring_view raw = m_text.substr(open + 1, close - open - 1);
+        if (!m_build) {
+            if (CheckAttributeValue(open, close) == Step::Refuse)
+                return Step::Refuse;
+            continue;
+        }
+        // Names and values are read into buffers kept for the whole text.
+        m_name.assign(Wide(AttributeName(m_text.substr(nameFrom, equals - nameFrom)), m_raw));
+        const std::wstring &name = m_name;
+        const std::wstring_view raw = Wide(m_text.substr(open + 1, close - open - 1), m_raw);
         if (element && !CountGeometry(element, name, raw))
             return Step::Refuse;
         std::wstring &value = m_value;
@@ -335,7 +421,27 @@ SVGTextReader::Step SVGTextReader::ReadAttributes(CSVGElement *element, bool ope
     }
 }
 
-SVGTextReader::Step SVGTextReader::OpenCurrent(CSVGElement *element, bool preserve)
+// What a check reads of a value: nothing is built, and the current element
+// is always the document (so xml:space, which only matters inside a text,
+// has nothing to hold for), so only the entities it expands can refuse it.
+template <typename Char>
+typename SVGTextReader<Char>::Step SVGTextReader<Char>::CheckAttributeValue(size_t open, size_t close)
+{
+    m_pos = close + 1;
+    return DecodesWithinLimits(m_text.substr(open + 1, close - open - 1), true) ? Step::Continue
+                                                                                : Step::Refuse;
+}
+
+// A check decodes what it reads only where entities are declared: no other
+// reference can make decoding fail.
+template <typename Char>
+bool SVGTextReader<Char>::DecodesWithinLimits(Text<Char> raw, bool attributeValue)
+{
+    return m_entities.empty() || Decode(Wide(raw, m_raw), m_value, attributeValue);
+}
+
+template <typename Char>
+typename SVGTextReader<Char>::Step SVGTextReader<Char>::OpenCurrent(CSVGElement *element, bool preserve)
 {
     if (int(m_open.size()) > SVGLimits::MaxNestingDepth)
         return Refuse(Tr(QT_TRANSLATE_NOOP("CSVGDocument",
@@ -346,10 +452,11 @@ SVGTextReader::Step SVGTextReader::OpenCurrent(CSVGElement *element, bool preser
     return Step::Continue;
 }
 
-SVGTextReader::Step SVGTextReader::ReadCharacterData(size_t from)
+template <typename Char>
+typename SVGTextReader<Char>::Step SVGTextReader<Char>::ReadCharacterData(size_t from)
 {
-    const size_t end = m_text.find(L'<', m_pos);
-    if (end == std::wstring::npos) {
+    const size_t end = m_text.find('<', m_pos);
+    if (end == NotFound) {
         // Characters after the drawing are no part of it; inside it they are
         // the last of a cut-off text.
         m_pos = m_text.size();
@@ -358,14 +465,17 @@ SVGTextReader::Step SVGTextReader::ReadCharacterData(size_t from)
     return AddRun(from, end);
 }
 
-SVGTextReader::Step SVGTextReader::AddRun(size_t from, size_t end)
+template <typename Char>
+typename SVGTextReader<Char>::Step SVGTextReader<Char>::AddRun(size_t from, size_t end)
 {
     m_pos = end;
     // Characters outside every element are no part of the drawing.
-    if (m_current == &m_document)
+    if (m_current == &m_document && m_open.size() == 1)
         return Step::Continue;
+    if (!m_build)
+        return DecodesWithinLimits(m_text.substr(from, end - from), false) ? Step::Continue : Step::Refuse;
     std::wstring &text = m_value;
-    if (!Decode(m_text.substr(from, end - from), text, false))
+    if (!Decode(Wide(m_text.substr(from, end - from), m_raw), text, false))
         return Step::Refuse;
     if (InText()) {
         // Each run of a text becomes a run of its own, so that characters
@@ -387,7 +497,8 @@ SVGTextReader::Step SVGTextReader::AddRun(size_t from, size_t end)
 
 // Path data and point lists are counted before they are read, so that one
 // too large is refused before it takes the memory of its segments.
-bool SVGTextReader::CountGeometry(CSVGElement *element, const std::wstring &name, std::wstring_view raw)
+template <typename Char>
+bool SVGTextReader<Char>::CountGeometry(CSVGElement *element, const std::wstring &name, std::wstring_view raw)
 {
     const int tag = element->GetTagId();
     size_t segments = 0;
@@ -411,7 +522,8 @@ bool SVGTextReader::CountGeometry(CSVGElement *element, const std::wstring &name
     return true;
 }
 
-bool SVGTextReader::Decode(std::wstring_view raw, std::wstring &decoded, bool attributeValue)
+template <typename Char>
+bool SVGTextReader<Char>::Decode(std::wstring_view raw, std::wstring &decoded, bool attributeValue)
 {
     if (SVGXmlText::DecodeReferences(raw, m_entities, decoded, m_expansionBudget, attributeValue))
         return true;
@@ -430,21 +542,49 @@ bool CSVGDocument::ParseXml(const std::wstring &text, CSVGElement *start)
 
 bool CSVGDocument::ParseText(std::wstring_view text, CSVGElement *start)
 {
-    SVGTextReader reader(*this, text, start, true);
+    SVGTextReader<wchar_t> reader(*this, text, start, true);
     m_reading = true;
     const bool read = reader.Read();
     m_reading = false;
     return read || Refuse(reader.Error());
 }
 
+namespace {
+
+// Opening reads a text up to its first NUL.
+template <typename Char>
+Text<Char> UpToNul(Text<Char> text)
+{
+    return text.substr(0, text.find(Char(0)));
+}
+
+template <typename Char>
+bool Checks(CSVGDocument &document, Text<Char> text)
+{
+    SVGTextReader<Char> reader(document, UpToNul(text), &document, false);
+    return reader.Read() && reader.Elements() > 0;
+}
+
+} // namespace
+
 bool CSVGDocument::ReadsBack(const std::wstring &text)
 {
-    SVGTextReader reader(*this, text, this, false);
-    return reader.Read() && reader.Elements() > 0;
+    return Checks<wchar_t>(*this, text);
 }
 
 bool CSVGDocument::ReadsBack(const QByteArray &bytes)
 {
+    // A drawing's text is read as the UTF-8 it is saved as: decoding a large
+    // one first would take four times its size in fresh memory.
+    std::string_view utf8;
+    switch (SVGFileText::ReadAsUtf8(bytes, utf8)) {
+    case SVGFileText::Reading::Utf8:
+        return Checks<char>(*this, utf8);
+    case SVGFileText::Reading::Refused:
+        return false;
+    case SVGFileText::Reading::Other:
+        break;
+    }
     std::wstring text;
     QString error;
     return SVGFileText::Decode(bytes, text, error) && ReadsBack(text);
@@ -452,8 +592,8 @@ bool CSVGDocument::ReadsBack(const QByteArray &bytes)
 
 bool CSVGDocument::LoadFromBuff(const std::wstring &buffer)
 {
-    // Read in place (a large file is held once), up to the first NUL.
-    const std::wstring_view text = std::wstring_view(buffer).substr(0, buffer.find(L'\0'));
+    // Read in place (a large file is held once).
+    const std::wstring_view text = UpToNul<wchar_t>(buffer);
     // Read into a document of its own first: a refused text leaves this one as it was.
     CSVGDocument staging;
     staging.Clear();

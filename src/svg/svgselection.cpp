@@ -2,6 +2,7 @@
 
 #include "actionhistory.h"
 #include "selectionmarks.h"
+#include "svgdictionary.h"
 #include "svgroot.h"
 
 namespace {
@@ -234,12 +235,13 @@ void CSVGDocument::RenumberElements()
     m_renumberNeeded = false;
     if (!m_root)
         return;
+    static const int idAttribute = CSVGDictionary::AttrId(L"id");
     std::vector<CSVGElement *> elements;
     m_root->CollectElements(elements, true);
     int counter = 0;
     for (CSVGElement *element : elements) {
         element->SetOrderNumber(++counter);
-        if (element->GetAttribute(L"id").empty())
+        if (!element->HasAttributeValue(idAttribute))
             element->SetAttribute(L"id", MakeUniqueId(element->GetTagName()), false);
     }
 }

@@ -184,9 +184,11 @@ size_t SkipBlanks(std::wstring_view text, size_t pos)
 
 } // namespace
 
-Output::Output(QByteArray &bytes) : m_bytes(&bytes)
+Output::Output(QByteArray &bytes, size_t expected) : m_bytes(&bytes)
 {
     bytes.clear();
+    if (expected > 0)
+        bytes.reserve(int(std::min(expected, size_t(std::numeric_limits<int>::max()) / 2)));
 }
 
 Output::~Output()

@@ -20,7 +20,9 @@ class Output
 {
 public:
     explicit Output(std::wstring &wide) : m_wide(&wide) {}
-    explicit Output(QByteArray &bytes);
+    // "expected" bytes are set aside at once: pages never written are never
+    // touched, where growing the array copies what it holds every time.
+    explicit Output(QByteArray &bytes, size_t expected = 0);
     ~Output();
     Output(const Output &) = delete;
     Output &operator=(const Output &) = delete;

@@ -5,10 +5,12 @@
 #include "svgfiletext.h"
 #include "svgroot.h"
 #include "svgtestsuites.h"
+#include "hostilefixtures.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -59,6 +61,9 @@ private slots:
     void savedTextEncoding();
     void unreadableSaveIsRefused_data();
     void unreadableSaveIsRefused();
+    void saveCheckRefusesWhatOpeningRefuses_data();
+    void saveCheckRefusesWhatOpeningRefuses();
+    void saveCheckOfBytesAgreesWithDecodedText();
     void clearLeavesNothingBehind();
     void styleSheetListedOnce();
 };
@@ -113,6 +118,16 @@ QByteArray Gzipped(const QByteArray &bytes)
     out.resize(int(stream.total_out));
     deflateEnd(&stream);
     return out;
+}
+
+// The save's check as it read a file's bytes before it took UTF-8 as it is:
+// decoded into wide text first, as opening reads a file.
+bool DecodedReadsBack(const QByteArray &bytes)
+{
+    std::wstring text;
+    QString error;
+    CSVGDocument doc;
+    return SVGFileText::Decode(bytes, text, error) && doc.ReadsBack(text);
 }
 
 QByteArray Encoded(const char *codec, const QString &text)
@@ -715,6 +730,8 @@ void tst_SvgDocument::fileEncodings()
     file.write(bytes);
     file.close();
     CSVGDocument doc;
+    // A save checks its bytes as opening them would read them.
+    QCOMPARE(doc.ReadsBack(bytes), !titleOrError.startsWith('!'));
     Loaded(doc, "<svg><rect id=\"kept\"/></svg>");
     const bool loaded = doc.LoadFromFile(path);
     if (titleOrError.startsWith('!')) {
@@ -797,6 +814,90 @@ void tst_SvgDocument::unreadableSaveIsRefused()
     QVERIFY(doc.IsModified());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old"));
+}
+
+void tst_SvgDocument::saveCheckRefusesWhatOpeningRefuses_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("opens");
+    const QByteArray loop = "<!DOCTYPE s [<!ENTITY a \"&b;\"><!ENTITY b \"&a;\">]>";
+    QTest::newRow("names and text beyond ASCII") << QByteArray("<svg><\xe4\xb8\xad a=\"\xc3\xa9\">\xf0\x9f\x98\x80</\xe4\xb8\xad></svg>") << true;
+    QTest::newRow("line ends of every kind") << QByteArray("<svg\r\nwidth=\"1\"\r><rect\r/>\r\n</svg>\r") << true;
+    QTest::newRow("overlong character") << QByteArray("<svg id=\"\xc0\xaf\"/>") << false;
+    QTest::newRow("surrogate") << QByteArray("<svg id=\"\xed\xa0\x80\"/>") << false;
+    QTest::newRow("beyond Unicode") << QByteArray("<svg id=\"\xf4\x90\x80\x80\"/>") << false;
+    QTest::newRow("character cut at the end") << QByteArray("<svg/>\xe4\xb8") << false;
+    QTest::newRow("NUL inside the drawing") << QByteArray("<svg>\0</svg>", 12) << false;
+    QTest::newRow("NUL after the drawing") << QByteArray("<svg/>\0<g>", 10) << true;
+    QTest::newRow("entity loop in a value") << loop + "<svg id=\"&a;\"/>" << false;
+    QTest::newRow("entity loop in a text") << loop + "<svg><title>&a;</title></svg>" << false;
+    QTest::newRow("entity loop outside the drawing") << loop + "<svg/>&a;" << true;
+    QTest::newRow("entity loop in a raw node") << loop + "<svg><!-- &a; --><![CDATA[&a;]]></svg>" << true;
+    // A reference is looked for 65 characters far; its name here has 80 bytes.
+    const QByteArray name = QByteArray("\xc3\xa9").repeated(40);
+    QTest::newRow("long name beyond ASCII")
+        << "<!DOCTYPE s [<!ENTITY " + name + " \"&" + name + ";\">]><svg id=\"&" + name + ";\"/>" << false;
+    // Entities expand by characters, as decoded: three bytes each here, and
+    // a line end of two bytes is one character.
+    const QByteArray wide = "<!DOCTYPE s [<!ENTITY e \"" + QByteArray("\xe4\xb8\xad").repeated(100000) + "\">]>";
+    QTest::newRow("expansion at the limit") << wide + "<svg id=\"" + QByteArray("&e;").repeated(40) + "\"/>" << true;
+    QTest::newRow("expansion over the limit") << wide + "<svg id=\"" + QByteArray("&e;").repeated(41) + "\"/>" << false;
+    const QByteArray lines = "<!DOCTYPE s [<!ENTITY n \"" + QByteArray("\r\n").repeated(1000000) + "\">]>";
+    QTest::newRow("line ends at the limit") << lines + "<svg><title>" + QByteArray("&n;").repeated(4) + "</title></svg>" << true;
+    QTest::newRow("line ends over the limit") << lines + "<svg><title>" + QByteArray("&n;").repeated(5) + "</title></svg>" << false;
+}
+
+void tst_SvgDocument::saveCheckRefusesWhatOpeningRefuses()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, opens);
+    CSVGDocument doc;
+    QCOMPARE(CSVGDocument().LoadFromBytes(bytes), opens);
+    QCOMPARE(doc.ReadsBack(bytes), opens);
+    QCOMPARE(DecodedReadsBack(bytes), opens);
+}
+
+// Drawings, the hostile files and random edits of them that put in what
+// shapes markup (a "<" where a name or an attribute list stands, line ends,
+// broken characters, entities, NUL): the check reading the bytes as they
+// are accepts exactly what it accepts when they are decoded first.
+void tst_SvgDocument::saveCheckOfBytesAgreesWithDecodedText()
+{
+    std::vector<QByteArray> drawings;
+    const QDir folder(QStringLiteral(FENLOW_SVG_FIXTURES "/roundtrip"));
+    for (const QString &file : folder.entryList({"*.svg"}, QDir::Files, QDir::Name)) {
+        QFile fixture(folder.filePath(file));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        drawings.push_back(fixture.readAll());
+    }
+    for (const auto &hostile : HostileFixtures::All(1000))
+        drawings.push_back(hostile.second);
+    drawings.push_back("<?xml version=\"1.0\"?>\n<!DOCTYPE s [<!ENTITY a \"x&b;\"><!ENTITY b \"&#10;\">]>\n"
+                       "<svg xml:space=\"preserve\"><text x=\"&a;\">&a; <tspan>b</tspan></text></svg>");
+    const std::vector<QByteArray> pieces = {
+        "<", ">", "/>", "</g>", "<g>", "\"", "'", "=", " ", "\r", "\r\n", "\n", "\xc3", "\xa9", "\xc3\xa9",
+        "\xef\xbb\xbf", "&a;", "&", ";", "<!--", "-->", "<?", "?>", "<![CDATA[", "]]>", "<!DOCTYPE s [",
+        "<!ENTITY a \"&a;\">", "]>", QByteArray(1, '\0')};
+    QRandomGenerator random(55);
+    int refused = 0, accepted = 0;
+    for (const QByteArray &drawing : drawings) {
+        const int edits = drawing.size() > 100000 ? 20 : 300;
+        for (int i = 0; i < edits; ++i) {
+            QByteArray bytes = drawing;
+            for (int k = random.bounded(1, 4); k > 0; --k) {
+                const int at = random.bounded(bytes.size() + 1);
+                const int cut = random.bounded(3);
+                bytes.replace(at, cut, pieces[size_t(random.bounded(int(pieces.size())))]);
+            }
+            CSVGDocument doc;
+            const bool readsBack = doc.ReadsBack(bytes);
+            if (readsBack != DecodedReadsBack(bytes))
+                QFAIL(bytes.left(2000).constData());
+            ++(readsBack ? accepted : refused);
+        }
+    }
+    // Both outcomes are well represented.
+    QVERIFY2(refused > 1000 && accepted > 1000, qPrintable(QString("%1 %2").arg(refused).arg(accepted)));
 }
 
 void tst_SvgDocument::clearLeavesNothingBehind()

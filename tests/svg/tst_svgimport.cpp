@@ -24,6 +24,8 @@ private slots:
     void importedClassesAreRenamed();
     void importedSelectorsKeepMatching();
     void importedReferencesFollowTheirTargets();
+    void importedIdsNumberOnFromTheDrawing_data();
+    void importedIdsNumberOnFromTheDrawing();
     void converterOutputRoad();
     void refusedImportsChangeNothing_data();
     void refusedImportsChangeNothing();
@@ -188,6 +190,56 @@ void tst_SvgImport::importedReferencesFollowTheirTargets()
     QCOMPARE(use->Referenced(), static_cast<CSVGElementShape *>(shape));
     QCOMPARE(Attr(added[3], L"href"), QStringLiteral("#%1").arg(Q(shape->GetId())));
     QCOMPARE(doc.GetElementById(L"shape")->GetParent(), static_cast<CSVGElement *>(doc.GetRoot()));
+}
+
+void tst_SvgImport::importedIdsNumberOnFromTheDrawing_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QString>("imported");
+    // The root's id, then the imported elements' in document order.
+    QTest::addColumn<QStringList>("ids");
+    QTest::newRow("after the drawing's largest number")
+        << "<svg><rect id=\"rect_7\"/></svg>" << "<svg><rect/><g><path id=\"p\"/></g></svg>"
+        << QStringList{"svg_8", "rect_9", "g_10", "path_11"};
+    QTest::newRow("past the file's own ids")
+        << "<svg/>" << "<svg><rect id=\"rect_1\"/><rect id=\"x\"/><circle id=\"rect_3\"/></svg>"
+        << QStringList{"svg_0", "rect_2", "rect_4", "circle_5"};
+    // The number is read after the first "_": none in "shape_1".
+    QTest::newRow("tag with an underscore")
+        << "<svg/>" << "<svg><my_shape/><my_shape/><rect/></svg>"
+        << QStringList{"svg_0", "my_shape_1", "my_shape_2", "rect_2"};
+    QTest::newRow("the file's id in the way of the count")
+        << "<svg/>" << "<svg><rect/><rect id=\"rect_3\"/><rect/><rect/></svg>"
+        << QStringList{"svg_0", "rect_1", "rect_2", "rect_4", "rect_5"};
+    QTest::newRow("tags with and without an underscore by turns")
+        << "<svg/>" << "<svg><rect/><my_shape/><rect/><my_shape/></svg>"
+        << QStringList{"svg_0", "rect_1", "my_shape_2", "rect_2", "my_shape_3"};
+    QTest::newRow("signed number, number too large")
+        << "<svg><rect id=\"a_+12\"/><rect id=\"b_99999999999\"/></svg>" << "<svg><rect/></svg>"
+        << QStringList{"svg_13", "rect_14"};
+    QTest::newRow("leading zeros, ten digits")
+        << "<svg><rect id=\"a_0012\"/><rect id=\"b_1234567890\"/></svg>" << "<svg><rect/></svg>"
+        << QStringList{"svg_1234567891", "rect_1234567892"};
+}
+
+void tst_SvgImport::importedIdsNumberOnFromTheDrawing()
+{
+    QFETCH(QString, drawing);
+    QFETCH(QString, imported);
+    QFETCH(QStringList, ids);
+    CSVGDocument doc;
+    Load(doc, W(drawing).c_str());
+    QVERIFY(doc.ImportFromBuff(W(imported)));
+    QStringList given{Q(doc.GetRoot()->GetId())};
+    for (CSVGElement *top : doc.GetSelection()) {
+        std::vector<CSVGElement *> elements;
+        top->CollectElements(elements, true);
+        for (CSVGElement *element : elements)
+            given << Q(element->GetId());
+    }
+    QCOMPARE(given, ids);
+    for (const QString &id : ids)
+        QVERIFY2(doc.GetElementById(W(id)), qPrintable(id));
 }
 
 void tst_SvgImport::converterOutputRoad()

@@ -9,6 +9,7 @@
 #include "svgcss.h"
 #include "svgdictionary.h"
 #include "svgdocument.h"
+#include "svgfiletext.h"
 #include "svggeometry.h"
 #include "svgpath.h"
 #include "svgroot.h"
@@ -105,12 +106,24 @@ void FuzzDocument(const std::wstring &text)
         SaveAndReread(doc);
 }
 
+// A save reads UTF-8 bytes as they are; decoded first, they read the same.
+void CheckBytesAsDecoded(CSVGDocument &doc, const QByteArray &bytes)
+{
+    std::wstring text;
+    QString error;
+    const bool decodedReadsBack = SVGFileText::Decode(bytes, text, error) && doc.ReadsBack(text);
+    if (doc.ReadsBack(bytes) != decodedReadsBack)
+        __builtin_trap();
+}
+
 // A file is boxed and saved, and the saved text is checked as a file save
 // checks it: read without building a second document.
 void FuzzFile(const uint8_t *data, size_t size)
 {
     CSVGDocument doc;
-    if (!doc.LoadFromBytes(QByteArray(reinterpret_cast<const char *>(data), int(size))))
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    CheckBytesAsDecoded(doc, bytes);
+    if (!doc.LoadFromBytes(bytes))
         return;
     doc.GetRoot()->GetStrokeBBox();
     if (!doc.ReadsBack(doc.SaveToBuff()))
