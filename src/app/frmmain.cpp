@@ -8,13 +8,13 @@
 #include "grblprotocol.h"
 #include "prompterrorwidget.h"
 #include "initwindow.h"
+#include "jobdisplay.h"
 #include "layermainwindow.h"
 #include "librarybrowser.h"
 #include "distortioncalibrationwidget.h"
 #include "frmabout.h"
 #include "frmmachinesettings.h"
 #include "frmsettings.h"
-#include "buffergauge.h"
 #include "myprogress.h"
 #include "networksetting.h"
 #include "parametersettingadjustment.h"
@@ -23,6 +23,7 @@
 #include "mygraphicsscene.h"
 #include "ncgraphicsitem.h"
 #include "previewthread.h"
+#include "statusbarview.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -39,7 +40,6 @@
 #include <QStatusBar>
 #include <QSurfaceFormat>
 #include <QTextCodec>
-#include <QCheckBox>
 
 #include <memory>
 
@@ -69,6 +69,10 @@ frmMain::frmMain(QWidget *parent)
     splash->show();
     connect(this, &frmMain::updateInitProgess, splash.get(), &InitWindow::updateProgress,
             Qt::DirectConnection);
+    const auto reportProgress = [this](int value) {
+        qCDebug(lcFenlow) << QStringLiteral("进度%1%").arg(value);
+        emit updateInitProgess(value);
+    };
 
     setAcceptDrops(true);
     setMouseTracking(true);
@@ -77,7 +81,6 @@ frmMain::frmMain(QWidget *parent)
     setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    buildStateLists();
 
     qCDebug(lcFenlow) << "ui->setupUi";
     reportProgress(1);
@@ -127,6 +130,10 @@ frmMain::frmMain(QWidget *parent)
     initParameterPanel();
     initAdvancedMenu();
     initControls();
+    m_jobDisplay = new JobDisplay(
+        m_connection,
+        {this, m_jobProgress, ui->graphicsView, ui->pushButton_laserOpen, ui->cmdFilePreView},
+        {m_settings, m_parameterSettings}, [this] { refreshControlStates(); });
     setZAxisControlsVisible(m_hasZAxis);
 
     reportProgress(80);
@@ -147,8 +154,6 @@ frmMain::frmMain(QWidget *parent)
 frmMain::~frmMain()
 {
     saveSettings();
-    delete senderErrorBox;
-    senderErrorBox = nullptr;
     delete ui;
     ui = nullptr;
     if (m_previewThread)
@@ -161,33 +166,6 @@ frmMain::~frmMain()
     if (QFileInfo::exists(workingDir))
         clearTempSvgDir(workingDir);
     qCDebug(lcFenlow) << Q_FUNC_INFO << "frammain析构完毕";
-}
-
-void frmMain::reportProgress(int value)
-{
-    qCDebug(lcFenlow) << Q_FUNC_INFO << QStringLiteral("进度%1%").arg(value);
-    emit updateInitProgess(value);
-}
-
-void frmMain::buildStateLists()
-{
-    statusNames = QStringList{"Unknown", "Idle", "Alarm", "Run", "Home", "Hold:0",
-                              "Hold:1", "Queue", "Check", "Door:0", "Door:1", "Jog"};
-    buildStatusTexts();
-    statusBackColors = QStringList{"red", "white", "red", "lime", "lime", "yellow",
-                                   "yellow", "yellow", "white", "yellow", "red", "lime"};
-    statusForeColors = QStringList{"white", "black", "white", "black", "black", "black",
-                                   "black", "black", "black", "black", "white", "black"};
-    m_machineTypeNames = MachineTypes::displayNames();
-}
-
-// The display words of the machine states, indexed like statusNames: the two
-// hold and the two door states share one word.
-void frmMain::buildStatusTexts()
-{
-    statusTexts = QStringList{tr("Unknown"), tr("Idle"), tr("Alarm"), tr("Run"),
-                              tr("Home"), tr("Hold"), tr("Hold"), tr("Queue"),
-                              tr("Check"), tr("Door"), tr("Door"), tr("Jog")};
 }
 
 void frmMain::configureFormControls()
@@ -210,45 +188,11 @@ void frmMain::configureFormControls()
         "QComboBox {padding: 2;} QComboBox::drop-down {width: 0; border-style: none;} "
         "QComboBox::down-arrow {image: url(noimg);\tborder-width: 0;}"));
     ui->cmdFileSend->setMinimumWidth(qMax(ui->cmdFileSend->width(), ui->cmdFileOpen->width()));
-
-    senderErrorBox = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
-                                     QString(), QMessageBox::Ignore | QMessageBox::Abort, this);
-    senderErrorBox->setCheckBox(new QCheckBox(tr("Don't show again"), senderErrorBox));
-    senderErrorBox->setStyleSheet(QStringLiteral("font: 14pt '微软雅黑';"));
 }
 
 void frmMain::initStatusBar()
 {
-    statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item{border: 0px}"));
-    m_mousePosLabel = new QLabel(this);
-    m_mousePosLabel->setObjectName(QStringLiteral("mousePosLabel"));
-    m_mousePosLabel->setMinimumWidth(100);
-    m_mousePosLabel->setStyleSheet(QStringLiteral("font: 10pt \"微软雅黑\";"));
-    m_mousePosLabel->setAlignment(Qt::AlignCenter);
-    m_rowsLabel = new QLabel(tr("rows %1").arg(0), this);
-    m_rowsLabel->setObjectName(QStringLiteral("rowsLabel"));
-    m_rowsLabel->setFixedWidth(kRowsLabelWidth);
-    m_rowsLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_bufferLabel = new QLabel(tr("buffer"), this);
-    m_bufferLabel->setFixedWidth(kBufferLabelWidth);
-    m_bufferLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_bufferBar = new BufferGauge(this);
-    m_bufferBar->setFixedWidth(200);
-    m_statusMessageLabel = new QLabel(this);
-    m_statusMessageLabel->setObjectName(QStringLiteral("statusMessageLabel"));
-
-    QFont small = QApplication::font();
-    small.setPointSize(10);
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_rowsLabel, m_bufferLabel, m_bufferBar,
-                                                            m_statusMessageLabel})
-        widget->setFont(small);
-    fitStatusBarCaptions();
-    int position = 0;
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_mousePosLabel, m_rowsLabel, m_bufferLabel,
-                                                            m_bufferBar, m_statusMessageLabel})
-        statusBar()->insertWidget(position++, widget);
-    statusBar()->setMaximumHeight(statusBar()->height());
-    statusBar()->setContentsMargins(0, 0, 0, 0);
+    m_statusBar = new StatusBarView(statusBar(), [this] { return m_settings->httpQueryStateTime(); });
 }
 
 void frmMain::initSettingsObjects()
@@ -283,6 +227,7 @@ void frmMain::initParameterPanel()
     m_parameterSettings = new parameterSettings(this);
     m_parameterSettings->hide();
     m_parameterSettings->setAdjustment(m_parameterAdjustment);
+    m_connectionHost.setParameterPanel(m_parameterSettings);
     m_parameterPopup = new ParameterPopup(menuBar(), parameterAction, m_parameterSettings, m_parameterAdjustment, this);
     connect(m_parameterAdjustment, &ParameterSettingAdjustment::stopTimer, m_parameterSettings,
             &parameterSettings::stopTimer);
@@ -334,7 +279,7 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     } else if (m_wifiConnected) {
-        sendWifiCommand(QStringLiteral("M5"));
+        m_connection.sendWifiCommand(QStringLiteral("M5"));
     } else if (m_serialPort.isOpen()) {
         m_connection.writeLaserOffWithinBudget();
     }

@@ -11,6 +11,7 @@
 #include "caisa.h"
 #include "jobtext.h"
 #include "commandlinejob.h"
+#include "connectionhost.h"
 #include "controlstates.h"
 #include "homingplan.h"
 #include "filestandarditem.h"
@@ -30,7 +31,12 @@ namespace Ui {
 class frmMain;
 }
 
-class BufferGauge;
+class FramePreviewRun;
+class JobDisplay;
+class LinkIndicator;
+class SdCardDrawer;
+class StatusBarView;
+class StatusDisplay;
 class DialogConnectComList;
 class JogPad;
 class LanguageMenu;
@@ -52,7 +58,6 @@ class layerMainWindow;
 class myGraphicsScene;
 class ncGraphicsItem;
 class preViewThread;
-struct HeadPosition;
 class frmAbout;
 class frmMachineSettings;
 class frmSettings;
@@ -68,8 +73,7 @@ struct StateCaption;
 // link, the queue and the loaded program), the dialogs, the work area and
 // the layout editor for the life of the process, and shows what the
 // connection tells. Its implementation is split into files by concern.
-class frmMain : public QMainWindow, public WorkAreaHost, public LayoutHost, private MachineConnectionHost,
-               private SdCardHost
+class frmMain : public QMainWindow, public WorkAreaHost, public LayoutHost, private SdCardHost
 {
     Q_OBJECT
     // What the window keeps of the work mode, the machine's axes and a reset
@@ -116,11 +120,8 @@ public:
     bool isWifiConnected() const override { return m_wifiConnected; }
     QString getDeviceIp() const override;
     void setSdEngraveStarted(bool started) override;
-    DialogConnectComList *connectionDialog() const { return m_connectionDialog; }
-    void showInitialLinkStatus();
 
     // The command queue and the job
-    CommandQueue &commandQueue() { return m_commandQueue; }
     CommandQueue::Result queueCommand(const QString &command, int tableIndex, bool showInConsole);
     void sendCommandByLink(const QString &command);
     void streamProgramLines();
@@ -180,7 +181,6 @@ public:
     ncGraphicsItem *jobPreview() const { return m_ncItem; }
     // The texts over the work area into the layout editor's labels.
     void copyDataToOtherGraphicsView();
-    layerMainWindow *layoutEditor() const { return m_layerWindow; }
     // Shifts a loaded film job by the change of the view's offsets.
     void applyJobOffset() override;
 
@@ -277,16 +277,12 @@ protected:
     QMenu *createPopupMenu() override;
 
 private:
-    void reportProgress(int value);
-    void buildStateLists();
-    void buildStatusTexts();
     void configureFormControls();
 
     // Construction steps, in their order.
     void initLanguage();
     void showStoredOriginToolTip();
     void retranslateOwnedTexts(const QVector<StateCaption> &stateCaptions);
-    void fitStatusBarCaptions();
     void initSdCardPanel();
     void initStatusBar();
     void initSettingsObjects();
@@ -309,82 +305,31 @@ private:
     bool replaceProgram(const QList<QString> &lines);
     void loadConvertedJob(const QString &drawing);
     void loadLayoutJob(const QString &drawing);
-    void clearJob();
     void openCommandLineJob();
 
     // Controls of the form (frmmain_controls.cpp, frmmain_jog.cpp, frmmain_laser.cpp)
     void initControls();
     void initLaserControls();
     ControlStates::Input controlStateInput() const;
-    void applyPreviewButtonRule();
     void handleWindowKey(QKeyEvent *event);
     void cancelJog();
-    void sendJogCommand(const QString &command, bool continuous);
-    void stopCommandList();
-    void startFramePreview();
-    void startCommandListMode();
-    void showFollowedBeam(const QStringList &lines, float power);
 
-    // What the connection tells and asks (frmmain_link.cpp, frmmain_queue.cpp,
-    // frmmain_replies.cpp, frmmain_wifireplies.cpp)
-    void connectLinkSignals();
-    void connectCommandQueue();
-    void connectReplySignals();
-    void connectSdJobSignals();
-    Options connectionOptions() const override;
-    QString listedPort(bool relist) override;
-    bool takeSettingInDialog(const QString &line) override;
-    void resetLinkIndicator();
-    void showSerialOpened();
-    void showWifiOpened();
-    void showLinkLost(const QString &reason, bool wasOpen);
-    void showLinkNotice(MachineConnection::LinkNotice notice);
-    void setSdCardPanelShown(bool shown);
-    void showStatusReport(const StatusReportLine &report, int previousState, bool overWifi);
-    void showPositions(const StatusReportLine &report);
-    void refreshCoordinates(int state, int previousState);
-    void moveHeadMarkers();
-    void showFeedAndPower(const StatusReportLine &report);
-    void showMachineState(int state);
+    // What the connection tells (frmmain_link.cpp, frmmain_replies.cpp); its
+    // questions the connection host answers (connectionhost.h).
+    void connectConnectionSignals();
     void showMirroredSetting(int key);
     void showWorkArea();
-    void takeModuleAddress(const QString &line, bool overWifi);
-    void takeHardwareReset();
     void applyBanner(const FirmwareBanner &banner);
 
-    // Replies over Wi-Fi and the job that runs from the SD card
-    void showWifiMachinePosition(const StatusReportLine &report);
-    void onSdJobDone();
-    QString previewLaserCommand() const;
-
-    // The SD-card drawer
+    // The SD-card drawer (sdcarddrawer.h)
     void uploadEditAreaPattern();
-    void uploadToSdCard(const QList<QString> &lines);
     void closeDialogLambda();
     void writeRawLaserLine(const QString &command);
     void applyWorkModeControls(const WorkMode::Controls &controls);
-    void onJobDone();
-    bool confirmInterrupt();
-    void appendToConsole(const QString &text);
-    bool showProgramCommands() const override;
-    bool ignoreErrors() const override;
-    void sendWifiCommand(const QString &command) { m_connection.sendWifiCommand(command); }
-    int echoCommand(const QString &text) override;
-    bool askToIgnoreErrors(const QString &text) override;
-    void updateErrorText(const QString &text) override;
     void placeGraphicsViewTexts() override;
 
-    // The machine does only what the user asked: an abort that holds the job
-    // while it asks and follows up once, motion settings only for a model the
-    // banner identified, homing only after the identification's queries.
-    void interruptJob(bool sendHome, bool machineHeld);
+    // The program keeps no layout: closing with one asks first.
     bool layoutLossAccepted();
-    void abortAfterError();
-    QStringList unlockCommands() const override;
-    bool motionSettingsAllowed() const;
-
-    // A job stopped by the machine restarting or the link going: said, never silent.
-    void reportJobStopped(MachineConnection::JobStop reason, int line, int total, const QString &detail);
 
     // The job library (frmmain_library.cpp): the tree at start-up, opening a
     // library job or an enciphered file, placing film jobs and imported art.
@@ -405,12 +350,16 @@ public:
     void showResourcePage(fileStandardItem *node);
 
 private:
-    HeadPosition headPosition() const;
 
     Ui::frmMain *ui = nullptr;
 
-    // The link, and the views of it the window's other concerns read.
-    MachineConnection m_connection{this};
+    // Work mode and settings
+    int m_workMode = -1;
+
+    // The link, what it asks of the window, and the views of it the window's
+    // other concerns read.
+    ConnectionHost m_connectionHost{m_workMode};
+    MachineConnection m_connection{&m_connectionHost};
     CommandQueue &m_commandQueue{m_connection.queue()};
     QSerialPort &m_serialPort{m_connection.serialPort()};
     QTimer &m_statusTimer{m_connection.statusTimer()};
@@ -422,9 +371,11 @@ private:
     const bool &m_modelIdentified{m_connection.modelIdentifiedFlag()};
     int m_linkMode = 0;
     DialogConnectComList *m_connectionDialog = nullptr;
+    LinkIndicator *m_linkIndicator = nullptr;
+    StatusDisplay *m_statusDisplay = nullptr;
+    JobDisplay *m_jobDisplay = nullptr;
 
-    // The SD-card drawer
-    QFtpDemo *m_ftpDemo = nullptr;
+    SdCardDrawer *m_sdCardDrawer = nullptr;
 
     // What the banner said of the machine, as the window shows it
     MachineType m_machineType = MachineType::Default;
@@ -433,26 +384,19 @@ private:
     bool m_homeAxisY = true;
     bool m_homeAxisZ = false;
     bool m_hardwareReset = false;
-    double m_lastRefreshX = 0;
-    double m_lastRefreshY = 0;
 
-    // Work mode and settings
-    int m_workMode = -1;
+    // Settings
     double m_storedX = 0;
     double m_storedY = 0;
     double m_storedZ = 0;
     QString m_lastFolder;
 
     // The job as the window shows it
-    QElapsedTimer m_jobTime;
-    bool m_jobTimeShown = false;
     bool m_keyboardControlSaved = false;
-    std::unique_ptr<TaskbarProgress> m_taskbarProgress;
 
-    QTimer m_framePreviewGuardTimer;
     QTimer *homeClickGuardTimer = nullptr;
-    bool m_previewClickAllowed = true;
     FormControls m_formControls{this};
+    FramePreviewRun *m_framePreview = nullptr;
     JogPad *m_jogPad = nullptr;
     ServiceMenu *m_serviceMenu = nullptr;
     SpindleGroup *m_spindleGroup = nullptr;
@@ -460,16 +404,8 @@ private:
     bool m_firstShow = true;
     CommandLineJob m_commandLineJob;
 
-    // Status bar
-    static constexpr int kRowsLabelWidth = 80;
-    static constexpr int kBufferLabelWidth = 35;
-    QLabel *m_mousePosLabel = nullptr;
-    QLabel *m_rowsLabel = nullptr;
-    QLabel *m_bufferLabel = nullptr;
-    BufferGauge *m_bufferBar = nullptr;
-    QLabel *m_statusMessageLabel = nullptr;
+    StatusBarView *m_statusBar = nullptr;
 
-    QMessageBox *senderErrorBox = nullptr;
     QMenu *advancedMenu = nullptr;
     QAction *m_showDistortionAction = nullptr;
     QActionGroup *m_previewModeGroup = nullptr;
@@ -488,19 +424,11 @@ private:
     ParameterSettingAdjustment *m_parameterAdjustment = nullptr;
     ParameterPopup *m_parameterPopup = nullptr;
 
-    // Machine state display: indexed by the machine state
-    QStringList statusNames;
-    QStringList statusTexts;
-    QStringList statusBackColors;
-    QStringList statusForeColors;
-    QStringList m_machineTypeNames;
-
     // Work area and layout editor
     myGraphicsScene *m_scene = nullptr;
     ncGraphicsItem *m_ncItem = nullptr;
     QGraphicsEllipseItem *m_headMarker = nullptr;
     QList<QLabel *> m_workAreaLabels;
-    QLabel *m_stateLabel = nullptr;
     layerMainWindow *m_layerWindow = nullptr;
     preViewThread *m_previewThread = nullptr;
 

@@ -12,7 +12,9 @@
 #include "frmsettings.h"
 #include "globalerrortips.h"
 #include "grblprotocol.h"
+#include "jobdisplay.h"
 #include "jogpad.h"
+#include "linkindicator.h"
 #include "layergraphicsscene.h"
 #include "layermainwindow.h"
 #include "myprogress.h"
@@ -22,7 +24,7 @@
 #include "programarea.h"
 #include "prompterrorwidget.h"
 #include "servicemenu.h"
-#include "taskbarprogress.h"
+#include "statusbarview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -103,8 +105,13 @@ void frmMain::initControls()
     m_serviceMenu = new ServiceMenu(ui->mnuService, ui->menuPreViewModel, this);
     connect(m_serviceMenu, &ServiceMenu::hideDue, this, &frmMain::hideServiceMenu);
 
-    connect(m_layerWindow, &layerMainWindow::preViewBtnEnable, this, &frmMain::applyPreviewButtonRule);
-    connect(m_layerWindow, &layerMainWindow::updateStatusBar, m_statusMessageLabel, &QLabel::setText);
+    connect(m_layerWindow, &layerMainWindow::preViewBtnEnable, this, [this] {
+        bool apply = false;
+        const bool enabled = ControlStates::previewButtonEnabled(controlStateInput(), &apply);
+        if (apply)
+            ui->cmdFilePreView->setEnabled(enabled);
+    });
+    connect(m_layerWindow, &layerMainWindow::updateStatusBar, m_statusBar->messageLabel(), &QLabel::setText);
 
     qApp->installEventFilter(this);
 }
@@ -149,20 +156,10 @@ void frmMain::refreshControlStates()
     }
     if (!states.jobRunning) {
         ui->chkKeyboardControl->setChecked(m_keyboardControlSaved);
-        if (m_taskbarProgress)
-            m_taskbarProgress->setVisible(false);
-        if (m_jobProgress)
-            m_jobProgress->setValue(0);
+        if (m_jobDisplay)
+            m_jobDisplay->clear();
     }
     setWindowTitle(ControlStates::windowTitle(m_currentFileName, QApplication::applicationDisplayName()));
-}
-
-void frmMain::applyPreviewButtonRule()
-{
-    bool apply = false;
-    const bool enabled = ControlStates::previewButtonEnabled(controlStateInput(), &apply);
-    if (apply)
-        ui->cmdFilePreView->setEnabled(enabled);
 }
 
 void frmMain::on_tabWidget_currentChanged(int)
@@ -172,15 +169,7 @@ void frmMain::on_tabWidget_currentChanged(int)
 
 void frmMain::setTimedStatusText(const QString &text)
 {
-    // Every text gets its own timer; whichever fires first clears the label.
-    auto *timer = new QTimer(this);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, [this, timer] {
-        m_statusMessageLabel->clear();
-        timer->deleteLater();
-    });
-    timer->start(m_settings->httpQueryStateTime());
-    m_statusMessageLabel->setText(text);
+    m_statusBar->showMessage(text);
 }
 
 void frmMain::setZJogControlsVisible(bool show)
@@ -210,7 +199,7 @@ void frmMain::showEvent(QShowEvent *event)
     placeGraphicsViewTexts();
     if (m_firstShow) {
         m_firstShow = false;
-        QTimer::singleShot(400, this, &frmMain::showInitialLinkStatus);
+        QTimer::singleShot(400, m_linkIndicator, [this] { m_linkIndicator->showInitialStatus(); });
         QTimer::singleShot(0, this, &frmMain::openCommandLineJob);
     }
     QMainWindow::showEvent(event);

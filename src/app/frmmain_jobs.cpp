@@ -11,6 +11,8 @@
 #include "layermainwindow.h"
 #include "myprogress.h"
 #include "ncgraphicsitem.h"
+#include "sdcarddrawer.h"
+#include "statusbarview.h"
 
 #include <QEventLoop>
 #include <QLabel>
@@ -51,8 +53,8 @@ void frmMain::loadGcodeLines(const QList<QString> &lines)
         return;
     const bool parsed = replaceProgram(lines);
     // A load the user cancelled sends the card nothing.
-    if (parsed)
-        uploadToSdCard(lines);
+    if (parsed && m_wifiConnected)
+        m_sdCardDrawer->uploadJob(lines, m_machineType);
     refreshControlStates();
 }
 
@@ -103,7 +105,7 @@ bool frmMain::replaceProgram(const QList<QString> &lines)
         m_ncItem->update();
         fitViewToItems();
     }
-    m_rowsLabel->setText(tr("rows %1").arg(parsed ? lines.size() : 0));
+    m_statusBar->showRows(parsed ? lines.size() : 0);
     return parsed;
 }
 
@@ -171,11 +173,4 @@ bool frmMain::loadRefusedWhileSending()
         return false;
     GlobalErrorTips::instance(this)->showTips(tr("A job is being sent: no other job can be loaded until it ends."));
     return true;
-}
-
-void frmMain::clearJob()
-{
-    clearProgramLines();
-    m_ncItem->update();
-    m_rowsLabel->setText(tr("rows %1").arg(0));
 }

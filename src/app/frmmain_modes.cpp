@@ -7,6 +7,8 @@
 
 #include "frmsettings.h"
 #include "globalerrortips.h"
+#include "ncgraphicsitem.h"
+#include "statusbarview.h"
 #include "switchmodetips.h"
 
 
@@ -28,13 +30,15 @@ void frmMain::switchWorkMode(int mode)
     if (refusedWhileSending(m_commandQueue.sending()))
         return;
     m_workMode = mode;
-    if (motionSettingsAllowed())
+    if (m_connectionHost.motionSettingsAllowed())
         startCmdCommandsDelayed(WorkMode::motionSettings(mode));
     const WorkMode::Controls controls = WorkMode::controls(mode);
     if (controls.known)
         applyWorkModeControls(controls);
     if (!controls.keepProgram) {
-        clearJob();
+        clearProgramLines();
+        m_ncItem->update();
+        m_statusBar->showRows(0);
         // The title names the loaded file: with the program gone it names none.
         m_currentFileName.clear();
     }

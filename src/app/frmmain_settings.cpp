@@ -15,6 +15,7 @@
 #include "layermainwindow.h"
 #include "networksetting.h"
 #include "qftpdemo.h"
+#include "sdcarddrawer.h"
 #include "parametersettings.h"
 #include "settingsfile.h"
 #include "settingskeys.h"
@@ -353,7 +354,7 @@ void frmMain::readSettings()
     m_curlThread->setIp(ip);
     readBindings(file, fixedKeysOf(panelValues()), panelValues(), *m_parameterSettings);
     readBindings(file, modulePasswordKeys(), modulePasswords(), *m_networkSetting);
-    readBindings(file, ftpLoginKeys(), ftpLogin(), *m_ftpDemo);
+    readBindings(file, ftpLoginKeys(), ftpLogin(), m_sdCardDrawer->ftp());
     readJobCipherKey(file);
 
     DistortionCalibrationWidget *calibration = m_layerWindow->getDistortionCalibrationWidget();
@@ -415,7 +416,7 @@ void frmMain::saveSettings()
     file.setValue(QStringLiteral("preViewLaserValue"),
                   SettingsKeys::previewLaserValueToStore(m_parameterSettings->previewLaserPower()));
     saveBindings(file, modulePasswords(), *m_networkSetting);
-    saveBindings(file, ftpLogin(), *m_ftpDemo);
+    saveBindings(file, ftpLogin(), m_sdCardDrawer->ftp());
     saveJobCipherKey(file);
 
     QStringList commands;

@@ -12,6 +12,8 @@
 #include "layermainwindow.h"
 #include "mygraphicsscene.h"
 #include "ncgraphicsitem.h"
+#include "statusbarview.h"
+#include "statusdisplay.h"
 #include "svgeditwindow.h"
 #include "utils.h"
 
@@ -77,7 +79,6 @@ void frmMain::initWorkAreaViews()
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_workAreaLabels.append(label);
     }
-    m_stateLabel = m_workAreaLabels.at(2);
     placeGraphicsViewTexts();
 
     myGraphicsView *view = ui->graphicsView;
@@ -93,7 +94,7 @@ void frmMain::initWorkAreaViews()
     connect(view, &myGraphicsView::loadGcode, this, [this](const QStringList &lines) {
         QList<QString> placed = lines;
         const PlacementTarget target = JobPlacement::importedJob(
-            headPosition(), GrblSettingsMirror::instance().travelY(), ui->graphicsView->paperSet());
+            m_statusDisplay->headPosition(), GrblSettingsMirror::instance().travelY(), ui->graphicsView->paperSet());
         Utils::getInstance()->relocateGcode(placed, target.x, target.y, target.depth);
         loadGcodeLines(placed);
     });
@@ -102,6 +103,21 @@ void frmMain::initWorkAreaViews()
     ui->cmdFileOpen->hide();
     ui->tabWidget->setCurrentIndex(1);
     initLayoutEditor();
+
+    m_statusDisplay = new StatusDisplay(m_connection,
+                                        {ui->txtMPosX, ui->txtMPosY, ui->txtMPosZ, ui->txtWPosX, ui->txtWPosY,
+                                         ui->txtWPosZ, ui->txtStatus, m_workAreaLabels, m_headMarker, m_ncItem,
+                                         m_layerWindow},
+                                        this);
+    // What follows a report besides its display: the controls, the layout
+    // editor's copies of the labels.
+    connect(&m_connection, &MachineConnection::statusReport, this,
+            [this](const StatusReportLine &report, int, bool overWifi) {
+                if (!overWifi && m_machineType == MachineType::Skink)
+                    m_layerWindow->setLiveWorkPosY(m_connection.workY());
+                updateStateControls(report.state);
+                copyDataToOtherGraphicsView();
+            });
 }
 
 void frmMain::initLayoutEditor()
@@ -206,7 +222,5 @@ void frmMain::copyDataToOtherGraphicsView()
 
 void frmMain::updateMousePos(const QPointF &scenePos)
 {
-    // Adding 0 turns a negative zero into 0: no "-0.00".
-    m_mousePosLabel->setText(
-        QStringLiteral("(%1,%2)").arg(scenePos.x() + 0.0, 0, 'f', 2).arg(0.0 - scenePos.y(), 0, 'f', 2));
+    m_statusBar->showCursor(scenePos);
 }

@@ -239,13 +239,13 @@ void tst_JobFilesWindow::openSvgGoesToTheLayoutEditor()
     m_window->openChosenFile(2, svg);
     QCOMPARE(tabs()->currentIndex(), 1);
     int items = 0;
-    for (QGraphicsItem *item : m_window->layoutEditor()->getScene()->items())
+    for (QGraphicsItem *item : m_window->findChild<layerMainWindow *>()->getScene()->items())
         items += dynamic_cast<layerGraphicsItem *>(item) ? 1 : 0;
     QCOMPARE(items, 1);
     QCOMPARE(m_window->lastFolder(), folder);
     QCOMPARE(m_window->recentFiles(), recent);
     // The layout's job is the program: drawn, counted and named.
-    const QList<QString> layout = m_window->layoutEditor()->savePicToGcode();
+    const QList<QString> layout = m_window->findChild<layerMainWindow *>()->savePicToGcode();
     QVERIFY(!layout.isEmpty());
     QCOMPARE(m_window->programLines(), layout);
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows %1").arg(layout.size()));
@@ -261,7 +261,7 @@ void tst_JobFilesWindow::dragsAccepted()
     QVERIFY(Drag(text(QStringLiteral("G0 X1"))).acceptedBy(m_window));
 
     m_window->loadGcodeLines({QStringLiteral("G1 X1")});
-    QVERIFY(m_window->commandQueue().startSending());
+    QVERIFY(m_window->connection().queue().startSending());
     QVERIFY(!Drag(text(QStringLiteral("G0 X1"))).acceptedBy(m_window));
     // The work area takes any drag; its drop is refused all the same.
     Drag(text(QStringLiteral("G0 X2"))).dropOn(formChild<myGraphicsView>(m_window, QStringLiteral("graphicsView"))->viewport());
@@ -302,11 +302,11 @@ void tst_JobFilesWindow::saveAsNeedsALayout()
 void tst_JobFilesWindow::savedFileHoldsTheLayoutJob()
 {
     tabs()->setCurrentIndex(1);
-    m_window->layoutEditor()->addSvgItem(file(QStringLiteral("logo.svg"), kSvg), 6);
+    m_window->findChild<layerMainWindow *>()->addSvgItem(file(QStringLiteral("logo.svg"), kSvg), 6);
     const QString path = m_files.filePath(QStringLiteral("kemba.nc"));
     QVERIFY(write(path, "old job\n"));
     m_window->saveAsChosenPath(path);
-    const QList<QString> layout = m_window->layoutEditor()->savePicToGcode();
+    const QList<QString> layout = m_window->findChild<layerMainWindow *>()->savePicToGcode();
     QVERIFY(!layout.isEmpty());
     QCOMPARE(m_window->programLines(), layout);
     // The work area draws what was saved.
@@ -323,7 +323,7 @@ void tst_JobFilesWindow::savedFileHoldsTheLayoutJob()
     // In the edit tab saving rewrites the program: not under a running job.
     tabs()->setCurrentIndex(1);
     m_window->loadGcodeLines({QStringLiteral("G1 X1")});
-    QVERIFY(m_window->commandQueue().startSending());
+    QVERIFY(m_window->connection().queue().startSending());
     QVERIFY(!m_window->saveGcodeToFile(path));
     QCOMPARE(m_window->programLines(), QList<QString>({"G1 X1"}));
 }
@@ -397,7 +397,7 @@ void tst_JobFilesWindow::failedConversionsKeepTheProgram()
 
 void tst_JobFilesWindow::layoutEditorHandsOverItsJob()
 {
-    emit m_window->layoutEditor()->loadFile({QStringLiteral("G0 X1"), QStringLiteral("M5")});
+    emit m_window->findChild<layerMainWindow *>()->loadFile({QStringLiteral("G0 X1"), QStringLiteral("M5")});
     QCOMPARE(m_window->programLines(), QList<QString>({"G0 X1", "M5"}));
 }
 
@@ -466,7 +466,7 @@ void tst_JobFilesWindow::sendStreamsTheJobOnShow()
     const QList<QString> shown = m_window->programLines();
     QVERIFY(!shown.isEmpty());
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows %1").arg(shown.size()));
-    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().pendingBufferBytes() == 0; }));
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().pendingBufferBytes() == 0; }));
     machine.clearRecord();
     answerNextMessageBox(QMessageBox::Ok);   // the job is done
     emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFileSend"))->clicked();
@@ -488,7 +488,7 @@ void tst_JobFilesWindow::closingWarnsOfTheLayout()
 {
     QVERIFY(m_window->close());
     m_window->show();
-    m_window->layoutEditor()->addSvgItem(file(QStringLiteral("logo.svg"), kSvg), 6);
+    m_window->findChild<layerMainWindow *>()->addSvgItem(file(QStringLiteral("logo.svg"), kSvg), 6);
     QString said;
     answerNextMessageBox(QMessageBox::Cancel, &said);
     QVERIFY(!m_window->close());

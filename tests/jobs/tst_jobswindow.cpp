@@ -167,8 +167,8 @@ void tst_JobsWindow::cleanup()
 
 void tst_JobsWindow::connectWifi(WifiStandIn &module)
 {
-    m_window->connectionDialog()->setIpText(module.address());
-    emit m_window->connectionDialog()->wirelessConnection();
+    m_window->findChild<DialogConnectComList *>()->setIpText(module.address());
+    emit m_window->findChild<DialogConnectComList *>()->wirelessConnection();
     QVERIFY(m_window->isWifiConnected());
     QVERIFY(m_window->findChild<QFtpDemo *>()->hasConnection());
 }
@@ -206,7 +206,7 @@ void tst_JobsWindow::previewOfTheLoadedJob()
                              "G0 X0 Y0"};
     m_window->loadGcodeLines(job);
     QCOMPARE(m_window->programLines(), job);
-    QCOMPARE(m_window->commandQueue().nextLine(), 0);
+    QCOMPARE(m_window->connection().queue().nextLine(), 0);
     QCOMPARE(segments().size(), 3);
     QCOMPARE(QPointF(segments().at(0).x, segments().at(0).y), QPointF(10, -20));
     QCOMPARE(segments().at(0).S, 500);
@@ -309,7 +309,7 @@ void tst_JobsWindow::loadsWaitWhileSending()
 {
     const QList<QString> running{QStringLiteral("G1 X1"), QStringLiteral("G1 X2")};
     m_window->loadGcodeLines(running);
-    QVERIFY(m_window->commandQueue().startSending());
+    QVERIFY(m_window->connection().queue().startSending());
     const QString path = m_files.filePath(QStringLiteral("b.nc"));
     QVERIFY(writeFile(path, "G0 X9\n"));
 

@@ -132,8 +132,8 @@ QTreeWidgetItem *tst_SdCardWindow::listed(const QString &name) const
 // The drawer slides in and opens the card's connection with the link.
 void tst_SdCardWindow::connectWifi(WifiStandIn &module)
 {
-    m_window->connectionDialog()->setIpText(module.address());
-    emit m_window->connectionDialog()->wirelessConnection();
+    m_window->findChild<DialogConnectComList *>()->setIpText(module.address());
+    emit m_window->findChild<DialogConnectComList *>()->wirelessConnection();
     QVERIFY(m_window->isWifiConnected());
     QVERIFY(m_window->findChild<QFtpDemo *>()->hasConnection());
     QTRY_VERIFY(listed(QStringLiteral("jobs")));
@@ -252,12 +252,12 @@ void tst_SdCardWindow::cardJobRunsToOneJobDoneBox()
 
     // A jog afterwards is no card job.
     module.setReportStatus(statusLine("Jog").toLatin1() + "\r\n");
-    QTRY_COMPARE(m_window->commandQueue().machineState(), int(StateJog));
+    QTRY_COMPARE(m_window->connection().queue().machineState(), int(StateJog));
     module.setReportStatus(statusLine("Run").toLatin1() + "\r\n");
-    QTRY_COMPARE(m_window->commandQueue().machineState(), int(StateRun));
+    QTRY_COMPARE(m_window->connection().queue().machineState(), int(StateRun));
     QVERIFY(!m_window->m_sdJobRunning);
     module.setReportStatus(statusLine("Idle").toLatin1() + "\r\n");
-    QTRY_COMPARE(m_window->commandQueue().machineState(), int(StateIdle));
+    QTRY_COMPARE(m_window->connection().queue().machineState(), int(StateIdle));
     QTest::qWait(200);
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(!m_window->m_sdJobRunning);
