@@ -114,7 +114,6 @@ frmMain::frmMain(QWidget *parent)
 
     reportProgress(60);
     initThreads();
-    initFileCommands();
     auto *progressLayout = new QHBoxLayout(ui->widget_progress);
     progressLayout->setContentsMargins(0, 0, 0, 0);
     progressLayout->setSpacing(0);
@@ -128,6 +127,7 @@ frmMain::frmMain(QWidget *parent)
     reportProgress(70);
     m_connection.initHttpClient();
     initParameterPanel();
+    initFileCommands();
     initAdvancedMenu();
     initControls();
     m_jobDisplay = new JobDisplay(

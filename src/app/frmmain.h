@@ -33,6 +33,7 @@ class frmMain;
 
 class FramePreviewRun;
 class JobDisplay;
+class JobFiles;
 class LinkIndicator;
 class SdCardDrawer;
 class StatusBarView;
@@ -104,6 +105,9 @@ public:
     void clearProgramLines();
     bool gcodeWriteByMyGraphicsItem(const QList<QString> &lines);
     void drawProgram();
+    // The one road by which the program changes: the work area draws it and
+    // the rows label counts it in the same step; a cancelled load leaves nothing.
+    bool replaceProgram(const QList<QString> &lines);
     void fitViewToItems();
 
     // The link to the machine, serial port or Wi-Fi module, with the queue,
@@ -287,6 +291,7 @@ private:
     void initStatusBar();
     void initSettingsObjects();
     void initSerialPort();
+    void initFileCommands();
     void initWorkAreaViews();
     void initLayoutEditor();
     void initThreads();
@@ -302,9 +307,6 @@ private:
 
     // Loading a job (frmmain_jobs.cpp)
     bool loadRefusedWhileSending() override;
-    bool replaceProgram(const QList<QString> &lines);
-    void loadConvertedJob(const QString &drawing);
-    void loadLayoutJob(const QString &drawing);
     void openCommandLineJob();
 
     // Controls of the form (frmmain_controls.cpp, frmmain_jog.cpp, frmmain_laser.cpp)
@@ -434,24 +436,18 @@ private:
 
     // Job library and files
     LibraryBrowser *m_library = nullptr;
-    QString m_currentFileName;
-    QStringList m_recentFiles;
+    JobFiles *m_jobFiles = nullptr;
     QString m_settingsPath;
 
 
-    // Job files (frmmain_files.cpp): the open dialogs, the recent list, Save
-    // as, drops, DXF and SVG drawings made into jobs, and the extents scanner
-    // of the working job file. Each dialog ends in the steps that follow a
-    // chosen path, which run without it.
+    // Job files (frmmain_files.cpp, jobfiles.h): the open dialogs, the recent
+    // list, Save as, drops, DXF and SVG drawings made into jobs, and the
+    // extents scanner of the working job file.
 public:
-    QString currentFileName() const { return m_currentFileName; }
-    const QStringList &recentFiles() const { return m_recentFiles; }
+    JobFiles &jobFiles() { return *m_jobFiles; }
     void openFileOfKind(int kind);
-    void openChosenFile(int kind, const QString &path);
-    void openFileBySuffix(const QString &path);
     void addRecentFile(const QString &path);
     void rebuildRecentMenu();
-    void saveAsChosenPath(const QString &path);
     bool saveGcodeToFile(const QString &path);
     void openDxfFile(const QString &path);
     // False when no job was written: the program then stays as it was.
@@ -479,21 +475,6 @@ private slots:
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-
-public:
-    // The extents of the working job file as its scanner last found them.
-    struct ScannedExtents
-    {
-        float minX = 0;
-        float maxX = 0;
-        float minY = 0;
-        float maxY = 0;
-    };
-    const ScannedExtents &scannedExtents() const { return m_scanned; }
-
-private:
-    void initFileCommands();
-    ScannedExtents m_scanned;
 
     // These reach the link's and the identification's own state (the link
     // flags, the SD job, the status poller, the identified model).

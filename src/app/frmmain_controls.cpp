@@ -6,6 +6,8 @@
 
 #include "ui_frmmain.h"
 
+#include "jobfiles.h"
+
 #include "desktop.h"
 #include "frmabout.h"
 #include "frmmachinesettings.h"
@@ -131,7 +133,7 @@ ControlStates::Input frmMain::controlStateInput() const
     input.keyboardControl = ui->chkKeyboardControl->isChecked();
     input.machineIdle = m_commandQueue.machineState() == GrblProtocol::StateIdle;
     input.tab = ui->tabWidget->currentIndex();
-    input.hasRecentFiles = !m_recentFiles.isEmpty();
+    input.hasRecentFiles = m_jobFiles && !m_jobFiles->recentFiles().isEmpty();
     if (m_layerWindow) {
         input.layoutHasSelection = m_layerWindow->hasSelectedItem();
         input.distortionPanelOpen = m_layerWindow->calibrationPanelOpen;
@@ -159,7 +161,8 @@ void frmMain::refreshControlStates()
         if (m_jobDisplay)
             m_jobDisplay->clear();
     }
-    setWindowTitle(ControlStates::windowTitle(m_currentFileName, QApplication::applicationDisplayName()));
+    setWindowTitle(ControlStates::windowTitle(m_jobFiles ? m_jobFiles->currentFileName() : QString(),
+                                              QApplication::applicationDisplayName()));
 }
 
 void frmMain::on_tabWidget_currentChanged(int)

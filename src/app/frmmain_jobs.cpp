@@ -7,6 +7,7 @@
 #include "appdirs.h"
 #include "globalerrortips.h"
 #include "jobfile.h"
+#include "jobfiles.h"
 #include "jobrefusals.h"
 #include "layermainwindow.h"
 #include "myprogress.h"
@@ -89,13 +90,11 @@ void frmMain::openGcodeFile(const QString &path)
         JobRefusals::tell(this, JobRefusals::notAJob(path, file.verdict));
         return;
     }
-    m_currentFileName = path;
+    m_jobFiles->setCurrentFileName(path);
     replaceProgram(file.lines);
     refreshControlStates();
 }
 
-// The one road by which the program changes: the work area draws it and the
-// rows label counts it in the same step; a cancelled load leaves nothing.
 bool frmMain::replaceProgram(const QList<QString> &lines)
 {
     clearProgramLines();
@@ -107,29 +106,6 @@ bool frmMain::replaceProgram(const QList<QString> &lines)
     }
     m_statusBar->showRows(parsed ? lines.size() : 0);
     return parsed;
-}
-
-// The converters hand their job over in the working file; the title and the
-// recent list name the drawing the user opened, not that file.
-void frmMain::loadConvertedJob(const QString &drawing)
-{
-    openGcodeFile(AppDirs::tempJobPath());
-    if (m_currentFileName == AppDirs::tempJobPath()) {
-        m_currentFileName = drawing;
-        refreshControlStates();
-    }
-    m_jobProgress->setValue(0);
-}
-
-// A drawing placed on the layout becomes the job that Send would stream from
-// there, shown and named at once.
-void frmMain::loadLayoutJob(const QString &drawing)
-{
-    if (m_commandQueue.sending())
-        return;
-    replaceProgram(m_layerWindow->savePicToGcode());
-    m_currentFileName = drawing;
-    refreshControlStates();
 }
 
 // Neither a large file nor a failure holds up the start: the window shows first.

@@ -5,6 +5,8 @@
 #include "fenlowlog.h"
 #include "ui_frmmain.h"
 
+#include "jobfiles.h"
+
 #include "controlstates.h"
 #include "dialogconnectcomlist.h"
 #include "frmabout.h"
@@ -105,7 +107,7 @@ void frmMain::retranslateOwnedTexts(const QVector<StateCaption> &stateCaptions)
     m_spindleGroup->retitle();
     if (ControlStates::compute(controlStateInput()).notConnected)
         ui->txtStatus->setText(tr("Not connected"));
-    setWindowTitle(ControlStates::windowTitle(m_currentFileName, QApplication::applicationDisplayName()));
+    setWindowTitle(ControlStates::windowTitle(m_jobFiles->currentFileName(), QApplication::applicationDisplayName()));
     m_connectionHost.retranslate();
     m_jobProgress->retranslate();
     if (!m_jobProgress->leftText().isEmpty())

@@ -5,6 +5,8 @@
 
 #include "ui_frmmain.h"
 
+#include "jobfiles.h"
+
 #include "frmsettings.h"
 #include "globalerrortips.h"
 #include "ncgraphicsitem.h"
@@ -40,7 +42,7 @@ void frmMain::switchWorkMode(int mode)
         m_ncItem->update();
         m_statusBar->showRows(0);
         // The title names the loaded file: with the program gone it names none.
-        m_currentFileName.clear();
+        m_jobFiles->setCurrentFileName(QString());
     }
     ui->tabWidget->setCurrentIndex(controls.tabPage);
     ui->graphicsView->viewport()->update();

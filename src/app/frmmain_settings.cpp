@@ -5,6 +5,8 @@
 #include "fenlowlog.h"
 #include "ui_frmmain.h"
 
+#include "jobfiles.h"
+
 #include "caisa.h"
 #include "colorpicker.h"
 #include "curlthread.h"
@@ -325,9 +327,9 @@ void frmMain::readSettings()
     m_storedZ = file.value(QStringLiteral("storedZ")).toDouble();
     showStoredOriginToolTip();
 
-    m_recentFiles = file.value(QStringLiteral("recentFiles")).toStringList();
+    m_jobFiles->setRecentFiles(file.value(QStringLiteral("recentFiles")).toStringList());
     // Saves of a run that was killed while writing left their drafts there.
-    for (const QString &path : qAsConst(m_recentFiles))
+    for (const QString &path : m_jobFiles->recentFiles())
         WholeFileWriter::removeStaleDrafts(path);
     setLastFolder(file.value(QStringLiteral("lastFolder")).toString());
     restoreGeometry(file.value(QStringLiteral("formGeometry")).toByteArray());
@@ -404,7 +406,7 @@ void frmMain::saveSettings()
     file.setValue(QStringLiteral("storedX"), m_storedX);
     file.setValue(QStringLiteral("storedY"), m_storedY);
     file.setValue(QStringLiteral("storedZ"), m_storedZ);
-    file.setValue(QStringLiteral("recentFiles"), m_recentFiles);
+    file.setValue(QStringLiteral("recentFiles"), m_jobFiles->recentFiles());
     file.setValue(QStringLiteral("lastFolder"), m_lastFolder);
     file.setValue(QStringLiteral("IP"), m_connectionDialog->ipText());
     saveBindings(file, workAreaIncrements(), *ui->graphicsView);

@@ -2,6 +2,7 @@
 #include "caisa.h"
 #include "dialogconnectcomlist.h"
 #include "frmmain.h"
+#include "jobfiles.h"
 #include "ftpserverfixture.h"
 #include "mainwindowrig.h"
 #include "myprogress.h"
@@ -182,7 +183,7 @@ void tst_JobsWindow::fileLinesLoseTheirSpaces()
     m_window->openGcodeFile(path);
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(m_window->programLines(), QList<QString>({"G1X20Y30"}));
-    QCOMPARE(m_window->currentFileName(), path);
+    QCOMPARE(m_window->jobFiles().currentFileName(), path);
     QCOMPARE(rowsText(), QStringLiteral("rows 1"));
     m_window->loadGcodeLines({QStringLiteral("G1 X20 Y30")});
     QCOMPARE(m_window->programLines(), QList<QString>({"G1 X20 Y30"}));
@@ -348,7 +349,7 @@ void tst_JobsWindow::unopenedFilesAreSaid()
     QCOMPARE(m_window->programLines(), QList<QString>({"G0X1Y1", "G1X2Y2S500"}));
     QCOMPARE(segments().size(), 2);
     QCOMPARE(rowsText(), QStringLiteral("rows 2"));
-    QCOMPARE(m_window->currentFileName(), kept);
+    QCOMPARE(m_window->jobFiles().currentFileName(), kept);
 }
 
 void tst_JobsWindow::tempJobAndSlots()
@@ -358,7 +359,7 @@ void tst_JobsWindow::tempJobAndSlots()
     m_window->findChild<myProgress *>()->setValue(40);
     m_window->loadTempNC();
     QCOMPARE(m_window->programLines(), QList<QString>({"G0X1Y1", "M5"}));
-    QCOMPARE(m_window->currentFileName(), AppDirs::tempJobPath());
+    QCOMPARE(m_window->jobFiles().currentFileName(), AppDirs::tempJobPath());
     QCOMPARE(m_window->findChild<myProgress *>()->barWidth(), 0);
 
     m_window->findChild<myProgress *>()->setValue(40);
