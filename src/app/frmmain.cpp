@@ -9,8 +9,10 @@
 #include "prompterrorwidget.h"
 #include "initwindow.h"
 #include "jobdisplay.h"
+#include "jobfiles.h"
 #include "layermainwindow.h"
 #include "librarybrowser.h"
+#include "machinelimitsview.h"
 #include "distortioncalibrationwidget.h"
 #include "frmabout.h"
 #include "frmmachinesettings.h"
@@ -97,7 +99,6 @@ frmMain::frmMain(QWidget *parent)
     initSettingsObjects();
 
     reportProgress(40);
-    configureFormControls();
     initSerialPort();
 
     reportProgress(50);
@@ -108,7 +109,7 @@ frmMain::frmMain(QWidget *parent)
     m_previewModeGroup->addAction(ui->actionType_A);
     m_previewModeGroup->addAction(ui->actionType_B);
     initWorkAreaViews();
-    // Opened once the window shows (openCommandLineJob): by then the work
+    // Opened once the window shows (JobFiles::openCommandLineJob): by then the work
     // mode set up below, which empties the program, has been applied.
     m_commandLineJob = CommandLineJob::ofProcess();
 
@@ -127,7 +128,9 @@ frmMain::frmMain(QWidget *parent)
     reportProgress(70);
     m_connection.initHttpClient();
     initParameterPanel();
-    initFileCommands();
+    new MachineLimitsView(m_connection, {m_scene, ui->graphicsView, m_layerWindow, m_parameterSettings}, this);
+    m_jobFiles = new JobFiles(
+        *this, {ui->tabWidget, ui->graphicsView, m_layerWindow, m_parameterSettings, m_previewThread, m_jobProgress});
     initAdvancedMenu();
     initControls();
     m_jobDisplay = new JobDisplay(
@@ -166,28 +169,6 @@ frmMain::~frmMain()
     if (QFileInfo::exists(workingDir))
         clearTempSvgDir(workingDir);
     qCDebug(lcFenlow) << Q_FUNC_INFO << "frammain析构完毕";
-}
-
-void frmMain::configureFormControls()
-{
-    homeClickGuardTimer = new QTimer(this);
-    homeClickGuardTimer->setSingleShot(true);
-    homeClickGuardTimer->setInterval(1000);
-    connect(ui->btn_home, &QAbstractButton::clicked, this, [this] {
-        ui->btn_home->setEnabled(false);
-        homeClickGuardTimer->start();
-    });
-    connect(homeClickGuardTimer, &QTimer::timeout, this, [this] {
-        ui->btn_home->setEnabled(true);
-        homeClickGuardTimer->stop();
-    });
-
-    ui->cboCommand->setEditable(true);
-    connect(ui->cboCommand->lineEdit(), &QLineEdit::returnPressed, this, &frmMain::onCboCommandReturnPressed);
-    ui->cboCommand->setStyleSheet(QStringLiteral(
-        "QComboBox {padding: 2;} QComboBox::drop-down {width: 0; border-style: none;} "
-        "QComboBox::down-arrow {image: url(noimg);\tborder-width: 0;}"));
-    ui->cmdFileSend->setMinimumWidth(qMax(ui->cmdFileSend->width(), ui->cmdFileOpen->width()));
 }
 
 void frmMain::initStatusBar()

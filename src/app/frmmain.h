@@ -101,10 +101,9 @@ public:
     // being sent no load replaces it.
     void openGcodeFile(const QString &path);
     void loadGcodeLines(const QList<QString> &lines);
-    const QList<QString> &programLines() const override { return m_commandQueue.programLines(); }
+    const QList<QString> &programLines() const override;
     void clearProgramLines();
     bool gcodeWriteByMyGraphicsItem(const QList<QString> &lines);
-    void drawProgram();
     // The one road by which the program changes: the work area draws it and
     // the rows label counts it in the same step; a cancelled load leaves nothing.
     bool replaceProgram(const QList<QString> &lines);
@@ -132,7 +131,7 @@ public:
     void startCmdCommandsDelayed(const QStringList &commands);
     void runCmdCommandsBackToSafePos(const QStringList &commands);
     void sendNextCmdCommands();
-    QVector<QString> *getCmdCommands() override { return m_commandQueue.cmdCommands(); }
+    QVector<QString> *getCmdCommands() override;
     void pauseOrResume() override;
     void interruptLaser() override;
     void updateStateControls(int state);
@@ -206,11 +205,11 @@ signals:
 
 private slots:
     void languageActionTriggered(QAction *action);
-    void onSerialPortReadyRead() { m_connection.onSerialPortReadyRead(); }
-    void onSerialPortError(QSerialPort::SerialPortError error) { m_connection.onSerialPortError(error); }
-    void onTimerConnection() { m_connection.onTimerConnection(); }
-    void onCheckDataReceived() { m_connection.onCheckDataReceived(); }
-    void onTimerStateQuery() { m_connection.onTimerStateQuery(); }
+    void onSerialPortReadyRead();
+    void onSerialPortError(QSerialPort::SerialPortError error);
+    void onTimerConnection();
+    void onCheckDataReceived();
+    void onTimerStateQuery();
     void on_cmdFileSend_clicked();
     void on_cmdFilePause_clicked(bool checked);
     void on_cmdFileAbort_clicked();
@@ -281,8 +280,6 @@ protected:
     QMenu *createPopupMenu() override;
 
 private:
-    void configureFormControls();
-
     // Construction steps, in their order.
     void initLanguage();
     void showStoredOriginToolTip();
@@ -291,7 +288,6 @@ private:
     void initStatusBar();
     void initSettingsObjects();
     void initSerialPort();
-    void initFileCommands();
     void initWorkAreaViews();
     void initLayoutEditor();
     void initThreads();
@@ -307,7 +303,6 @@ private:
 
     // Loading a job (frmmain_jobs.cpp)
     bool loadRefusedWhileSending() override;
-    void openCommandLineJob();
 
     // Controls of the form (frmmain_controls.cpp, frmmain_jog.cpp, frmmain_laser.cpp)
     void initControls();
@@ -319,15 +314,12 @@ private:
     // What the connection tells (frmmain_link.cpp, frmmain_replies.cpp); its
     // questions the connection host answers (connectionhost.h).
     void connectConnectionSignals();
-    void showMirroredSetting(int key);
-    void showWorkArea();
     void applyBanner(const FirmwareBanner &banner);
 
     // The SD-card drawer (sdcarddrawer.h)
     void uploadEditAreaPattern();
     void closeDialogLambda();
     void writeRawLaserLine(const QString &command);
-    void applyWorkModeControls(const WorkMode::Controls &controls);
     void placeGraphicsViewTexts() override;
 
     // The program keeps no layout: closing with one asks first.
@@ -352,7 +344,6 @@ public:
     void showResourcePage(fileStandardItem *node);
 
 private:
-
     Ui::frmMain *ui = nullptr;
 
     // Work mode and settings
@@ -396,7 +387,6 @@ private:
     // The job as the window shows it
     bool m_keyboardControlSaved = false;
 
-    QTimer *homeClickGuardTimer = nullptr;
     FormControls m_formControls{this};
     FramePreviewRun *m_framePreview = nullptr;
     JogPad *m_jogPad = nullptr;

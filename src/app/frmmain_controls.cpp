@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -91,12 +92,19 @@ void frmMain::initControls()
     connect(ui->btn_membraneReturn, &QPushButton::clicked, this, &frmMain::handleMembraneRecturn);
     m_jogPad = new JogPad(
         ui->grpJog, [this] { return m_parameterSettings->moveDistance(); }, [this] { jogStep(); }, this);
+    m_jogPad->restAfterEachClick(ui->btn_home);
     connect(ui->toolButton_XY_0, &QAbstractButton::clicked, this, [this] { startCmdCommands(HomingPlan::zeroXYList()); });
     connect(ui->toolButton_Z_0, &QAbstractButton::clicked, this, [this] { startCmdCommands(HomingPlan::zeroZList()); });
     // The column keeps its 260 px when its scroll bar shows, so no control hides under it.
     ui->scrollArea_2->setFixedWidth(ui->scrollContentsDevice->width()
                                     + ui->scrollArea_2->verticalScrollBar()->sizeHint().width());
     pinJobControls(ui);
+    ui->cmdFileSend->setMinimumWidth(qMax(ui->cmdFileSend->width(), ui->cmdFileOpen->width()));
+    ui->cboCommand->setEditable(true);
+    connect(ui->cboCommand->lineEdit(), &QLineEdit::returnPressed, this, &frmMain::onCboCommandReturnPressed);
+    ui->cboCommand->setStyleSheet(QStringLiteral(
+        "QComboBox {padding: 2;} QComboBox::drop-down {width: 0; border-style: none;} "
+        "QComboBox::down-arrow {image: url(noimg);\tborder-width: 0;}"));
     initLaserControls();
 
     m_programArea = new ProgramArea(
@@ -203,7 +211,7 @@ void frmMain::showEvent(QShowEvent *event)
     if (m_firstShow) {
         m_firstShow = false;
         QTimer::singleShot(400, m_linkIndicator, [this] { m_linkIndicator->showInitialStatus(); });
-        QTimer::singleShot(0, this, &frmMain::openCommandLineJob);
+        QTimer::singleShot(0, m_jobFiles, [this] { m_jobFiles->openCommandLineJob(m_commandLineJob); });
     }
     QMainWindow::showEvent(event);
 }

@@ -12,12 +12,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 
-void frmMain::initFileCommands()
-{
-    m_jobFiles = new JobFiles(*this, {ui->tabWidget, m_layerWindow, m_parameterSettings, m_previewThread, m_jobProgress});
-    connect(ui->graphicsView, &myGraphicsView::analogTriggerDrop, this, &frmMain::receiveAnalogTriggerDrop);
-}
-
 // Open dialogs
 
 void frmMain::on_actFileOpen_nc_triggered()

@@ -2,6 +2,7 @@
 // slots and accessors around the loads.
 #include "frmmain.h"
 
+#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "appdirs.h"
@@ -18,7 +19,6 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QThread>
-#include <QTextCodec>
 
 #include <memory>
 
@@ -57,6 +57,18 @@ void frmMain::loadGcodeLines(const QList<QString> &lines)
     if (parsed && m_wifiConnected)
         m_sdCardDrawer->uploadJob(lines, m_machineType);
     refreshControlStates();
+}
+
+// The program goes to the connection; the job item follows it (programpicture.h).
+// A drawing the user cancels empties the program with it.
+bool frmMain::gcodeWriteByMyGraphicsItem(const QList<QString> &lines)
+{
+    if (lines.isEmpty()) {
+        qCDebug(lcFenlow) << "data = NULL";
+        return false;
+    }
+    m_connection.setProgram(lines);
+    return !m_commandQueue.programLines().isEmpty();
 }
 
 void frmMain::loadData(const QList<QString> &lines)
@@ -106,21 +118,6 @@ bool frmMain::replaceProgram(const QList<QString> &lines)
     }
     m_statusBar->showRows(parsed ? lines.size() : 0);
     return parsed;
-}
-
-// Neither a large file nor a failure holds up the start: the window shows first.
-void frmMain::openCommandLineJob()
-{
-    if (!m_commandLineJob.isNamed())
-        return;
-    if (m_commandLineJob.nameUnreadable()) {
-        JobRefusals::tell(
-            this, tr("无法打开“%1”：文件名中有不属于本系统编码的字节（%2: %3），无法按此名称找到文件。请给文件改名后再打开。")
-                      .arg(m_commandLineJob.shownName(), QString::fromLatin1(QTextCodec::codecForLocale()->name()),
-                           m_commandLineJob.undecodedBytesText()));
-        return;
-    }
-    openGcodeFile(m_commandLineJob.path);
 }
 
 void frmMain::loadNC(const QString &path)

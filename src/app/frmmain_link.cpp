@@ -111,3 +111,28 @@ void frmMain::setSdEngraveStarted(bool started)
 {
     m_connection.setSdEngraveStarted(started);
 }
+
+void frmMain::onSerialPortReadyRead()
+{
+    m_connection.onSerialPortReadyRead();
+}
+
+void frmMain::onSerialPortError(QSerialPort::SerialPortError error)
+{
+    m_connection.onSerialPortError(error);
+}
+
+void frmMain::onTimerConnection()
+{
+    m_connection.onTimerConnection();
+}
+
+void frmMain::onCheckDataReceived()
+{
+    m_connection.onCheckDataReceived();
+}
+
+void frmMain::onTimerStateQuery()
+{
+    m_connection.onTimerStateQuery();
+}

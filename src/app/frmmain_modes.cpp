@@ -35,8 +35,18 @@ void frmMain::switchWorkMode(int mode)
     if (m_connectionHost.motionSettingsAllowed())
         startCmdCommandsDelayed(WorkMode::motionSettings(mode));
     const WorkMode::Controls controls = WorkMode::controls(mode);
-    if (controls.known)
-        applyWorkModeControls(controls);
+    if (controls.known) {
+        ui->label_Mode->setText(tr(WorkMode::labelSource(m_workMode)));
+        ui->graphicsView->setFileButtonsVisible(controls.fileButtons);
+        ui->grpCutting->setVisible(controls.cuttingGroup);
+        setZeroButtonsVisible(controls.zeroButtons);
+        setClampButtonsVisible(controls.clampButtons);
+        setZJogControlsVisible(controls.zJog);
+        ui->grpJog->setVisible(controls.jogGroup);
+        ui->groupBox_3->setVisible(controls.jobGroup);
+        if (controls.laserOff && m_serialPort.isOpen())
+            writeRawLaserLine(QStringLiteral("M5"));
+    }
     if (!controls.keepProgram) {
         clearProgramLines();
         m_ncItem->update();
@@ -47,20 +57,6 @@ void frmMain::switchWorkMode(int mode)
     ui->tabWidget->setCurrentIndex(controls.tabPage);
     ui->graphicsView->viewport()->update();
     refreshControlStates();
-}
-
-void frmMain::applyWorkModeControls(const WorkMode::Controls &controls)
-{
-    ui->label_Mode->setText(tr(WorkMode::labelSource(m_workMode)));
-    ui->graphicsView->setFileButtonsVisible(controls.fileButtons);
-    ui->grpCutting->setVisible(controls.cuttingGroup);
-    setZeroButtonsVisible(controls.zeroButtons);
-    setClampButtonsVisible(controls.clampButtons);
-    setZJogControlsVisible(controls.zJog);
-    ui->grpJog->setVisible(controls.jogGroup);
-    ui->groupBox_3->setVisible(controls.jobGroup);
-    if (controls.laserOff && m_serialPort.isOpen())
-        writeRawLaserLine(QStringLiteral("M5"));
 }
 
 void frmMain::confirmWorkModeSwitch(int mode, fileStandardItem *page)

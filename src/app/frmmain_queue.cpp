@@ -24,6 +24,16 @@ const char kBoxStyle[] = "font: 14pt '微软雅黑';";
 
 } // namespace
 
+const QList<QString> &frmMain::programLines() const
+{
+    return m_commandQueue.programLines();
+}
+
+QVector<QString> *frmMain::getCmdCommands()
+{
+    return m_commandQueue.cmdCommands();
+}
+
 CommandQueue::Result frmMain::queueCommand(const QString &command, int tableIndex, bool showInConsole)
 {
     return m_commandQueue.queueCommand(command, tableIndex, showInConsole);

@@ -1,35 +1,19 @@
-// What the connection's news make the window do: the mirrored GRBL
-// settings, what the banner says of the machine, and what follows once the
-// machine is identified, in Alarm, or restarted. The connection reads the
-// replies; the status display shows the reports.
+// What the connection's news make the window do: what the banner says of
+// the machine, and what follows once the machine is identified, in Alarm, or
+// restarted. The connection reads the replies; the status display shows the
+// reports, the machine limits view the mirrored GRBL settings.
 #include "frmmain.h"
 
-#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "buffergauge.h"
-#include "frmmachinesettings.h"
-#include "frmsettings.h"
 #include "globalerrortips.h"
-#include "grblprotocol.h"
-#include "grblsettingsmirror.h"
-#include "layergraphicsscene.h"
-#include "layermainwindow.h"
-#include "myprogress.h"
-#include "mygraphicsscene.h"
-#include "ncgraphicsitem.h"
 #include "networksetting.h"
 #include "parametersettings.h"
 #include "sdcarddrawer.h"
 #include "statusbarview.h"
 
-#include <QDebug>
-#include <QGraphicsEllipseItem>
-#include <QLabel>
 #include <QMessageBox>
-#include <QTime>
-
-using namespace GrblProtocol;
 
 // What the window does on what the connection tells; what the link, the
 // status reports, the jobs and the console show follows the connection by
@@ -46,7 +30,6 @@ void frmMain::connectConnectionSignals()
             [this](const QString &error) { setTimedStatusText(tr("错误信息:%1").arg(error)); });
     connect(&m_connection, &MachineConnection::bannerIdentified, this, &frmMain::applyBanner);
     connect(&m_connection, &MachineConnection::settingReply, m_networkSetting, &NetworkSetting::applyModuleAnswer);
-    connect(&m_connection, &MachineConnection::mirroredSettingChanged, this, &frmMain::showMirroredSetting);
     connect(&m_connection, &MachineConnection::moduleAddress, m_networkSetting,
             [this](const QString &address) { m_networkSetting->setIP(address); });
     // The machine reset itself (power, button or module): homing is offered
@@ -73,7 +56,6 @@ void frmMain::connectConnectionSignals()
                                                            : QStringLiteral("M5"),
                      -1, true);
     });
-    connect(&m_connection, &MachineConnection::programChanged, this, &frmMain::drawProgram);
 
     connect(&m_commandQueue, &CommandQueue::bufferChanged, m_statusBar->bufferGauge(), &BufferGauge::showBooked);
     connect(&m_commandQueue, &CommandQueue::commandListFinished, this, [this] {
@@ -98,38 +80,6 @@ void frmMain::writeRawLaserLine(const QString &command)
     // GRBL answers these lines with an "ok" of their own, so they are booked
     // (without an echo in the console) to keep every "ok" with its command.
     queueCommand(command, -1, false);
-}
-
-void frmMain::showMirroredSetting(int key)
-{
-    const GrblSettingsMirror &mirror = GrblSettingsMirror::instance();
-    switch (key) {
-    case GrblSettingsMirror::MaxRateX:
-        m_layerWindow->setMaxRunSpeed(mirror.maxRateX());
-        m_parameterSettings->setMoveSpeedMaximum(mirror.maxRateX());
-        m_parameterSettings->setPreviewSpeedMaximum(mirror.maxRateX());
-        break;
-    case GrblSettingsMirror::TravelX:
-        m_scene->setRegionWidth(mirror.travelX());
-        showWorkArea();
-        m_layerWindow->setCanvasWidth(mirror.travelX());
-        break;
-    case GrblSettingsMirror::TravelY:
-        m_scene->setRegionHeight(mirror.travelY());
-        showWorkArea();
-        m_layerWindow->setCanvasHeight(mirror.travelY());
-        break;
-    default:
-        break;
-    }
-}
-
-void frmMain::showWorkArea()
-{
-    const double width = m_scene->regionWidth();
-    const double height = m_scene->regionHeight();
-    ui->graphicsView->setSceneRect(QRectF(-width / 2, -height / 2, width, height).adjusted(-20, -20, 20, 20));
-    m_parameterSettings->setMoveDistanceMaximum(int(qMax(width, height)));
 }
 
 // What a banner says of the machine, the same over both links.

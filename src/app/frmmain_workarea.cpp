@@ -12,6 +12,7 @@
 #include "layermainwindow.h"
 #include "mygraphicsscene.h"
 #include "ncgraphicsitem.h"
+#include "programpicture.h"
 #include "statusbarview.h"
 #include "statusdisplay.h"
 #include "svgeditwindow.h"
@@ -66,6 +67,7 @@ void frmMain::initWorkAreaViews()
 
     m_ncItem = new ncGraphicsItem;
     m_scene->addItem(m_ncItem);
+    new ProgramPicture(m_connection, m_ncItem, this);
     m_headMarker = m_scene->addEllipse(-1, -1, 2, 2, QPen(kHeadColour), QBrush(kHeadColour));
     m_headMarker->setZValue(100);
     m_headMarker->setCacheMode(QGraphicsItem::DeviceCoordinateCache);

@@ -7,9 +7,11 @@
 #include "dxfjob.h"
 #include "dxfparmeter.h"
 #include "filedialogfilter.h"
+#include "jobrefusals.h"
 #include "globalerrortips.h"
 #include "grblsettingsmirror.h"
 #include "layermainwindow.h"
+#include "mygraphicsview.h"
 #include "myprogress.h"
 #include "parametersettings.h"
 #include "previewthread.h"
@@ -24,6 +26,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QTextCodec>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -67,6 +70,7 @@ void copyToWorkingJob(const QString &path)
 
 JobFiles::JobFiles(frmMain &window, const Parts &parts) : QObject(&window), m_window(window), m_parts(parts)
 {
+    connect(parts.view, &myGraphicsView::analogTriggerDrop, &window, &frmMain::receiveAnalogTriggerDrop);
     connect(parts.layoutEditor, &layerMainWindow::loadFile, &window, &frmMain::loadGcodeLines);
     connect(parts.scanner, &preViewThread::calcVertexComplete, this, &JobFiles::takeScannedExtents,
             Qt::QueuedConnection);
@@ -351,4 +355,20 @@ void JobFiles::takeScannedExtents(float minX, float maxX, float minY, float maxY
         emit m_window.pVThreadStopThread();
         m_parts.scanner->wait();
     }
+}
+
+// Neither a large file nor a failure holds up the start: the window shows first.
+void JobFiles::openCommandLineJob(const CommandLineJob &job)
+{
+    if (!job.isNamed())
+        return;
+    if (job.nameUnreadable()) {
+        JobRefusals::tell(
+            &m_window,
+            tr("无法打开“%1”：文件名中有不属于本系统编码的字节（%2: %3），无法按此名称找到文件。请给文件改名后再打开。")
+                .arg(job.shownName(), QString::fromLatin1(QTextCodec::codecForLocale()->name()),
+                     job.undecodedBytesText()));
+        return;
+    }
+    m_window.openGcodeFile(job.path);
 }

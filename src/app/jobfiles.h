@@ -5,19 +5,21 @@
 #include <QObject>
 #include <QStringList>
 
+class CommandLineJob;
 class QDragEnterEvent;
 class QDropEvent;
 class QTabWidget;
 class frmMain;
 class layerMainWindow;
 class parameterSettings;
+class myGraphicsView;
 class myProgress;
 class preViewThread;
 
 // The job files of the main window: the open dialogs, the recent-file list,
 // Save as, files dropped on the window or the work area, DXF and SVG
-// drawings made into jobs, the name of the loaded file and the extents
-// scanner of the working job file. Each dialog ends in the steps that
+// drawings made into jobs, the file named on the command line, the name of
+// the loaded file and the extents scanner of the working job file. Each dialog ends in the steps that
 // follow a chosen path, which run without it. The jobs load by the
 // window's own roads, which keep its rules (no load while a job is sent).
 class JobFiles : public QObject
@@ -28,6 +30,7 @@ public:
     struct Parts
     {
         QTabWidget *tabs;
+        myGraphicsView *view;   // takes drops too
         layerMainWindow *layoutEditor;
         const parameterSettings *panel;
         preViewThread *scanner;
@@ -68,6 +71,8 @@ public:
     bool convertDxfToGcode(const char *path, int speed, int power);
     void openSvgFile(const QString &path);
     void takeScannedExtents(float minX, float maxX, float minY, float maxY);
+    // The job file named when the program was started, if any.
+    void openCommandLineJob(const CommandLineJob &job);
 
     // A drawing placed on the layout becomes the job that Send would stream
     // from there, shown and named at once.
