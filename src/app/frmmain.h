@@ -77,9 +77,11 @@ struct StateCaption;
 class frmMain : public QMainWindow, public WorkAreaHost, public LayoutHost, private SdCardHost
 {
     Q_OBJECT
-    // What the window keeps of the work mode, the machine's axes and a reset
-    // of the machine, readable (and the work mode settable) from outside.
+    // What the window keeps of the work mode, the machine's model and axes
+    // and a reset of the machine, readable (and the work mode and the model
+    // settable) from outside.
     Q_PROPERTY(int workMode MEMBER m_workMode)
+    Q_PROPERTY(MachineType machineType MEMBER m_machineType)
     Q_PROPERTY(bool hasZAxis MEMBER m_hasZAxis)
     Q_PROPERTY(bool homeAxisX MEMBER m_homeAxisX)
     Q_PROPERTY(bool homeAxisY MEMBER m_homeAxisY)
@@ -162,6 +164,8 @@ public:
     void showJobTime(qint64 elapsedMs);
     void setTimedStatusText(const QString &text);
     void setZJogControlsVisible(bool show);
+    void setClampButtonsVisible(bool visible);
+    void setZAxisControlsVisible(bool visible);
     void setZeroButtonsVisible(bool visible);
     void animateOptionPanel(bool open);
 
@@ -296,8 +300,6 @@ private:
     void readSettings();
     void saveSettings();
     void initResourceMode();
-    void setClampButtonsVisible(bool visible);
-    void setZAxisControlsVisible(bool visible);
     void startCmdCommands(const QStringList &commands);
     void grblReset();
 
@@ -357,11 +359,9 @@ private:
     QSerialPort &m_serialPort{m_connection.serialPort()};
     QTimer &m_statusTimer{m_connection.statusTimer()};
     curlThread *const m_curlThread{m_connection.statusPoller()};
-    AbortFollowUp &m_abortFollowUp{m_connection.abortFollowUp()};
     const AxisValues &m_machinePosition{m_connection.machinePosition()};
     bool &m_wifiConnected{m_connection.wifiConnectedFlag()};
     bool &m_sdJobRunning{m_connection.sdJobRunningFlag()};
-    const bool &m_modelIdentified{m_connection.modelIdentifiedFlag()};
     int m_linkMode = 0;
     DialogConnectComList *m_connectionDialog = nullptr;
     LinkIndicator *m_linkIndicator = nullptr;
@@ -465,12 +465,4 @@ private slots:
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-
-    // These reach the link's and the identification's own state (the link
-    // flags, the SD job, the status poller, the identified model).
-    friend class tst_ControlsWindow;
-    friend class tst_SettingsWindow;
-    friend class tst_SdCardWindow;
-    friend class tst_JobsWindow;
-    friend class tst_WorkAreaWindow;
 };

@@ -158,8 +158,8 @@ void tst_ControlsWindow::setUp(Setup setup, GrblStandIn &machine)
     if (setup == WifiIdle || setup == WifiSdJob) {
         // The link flags as the Wi-Fi side leaves them; no request is made here.
         m_window->loadGcodeLines(plainJob(10));
-        m_window->m_wifiConnected = true;
-        m_window->m_sdJobRunning = setup == WifiSdJob;
+        m_window->connection().wifiConnectedFlag() = true;
+        m_window->connection().sdJobRunningFlag() = setup == WifiSdJob;
         m_window->refreshControlStates();
         return;
     }
@@ -234,7 +234,7 @@ void tst_ControlsWindow::controlStatesFollowLinkAndJob()
         QCOMPARE(formChild<QLineEdit>(m_window, QStringLiteral("txtStatus"))->text() == QStringLiteral("Not connected"), setup == NoLink);
     // The window is not left streaming into a machine that is going away.
     m_window->connection().queue().dropEverything();
-    m_window->m_wifiConnected = false;
+    m_window->connection().wifiConnectedFlag() = false;
 }
 
 void tst_ControlsWindow::continuousJogRunsToTheEdge()
@@ -243,7 +243,7 @@ void tst_ControlsWindow::continuousJogRunsToTheEdge()
     machine.setStatusReport("<Idle|MPos:50.000,20.000,0.000|FS:0,0|WCO:0.000,0.000,0.000>");
     QVERIFY(connectSerial(machine));
     QTRY_COMPARE(formChild<QDoubleSpinBox>(m_window, QStringLiteral("txtMPosX"))->value(), 50.0);
-    m_window->m_workMode = WorkMode::FilmCutting;
+    m_window->setProperty("workMode", WorkMode::FilmCutting);
     m_window->findChild<parameterSettings *>()->setMoveDistance(0);
     m_window->findChild<parameterSettings *>()->setMoveSpeed(3000);
     machine.clearRecord();
@@ -426,9 +426,9 @@ void tst_ControlsWindow::laserPowerFollowsWorkMode()
     m_window->findChild<parameterSettings *>()->setPreviewLaserPower(10);
     machine.clearRecord();
 
-    m_window->m_workMode = WorkMode::GlueRemoval;
+    m_window->setProperty("workMode", WorkMode::GlueRemoval);
     m_window->setLaserPower(0);
-    m_window->m_workMode = WorkMode::FilmCutting;
+    m_window->setProperty("workMode", WorkMode::FilmCutting);
     m_window->setLaserPower(0);
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 2; }));
     QCOMPARE(machine.receivedLines(), QByteArrayList({"M3 S100", "M5"}));
@@ -452,7 +452,7 @@ void tst_ControlsWindow::framePreviewOverWifiIsOneRequest()
     QStringList edges{"G1X40Y0", "G1X40Y30", "G1X0Y30", "G1X0Y0"};
     const QStringList expected = QStringList{"G90", "F3000", "G1X0Y0", "F6000"} + edges + edges + edges;
     QTRY_VERIFY(module.commands().contains(expected.join(QLatin1Char('\n')) + QLatin1Char('\n')));
-    m_window->m_wifiConnected = false;
+    m_window->connection().wifiConnectedFlag() = false;
 }
 
 void tst_ControlsWindow::keysOfTheWindow()

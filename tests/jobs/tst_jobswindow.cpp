@@ -272,7 +272,7 @@ void tst_JobsWindow::uploadsOverWifi()
     QFETCH(bool, enciphered);
     WifiStandIn module;
     connectWifi(module);
-    m_window->m_machineType = MachineType(model);
+    m_window->setProperty("machineType", QVariant::fromValue(MachineType(model)));
     const QList<QString> job{QStringLiteral("G1 X20 Y30"), QStringLiteral(";切割 线")};
     m_window->loadGcodeLines(job);
     QCOMPARE(m_window->programLines(), job);

@@ -132,7 +132,7 @@ void tst_WorkAreaWindow::canvasChangesPlaceTheBed()
     formChild<QDoubleSpinBox>(m_window, QStringLiteral("txtWPosX"))->setValue(work.x());
     formChild<QDoubleSpinBox>(m_window, QStringLiteral("txtWPosY"))->setValue(work.y());
     if (yqb)
-        m_window->m_machineType = MachineType::YQB;
+        m_window->setProperty("machineType", QVariant::fromValue(MachineType::YQB));
     // A transform with more than a scale keeps the rest.
     view()->setTransform(QTransform(2, 0.5, 0.25, 2, 0, 0));
     emit m_window->findChild<layerMainWindow *>()->changeCanvas(canvas.width(), canvas.height(), CoordinateLeftTop);

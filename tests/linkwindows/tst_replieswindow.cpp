@@ -27,8 +27,6 @@
 
 using namespace GrblProtocol;
 
-Q_DECLARE_METATYPE(MachineType)
-
 class tst_RepliesWindow : public QObject
 {
     Q_OBJECT

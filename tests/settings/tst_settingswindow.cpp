@@ -158,7 +158,7 @@ void tst_SettingsWindow::secondRunReadsBackEveryValue()
     QWidget *user1 = second.findChild<QWidget *>(QStringLiteral("cmdUser1"));
     QVERIFY(user2->isEnabledTo(user2->parentWidget()));
     QVERIFY(!user1->isEnabledTo(user1->parentWidget()));
-    QCOMPARE(second.m_statusTimer.interval(), 300);
+    QCOMPARE(second.connection().statusTimer().interval(), 300);
     QCOMPARE(second.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->currentIndex(), 1);
     QCOMPARE(second.findChild<layerMainWindow *>()->getCameraLowPoints().size(), 2);
     QVERIFY(second.findChild<QAction *>(QStringLiteral("actionJapanese"))->isChecked());
@@ -222,7 +222,7 @@ void tst_SettingsWindow::badFileKeepsTheValues()
 void tst_SettingsWindow::calibrationIsWrittenUnderModelAndDefault()
 {
     frmMain &window = run();
-    window.m_machineType = MachineType::Skink;
+    window.setProperty("machineType", QVariant::fromValue(MachineType::Skink));
     window.findChild<layerMainWindow *>()->setCameraWidth(640);
     window.findChild<layerMainWindow *>()->setHomographyText(QStringLiteral("[2, 0, 0;\n 0, 2, 0;\n 0, 0, 1]"));
     m_rig->close();
