@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QMainWindow>
 #include <QSerialPort>
@@ -21,7 +20,6 @@
 #include "machineconnection.h"
 #include "machinetype.h"
 #include "sdcardhost.h"
-#include "taskbarprogress.h"
 #include "workmode.h"
 #include "workareahost.h"
 
@@ -98,9 +96,9 @@ public:
 
     QString getSettingsFilePath() const override { return m_settingsPath; }
 
-    // The job: the program lines, the loads that replace them and the preview
-    // they draw (frmmain_jobs.cpp, frmmain_jobpreview.cpp). While a job is
-    // being sent no load replaces it.
+    // The job: the program lines and the loads that replace them
+    // (frmmain_jobs.cpp); the program picture (programpicture.h) draws them.
+    // While a job is being sent no load replaces it.
     void openGcodeFile(const QString &path);
     void loadGcodeLines(const QList<QString> &lines);
     const QList<QString> &programLines() const override;
@@ -112,8 +110,9 @@ public:
     void fitViewToItems();
 
     // The link to the machine, serial port or Wi-Fi module, with the queue,
-    // the job program and the reading of the replies: the window shows what
-    // the connection tells and asks.
+    // the job program and the reading of the replies: the views beside the
+    // window show what the connection tells, the connection host answers
+    // what it asks.
     MachineConnection &connection() { return m_connection; }
     qint64 writeSerial(const QByteArray &data);
     QSerialPort &serialPort() { return m_serialPort; }
@@ -318,8 +317,9 @@ private:
     void connectConnectionSignals();
     void applyBanner(const FirmwareBanner &banner);
 
-    // The SD-card drawer (sdcarddrawer.h)
+    // The edit area's layout onto the SD card (sdcarddrawer.h holds the drawer).
     void uploadEditAreaPattern();
+    // The GRBL settings dialog closed: the settings are read again.
     void closeDialogLambda();
     void writeRawLaserLine(const QString &command);
     void placeGraphicsViewTexts() override;
@@ -348,7 +348,7 @@ public:
 private:
     Ui::frmMain *ui = nullptr;
 
-    // Work mode and settings
+    // The work mode, which the connection host reads too
     int m_workMode = -1;
 
     // The link, what it asks of the window, and the views of it the window's
@@ -367,7 +367,6 @@ private:
     LinkIndicator *m_linkIndicator = nullptr;
     StatusDisplay *m_statusDisplay = nullptr;
     JobDisplay *m_jobDisplay = nullptr;
-
     SdCardDrawer *m_sdCardDrawer = nullptr;
 
     // What the banner said of the machine, as the window shows it
