@@ -93,7 +93,8 @@ void StatusDisplay::showPositions(const StatusReportLine &report)
         m_widgets.machineY->setValue(machine.y);
         m_widgets.machineZ->setValue(machine.z);
         m_widgets.labels.at(MachinePositionLabel)
-            ->setText(tr("机器坐标(X Y Z) : %1 %2 %3").arg(number6(machine.x), number6(machine.y), number6(machine.z)));
+            ->setText(tr("机器坐标(X Y Z) : %1 %2 %3")
+                          .arg(number6(machine.x), number6(machine.y), number6(machine.z)));
     }
     const double workX = m_connection.workX();
     const double workY = m_connection.workY();
