@@ -68,9 +68,9 @@ Run streamJob(int lines, int bytesPerSecond)
     }
     frmMain window;
     window.show();
-    window.connectionDialog()->reflashCom();
-    emit window.connectionDialog()->wiredConnection();
-    CommandQueue &queue = window.commandQueue();
+    window.findChild<DialogConnectComList *>()->reflashCom();
+    emit window.findChild<DialogConnectComList *>()->wiredConnection();
+    CommandQueue &queue = window.connection().queue();
     machine.waitFor([&] { return queue.resetCompleted(); }, 10000);
 
     const QStringList job = rasterJob(lines);

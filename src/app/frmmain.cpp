@@ -8,13 +8,15 @@
 #include "grblprotocol.h"
 #include "prompterrorwidget.h"
 #include "initwindow.h"
+#include "jobdisplay.h"
+#include "jobfiles.h"
 #include "layermainwindow.h"
 #include "librarybrowser.h"
+#include "machinelimitsview.h"
 #include "distortioncalibrationwidget.h"
 #include "frmabout.h"
 #include "frmmachinesettings.h"
 #include "frmsettings.h"
-#include "buffergauge.h"
 #include "myprogress.h"
 #include "networksetting.h"
 #include "parametersettingadjustment.h"
@@ -23,6 +25,7 @@
 #include "mygraphicsscene.h"
 #include "ncgraphicsitem.h"
 #include "previewthread.h"
+#include "statusbarview.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -39,7 +42,6 @@
 #include <QStatusBar>
 #include <QSurfaceFormat>
 #include <QTextCodec>
-#include <QCheckBox>
 
 #include <memory>
 
@@ -69,6 +71,10 @@ frmMain::frmMain(QWidget *parent)
     splash->show();
     connect(this, &frmMain::updateInitProgess, splash.get(), &InitWindow::updateProgress,
             Qt::DirectConnection);
+    const auto reportProgress = [this](int value) {
+        qCDebug(lcFenlow) << QStringLiteral("进度%1%").arg(value);
+        emit updateInitProgess(value);
+    };
 
     setAcceptDrops(true);
     setMouseTracking(true);
@@ -77,7 +83,6 @@ frmMain::frmMain(QWidget *parent)
     setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    buildStateLists();
 
     qCDebug(lcFenlow) << "ui->setupUi";
     reportProgress(1);
@@ -94,7 +99,6 @@ frmMain::frmMain(QWidget *parent)
     initSettingsObjects();
 
     reportProgress(40);
-    configureFormControls();
     initSerialPort();
 
     reportProgress(50);
@@ -105,13 +109,12 @@ frmMain::frmMain(QWidget *parent)
     m_previewModeGroup->addAction(ui->actionType_A);
     m_previewModeGroup->addAction(ui->actionType_B);
     initWorkAreaViews();
-    // Opened once the window shows (openCommandLineJob): by then the work
+    // Opened once the window shows (JobFiles::openCommandLineJob): by then the work
     // mode set up below, which empties the program, has been applied.
     m_commandLineJob = CommandLineJob::ofProcess();
 
     reportProgress(60);
     initThreads();
-    initFileCommands();
     auto *progressLayout = new QHBoxLayout(ui->widget_progress);
     progressLayout->setContentsMargins(0, 0, 0, 0);
     progressLayout->setSpacing(0);
@@ -125,8 +128,15 @@ frmMain::frmMain(QWidget *parent)
     reportProgress(70);
     m_connection.initHttpClient();
     initParameterPanel();
+    new MachineLimitsView(m_connection, {m_scene, ui->graphicsView, m_layerWindow, m_parameterSettings}, this);
+    m_jobFiles = new JobFiles(
+        *this, {ui->tabWidget, ui->graphicsView, m_layerWindow, m_parameterSettings, m_previewThread, m_jobProgress});
     initAdvancedMenu();
     initControls();
+    m_jobDisplay = new JobDisplay(
+        m_connection,
+        {this, m_jobProgress, ui->graphicsView, ui->pushButton_laserOpen, ui->cmdFilePreView},
+        {m_settings, m_parameterSettings}, [this] { refreshControlStates(); });
     setZAxisControlsVisible(m_hasZAxis);
 
     reportProgress(80);
@@ -147,8 +157,6 @@ frmMain::frmMain(QWidget *parent)
 frmMain::~frmMain()
 {
     saveSettings();
-    delete senderErrorBox;
-    senderErrorBox = nullptr;
     delete ui;
     ui = nullptr;
     if (m_previewThread)
@@ -163,92 +171,9 @@ frmMain::~frmMain()
     qCDebug(lcFenlow) << Q_FUNC_INFO << "frammain析构完毕";
 }
 
-void frmMain::reportProgress(int value)
-{
-    qCDebug(lcFenlow) << Q_FUNC_INFO << QStringLiteral("进度%1%").arg(value);
-    emit updateInitProgess(value);
-}
-
-void frmMain::buildStateLists()
-{
-    statusNames = QStringList{"Unknown", "Idle", "Alarm", "Run", "Home", "Hold:0",
-                              "Hold:1", "Queue", "Check", "Door:0", "Door:1", "Jog"};
-    buildStatusTexts();
-    statusBackColors = QStringList{"red", "white", "red", "lime", "lime", "yellow",
-                                   "yellow", "yellow", "white", "yellow", "red", "lime"};
-    statusForeColors = QStringList{"white", "black", "white", "black", "black", "black",
-                                   "black", "black", "black", "black", "white", "black"};
-    m_machineTypeNames = MachineTypes::displayNames();
-}
-
-// The display words of the machine states, indexed like statusNames: the two
-// hold and the two door states share one word.
-void frmMain::buildStatusTexts()
-{
-    statusTexts = QStringList{tr("Unknown"), tr("Idle"), tr("Alarm"), tr("Run"),
-                              tr("Home"), tr("Hold"), tr("Hold"), tr("Queue"),
-                              tr("Check"), tr("Door"), tr("Door"), tr("Jog")};
-}
-
-void frmMain::configureFormControls()
-{
-    homeClickGuardTimer = new QTimer(this);
-    homeClickGuardTimer->setSingleShot(true);
-    homeClickGuardTimer->setInterval(1000);
-    connect(ui->btn_home, &QAbstractButton::clicked, this, [this] {
-        ui->btn_home->setEnabled(false);
-        homeClickGuardTimer->start();
-    });
-    connect(homeClickGuardTimer, &QTimer::timeout, this, [this] {
-        ui->btn_home->setEnabled(true);
-        homeClickGuardTimer->stop();
-    });
-
-    ui->cboCommand->setEditable(true);
-    connect(ui->cboCommand->lineEdit(), &QLineEdit::returnPressed, this, &frmMain::onCboCommandReturnPressed);
-    ui->cboCommand->setStyleSheet(QStringLiteral(
-        "QComboBox {padding: 2;} QComboBox::drop-down {width: 0; border-style: none;} "
-        "QComboBox::down-arrow {image: url(noimg);\tborder-width: 0;}"));
-    ui->cmdFileSend->setMinimumWidth(qMax(ui->cmdFileSend->width(), ui->cmdFileOpen->width()));
-
-    senderErrorBox = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
-                                     QString(), QMessageBox::Ignore | QMessageBox::Abort, this);
-    senderErrorBox->setCheckBox(new QCheckBox(tr("Don't show again"), senderErrorBox));
-    senderErrorBox->setStyleSheet(QStringLiteral("font: 14pt '微软雅黑';"));
-}
-
 void frmMain::initStatusBar()
 {
-    statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item{border: 0px}"));
-    m_mousePosLabel = new QLabel(this);
-    m_mousePosLabel->setObjectName(QStringLiteral("mousePosLabel"));
-    m_mousePosLabel->setMinimumWidth(100);
-    m_mousePosLabel->setStyleSheet(QStringLiteral("font: 10pt \"微软雅黑\";"));
-    m_mousePosLabel->setAlignment(Qt::AlignCenter);
-    m_rowsLabel = new QLabel(tr("rows %1").arg(0), this);
-    m_rowsLabel->setObjectName(QStringLiteral("rowsLabel"));
-    m_rowsLabel->setFixedWidth(kRowsLabelWidth);
-    m_rowsLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_bufferLabel = new QLabel(tr("buffer"), this);
-    m_bufferLabel->setFixedWidth(kBufferLabelWidth);
-    m_bufferLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_bufferBar = new BufferGauge(this);
-    m_bufferBar->setFixedWidth(200);
-    m_statusMessageLabel = new QLabel(this);
-    m_statusMessageLabel->setObjectName(QStringLiteral("statusMessageLabel"));
-
-    QFont small = QApplication::font();
-    small.setPointSize(10);
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_rowsLabel, m_bufferLabel, m_bufferBar,
-                                                            m_statusMessageLabel})
-        widget->setFont(small);
-    fitStatusBarCaptions();
-    int position = 0;
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_mousePosLabel, m_rowsLabel, m_bufferLabel,
-                                                            m_bufferBar, m_statusMessageLabel})
-        statusBar()->insertWidget(position++, widget);
-    statusBar()->setMaximumHeight(statusBar()->height());
-    statusBar()->setContentsMargins(0, 0, 0, 0);
+    m_statusBar = new StatusBarView(statusBar(), [this] { return m_settings->httpQueryStateTime(); });
 }
 
 void frmMain::initSettingsObjects()
@@ -283,6 +208,7 @@ void frmMain::initParameterPanel()
     m_parameterSettings = new parameterSettings(this);
     m_parameterSettings->hide();
     m_parameterSettings->setAdjustment(m_parameterAdjustment);
+    m_connectionHost.setParameterPanel(m_parameterSettings);
     m_parameterPopup = new ParameterPopup(menuBar(), parameterAction, m_parameterSettings, m_parameterAdjustment, this);
     connect(m_parameterAdjustment, &ParameterSettingAdjustment::stopTimer, m_parameterSettings,
             &parameterSettings::stopTimer);
@@ -334,7 +260,7 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     } else if (m_wifiConnected) {
-        sendWifiCommand(QStringLiteral("M5"));
+        m_connection.sendWifiCommand(QStringLiteral("M5"));
     } else if (m_serialPort.isOpen()) {
         m_connection.writeLaserOffWithinBudget();
     }

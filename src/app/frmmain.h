@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QMainWindow>
 #include <QSerialPort>
@@ -11,6 +10,7 @@
 #include "caisa.h"
 #include "jobtext.h"
 #include "commandlinejob.h"
+#include "connectionhost.h"
 #include "controlstates.h"
 #include "homingplan.h"
 #include "filestandarditem.h"
@@ -20,7 +20,6 @@
 #include "machineconnection.h"
 #include "machinetype.h"
 #include "sdcardhost.h"
-#include "taskbarprogress.h"
 #include "workmode.h"
 #include "workareahost.h"
 
@@ -30,7 +29,13 @@ namespace Ui {
 class frmMain;
 }
 
-class BufferGauge;
+class FramePreviewRun;
+class JobDisplay;
+class JobFiles;
+class LinkIndicator;
+class SdCardDrawer;
+class StatusBarView;
+class StatusDisplay;
 class DialogConnectComList;
 class JogPad;
 class LanguageMenu;
@@ -52,7 +57,6 @@ class layerMainWindow;
 class myGraphicsScene;
 class ncGraphicsItem;
 class preViewThread;
-struct HeadPosition;
 class frmAbout;
 class frmMachineSettings;
 class frmSettings;
@@ -68,13 +72,14 @@ struct StateCaption;
 // link, the queue and the loaded program), the dialogs, the work area and
 // the layout editor for the life of the process, and shows what the
 // connection tells. Its implementation is split into files by concern.
-class frmMain : public QMainWindow, public WorkAreaHost, public LayoutHost, private MachineConnectionHost,
-               private SdCardHost
+class frmMain : public QMainWindow, public WorkAreaHost, public LayoutHost, private SdCardHost
 {
     Q_OBJECT
-    // What the window keeps of the work mode, the machine's axes and a reset
-    // of the machine, readable (and the work mode settable) from outside.
+    // What the window keeps of the work mode, the machine's model and axes
+    // and a reset of the machine, readable (and the work mode and the model
+    // settable) from outside.
     Q_PROPERTY(int workMode MEMBER m_workMode)
+    Q_PROPERTY(MachineType machineType MEMBER m_machineType)
     Q_PROPERTY(bool hasZAxis MEMBER m_hasZAxis)
     Q_PROPERTY(bool homeAxisX MEMBER m_homeAxisX)
     Q_PROPERTY(bool homeAxisY MEMBER m_homeAxisY)
@@ -91,20 +96,23 @@ public:
 
     QString getSettingsFilePath() const override { return m_settingsPath; }
 
-    // The job: the program lines, the loads that replace them and the preview
-    // they draw (frmmain_jobs.cpp, frmmain_jobpreview.cpp). While a job is
-    // being sent no load replaces it.
+    // The job: the program lines and the loads that replace them
+    // (frmmain_jobs.cpp); the program picture (programpicture.h) draws them.
+    // While a job is being sent no load replaces it.
     void openGcodeFile(const QString &path);
     void loadGcodeLines(const QList<QString> &lines);
-    const QList<QString> &programLines() const override { return m_commandQueue.programLines(); }
+    const QList<QString> &programLines() const override;
     void clearProgramLines();
     bool gcodeWriteByMyGraphicsItem(const QList<QString> &lines);
-    void drawProgram();
+    // The one road by which the program changes: the work area draws it and
+    // the rows label counts it in the same step; a cancelled load leaves nothing.
+    bool replaceProgram(const QList<QString> &lines);
     void fitViewToItems();
 
     // The link to the machine, serial port or Wi-Fi module, with the queue,
-    // the job program and the reading of the replies: the window shows what
-    // the connection tells and asks.
+    // the job program and the reading of the replies: the views beside the
+    // window show what the connection tells, the connection host answers
+    // what it asks.
     MachineConnection &connection() { return m_connection; }
     qint64 writeSerial(const QByteArray &data);
     QSerialPort &serialPort() { return m_serialPort; }
@@ -116,18 +124,15 @@ public:
     bool isWifiConnected() const override { return m_wifiConnected; }
     QString getDeviceIp() const override;
     void setSdEngraveStarted(bool started) override;
-    DialogConnectComList *connectionDialog() const { return m_connectionDialog; }
-    void showInitialLinkStatus();
 
     // The command queue and the job
-    CommandQueue &commandQueue() { return m_commandQueue; }
     CommandQueue::Result queueCommand(const QString &command, int tableIndex, bool showInConsole);
     void sendCommandByLink(const QString &command);
     void streamProgramLines();
     void startCmdCommandsDelayed(const QStringList &commands);
     void runCmdCommandsBackToSafePos(const QStringList &commands);
     void sendNextCmdCommands();
-    QVector<QString> *getCmdCommands() override { return m_commandQueue.cmdCommands(); }
+    QVector<QString> *getCmdCommands() override;
     void pauseOrResume() override;
     void interruptLaser() override;
     void updateStateControls(int state);
@@ -158,6 +163,8 @@ public:
     void showJobTime(qint64 elapsedMs);
     void setTimedStatusText(const QString &text);
     void setZJogControlsVisible(bool show);
+    void setClampButtonsVisible(bool visible);
+    void setZAxisControlsVisible(bool visible);
     void setZeroButtonsVisible(bool visible);
     void animateOptionPanel(bool open);
 
@@ -180,7 +187,6 @@ public:
     ncGraphicsItem *jobPreview() const { return m_ncItem; }
     // The texts over the work area into the layout editor's labels.
     void copyDataToOtherGraphicsView();
-    layerMainWindow *layoutEditor() const { return m_layerWindow; }
     // Shifts a loaded film job by the change of the view's offsets.
     void applyJobOffset() override;
 
@@ -202,11 +208,11 @@ signals:
 
 private slots:
     void languageActionTriggered(QAction *action);
-    void onSerialPortReadyRead() { m_connection.onSerialPortReadyRead(); }
-    void onSerialPortError(QSerialPort::SerialPortError error) { m_connection.onSerialPortError(error); }
-    void onTimerConnection() { m_connection.onTimerConnection(); }
-    void onCheckDataReceived() { m_connection.onCheckDataReceived(); }
-    void onTimerStateQuery() { m_connection.onTimerStateQuery(); }
+    void onSerialPortReadyRead();
+    void onSerialPortError(QSerialPort::SerialPortError error);
+    void onTimerConnection();
+    void onCheckDataReceived();
+    void onTimerStateQuery();
     void on_cmdFileSend_clicked();
     void on_cmdFilePause_clicked(bool checked);
     void on_cmdFileAbort_clicked();
@@ -277,16 +283,10 @@ protected:
     QMenu *createPopupMenu() override;
 
 private:
-    void reportProgress(int value);
-    void buildStateLists();
-    void buildStatusTexts();
-    void configureFormControls();
-
     // Construction steps, in their order.
     void initLanguage();
     void showStoredOriginToolTip();
     void retranslateOwnedTexts(const QVector<StateCaption> &stateCaptions);
-    void fitStatusBarCaptions();
     void initSdCardPanel();
     void initStatusBar();
     void initSettingsObjects();
@@ -299,92 +299,33 @@ private:
     void readSettings();
     void saveSettings();
     void initResourceMode();
-    void setClampButtonsVisible(bool visible);
-    void setZAxisControlsVisible(bool visible);
     void startCmdCommands(const QStringList &commands);
     void grblReset();
 
     // Loading a job (frmmain_jobs.cpp)
     bool loadRefusedWhileSending() override;
-    bool replaceProgram(const QList<QString> &lines);
-    void loadConvertedJob(const QString &drawing);
-    void loadLayoutJob(const QString &drawing);
-    void clearJob();
-    void openCommandLineJob();
 
     // Controls of the form (frmmain_controls.cpp, frmmain_jog.cpp, frmmain_laser.cpp)
     void initControls();
     void initLaserControls();
     ControlStates::Input controlStateInput() const;
-    void applyPreviewButtonRule();
     void handleWindowKey(QKeyEvent *event);
     void cancelJog();
-    void sendJogCommand(const QString &command, bool continuous);
-    void stopCommandList();
-    void startFramePreview();
-    void startCommandListMode();
-    void showFollowedBeam(const QStringList &lines, float power);
 
-    // What the connection tells and asks (frmmain_link.cpp, frmmain_queue.cpp,
-    // frmmain_replies.cpp, frmmain_wifireplies.cpp)
-    void connectLinkSignals();
-    void connectCommandQueue();
-    void connectReplySignals();
-    void connectSdJobSignals();
-    Options connectionOptions() const override;
-    QString listedPort(bool relist) override;
-    bool takeSettingInDialog(const QString &line) override;
-    void resetLinkIndicator();
-    void showSerialOpened();
-    void showWifiOpened();
-    void showLinkLost(const QString &reason, bool wasOpen);
-    void showLinkNotice(MachineConnection::LinkNotice notice);
-    void setSdCardPanelShown(bool shown);
-    void showStatusReport(const StatusReportLine &report, int previousState, bool overWifi);
-    void showPositions(const StatusReportLine &report);
-    void refreshCoordinates(int state, int previousState);
-    void moveHeadMarkers();
-    void showFeedAndPower(const StatusReportLine &report);
-    void showMachineState(int state);
-    void showMirroredSetting(int key);
-    void showWorkArea();
-    void takeModuleAddress(const QString &line, bool overWifi);
-    void takeHardwareReset();
+    // What the connection tells (frmmain_link.cpp, frmmain_replies.cpp); its
+    // questions the connection host answers (connectionhost.h).
+    void connectConnectionSignals();
     void applyBanner(const FirmwareBanner &banner);
 
-    // Replies over Wi-Fi and the job that runs from the SD card
-    void showWifiMachinePosition(const StatusReportLine &report);
-    void onSdJobDone();
-    QString previewLaserCommand() const;
-
-    // The SD-card drawer
+    // The edit area's layout onto the SD card (sdcarddrawer.h holds the drawer).
     void uploadEditAreaPattern();
-    void uploadToSdCard(const QList<QString> &lines);
+    // The GRBL settings dialog closed: the settings are read again.
     void closeDialogLambda();
     void writeRawLaserLine(const QString &command);
-    void applyWorkModeControls(const WorkMode::Controls &controls);
-    void onJobDone();
-    bool confirmInterrupt();
-    void appendToConsole(const QString &text);
-    bool showProgramCommands() const override;
-    bool ignoreErrors() const override;
-    void sendWifiCommand(const QString &command) { m_connection.sendWifiCommand(command); }
-    int echoCommand(const QString &text) override;
-    bool askToIgnoreErrors(const QString &text) override;
-    void updateErrorText(const QString &text) override;
     void placeGraphicsViewTexts() override;
 
-    // The machine does only what the user asked: an abort that holds the job
-    // while it asks and follows up once, motion settings only for a model the
-    // banner identified, homing only after the identification's queries.
-    void interruptJob(bool sendHome, bool machineHeld);
+    // The program keeps no layout: closing with one asks first.
     bool layoutLossAccepted();
-    void abortAfterError();
-    QStringList unlockCommands() const override;
-    bool motionSettingsAllowed() const;
-
-    // A job stopped by the machine restarting or the link going: said, never silent.
-    void reportJobStopped(MachineConnection::JobStop reason, int line, int total, const QString &detail);
 
     // The job library (frmmain_library.cpp): the tree at start-up, opening a
     // library job or an enciphered file, placing film jobs and imported art.
@@ -405,26 +346,28 @@ public:
     void showResourcePage(fileStandardItem *node);
 
 private:
-    HeadPosition headPosition() const;
-
     Ui::frmMain *ui = nullptr;
 
-    // The link, and the views of it the window's other concerns read.
-    MachineConnection m_connection{this};
+    // The work mode, which the connection host reads too
+    int m_workMode = -1;
+
+    // The link, what it asks of the window, and the views of it the window's
+    // other concerns read.
+    ConnectionHost m_connectionHost{m_workMode};
+    MachineConnection m_connection{&m_connectionHost};
     CommandQueue &m_commandQueue{m_connection.queue()};
     QSerialPort &m_serialPort{m_connection.serialPort()};
     QTimer &m_statusTimer{m_connection.statusTimer()};
     curlThread *const m_curlThread{m_connection.statusPoller()};
-    AbortFollowUp &m_abortFollowUp{m_connection.abortFollowUp()};
     const AxisValues &m_machinePosition{m_connection.machinePosition()};
     bool &m_wifiConnected{m_connection.wifiConnectedFlag()};
     bool &m_sdJobRunning{m_connection.sdJobRunningFlag()};
-    const bool &m_modelIdentified{m_connection.modelIdentifiedFlag()};
     int m_linkMode = 0;
     DialogConnectComList *m_connectionDialog = nullptr;
-
-    // The SD-card drawer
-    QFtpDemo *m_ftpDemo = nullptr;
+    LinkIndicator *m_linkIndicator = nullptr;
+    StatusDisplay *m_statusDisplay = nullptr;
+    JobDisplay *m_jobDisplay = nullptr;
+    SdCardDrawer *m_sdCardDrawer = nullptr;
 
     // What the banner said of the machine, as the window shows it
     MachineType m_machineType = MachineType::Default;
@@ -433,26 +376,18 @@ private:
     bool m_homeAxisY = true;
     bool m_homeAxisZ = false;
     bool m_hardwareReset = false;
-    double m_lastRefreshX = 0;
-    double m_lastRefreshY = 0;
 
-    // Work mode and settings
-    int m_workMode = -1;
+    // Settings
     double m_storedX = 0;
     double m_storedY = 0;
     double m_storedZ = 0;
     QString m_lastFolder;
 
     // The job as the window shows it
-    QElapsedTimer m_jobTime;
-    bool m_jobTimeShown = false;
     bool m_keyboardControlSaved = false;
-    std::unique_ptr<TaskbarProgress> m_taskbarProgress;
 
-    QTimer m_framePreviewGuardTimer;
-    QTimer *homeClickGuardTimer = nullptr;
-    bool m_previewClickAllowed = true;
     FormControls m_formControls{this};
+    FramePreviewRun *m_framePreview = nullptr;
     JogPad *m_jogPad = nullptr;
     ServiceMenu *m_serviceMenu = nullptr;
     SpindleGroup *m_spindleGroup = nullptr;
@@ -460,16 +395,8 @@ private:
     bool m_firstShow = true;
     CommandLineJob m_commandLineJob;
 
-    // Status bar
-    static constexpr int kRowsLabelWidth = 80;
-    static constexpr int kBufferLabelWidth = 35;
-    QLabel *m_mousePosLabel = nullptr;
-    QLabel *m_rowsLabel = nullptr;
-    QLabel *m_bufferLabel = nullptr;
-    BufferGauge *m_bufferBar = nullptr;
-    QLabel *m_statusMessageLabel = nullptr;
+    StatusBarView *m_statusBar = nullptr;
 
-    QMessageBox *senderErrorBox = nullptr;
     QMenu *advancedMenu = nullptr;
     QAction *m_showDistortionAction = nullptr;
     QActionGroup *m_previewModeGroup = nullptr;
@@ -488,42 +415,28 @@ private:
     ParameterSettingAdjustment *m_parameterAdjustment = nullptr;
     ParameterPopup *m_parameterPopup = nullptr;
 
-    // Machine state display: indexed by the machine state
-    QStringList statusNames;
-    QStringList statusTexts;
-    QStringList statusBackColors;
-    QStringList statusForeColors;
-    QStringList m_machineTypeNames;
-
     // Work area and layout editor
     myGraphicsScene *m_scene = nullptr;
     ncGraphicsItem *m_ncItem = nullptr;
     QGraphicsEllipseItem *m_headMarker = nullptr;
     QList<QLabel *> m_workAreaLabels;
-    QLabel *m_stateLabel = nullptr;
     layerMainWindow *m_layerWindow = nullptr;
     preViewThread *m_previewThread = nullptr;
 
     // Job library and files
     LibraryBrowser *m_library = nullptr;
-    QString m_currentFileName;
-    QStringList m_recentFiles;
+    JobFiles *m_jobFiles = nullptr;
     QString m_settingsPath;
 
 
-    // Job files (frmmain_files.cpp): the open dialogs, the recent list, Save
-    // as, drops, DXF and SVG drawings made into jobs, and the extents scanner
-    // of the working job file. Each dialog ends in the steps that follow a
-    // chosen path, which run without it.
+    // Job files (frmmain_files.cpp, jobfiles.h): the open dialogs, the recent
+    // list, Save as, drops, DXF and SVG drawings made into jobs, and the
+    // extents scanner of the working job file.
 public:
-    QString currentFileName() const { return m_currentFileName; }
-    const QStringList &recentFiles() const { return m_recentFiles; }
+    JobFiles &jobFiles() { return *m_jobFiles; }
     void openFileOfKind(int kind);
-    void openChosenFile(int kind, const QString &path);
-    void openFileBySuffix(const QString &path);
     void addRecentFile(const QString &path);
     void rebuildRecentMenu();
-    void saveAsChosenPath(const QString &path);
     bool saveGcodeToFile(const QString &path);
     void openDxfFile(const QString &path);
     // False when no job was written: the program then stays as it was.
@@ -551,27 +464,4 @@ private slots:
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-
-public:
-    // The extents of the working job file as its scanner last found them.
-    struct ScannedExtents
-    {
-        float minX = 0;
-        float maxX = 0;
-        float minY = 0;
-        float maxY = 0;
-    };
-    const ScannedExtents &scannedExtents() const { return m_scanned; }
-
-private:
-    void initFileCommands();
-    ScannedExtents m_scanned;
-
-    // These reach the link's and the identification's own state (the link
-    // flags, the SD job, the status poller, the identified model).
-    friend class tst_ControlsWindow;
-    friend class tst_SettingsWindow;
-    friend class tst_SdCardWindow;
-    friend class tst_JobsWindow;
-    friend class tst_WorkAreaWindow;
 };

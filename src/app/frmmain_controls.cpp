@@ -6,13 +6,17 @@
 
 #include "ui_frmmain.h"
 
+#include "jobfiles.h"
+
 #include "desktop.h"
 #include "frmabout.h"
 #include "frmmachinesettings.h"
 #include "frmsettings.h"
 #include "globalerrortips.h"
 #include "grblprotocol.h"
+#include "jobdisplay.h"
 #include "jogpad.h"
+#include "linkindicator.h"
 #include "layergraphicsscene.h"
 #include "layermainwindow.h"
 #include "myprogress.h"
@@ -22,10 +26,11 @@
 #include "programarea.h"
 #include "prompterrorwidget.h"
 #include "servicemenu.h"
-#include "taskbarprogress.h"
+#include "statusbarview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -87,12 +92,19 @@ void frmMain::initControls()
     connect(ui->btn_membraneReturn, &QPushButton::clicked, this, &frmMain::handleMembraneRecturn);
     m_jogPad = new JogPad(
         ui->grpJog, [this] { return m_parameterSettings->moveDistance(); }, [this] { jogStep(); }, this);
+    m_jogPad->restAfterEachClick(ui->btn_home);
     connect(ui->toolButton_XY_0, &QAbstractButton::clicked, this, [this] { startCmdCommands(HomingPlan::zeroXYList()); });
     connect(ui->toolButton_Z_0, &QAbstractButton::clicked, this, [this] { startCmdCommands(HomingPlan::zeroZList()); });
     // The column keeps its 260 px when its scroll bar shows, so no control hides under it.
     ui->scrollArea_2->setFixedWidth(ui->scrollContentsDevice->width()
                                     + ui->scrollArea_2->verticalScrollBar()->sizeHint().width());
     pinJobControls(ui);
+    ui->cmdFileSend->setMinimumWidth(qMax(ui->cmdFileSend->width(), ui->cmdFileOpen->width()));
+    ui->cboCommand->setEditable(true);
+    connect(ui->cboCommand->lineEdit(), &QLineEdit::returnPressed, this, &frmMain::onCboCommandReturnPressed);
+    ui->cboCommand->setStyleSheet(QStringLiteral(
+        "QComboBox {padding: 2;} QComboBox::drop-down {width: 0; border-style: none;} "
+        "QComboBox::down-arrow {image: url(noimg);\tborder-width: 0;}"));
     initLaserControls();
 
     m_programArea = new ProgramArea(
@@ -103,8 +115,13 @@ void frmMain::initControls()
     m_serviceMenu = new ServiceMenu(ui->mnuService, ui->menuPreViewModel, this);
     connect(m_serviceMenu, &ServiceMenu::hideDue, this, &frmMain::hideServiceMenu);
 
-    connect(m_layerWindow, &layerMainWindow::preViewBtnEnable, this, &frmMain::applyPreviewButtonRule);
-    connect(m_layerWindow, &layerMainWindow::updateStatusBar, m_statusMessageLabel, &QLabel::setText);
+    connect(m_layerWindow, &layerMainWindow::preViewBtnEnable, this, [this] {
+        bool apply = false;
+        const bool enabled = ControlStates::previewButtonEnabled(controlStateInput(), &apply);
+        if (apply)
+            ui->cmdFilePreView->setEnabled(enabled);
+    });
+    connect(m_layerWindow, &layerMainWindow::updateStatusBar, m_statusBar->messageLabel(), &QLabel::setText);
 
     qApp->installEventFilter(this);
 }
@@ -124,7 +141,7 @@ ControlStates::Input frmMain::controlStateInput() const
     input.keyboardControl = ui->chkKeyboardControl->isChecked();
     input.machineIdle = m_commandQueue.machineState() == GrblProtocol::StateIdle;
     input.tab = ui->tabWidget->currentIndex();
-    input.hasRecentFiles = !m_recentFiles.isEmpty();
+    input.hasRecentFiles = m_jobFiles && !m_jobFiles->recentFiles().isEmpty();
     if (m_layerWindow) {
         input.layoutHasSelection = m_layerWindow->hasSelectedItem();
         input.distortionPanelOpen = m_layerWindow->calibrationPanelOpen;
@@ -149,20 +166,11 @@ void frmMain::refreshControlStates()
     }
     if (!states.jobRunning) {
         ui->chkKeyboardControl->setChecked(m_keyboardControlSaved);
-        if (m_taskbarProgress)
-            m_taskbarProgress->setVisible(false);
-        if (m_jobProgress)
-            m_jobProgress->setValue(0);
+        if (m_jobDisplay)
+            m_jobDisplay->clear();
     }
-    setWindowTitle(ControlStates::windowTitle(m_currentFileName, QApplication::applicationDisplayName()));
-}
-
-void frmMain::applyPreviewButtonRule()
-{
-    bool apply = false;
-    const bool enabled = ControlStates::previewButtonEnabled(controlStateInput(), &apply);
-    if (apply)
-        ui->cmdFilePreView->setEnabled(enabled);
+    setWindowTitle(ControlStates::windowTitle(m_jobFiles ? m_jobFiles->currentFileName() : QString(),
+                                              QApplication::applicationDisplayName()));
 }
 
 void frmMain::on_tabWidget_currentChanged(int)
@@ -172,15 +180,7 @@ void frmMain::on_tabWidget_currentChanged(int)
 
 void frmMain::setTimedStatusText(const QString &text)
 {
-    // Every text gets its own timer; whichever fires first clears the label.
-    auto *timer = new QTimer(this);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, [this, timer] {
-        m_statusMessageLabel->clear();
-        timer->deleteLater();
-    });
-    timer->start(m_settings->httpQueryStateTime());
-    m_statusMessageLabel->setText(text);
+    m_statusBar->showMessage(text);
 }
 
 void frmMain::setZJogControlsVisible(bool show)
@@ -210,8 +210,8 @@ void frmMain::showEvent(QShowEvent *event)
     placeGraphicsViewTexts();
     if (m_firstShow) {
         m_firstShow = false;
-        QTimer::singleShot(400, this, &frmMain::showInitialLinkStatus);
-        QTimer::singleShot(0, this, &frmMain::openCommandLineJob);
+        QTimer::singleShot(400, m_linkIndicator, [this] { m_linkIndicator->showInitialStatus(); });
+        QTimer::singleShot(0, m_jobFiles, [this] { m_jobFiles->openCommandLineJob(m_commandLineJob); });
     }
     QMainWindow::showEvent(event);
 }

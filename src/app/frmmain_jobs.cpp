@@ -2,20 +2,23 @@
 // slots and accessors around the loads.
 #include "frmmain.h"
 
+#include "fenlowlog.h"
 #include "ui_frmmain.h"
 
 #include "appdirs.h"
 #include "globalerrortips.h"
 #include "jobfile.h"
+#include "jobfiles.h"
 #include "jobrefusals.h"
 #include "layermainwindow.h"
 #include "myprogress.h"
 #include "ncgraphicsitem.h"
+#include "sdcarddrawer.h"
+#include "statusbarview.h"
 
 #include <QEventLoop>
 #include <QLabel>
 #include <QThread>
-#include <QTextCodec>
 
 #include <memory>
 
@@ -51,9 +54,21 @@ void frmMain::loadGcodeLines(const QList<QString> &lines)
         return;
     const bool parsed = replaceProgram(lines);
     // A load the user cancelled sends the card nothing.
-    if (parsed)
-        uploadToSdCard(lines);
+    if (parsed && m_wifiConnected)
+        m_sdCardDrawer->uploadJob(lines, m_machineType);
     refreshControlStates();
+}
+
+// The program goes to the connection; the job item follows it (programpicture.h).
+// A drawing the user cancels empties the program with it.
+bool frmMain::gcodeWriteByMyGraphicsItem(const QList<QString> &lines)
+{
+    if (lines.isEmpty()) {
+        qCDebug(lcFenlow) << "data = NULL";
+        return false;
+    }
+    m_connection.setProgram(lines);
+    return !m_commandQueue.programLines().isEmpty();
 }
 
 void frmMain::loadData(const QList<QString> &lines)
@@ -87,13 +102,11 @@ void frmMain::openGcodeFile(const QString &path)
         JobRefusals::tell(this, JobRefusals::notAJob(path, file.verdict));
         return;
     }
-    m_currentFileName = path;
+    m_jobFiles->setCurrentFileName(path);
     replaceProgram(file.lines);
     refreshControlStates();
 }
 
-// The one road by which the program changes: the work area draws it and the
-// rows label counts it in the same step; a cancelled load leaves nothing.
 bool frmMain::replaceProgram(const QList<QString> &lines)
 {
     clearProgramLines();
@@ -103,46 +116,8 @@ bool frmMain::replaceProgram(const QList<QString> &lines)
         m_ncItem->update();
         fitViewToItems();
     }
-    m_rowsLabel->setText(tr("rows %1").arg(parsed ? lines.size() : 0));
+    m_statusBar->showRows(parsed ? lines.size() : 0);
     return parsed;
-}
-
-// The converters hand their job over in the working file; the title and the
-// recent list name the drawing the user opened, not that file.
-void frmMain::loadConvertedJob(const QString &drawing)
-{
-    openGcodeFile(AppDirs::tempJobPath());
-    if (m_currentFileName == AppDirs::tempJobPath()) {
-        m_currentFileName = drawing;
-        refreshControlStates();
-    }
-    m_jobProgress->setValue(0);
-}
-
-// A drawing placed on the layout becomes the job that Send would stream from
-// there, shown and named at once.
-void frmMain::loadLayoutJob(const QString &drawing)
-{
-    if (m_commandQueue.sending())
-        return;
-    replaceProgram(m_layerWindow->savePicToGcode());
-    m_currentFileName = drawing;
-    refreshControlStates();
-}
-
-// Neither a large file nor a failure holds up the start: the window shows first.
-void frmMain::openCommandLineJob()
-{
-    if (!m_commandLineJob.isNamed())
-        return;
-    if (m_commandLineJob.nameUnreadable()) {
-        JobRefusals::tell(
-            this, tr("无法打开“%1”：文件名中有不属于本系统编码的字节（%2: %3），无法按此名称找到文件。请给文件改名后再打开。")
-                      .arg(m_commandLineJob.shownName(), QString::fromLatin1(QTextCodec::codecForLocale()->name()),
-                           m_commandLineJob.undecodedBytesText()));
-        return;
-    }
-    openGcodeFile(m_commandLineJob.path);
 }
 
 void frmMain::loadNC(const QString &path)
@@ -171,11 +146,4 @@ bool frmMain::loadRefusedWhileSending()
         return false;
     GlobalErrorTips::instance(this)->showTips(tr("A job is being sent: no other job can be loaded until it ends."));
     return true;
-}
-
-void frmMain::clearJob()
-{
-    clearProgramLines();
-    m_ncItem->update();
-    m_rowsLabel->setText(tr("rows %1").arg(0));
 }

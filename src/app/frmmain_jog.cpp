@@ -97,7 +97,13 @@ void frmMain::jogStep()
         GlobalErrorTips::instance(this)->showTips(tr("已超出画布区域"));
         break;
     case JogCommand::Action::Send:
-        sendJogCommand(action.command, input.step == 0);
+        if (m_wifiConnected) {
+            m_connection.sendWifiCommand(action.command);
+            break;
+        }
+        if (input.step == 0)
+            qCDebug(lcFenlow).noquote() << "cmd=" + action.command;
+        queueCommand(action.command, kJogIndex, m_settings->showUICommands());
         break;
     }
 }
@@ -107,17 +113,6 @@ void frmMain::cancelJog()
 {
     m_commandQueue.dropPendingCommands();
     m_commandQueue.sendRealtime(QByteArray(1, GrblProtocol::kJogCancel));
-}
-
-void frmMain::sendJogCommand(const QString &command, bool continuous)
-{
-    if (m_wifiConnected) {
-        sendWifiCommand(command);
-        return;
-    }
-    if (continuous)
-        qCDebug(lcFenlow).noquote() << "cmd=" + command;
-    queueCommand(command, kJogIndex, m_settings->showUICommands());
 }
 
 // ---------------------------------------------------------------------------
@@ -197,7 +192,7 @@ void frmMain::on_cmdSafePosition_clicked()
 void frmMain::on_cmdZFocus_clicked()
 {
     if (m_wifiConnected)
-        sendWifiCommand(HomingPlan::zFocusWifiText());
+        m_connection.sendWifiCommand(HomingPlan::zFocusWifiText());
     else
         startCmdCommands(HomingPlan::zFocusList());
 }
@@ -213,28 +208,12 @@ void frmMain::handleMembraneRecturn()
 void frmMain::on_cmdUnlock_clicked()
 {
     if (m_wifiConnected) {
-        sendWifiCommand(QStringLiteral("$X"));
+        m_connection.sendWifiCommand(QStringLiteral("$X"));
         return;
     }
     queueCommand(QStringLiteral("$X"), kInterfaceIndex, m_settings->showUICommands());
-    if (motionSettingsAllowed())
+    if (m_connectionHost.motionSettingsAllowed())
         startCmdCommandsDelayed(WorkMode::motionSettings(m_workMode));
-}
-
-// A work mode's steps per millimetre and homing settings are the maker's
-// models' own: a machine that named no model keeps what it has.
-bool frmMain::motionSettingsAllowed() const
-{
-    return m_serialPort.isOpen() && m_settings->autoMachineChangeArgs() && m_modelIdentified;
-}
-
-// The unlock as one list, for a follow-up that sends more after it.
-QStringList frmMain::unlockCommands() const
-{
-    QStringList commands{QStringLiteral("$X")};
-    if (motionSettingsAllowed())
-        commands << WorkMode::motionSettings(m_workMode);
-    return commands;
 }
 
 void frmMain::on_cmdReset_clicked()

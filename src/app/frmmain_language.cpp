@@ -5,6 +5,8 @@
 #include "fenlowlog.h"
 #include "ui_frmmain.h"
 
+#include "jobfiles.h"
+
 #include "controlstates.h"
 #include "dialogconnectcomlist.h"
 #include "frmabout.h"
@@ -16,13 +18,15 @@
 #include "myprogress.h"
 #include "networksetting.h"
 #include "qftpdemo.h"
+#include "sdcarddrawer.h"
 #include "parametersettingadjustment.h"
 #include "parametersettings.h"
 #include "spindlegroup.h"
+#include "statusbarview.h"
+#include "statusdisplay.h"
 #include "workmode.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDebug>
 #include <QLabel>
 #include <QMessageBox>
@@ -47,10 +51,10 @@ void frmMain::languageActionTriggered(QAction *action)
 
 void frmMain::switchLanguage(int index)
 {
-    const int state = Languages::stateIndexOfText(statusTexts, ui->txtStatus->text());
+    const int state = m_statusDisplay->shownState();
     const QString connectionCaption = ui->pushButton_open->text();
     const QString ipText = ui->label_IP->text();
-    connectionCaptionTable = Languages::connectionCaptionTable(m_machineTypeNames);
+    connectionCaptionTable = Languages::connectionCaptionTable(MachineTypes::displayNames());
     const QVector<StateCaption> stateCaptions = rememberStateCaptions({
         {ui->cmdFilePreView, {QStringLiteral("边框预览"), QStringLiteral("开始预览"), QStringLiteral("停止预览")}},
         {ui->cmdFilePause, {QStringLiteral("暂停"), QStringLiteral("继续")}},
@@ -64,9 +68,7 @@ void frmMain::switchLanguage(int index)
     if (!m_languageTranslator->install(Languages::filePath(index)))
         return;
 
-    buildStatusTexts();
-    ui->txtStatus->setText(statusTexts.at(state));
-    m_stateLabel->setText(tr("机器状态 : ") + statusTexts.at(state));
+    m_statusDisplay->retranslate(state);
 
     ui->retranslateUi(this);
     emit retranslateUi();
@@ -75,11 +77,7 @@ void frmMain::switchLanguage(int index)
     ui->label_IP->setText(ipText);
     for (int i = 0; i < userButtons.size(); ++i)
         userButtons.at(i)->setToolTip(userCommands.at(i));
-    m_rowsLabel->setText(tr("rows %1").arg(Languages::rowCountOfText(m_rowsLabel->text())));
-    m_bufferLabel->setText(tr("buffer"));
-    fitStatusBarCaptions();
-    if (!m_statusMessageLabel->text().isEmpty())
-        setTimedStatusText(QCoreApplication::translate("frmMain", m_statusMessageLabel->text().toUtf8().constData()));
+    m_statusBar->retranslate();
     retranslateOwnedTexts(stateCaptions);
 
     m_settings->retranslate();
@@ -92,18 +90,6 @@ void frmMain::switchLanguage(int index)
     m_parameterAdjustment->retranslate();
     ui->graphicsView->retranslate();
     m_aboutDialog->retranslate();
-}
-
-// The row count and buffer captions keep their designed widths unless a
-// language needs more room for its words (and for a row count of millions).
-void frmMain::fitStatusBarCaptions()
-{
-    auto fit = [](QLabel *label, int designedWidth, const QString &widestText) {
-        const int needed = label->fontMetrics().horizontalAdvance(widestText) + 4;
-        label->setFixedWidth(qMax(designedWidth, needed));
-    };
-    fit(m_rowsLabel, kRowsLabelWidth, tr("rows %1").arg(9999999));
-    fit(m_bufferLabel, kBufferLabelWidth, tr("buffer"));
 }
 
 // Texts the main window set at run time, which the form's own captions
@@ -121,10 +107,10 @@ void frmMain::retranslateOwnedTexts(const QVector<StateCaption> &stateCaptions)
     m_spindleGroup->retitle();
     if (ControlStates::compute(controlStateInput()).notConnected)
         ui->txtStatus->setText(tr("Not connected"));
-    setWindowTitle(ControlStates::windowTitle(m_currentFileName, QApplication::applicationDisplayName()));
-    senderErrorBox->checkBox()->setText(tr("Don't show again"));
+    setWindowTitle(ControlStates::windowTitle(m_jobFiles->currentFileName(), QApplication::applicationDisplayName()));
+    m_connectionHost.retranslate();
     m_jobProgress->retranslate();
     if (!m_jobProgress->leftText().isEmpty())
         showJobTime(QTime(0, 0).msecsTo(ui->graphicsView->jobTime()));
-    m_ftpDemo->retranslate();
+    m_sdCardDrawer->ftp().retranslate();
 }

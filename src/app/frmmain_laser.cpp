@@ -8,7 +8,7 @@
 
 #include "distortioncalibrationwidget.h"
 #include "driverinformation.h"
-#include "framepreview.h"
+#include "framepreviewrun.h"
 #include "frmsettings.h"
 #include "globalerrortips.h"
 #include "grblprotocol.h"
@@ -23,16 +23,14 @@
 #include <QRegularExpression>
 #include <QStyle>
 
-namespace {
-
-constexpr int kPreviewClickGuardMs = 500;
-
-} // namespace
-
 void frmMain::initLaserControls()
 {
     m_spindleGroup = new SpindleGroup(ui->cmdSpindle, ui->grpSpindle, ui->slbSpindle, this);
     m_spindleGroup->showState(ui->cmdSpindle->isChecked());
+    // The program switches the beam itself while the machine idles in a laser
+    // work mode: the laser button and its power title show that beam as they
+    // show one the user switched on, so a burning laser is never unmarked.
+    connect(&m_connection, &MachineConnection::beamFollowed, m_spindleGroup, &SpindleGroup::followBeam);
     ui->toolBtn_laser->setParentEnabled(true);
     ui->toolBtn_laser->setForeEnabled(false);
     ui->toolBtn_laser->setStyleSheet(QStringLiteral("background:transparent"));
@@ -48,9 +46,9 @@ void frmMain::initLaserControls()
     ui->slbSpindle->setChecked(true);
     connect(ui->slbSpindle, &SliderBox::valueChanged, this, &frmMain::onSlbSpindleValueChanged);
 
-    m_framePreviewGuardTimer.setSingleShot(true);
-    m_framePreviewGuardTimer.setInterval(kPreviewClickGuardMs);
-    connect(&m_framePreviewGuardTimer, &QTimer::timeout, this, [this] { m_previewClickAllowed = true; });
+    m_framePreview = new FramePreviewRun(
+        m_connection, {this, ui->cmdFilePreView, ui->cmdFilePause, ui->tabWidget, m_layerWindow, m_parameterSettings},
+        [this] { refreshControlStates(); }, [this](const QString &text) { setTimedStatusText(text); });
 }
 
 // ---------------------------------------------------------------------------
@@ -58,72 +56,7 @@ void frmMain::initLaserControls()
 
 void frmMain::on_cmdFilePreView_clicked()
 {
-    if (!m_previewClickAllowed) {
-        setTimedStatusText(tr("点太快了"));
-        return;
-    }
-    m_previewClickAllowed = false;
-    m_framePreviewGuardTimer.start();
-
-    if (m_commandQueue.commandListMode()) {
-        stopCommandList();
-        return;
-    }
-    if (ui->tabWidget->currentIndex() != 0) {
-        if (!m_layerWindow->hasSelectedItem())
-            setTimedStatusText(tr("没有选中图案"));
-        else if (m_layerWindow->execPreview())
-            startCommandListMode();
-        return;
-    }
-    if (m_commandQueue.programLines().size() <= 1) {
-        setTimedStatusText(tr("没有GCode数据"));
-        return;
-    }
-    startFramePreview();
-}
-
-void frmMain::startFramePreview()
-{
-    const int repeats = m_wifiConnected ? FramePreview::kWifiRepeats : FramePreview::kSerialRepeats;
-    const FramePreview::Result preview =
-        FramePreview::previewList(m_commandQueue.programLines(), m_parameterSettings->previewSpeed(), repeats);
-    if (!preview.ok) {
-        GlobalErrorTips::instance(this)->showTips(tr("No preview information."));
-        return;
-    }
-    *m_commandQueue.cmdCommands() = preview.commands.toVector();
-    startCommandListMode();
-}
-
-// Works off the command list that was just filled, as a preview the user can stop.
-void frmMain::startCommandListMode()
-{
-    m_commandQueue.setCommandListMode(true);
-    refreshControlStates();
-    ui->cmdFilePause->setFocus();
-    ui->cmdFilePreView->setText(tr("停止预览"));
-    sendNextCmdCommands();
-}
-
-void frmMain::stopCommandList()
-{
-    m_commandQueue.cmdCommands()->clear();
-    if (m_wifiConnected) {
-        sendWifiCommand(QString(QLatin1Char(GrblProtocol::kFeedHold)));
-        grblReset();
-    } else if (writeSerial(QByteArray(1, GrblProtocol::kFeedHold)) == 1) {
-        // The hold goes out as the port takes it; the status reports that
-        // follow reset and unlock the machine, once.
-        qCDebug(lcFenlow) << "停止成功";
-        m_commandQueue.setAbortPending(true);
-        m_abortFollowUp.start(false);
-    } else {
-        qCDebug(lcFenlow) << "停止失败";
-    }
-    m_commandQueue.setCommandListMode(false);
-    refreshControlStates();
-    ui->cmdFilePreView->setText(tr("开始预览"));
+    m_framePreview->click();
 }
 
 // ---------------------------------------------------------------------------
@@ -134,7 +67,7 @@ void frmMain::setLaserPower(int percent)
     const int power = percent == 0 ? m_parameterSettings->previewLaserPower() : percent;
     const float s = GrblSettingsMirror::instance().laserPower(power);
     if (m_wifiConnected)
-        sendWifiCommand(LaserPower::wifiCommand(s));
+        m_connection.sendWifiCommand(LaserPower::wifiCommand(s));
     else
         writeRawLaserLine(LaserPower::serialLine(s, m_workMode));
 }
@@ -200,14 +133,6 @@ void frmMain::onSlbSpindleValueChanged()
 {
     if (ui->cmdSpindle->isChecked())
         m_spindleGroup->retitle();
-}
-
-// The program switches the beam itself while the machine idles in a laser
-// work mode: the laser button and its power title show that beam as they
-// show one the user switched on, so a burning laser is never unmarked.
-void frmMain::showFollowedBeam(const QStringList &lines, float power)
-{
-    m_spindleGroup->followBeam(lines, power);
 }
 
 // ---------------------------------------------------------------------------

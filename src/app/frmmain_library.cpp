@@ -6,6 +6,8 @@
 
 #include "ui_frmmain.h"
 
+#include "statusdisplay.h"
+
 #include "caisa.h"
 #include "globalerrortips.h"
 #include "grblsettingsmirror.h"
@@ -74,11 +76,6 @@ void frmMain::on_actionCrop_Encryption_triggered()
     soltDoubleClickFile(QFileDialog::getOpenFileName(this, tr("Open file"), lastFolder(), tr("nc file(*.nc *.NC)")));
 }
 
-HeadPosition frmMain::headPosition() const
-{
-    return {ui->txtWPosX->value(), ui->txtWPosY->value(), ui->txtMPosX->value(), ui->txtMPosY->value()};
-}
-
 void frmMain::soltDoubleClickFile(const QString &path)
 {
     if (path.isEmpty())
@@ -114,7 +111,7 @@ void frmMain::soltDoubleClickFile(const QString &path)
     QList<QString> lines = job.lines;
     if (m_workMode == WorkMode::FilmCutting) {
         const PlacementTarget target =
-            JobPlacement::libraryJob(headPosition(), GrblSettingsMirror::instance().travelY(), phone);
+            JobPlacement::libraryJob(m_statusDisplay->headPosition(), GrblSettingsMirror::instance().travelY(), phone);
         Utils::getInstance()->relocateGcode(lines, target.x, target.y, target.depth);
     }
     loadData(lines);

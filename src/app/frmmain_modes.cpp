@@ -5,8 +5,12 @@
 
 #include "ui_frmmain.h"
 
+#include "jobfiles.h"
+
 #include "frmsettings.h"
 #include "globalerrortips.h"
+#include "ncgraphicsitem.h"
+#include "statusbarview.h"
 #include "switchmodetips.h"
 
 
@@ -28,33 +32,31 @@ void frmMain::switchWorkMode(int mode)
     if (refusedWhileSending(m_commandQueue.sending()))
         return;
     m_workMode = mode;
-    if (motionSettingsAllowed())
+    if (m_connectionHost.motionSettingsAllowed())
         startCmdCommandsDelayed(WorkMode::motionSettings(mode));
     const WorkMode::Controls controls = WorkMode::controls(mode);
-    if (controls.known)
-        applyWorkModeControls(controls);
+    if (controls.known) {
+        ui->label_Mode->setText(tr(WorkMode::labelSource(m_workMode)));
+        ui->graphicsView->setFileButtonsVisible(controls.fileButtons);
+        ui->grpCutting->setVisible(controls.cuttingGroup);
+        setZeroButtonsVisible(controls.zeroButtons);
+        setClampButtonsVisible(controls.clampButtons);
+        setZJogControlsVisible(controls.zJog);
+        ui->grpJog->setVisible(controls.jogGroup);
+        ui->groupBox_3->setVisible(controls.jobGroup);
+        if (controls.laserOff && m_serialPort.isOpen())
+            writeRawLaserLine(QStringLiteral("M5"));
+    }
     if (!controls.keepProgram) {
-        clearJob();
+        clearProgramLines();
+        m_ncItem->update();
+        m_statusBar->showRows(0);
         // The title names the loaded file: with the program gone it names none.
-        m_currentFileName.clear();
+        m_jobFiles->setCurrentFileName(QString());
     }
     ui->tabWidget->setCurrentIndex(controls.tabPage);
     ui->graphicsView->viewport()->update();
     refreshControlStates();
-}
-
-void frmMain::applyWorkModeControls(const WorkMode::Controls &controls)
-{
-    ui->label_Mode->setText(tr(WorkMode::labelSource(m_workMode)));
-    ui->graphicsView->setFileButtonsVisible(controls.fileButtons);
-    ui->grpCutting->setVisible(controls.cuttingGroup);
-    setZeroButtonsVisible(controls.zeroButtons);
-    setClampButtonsVisible(controls.clampButtons);
-    setZJogControlsVisible(controls.zJog);
-    ui->grpJog->setVisible(controls.jogGroup);
-    ui->groupBox_3->setVisible(controls.jobGroup);
-    if (controls.laserOff && m_serialPort.isOpen())
-        writeRawLaserLine(QStringLiteral("M5"));
 }
 
 void frmMain::confirmWorkModeSwitch(int mode, fileStandardItem *page)

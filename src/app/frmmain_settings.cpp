@@ -5,6 +5,8 @@
 #include "fenlowlog.h"
 #include "ui_frmmain.h"
 
+#include "jobfiles.h"
+
 #include "caisa.h"
 #include "colorpicker.h"
 #include "curlthread.h"
@@ -15,6 +17,7 @@
 #include "layermainwindow.h"
 #include "networksetting.h"
 #include "qftpdemo.h"
+#include "sdcarddrawer.h"
 #include "parametersettings.h"
 #include "settingsfile.h"
 #include "settingskeys.h"
@@ -324,9 +327,9 @@ void frmMain::readSettings()
     m_storedZ = file.value(QStringLiteral("storedZ")).toDouble();
     showStoredOriginToolTip();
 
-    m_recentFiles = file.value(QStringLiteral("recentFiles")).toStringList();
+    m_jobFiles->setRecentFiles(file.value(QStringLiteral("recentFiles")).toStringList());
     // Saves of a run that was killed while writing left their drafts there.
-    for (const QString &path : qAsConst(m_recentFiles))
+    for (const QString &path : m_jobFiles->recentFiles())
         WholeFileWriter::removeStaleDrafts(path);
     setLastFolder(file.value(QStringLiteral("lastFolder")).toString());
     restoreGeometry(file.value(QStringLiteral("formGeometry")).toByteArray());
@@ -353,7 +356,7 @@ void frmMain::readSettings()
     m_curlThread->setIp(ip);
     readBindings(file, fixedKeysOf(panelValues()), panelValues(), *m_parameterSettings);
     readBindings(file, modulePasswordKeys(), modulePasswords(), *m_networkSetting);
-    readBindings(file, ftpLoginKeys(), ftpLogin(), *m_ftpDemo);
+    readBindings(file, ftpLoginKeys(), ftpLogin(), m_sdCardDrawer->ftp());
     readJobCipherKey(file);
 
     DistortionCalibrationWidget *calibration = m_layerWindow->getDistortionCalibrationWidget();
@@ -403,7 +406,7 @@ void frmMain::saveSettings()
     file.setValue(QStringLiteral("storedX"), m_storedX);
     file.setValue(QStringLiteral("storedY"), m_storedY);
     file.setValue(QStringLiteral("storedZ"), m_storedZ);
-    file.setValue(QStringLiteral("recentFiles"), m_recentFiles);
+    file.setValue(QStringLiteral("recentFiles"), m_jobFiles->recentFiles());
     file.setValue(QStringLiteral("lastFolder"), m_lastFolder);
     file.setValue(QStringLiteral("IP"), m_connectionDialog->ipText());
     saveBindings(file, workAreaIncrements(), *ui->graphicsView);
@@ -415,7 +418,7 @@ void frmMain::saveSettings()
     file.setValue(QStringLiteral("preViewLaserValue"),
                   SettingsKeys::previewLaserValueToStore(m_parameterSettings->previewLaserPower()));
     saveBindings(file, modulePasswords(), *m_networkSetting);
-    saveBindings(file, ftpLogin(), *m_ftpDemo);
+    saveBindings(file, ftpLogin(), m_sdCardDrawer->ftp());
     saveJobCipherKey(file);
 
     QStringList commands;

@@ -12,6 +12,9 @@
 #include "layermainwindow.h"
 #include "mygraphicsscene.h"
 #include "ncgraphicsitem.h"
+#include "programpicture.h"
+#include "statusbarview.h"
+#include "statusdisplay.h"
 #include "svgeditwindow.h"
 #include "utils.h"
 
@@ -64,6 +67,7 @@ void frmMain::initWorkAreaViews()
 
     m_ncItem = new ncGraphicsItem;
     m_scene->addItem(m_ncItem);
+    new ProgramPicture(m_connection, m_ncItem, this);
     m_headMarker = m_scene->addEllipse(-1, -1, 2, 2, QPen(kHeadColour), QBrush(kHeadColour));
     m_headMarker->setZValue(100);
     m_headMarker->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
@@ -77,7 +81,6 @@ void frmMain::initWorkAreaViews()
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_workAreaLabels.append(label);
     }
-    m_stateLabel = m_workAreaLabels.at(2);
     placeGraphicsViewTexts();
 
     myGraphicsView *view = ui->graphicsView;
@@ -93,7 +96,7 @@ void frmMain::initWorkAreaViews()
     connect(view, &myGraphicsView::loadGcode, this, [this](const QStringList &lines) {
         QList<QString> placed = lines;
         const PlacementTarget target = JobPlacement::importedJob(
-            headPosition(), GrblSettingsMirror::instance().travelY(), ui->graphicsView->paperSet());
+            m_statusDisplay->headPosition(), GrblSettingsMirror::instance().travelY(), ui->graphicsView->paperSet());
         Utils::getInstance()->relocateGcode(placed, target.x, target.y, target.depth);
         loadGcodeLines(placed);
     });
@@ -102,6 +105,21 @@ void frmMain::initWorkAreaViews()
     ui->cmdFileOpen->hide();
     ui->tabWidget->setCurrentIndex(1);
     initLayoutEditor();
+
+    m_statusDisplay = new StatusDisplay(m_connection,
+                                        {ui->txtMPosX, ui->txtMPosY, ui->txtMPosZ, ui->txtWPosX, ui->txtWPosY,
+                                         ui->txtWPosZ, ui->txtStatus, m_workAreaLabels, m_headMarker, m_ncItem,
+                                         m_layerWindow},
+                                        this);
+    // What follows a report besides its display: the controls, the layout
+    // editor's copies of the labels.
+    connect(&m_connection, &MachineConnection::statusReport, this,
+            [this](const StatusReportLine &report, int, bool overWifi) {
+                if (!overWifi && m_machineType == MachineType::Skink)
+                    m_layerWindow->setLiveWorkPosY(m_connection.workY());
+                updateStateControls(report.state);
+                copyDataToOtherGraphicsView();
+            });
 }
 
 void frmMain::initLayoutEditor()
@@ -206,7 +224,5 @@ void frmMain::copyDataToOtherGraphicsView()
 
 void frmMain::updateMousePos(const QPointF &scenePos)
 {
-    // Adding 0 turns a negative zero into 0: no "-0.00".
-    m_mousePosLabel->setText(
-        QStringLiteral("(%1,%2)").arg(scenePos.x() + 0.0, 0, 'f', 2).arg(0.0 - scenePos.y(), 0, 'f', 2));
+    m_statusBar->showCursor(scenePos);
 }

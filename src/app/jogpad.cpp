@@ -1,5 +1,6 @@
 #include "jogpad.h"
 
+#include <QAbstractButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,4 +33,12 @@ void JogPad::releaseAndRest(QWidget *button, const QVector3D &direction)
     button->setEnabled(false);
     QTimer::singleShot(kReleasedButtonRestMs, button, [button] { button->setEnabled(true); });
     release(direction);
+}
+
+void JogPad::restAfterEachClick(QAbstractButton *home)
+{
+    connect(home, &QAbstractButton::clicked, this, [home] {
+        home->setEnabled(false);
+        QTimer::singleShot(kClickedHomeRestMs, home, [home] { home->setEnabled(true); });
+    });
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 // The jog pad as the user holds its buttons: a press adds the button's unit
@@ -29,8 +30,11 @@ public:
     void release(const QVector3D &direction);
     void pressStraight(const QVector3D &direction);
     void releaseAndRest(QWidget *button, const QVector3D &direction);
+    // The pad's home button rests after each click, so a double click homes once.
+    void restAfterEachClick(QAbstractButton *home);
 
     static constexpr int kReleasedButtonRestMs = 150;
+    static constexpr int kClickedHomeRestMs = 1000;
 
 private:
     QWidget *m_pad;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,9 @@ enum class MachineType : int {
     YQB,
     N8,
 };
+
+// Carried in QVariants: the main window's property, test data.
+Q_DECLARE_METATYPE(MachineType)
 
 namespace MachineTypes {
 

@@ -18,6 +18,7 @@ private slots:
     void straightPressLocksThePadAtAStep_data();
     void straightPressLocksThePadAtAStep();
     void releasedButtonRests();
+    void homeButtonTakesOneClickOfADouble();
     void formControlsSkipTheLayoutEditor();
     void serviceMenuShowsForAWhile();
 };
@@ -65,6 +66,23 @@ void tst_ControlParts::releasedButtonRests()
     QVERIFY(jog.jogDirection().isNull());
     QVERIFY(!button->isEnabled());
     QTRY_VERIFY(button->isEnabled());
+}
+
+void tst_ControlParts::homeButtonTakesOneClickOfADouble()
+{
+    QWidget pad;
+    auto *home = new QPushButton(&pad);
+    pad.show();
+    JogPad jog(&pad, [] { return 0.0; }, [] {}, nullptr);
+    jog.restAfterEachClick(home);
+    int homings = 0;
+    connect(home, &QPushButton::clicked, home, [&homings] { ++homings; });
+    QTest::mouseClick(home, Qt::LeftButton);
+    QTest::mouseClick(home, Qt::LeftButton);
+    QCOMPARE(homings, 1);
+    QTRY_VERIFY(home->isEnabled());
+    QTest::mouseClick(home, Qt::LeftButton);
+    QCOMPARE(homings, 2);
 }
 
 void tst_ControlParts::formControlsSkipTheLayoutEditor()

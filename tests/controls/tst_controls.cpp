@@ -10,7 +10,6 @@
 Q_DECLARE_METATYPE(JogCommand::Input)
 Q_DECLARE_METATYPE(JogCommand::Action::Kind)
 Q_DECLARE_METATYPE(HomingPlan::HomingAxes)
-Q_DECLARE_METATYPE(MachineType)
 Q_DECLARE_METATYPE(ControlStates::Input)
 
 namespace {

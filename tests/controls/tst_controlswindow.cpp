@@ -124,7 +124,7 @@ void tst_ControlsWindow::cleanup()
 bool tst_ControlsWindow::connectSerial(GrblStandIn &machine)
 {
     return m_rig->connectSerial(machine)
-           && machine.waitFor([&] { return m_window->commandQueue().machineState() == StateIdle; });
+           && machine.waitFor([&] { return m_window->connection().queue().machineState() == StateIdle; });
 }
 
 void tst_ControlsWindow::click(const char *name)
@@ -158,8 +158,8 @@ void tst_ControlsWindow::setUp(Setup setup, GrblStandIn &machine)
     if (setup == WifiIdle || setup == WifiSdJob) {
         // The link flags as the Wi-Fi side leaves them; no request is made here.
         m_window->loadGcodeLines(plainJob(10));
-        m_window->m_wifiConnected = true;
-        m_window->m_sdJobRunning = setup == WifiSdJob;
+        m_window->connection().wifiConnectedFlag() = true;
+        m_window->connection().sdJobRunningFlag() = setup == WifiSdJob;
         m_window->refreshControlStates();
         return;
     }
@@ -172,9 +172,9 @@ void tst_ControlsWindow::setUp(Setup setup, GrblStandIn &machine)
     if (setup == SerialStreaming) {
         machine.holdAcknowledgements(true);
         emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFileSend"))->clicked();
-        QVERIFY(m_window->commandQueue().sending());
+        QVERIFY(m_window->connection().queue().sending());
     } else if (setup == SerialCommandList) {
-        m_window->commandQueue().setCommandListMode(true);
+        m_window->connection().queue().setCommandListMode(true);
     } else if (setup == SerialEditTab) {
         formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->setCurrentIndex(1);
     }
@@ -233,8 +233,8 @@ void tst_ControlsWindow::controlStatesFollowLinkAndJob()
     if (setup != WifiIdle && setup != WifiSdJob)
         QCOMPARE(formChild<QLineEdit>(m_window, QStringLiteral("txtStatus"))->text() == QStringLiteral("Not connected"), setup == NoLink);
     // The window is not left streaming into a machine that is going away.
-    m_window->commandQueue().dropEverything();
-    m_window->m_wifiConnected = false;
+    m_window->connection().queue().dropEverything();
+    m_window->connection().wifiConnectedFlag() = false;
 }
 
 void tst_ControlsWindow::continuousJogRunsToTheEdge()
@@ -243,7 +243,7 @@ void tst_ControlsWindow::continuousJogRunsToTheEdge()
     machine.setStatusReport("<Idle|MPos:50.000,20.000,0.000|FS:0,0|WCO:0.000,0.000,0.000>");
     QVERIFY(connectSerial(machine));
     QTRY_COMPARE(formChild<QDoubleSpinBox>(m_window, QStringLiteral("txtMPosX"))->value(), 50.0);
-    m_window->m_workMode = WorkMode::FilmCutting;
+    m_window->setProperty("workMode", WorkMode::FilmCutting);
     m_window->findChild<parameterSettings *>()->setMoveDistance(0);
     m_window->findChild<parameterSettings *>()->setMoveSpeed(3000);
     machine.clearRecord();
@@ -262,7 +262,7 @@ void tst_ControlsWindow::jogAtTheEdgeSendsNothing()
 {
     GrblStandIn machine;   // reports the head at X 0
     QVERIFY(connectSerial(machine));
-    QTRY_COMPARE(m_window->commandQueue().machineState(), int(StateIdle));
+    QTRY_COMPARE(m_window->connection().queue().machineState(), int(StateIdle));
     m_window->findChild<parameterSettings *>()->setMoveDistance(0);
     machine.clearRecord();
 
@@ -280,12 +280,12 @@ void tst_ControlsWindow::stopCancelsTheJogOverEitherLink()
         machine.clearRecord();
         click("cmdStop");
         QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kJogCancel) == 1; }));
-        emit m_window->connectionDialog()->wiredConnection();   // disconnect
+        emit m_window->findChild<DialogConnectComList *>()->wiredConnection();   // disconnect
     }
     WifiStandIn module;
     module.setReportStatus("<Idle|MPos:0.000,0.000,0.000|FS:0,0>\n");
-    m_window->connectionDialog()->setIpText(module.address());
-    emit m_window->connectionDialog()->wirelessConnection();
+    m_window->findChild<DialogConnectComList *>()->setIpText(module.address());
+    emit m_window->findChild<DialogConnectComList *>()->wirelessConnection();
     QVERIFY(m_window->isWifiConnected());
     click("cmdStop");
     QTRY_VERIFY(module.targets().contains("/command?commandText=%85&PAGEID=0"));
@@ -308,12 +308,12 @@ void tst_ControlsWindow::layoutClickMovesTheHeadOnce()
     GrblStandIn machine;
     machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0|WCO:0.000,0.000,0.000>");
     QVERIFY(connectSerial(machine));
-    auto *position = m_window->layoutEditor()->findChild<QAbstractButton *>("toolButton_position");
+    auto *position = m_window->findChild<layerMainWindow *>()->findChild<QAbstractButton *>("toolButton_position");
     QTRY_VERIFY(position->isEnabled());
     position->click();
     machine.clearRecord();
     // Work position (10, 50), 51 mm from the head at the work origin.
-    layerGraphicsScene *canvas = m_window->layoutEditor()->getScene();
+    layerGraphicsScene *canvas = m_window->findChild<layerMainWindow *>()->getScene();
     for (QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
         QGraphicsSceneMouseEvent event(type);
         event.setScenePos(QPointF(10, -50));
@@ -350,14 +350,14 @@ void tst_ControlsWindow::framePreviewTracesAndStops()
 
     m_window->findChild<frmSettings *>()->setHttpQueryStateTime(5000);   // the status text stays while it is read
     click("cmdFilePreView");
-    QVERIFY(m_window->commandQueue().commandListMode());
+    QVERIFY(m_window->connection().queue().commandListMode());
     QCOMPARE(formChild<QPushButton>(m_window, QStringLiteral("cmdFilePreView"))->text(), QStringLiteral("停止预览"));
     // Over serial the four edges follow 500 more times: 6 + 4 + 2000 entries.
-    QCOMPARE(m_window->commandQueue().cmdCommands()->size() + m_window->commandQueue().sentCommands().size(), 2010);
+    QCOMPARE(m_window->connection().queue().cmdCommands()->size() + m_window->connection().queue().sentCommands().size(), 2010);
     // A second click at once is too fast and stops nothing.
     click("cmdFilePreView");
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("statusMessageLabel"))->text(), QStringLiteral("点太快了"));
-    QVERIFY(m_window->commandQueue().commandListMode());
+    QVERIFY(m_window->connection().queue().commandListMode());
 
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 14; }));
     const QByteArrayList edges{"G1 X40 Y0 ", "G1 X40 Y30 ", "G1 X0 Y30 ", "G1 X0 Y0 "};
@@ -366,8 +366,8 @@ void tst_ControlsWindow::framePreviewTracesAndStops()
 
     QTest::qWait(550);
     click("cmdFilePreView");
-    QVERIFY(!m_window->commandQueue().commandListMode());
-    QVERIFY(m_window->commandQueue().cmdCommands()->isEmpty());
+    QVERIFY(!m_window->connection().queue().commandListMode());
+    QVERIFY(m_window->connection().queue().cmdCommands()->isEmpty());
     QCOMPARE(formChild<QPushButton>(m_window, QStringLiteral("cmdFilePreView"))->text(), QStringLiteral("开始预览"));
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kFeedHold) == 1; }));
 }
@@ -381,7 +381,7 @@ void tst_ControlsWindow::framePreviewRefusesJobWithoutFrame()
     machine.clearRecord();
     click("cmdFilePreView");
     QCOMPARE(toastTexts().last(), QStringLiteral("No preview information."));
-    QVERIFY(!m_window->commandQueue().commandListMode());
+    QVERIFY(!m_window->connection().queue().commandListMode());
     QTest::qWait(100);
     QVERIFY(machine.receivedLines().isEmpty());
 
@@ -426,22 +426,22 @@ void tst_ControlsWindow::laserPowerFollowsWorkMode()
     m_window->findChild<parameterSettings *>()->setPreviewLaserPower(10);
     machine.clearRecord();
 
-    m_window->m_workMode = WorkMode::GlueRemoval;
+    m_window->setProperty("workMode", WorkMode::GlueRemoval);
     m_window->setLaserPower(0);
-    m_window->m_workMode = WorkMode::FilmCutting;
+    m_window->setProperty("workMode", WorkMode::FilmCutting);
     m_window->setLaserPower(0);
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 2; }));
     QCOMPARE(machine.receivedLines(), QByteArrayList({"M3 S100", "M5"}));
     // The lines are booked, so their "ok" answers them and nobody else.
-    QTRY_COMPARE(m_window->commandQueue().pendingBufferBytes(), 0);
+    QTRY_COMPARE(m_window->connection().queue().pendingBufferBytes(), 0);
 }
 
 void tst_ControlsWindow::framePreviewOverWifiIsOneRequest()
 {
     WifiStandIn module;
     module.setReportStatus("<Idle|MPos:0.000,0.000,0.000|FS:0,0>\n");
-    m_window->connectionDialog()->setIpText(module.address());
-    emit m_window->connectionDialog()->wirelessConnection();
+    m_window->findChild<DialogConnectComList *>()->setIpText(module.address());
+    emit m_window->findChild<DialogConnectComList *>()->wirelessConnection();
     QVERIFY(m_window->isWifiConnected());
     m_window->loadGcodeLines(framedJob());
     m_window->findChild<parameterSettings *>()->setPreviewSpeed(6000);
@@ -452,7 +452,7 @@ void tst_ControlsWindow::framePreviewOverWifiIsOneRequest()
     QStringList edges{"G1X40Y0", "G1X40Y30", "G1X0Y30", "G1X0Y0"};
     const QStringList expected = QStringList{"G90", "F3000", "G1X0Y0", "F6000"} + edges + edges + edges;
     QTRY_VERIFY(module.commands().contains(expected.join(QLatin1Char('\n')) + QLatin1Char('\n')));
-    m_window->m_wifiConnected = false;
+    m_window->connection().wifiConnectedFlag() = false;
 }
 
 void tst_ControlsWindow::keysOfTheWindow()
@@ -468,7 +468,7 @@ void tst_ControlsWindow::keysOfTheWindow()
     // On the layout editor's page too, whatever of it has the focus.
     formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->setCurrentIndex(1);
     for (const char *name : {"toolButtonCursor", "workingView"}) {
-        auto *inEditor = m_window->layoutEditor()->findChild<QWidget *>(QLatin1String(name));
+        auto *inEditor = m_window->findChild<layerMainWindow *>()->findChild<QWidget *>(QLatin1String(name));
         QVERIFY2(inEditor, name);
         QTest::keyClick(inEditor, Qt::Key_F1);
         QVERIFY2(formChild<QMenu>(m_window, QStringLiteral("mnuService"))->menuAction()->isVisible(), name);
@@ -485,7 +485,7 @@ void tst_ControlsWindow::keysOfTheWindow()
     QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saveAs.count(), 1);
     // In the layout editor too, once.
-    QTest::keyClick(m_window->layoutEditor(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(m_window->findChild<layerMainWindow *>(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saveAs.count(), 2);
 }
 

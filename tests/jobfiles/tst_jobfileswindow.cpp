@@ -4,6 +4,7 @@
 #include "dxffixture.h"
 #include "dxfparmeter.h"
 #include "frmmain.h"
+#include "jobfiles.h"
 #include "grblstandin.h"
 #include "layergraphicsitem.h"
 #include "layergraphicsscene.h"
@@ -178,19 +179,19 @@ void tst_JobFilesWindow::recentListKeepsTheFiveNewest()
     for (int i = 0; i < 6; ++i)
         paths << file(QStringLiteral("job%1.nc").arg(i), QByteArray("G1 X") + QByteArray::number(i) + " Y1 S1\n");
     for (const QString &path : paths)
-        m_window->openChosenFile(0, path);
-    QCOMPARE(m_window->recentFiles(), paths.mid(1));
+        m_window->jobFiles().openChosenFile(0, path);
+    QCOMPARE(m_window->jobFiles().recentFiles(), paths.mid(1));
     QCOMPARE(m_window->lastFolder(), m_files.path());
     QCOMPARE(m_window->programLines(), QList<QString>({"G1X5Y1S1"}));
     QCOMPARE(menuTexts(recentMenu()),
              QStringList({paths[5], paths[4], paths[3], paths[2], paths[1], QString(), "&Clear"}));
 
-    m_window->openChosenFile(3, paths[1]);
+    m_window->jobFiles().openChosenFile(3, paths[1]);
     QCOMPARE(menuTexts(recentMenu()).mid(0, 6),
              QStringList({paths[1], paths[5], paths[4], paths[3], paths[2], QString()}));
 
     formChild<QAction>(m_window, QStringLiteral("actRecentClear"))->trigger();
-    QVERIFY(m_window->recentFiles().isEmpty());
+    QVERIFY(m_window->jobFiles().recentFiles().isEmpty());
     QCOMPARE(menuTexts(recentMenu()), QStringList({QString(), "&Clear"}));
 }
 
@@ -213,39 +214,39 @@ void tst_JobFilesWindow::recentEntriesOpenBySuffix()
 
     acceptSvgDialog();
     recentEntry(svg)->trigger();
-    QCOMPARE(m_window->currentFileName(), svg);
+    QCOMPARE(m_window->jobFiles().currentFileName(), svg);
     QVERIFY(m_window->programLines().size() > 2);
     QVERIFY(!m_window->programLines().contains(QStringLiteral(";engrave_start")));
 
     recentEntry(tap)->trigger();
     QCOMPARE(m_window->programLines(), QList<QString>({"G1X7Y7S1"}));
-    QCOMPARE(m_window->currentFileName(), tap);
+    QCOMPARE(m_window->jobFiles().currentFileName(), tap);
 
     QVERIFY(QFile::remove(tap));
     answerNextMessageBox(QMessageBox::Ok);
     recentEntry(tap)->trigger();
     QCOMPARE(m_window->programLines(), QList<QString>({"G1X7Y7S1"}));
-    QVERIFY(m_window->recentFiles().contains(tap));
+    QVERIFY(m_window->jobFiles().recentFiles().contains(tap));
     // The converters' hand-over file is no file of the user's.
-    QVERIFY(!m_window->recentFiles().contains(AppDirs::tempJobPath()));
+    QVERIFY(!m_window->jobFiles().recentFiles().contains(AppDirs::tempJobPath()));
 }
 
 void tst_JobFilesWindow::openSvgGoesToTheLayoutEditor()
 {
     const QString svg = file(QStringLiteral("logo.svg"), kSvg);
     const QString folder = m_window->lastFolder();
-    const QStringList recent = m_window->recentFiles();
+    const QStringList recent = m_window->jobFiles().recentFiles();
     tabs()->setCurrentIndex(0);
-    m_window->openChosenFile(2, svg);
+    m_window->jobFiles().openChosenFile(2, svg);
     QCOMPARE(tabs()->currentIndex(), 1);
     int items = 0;
-    for (QGraphicsItem *item : m_window->layoutEditor()->getScene()->items())
+    for (QGraphicsItem *item : m_window->findChild<layerMainWindow *>()->getScene()->items())
         items += dynamic_cast<layerGraphicsItem *>(item) ? 1 : 0;
     QCOMPARE(items, 1);
     QCOMPARE(m_window->lastFolder(), folder);
-    QCOMPARE(m_window->recentFiles(), recent);
+    QCOMPARE(m_window->jobFiles().recentFiles(), recent);
     // The layout's job is the program: drawn, counted and named.
-    const QList<QString> layout = m_window->layoutEditor()->savePicToGcode();
+    const QList<QString> layout = m_window->findChild<layerMainWindow *>()->savePicToGcode();
     QVERIFY(!layout.isEmpty());
     QCOMPARE(m_window->programLines(), layout);
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows %1").arg(layout.size()));
@@ -261,7 +262,7 @@ void tst_JobFilesWindow::dragsAccepted()
     QVERIFY(Drag(text(QStringLiteral("G0 X1"))).acceptedBy(m_window));
 
     m_window->loadGcodeLines({QStringLiteral("G1 X1")});
-    QVERIFY(m_window->commandQueue().startSending());
+    QVERIFY(m_window->connection().queue().startSending());
     QVERIFY(!Drag(text(QStringLiteral("G0 X1"))).acceptedBy(m_window));
     // The work area takes any drag; its drop is refused all the same.
     Drag(text(QStringLiteral("G0 X2"))).dropOn(formChild<myGraphicsView>(m_window, QStringLiteral("graphicsView"))->viewport());
@@ -276,13 +277,13 @@ void tst_JobFilesWindow::droppedTextAndFiles()
     for (QWidget *target : {static_cast<QWidget *>(m_window), formChild<myGraphicsView>(m_window, QStringLiteral("graphicsView"))->viewport()}) {
         Drag(urls({QUrl::fromLocalFile(job)})).dropOn(target);
         QCOMPARE(m_window->programLines(), QList<QString>({"G1X3Y4S9"}));
-        QCOMPARE(m_window->currentFileName(), job);
-        QCOMPARE(m_window->recentFiles().last(), job);
+        QCOMPARE(m_window->jobFiles().currentFileName(), job);
+        QCOMPARE(m_window->jobFiles().recentFiles().last(), job);
         QCOMPARE(read(AppDirs::tempJobPath()), QByteArray("G1 X3 Y4 S9\n"));
 
         Drag(text(QStringLiteral("a\nb"))).dropOn(target);
         QCOMPARE(m_window->programLines(), QList<QString>({"a", "b"}));
-        QVERIFY(m_window->currentFileName().isEmpty());
+        QVERIFY(m_window->jobFiles().currentFileName().isEmpty());
 
         Drag(urls({QUrl(QStringLiteral("http://127.0.0.1/job.nc"))})).dropOn(target);
         QCOMPARE(m_window->programLines(), QList<QString>({"a", "b"}));
@@ -302,19 +303,19 @@ void tst_JobFilesWindow::saveAsNeedsALayout()
 void tst_JobFilesWindow::savedFileHoldsTheLayoutJob()
 {
     tabs()->setCurrentIndex(1);
-    m_window->layoutEditor()->addSvgItem(file(QStringLiteral("logo.svg"), kSvg), 6);
+    m_window->findChild<layerMainWindow *>()->addSvgItem(file(QStringLiteral("logo.svg"), kSvg), 6);
     const QString path = m_files.filePath(QStringLiteral("kemba.nc"));
     QVERIFY(write(path, "old job\n"));
-    m_window->saveAsChosenPath(path);
-    const QList<QString> layout = m_window->layoutEditor()->savePicToGcode();
+    m_window->jobFiles().saveAsChosenPath(path);
+    const QList<QString> layout = m_window->findChild<layerMainWindow *>()->savePicToGcode();
     QVERIFY(!layout.isEmpty());
     QCOMPARE(m_window->programLines(), layout);
     // The work area draws what was saved.
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows %1").arg(layout.size()));
     QVERIFY(!m_window->jobPreview()->segmentList().isEmpty());
     QCOMPARE(QString::fromUtf8(read(path)), QStringList(layout).join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    QCOMPARE(m_window->currentFileName(), path);
-    QCOMPARE(m_window->recentFiles().last(), path);
+    QCOMPARE(m_window->jobFiles().currentFileName(), path);
+    QCOMPARE(m_window->jobFiles().recentFiles().last(), path);
 
     tabs()->setCurrentIndex(0);
     QVERIFY(!m_window->saveGcodeToFile(m_files.filePath(QStringLiteral("no/such/folder/x.nc"))));
@@ -323,7 +324,7 @@ void tst_JobFilesWindow::savedFileHoldsTheLayoutJob()
     // In the edit tab saving rewrites the program: not under a running job.
     tabs()->setCurrentIndex(1);
     m_window->loadGcodeLines({QStringLiteral("G1 X1")});
-    QVERIFY(m_window->commandQueue().startSending());
+    QVERIFY(m_window->connection().queue().startSending());
     QVERIFY(!m_window->saveGcodeToFile(path));
     QCOMPARE(m_window->programLines(), QList<QString>({"G1 X1"}));
 }
@@ -363,7 +364,7 @@ void tst_JobFilesWindow::dxfRoadLoadsTheJob()
         title = dialog->windowTitle();
         dialog->accept();
     });
-    m_window->openChosenFile(0, dxf);   // chosen in the Open nc dialog
+    m_window->jobFiles().openChosenFile(0, dxf);   // chosen in the Open nc dialog
     QCOMPARE(title, dxf);   // the dialog names the file it converts
     const QList<QByteArray> job = read(AppDirs::tempJobPath()).split('\n');
     QCOMPARE(job.mid(0, 9), QList<QByteArray>({";engrave_start", "G90", "M4 S0", "F3000", ";G1 X50 Y20 S0",
@@ -373,7 +374,7 @@ void tst_JobFilesWindow::dxfRoadLoadsTheJob()
     QCOMPARE(m_window->programLines().size(), job.size() - 1);
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows %1").arg(job.size() - 1));
     QVERIFY(!m_window->jobPreview()->segmentList().isEmpty());
-    QCOMPARE(m_window->recentFiles(), QStringList({dxf}));
+    QCOMPARE(m_window->jobFiles().recentFiles(), QStringList({dxf}));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("frame.dxf - ") + QApplication::applicationDisplayName());
 }
 
@@ -397,7 +398,7 @@ void tst_JobFilesWindow::failedConversionsKeepTheProgram()
 
 void tst_JobFilesWindow::layoutEditorHandsOverItsJob()
 {
-    emit m_window->layoutEditor()->loadFile({QStringLiteral("G0 X1"), QStringLiteral("M5")});
+    emit m_window->findChild<layerMainWindow *>()->loadFile({QStringLiteral("G0 X1"), QStringLiteral("M5")});
     QCOMPARE(m_window->programLines(), QList<QString>({"G0 X1", "M5"}));
 }
 
@@ -408,10 +409,10 @@ void tst_JobFilesWindow::scannerIsWiredNotStarted()
     QVERIFY(QDir().mkpath(AppDirs::workingDir()));
     QVERIFY(write(AppDirs::tempJobPath(), "G0 X10 Y20\nM3 S100\nG1 X30.5 Y-15\n"));
     scanner->start();
-    QTRY_COMPARE(m_window->scannedExtents().maxX, 30.5f);
-    QCOMPARE(m_window->scannedExtents().minX, 10.0f);
-    QCOMPARE(m_window->scannedExtents().minY, -15.0f);
-    QCOMPARE(m_window->scannedExtents().maxY, 20.0f);
+    QTRY_COMPARE(m_window->jobFiles().scannedExtents().maxX, 30.5f);
+    QCOMPARE(m_window->jobFiles().scannedExtents().minX, 10.0f);
+    QCOMPARE(m_window->jobFiles().scannedExtents().minY, -15.0f);
+    QCOMPARE(m_window->jobFiles().scannedExtents().maxY, 20.0f);
     QVERIFY(scanner->wait(5000));
 
     QVERIFY(QFile::remove(AppDirs::tempJobPath()));
@@ -462,11 +463,11 @@ void tst_JobFilesWindow::sendStreamsTheJobOnShow()
 {
     GrblStandIn machine;
     QVERIFY(m_rig->connectSerial(machine));
-    m_window->openChosenFile(2, file(QStringLiteral("logo.svg"), kSvg));
+    m_window->jobFiles().openChosenFile(2, file(QStringLiteral("logo.svg"), kSvg));
     const QList<QString> shown = m_window->programLines();
     QVERIFY(!shown.isEmpty());
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows %1").arg(shown.size()));
-    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().pendingBufferBytes() == 0; }));
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().pendingBufferBytes() == 0; }));
     machine.clearRecord();
     answerNextMessageBox(QMessageBox::Ok);   // the job is done
     emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFileSend"))->clicked();
@@ -488,7 +489,7 @@ void tst_JobFilesWindow::closingWarnsOfTheLayout()
 {
     QVERIFY(m_window->close());
     m_window->show();
-    m_window->layoutEditor()->addSvgItem(file(QStringLiteral("logo.svg"), kSvg), 6);
+    m_window->findChild<layerMainWindow *>()->addSvgItem(file(QStringLiteral("logo.svg"), kSvg), 6);
     QString said;
     answerNextMessageBox(QMessageBox::Cancel, &said);
     QVERIFY(!m_window->close());
@@ -572,7 +573,7 @@ void tst_JobFilesWindow::filesThatAreNoJobAreRefused()
     QTRY_VERIFY(!message.isEmpty());
     QVERIFY2(message.contains(path) && message.contains(said), qPrintable(message));
     QCOMPARE(m_window->programLines().size(), 6);
-    QCOMPARE(m_window->currentFileName(), kept);
+    QCOMPARE(m_window->jobFiles().currentFileName(), kept);
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows 6"));
 }
 

@@ -2,6 +2,7 @@
 #include "caisa.h"
 #include "dialogconnectcomlist.h"
 #include "frmmain.h"
+#include "jobfiles.h"
 #include "ftpserverfixture.h"
 #include "mainwindowrig.h"
 #include "myprogress.h"
@@ -167,8 +168,8 @@ void tst_JobsWindow::cleanup()
 
 void tst_JobsWindow::connectWifi(WifiStandIn &module)
 {
-    m_window->connectionDialog()->setIpText(module.address());
-    emit m_window->connectionDialog()->wirelessConnection();
+    m_window->findChild<DialogConnectComList *>()->setIpText(module.address());
+    emit m_window->findChild<DialogConnectComList *>()->wirelessConnection();
     QVERIFY(m_window->isWifiConnected());
     QVERIFY(m_window->findChild<QFtpDemo *>()->hasConnection());
 }
@@ -182,7 +183,7 @@ void tst_JobsWindow::fileLinesLoseTheirSpaces()
     m_window->openGcodeFile(path);
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(m_window->programLines(), QList<QString>({"G1X20Y30"}));
-    QCOMPARE(m_window->currentFileName(), path);
+    QCOMPARE(m_window->jobFiles().currentFileName(), path);
     QCOMPARE(rowsText(), QStringLiteral("rows 1"));
     m_window->loadGcodeLines({QStringLiteral("G1 X20 Y30")});
     QCOMPARE(m_window->programLines(), QList<QString>({"G1 X20 Y30"}));
@@ -206,7 +207,7 @@ void tst_JobsWindow::previewOfTheLoadedJob()
                              "G0 X0 Y0"};
     m_window->loadGcodeLines(job);
     QCOMPARE(m_window->programLines(), job);
-    QCOMPARE(m_window->commandQueue().nextLine(), 0);
+    QCOMPARE(m_window->connection().queue().nextLine(), 0);
     QCOMPARE(segments().size(), 3);
     QCOMPARE(QPointF(segments().at(0).x, segments().at(0).y), QPointF(10, -20));
     QCOMPARE(segments().at(0).S, 500);
@@ -271,7 +272,7 @@ void tst_JobsWindow::uploadsOverWifi()
     QFETCH(bool, enciphered);
     WifiStandIn module;
     connectWifi(module);
-    m_window->m_machineType = MachineType(model);
+    m_window->setProperty("machineType", QVariant::fromValue(MachineType(model)));
     const QList<QString> job{QStringLiteral("G1 X20 Y30"), QStringLiteral(";切割 线")};
     m_window->loadGcodeLines(job);
     QCOMPARE(m_window->programLines(), job);
@@ -309,7 +310,7 @@ void tst_JobsWindow::loadsWaitWhileSending()
 {
     const QList<QString> running{QStringLiteral("G1 X1"), QStringLiteral("G1 X2")};
     m_window->loadGcodeLines(running);
-    QVERIFY(m_window->commandQueue().startSending());
+    QVERIFY(m_window->connection().queue().startSending());
     const QString path = m_files.filePath(QStringLiteral("b.nc"));
     QVERIFY(writeFile(path, "G0 X9\n"));
 
@@ -348,7 +349,7 @@ void tst_JobsWindow::unopenedFilesAreSaid()
     QCOMPARE(m_window->programLines(), QList<QString>({"G0X1Y1", "G1X2Y2S500"}));
     QCOMPARE(segments().size(), 2);
     QCOMPARE(rowsText(), QStringLiteral("rows 2"));
-    QCOMPARE(m_window->currentFileName(), kept);
+    QCOMPARE(m_window->jobFiles().currentFileName(), kept);
 }
 
 void tst_JobsWindow::tempJobAndSlots()
@@ -358,7 +359,7 @@ void tst_JobsWindow::tempJobAndSlots()
     m_window->findChild<myProgress *>()->setValue(40);
     m_window->loadTempNC();
     QCOMPARE(m_window->programLines(), QList<QString>({"G0X1Y1", "M5"}));
-    QCOMPARE(m_window->currentFileName(), AppDirs::tempJobPath());
+    QCOMPARE(m_window->jobFiles().currentFileName(), AppDirs::tempJobPath());
     QCOMPARE(m_window->findChild<myProgress *>()->barWidth(), 0);
 
     m_window->findChild<myProgress *>()->setValue(40);

@@ -93,7 +93,7 @@ void tst_WorkAreaWindow::originCorners()
     m_window->setWorkAreaRect(300, 200);
     const double scale = view()->transform().m11();
     // The layout editor's origin tool announces the corner.
-    emit m_window->layoutEditor()->getView()->mainUpdateBackground(static_cast<ECoordinateSystem>(type));
+    emit m_window->findChild<layerMainWindow *>()->getView()->mainUpdateBackground(static_cast<ECoordinateSystem>(type));
     QCOMPARE(bed(), QRectF(topLeft, QSizeF(300, 200)));
     QCOMPARE(view()->sceneRect(), bed().adjusted(-20, -20, 20, 20));
     QCOMPARE(m_window->jobPreview()->getOriginType(), type);
@@ -132,10 +132,10 @@ void tst_WorkAreaWindow::canvasChangesPlaceTheBed()
     formChild<QDoubleSpinBox>(m_window, QStringLiteral("txtWPosX"))->setValue(work.x());
     formChild<QDoubleSpinBox>(m_window, QStringLiteral("txtWPosY"))->setValue(work.y());
     if (yqb)
-        m_window->m_machineType = MachineType::YQB;
+        m_window->setProperty("machineType", QVariant::fromValue(MachineType::YQB));
     // A transform with more than a scale keeps the rest.
     view()->setTransform(QTransform(2, 0.5, 0.25, 2, 0, 0));
-    emit m_window->layoutEditor()->changeCanvas(canvas.width(), canvas.height(), CoordinateLeftTop);
+    emit m_window->findChild<layerMainWindow *>()->changeCanvas(canvas.width(), canvas.height(), CoordinateLeftTop);
     QCOMPARE(bed(), expected);
     QCOMPARE(view()->sceneRect(), expected.adjusted(-20, -20, 20, 20));
     QCOMPARE(view()->transform(), QTransform(scale, 0.5, 0.25, scale, 0, 0));
@@ -169,7 +169,7 @@ void tst_WorkAreaWindow::cursorInMachineCoordinates()
     QFETCH(QPointF, scene);
     QFETCH(QString, shown);
     const QString rows = m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text();
-    emit m_window->layoutEditor()->getScene()->updateMousePos(scene);
+    emit m_window->findChild<layerMainWindow *>()->getScene()->updateMousePos(scene);
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("mousePosLabel"))->text(), shown);
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), rows);
 }
@@ -193,7 +193,7 @@ void tst_WorkAreaWindow::statusLabels()
         QVERIFY(label->alignment() & Qt::AlignLeft);
     }
 
-    layerMainWindow *layout = m_window->layoutEditor();
+    layerMainWindow *layout = m_window->findChild<layerMainWindow *>();
     const QList<QLabel *> copies = {layout->getStateLabel(), layout->getPowerLabel(), layout->getSpeedLabel(),
                                     layout->getWorkPosLabel(), layout->getMachinePosLabel()};
     for (int k = 0; k < names.size(); ++k)
@@ -230,7 +230,7 @@ void tst_WorkAreaWindow::offsetsWaitWhileSending()
     rightOneMm->click();
     QCOMPARE(view()->xIncrementCurPhone(), 1.0);
     m_window->loadGcodeLines({QStringLiteral("G1 X1"), QStringLiteral("G1 X2")});
-    QVERIFY(m_window->commandQueue().startSending());
+    QVERIFY(m_window->connection().queue().startSending());
     const QString refusal = QStringLiteral("A job is being sent: no other job can be loaded until it ends.");
     const int refusals = toastTexts().count(refusal);
     rightOneMm->click();

@@ -203,11 +203,11 @@ void tst_LibraryWindow::sampleGoesToTheLayout()
     openWindow(2);
     m_window->switchWorkMode(0);
     m_window->loadGcodeLines(kJob);
-    const int items = layoutItems(m_window->layoutEditor());
+    const int items = layoutItems(m_window->findChild<layerMainWindow *>());
     formChild<QPushButton>(m_window, QStringLiteral("btn_MainOptionPopUp"))->setChecked(true);
     m_window->soltDoubleClickFile(QStringLiteral(":/ResourceMode/sculpture/3.jpg"));
     QCOMPARE(formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->currentIndex(), 1);
-    QCOMPARE(layoutItems(m_window->layoutEditor()), items + 1);
+    QCOMPARE(layoutItems(m_window->findChild<layerMainWindow *>()), items + 1);
     QVERIFY(!formChild<QPushButton>(m_window, QStringLiteral("btn_MainOptionPopUp"))->isChecked());
     QCOMPARE(QStringList(m_window->programLines()), kJob);
 }
@@ -222,7 +222,7 @@ void tst_LibraryWindow::foldersAndNothingDoNothing()
         m_window->soltDoubleClickFile(path);
         QCOMPARE(QStringList(m_window->programLines()), kJob);
     }
-    QCOMPARE(layoutItems(m_window->layoutEditor()), 0);
+    QCOMPARE(layoutItems(m_window->findChild<layerMainWindow *>()), 0);
 }
 
 void tst_LibraryWindow::cropEncryptionOpensTheChosenFile()
@@ -274,7 +274,7 @@ void tst_LibraryWindow::offsetsKeptWhileSending()
 {
     openWindow(0);
     m_window->soltDoubleClickFile(m_userJob);
-    QVERIFY(m_window->commandQueue().startSending());
+    QVERIFY(m_window->connection().queue().startSending());
     view()->setZIncrementCurPhone(0.5);
     m_window->applyJobOffset();
     QCOMPARE(QStringList(m_window->programLines()), kPlacedJob);

@@ -16,8 +16,6 @@ Q_DECLARE_METATYPE(MachineConnection::JobStop)
 Q_DECLARE_METATYPE(MachineConnection::LinkNotice)
 Q_DECLARE_METATYPE(FirmwareBanner)
 Q_DECLARE_METATYPE(StatusReportLine)
-Q_DECLARE_METATYPE(MachineType)
-
 namespace {
 
 // The window as the connection sees it: a port named in the dialog, the

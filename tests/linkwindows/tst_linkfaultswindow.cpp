@@ -27,7 +27,7 @@ private slots:
 
 private:
     frmMain &window() { return *m_rig->window(); }
-    CommandQueue &queue() { return window().commandQueue(); }
+    CommandQueue &queue() { return window().connection().queue(); }
     // Starts a job of the given length while the machine holds its answers,
     // then lets the first ones through; true once the job waits on line first.
     bool startJobAt(GrblStandIn &machine, int lines, int first);

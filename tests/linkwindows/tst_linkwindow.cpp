@@ -147,15 +147,15 @@ void tst_LinkWindow::listPort(const QByteArray &path)
     QSettings settings(m_data->path() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
     settings.setValue(SerialPortLister::settingsKey(), QString::fromLatin1(path));
     settings.sync();
-    m_window->connectionDialog()->reflashCom();
+    m_window->findChild<DialogConnectComList *>()->reflashCom();
 }
 
 bool tst_LinkWindow::connectSerial(GrblStandIn &machine)
 {
     listPort(machine.slavePath());
-    emit m_window->connectionDialog()->wiredConnection();
+    emit m_window->findChild<DialogConnectComList *>()->wiredConnection();
     return m_window->serialPort().isOpen()
-           && machine.waitFor([&] { return m_window->commandQueue().resetCompleted(); });
+           && machine.waitFor([&] { return m_window->connection().queue().resetCompleted(); });
 }
 
 void tst_LinkWindow::wiredConnectResetsAndPolls()
@@ -164,7 +164,7 @@ void tst_LinkWindow::wiredConnectResetsAndPolls()
     QVERIFY(connectSerial(machine));
     QCOMPARE(machine.realtimeCount(kSoftReset), 1);
     QVERIFY(machine.received().startsWith(QByteArray(";engrave_end") + kSoftReset));
-    QCOMPARE(m_window->connectionDialog()->portName(), QString::fromLatin1(machine.slavePath()));
+    QCOMPARE(m_window->findChild<DialogConnectComList *>()->portName(), QString::fromLatin1(machine.slavePath()));
     QVERIFY(toastTexts().contains(QStringLiteral("有线已连接")));
     QVERIFY(m_window->connection().statusTimer().isActive());
     QCOMPARE(m_window->connection().statusTimer().interval(), 20);
@@ -173,8 +173,8 @@ void tst_LinkWindow::wiredConnectResetsAndPolls()
     machine.clearRecord();
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount('?') >= 3; }));
     QVERIFY(machine.receivedLines().isEmpty());
-    QCOMPARE(m_window->commandQueue().pendingBufferBytes(), 0);
-    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().machineState() == StateIdle; }));
+    QCOMPARE(m_window->connection().queue().pendingBufferBytes(), 0);
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().machineState() == StateIdle; }));
     QCOMPARE(child<QLineEdit>("txtStatus")->text(), QStringLiteral("Idle"));
 }
 
@@ -182,7 +182,7 @@ void tst_LinkWindow::reconnectAfterDisconnectStays()
 {
     GrblStandIn machine;
     QVERIFY(connectSerial(machine));
-    emit m_window->connectionDialog()->wiredConnection();   // disconnect
+    emit m_window->findChild<DialogConnectComList *>()->wiredConnection();   // disconnect
     QVERIFY(!m_window->serialPort().isOpen());
     QVERIFY(!m_window->connection().statusTimer().isActive());
 
@@ -205,12 +205,12 @@ void tst_LinkWindow::jobStreamsToTheEnd()
     BoxAnswerer answerer;
     int linesAtBox = 0;
     answerer.onBox = [&](QMessageBox *) { linesAtBox = machine.receivedLines().size(); };
-    QSignalSpy done(&m_window->commandQueue(), &CommandQueue::jobDone);
+    QSignalSpy done(&m_window->connection().queue(), &CommandQueue::jobDone);
     // While the machine holds its answers the program fills the buffer and stops.
     machine.holdAcknowledgements(true);
     QMetaObject::invokeMethod(m_window.get(), "on_cmdFileSend_clicked");
-    QVERIFY(m_window->commandQueue().sending());
-    const int booked = m_window->commandQueue().pendingBufferBytes();
+    QVERIFY(m_window->connection().queue().sending());
+    const int booked = m_window->connection().queue().pendingBufferBytes();
     QVERIFY(booked > 127 - 60 && booked <= 127);
     QVERIFY(machine.waitFor([&] { return machine.unacknowledged() == booked; }));
     QTest::qWait(50);
@@ -232,7 +232,7 @@ void tst_LinkWindow::jobStreamsToTheEnd()
              QByteArrayList({"M5", "G90 G1 X5 Y200 F4000"}));
     QVERIFY(linesAtBox >= job.size());   // the whole job was through before the box
     QVERIFY2(machine.maxUnacknowledged() <= 127, qPrintable(QString::number(machine.maxUnacknowledged())));
-    QVERIFY(!m_window->commandQueue().sending());
+    QVERIFY(!m_window->connection().queue().sending());
     QVERIFY(m_window->connection().statusTimer().isActive());
 }
 
@@ -243,11 +243,11 @@ void tst_LinkWindow::errorReplyShowsTheErrorBox()
     QVERIFY(connectSerial(machine));
     m_window->loadGcodeLines({QStringLiteral("G1 X1"), QStringLiteral("G1 X2"), QStringLiteral("G1 X3")});
     machine.setStatusReport("<Run|MPos:0.000,0.000,0.000|FS:3000,0>");
-    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().machineState() == StateRun; }));
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().machineState() == StateRun; }));
     BoxAnswerer answerer(QMessageBox::Ignore);
     // The box's feed hold holds the machine; the resume follows the hold.
     answerer.onBox = [&machine](QMessageBox *) { machine.setStatusReport("<Hold:0|MPos:0.000,0.000,0.000|FS:0,0>"); };
-    QSignalSpy done(&m_window->commandQueue(), &CommandQueue::jobDone);
+    QSignalSpy done(&m_window->connection().queue(), &CommandQueue::jobDone);
     QMetaObject::invokeMethod(m_window.get(), "on_cmdFileSend_clicked");
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount('~') == 1; }));
     machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0>");
@@ -263,14 +263,14 @@ void tst_LinkWindow::resetDropsCommandsUntilBanner()
     QVERIFY(connectSerial(machine));
     machine.clearRecord();
     m_window->connection().grblReset();
-    QCOMPARE(m_window->commandQueue().sentCommands().size(), 1);
-    QCOMPARE(m_window->commandQueue().sentCommands().first().command, QStringLiteral("[CTRL+X]"));
-    QCOMPARE(m_window->commandQueue().pendingBufferBytes(), 9);
+    QCOMPARE(m_window->connection().queue().sentCommands().size(), 1);
+    QCOMPARE(m_window->connection().queue().sentCommands().first().command, QStringLiteral("[CTRL+X]"));
+    QCOMPARE(m_window->connection().queue().pendingBufferBytes(), 9);
     QCOMPARE(m_window->queueCommand(QStringLiteral("G0 X7"), -1, true), CommandQueue::Result::Dropped);
-    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().resetCompleted(); }));
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().resetCompleted(); }));
     QCOMPARE(machine.realtimeCount(kSoftReset), 1);
     QVERIFY(!machine.receivedLines().contains("G0 X7"));
-    QCOMPARE(m_window->commandQueue().pendingBufferBytes(), 0);
+    QCOMPARE(m_window->connection().queue().pendingBufferBytes(), 0);
 }
 
 void tst_LinkWindow::abortHoldsThenResets()
@@ -281,19 +281,19 @@ void tst_LinkWindow::abortHoldsThenResets()
     m_window->loadGcodeLines(rasterJob(200));
     QMetaObject::invokeMethod(m_window.get(), "on_cmdFileSend_clicked");
     machine.setStatusReport("<Run|MPos:10.000,20.000,0.000|FS:3000,500>");
-    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().machineState() == StateRun; }));
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().machineState() == StateRun; }));
 
     BoxAnswerer answerer(QMessageBox::Yes);
     QMetaObject::invokeMethod(m_window.get(), "on_cmdFileAbort_clicked");
     QCOMPARE(answerer.texts, QStringList{"Confirm to interrupt the laser?"});
-    QVERIFY(m_window->commandQueue().abortPending());
+    QVERIFY(m_window->connection().queue().abortPending());
     // The next report of a machine still running resets it; Idle ends the abort.
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kSoftReset) == 2; }));
     QCOMPARE(machine.realtimeCount('!'), 1);
-    QVERIFY(!m_window->commandQueue().sending());
+    QVERIFY(!m_window->connection().queue().sending());
     machine.holdAcknowledgements(false);
     machine.setStatusReport("<Idle|MPos:10.000,20.000,0.000|FS:0,0>");
-    QVERIFY(machine.waitFor([&] { return !m_window->commandQueue().abortPending(); }));
+    QVERIFY(machine.waitFor([&] { return !m_window->connection().queue().abortPending(); }));
 }
 
 void tst_LinkWindow::pauseFollowsTheState()
@@ -302,11 +302,11 @@ void tst_LinkWindow::pauseFollowsTheState()
     QVERIFY(connectSerial(machine));
     m_window->connection().statusTimer().stop();
     machine.clearRecord();
-    m_window->commandQueue().setMachineState(StateRun);
+    m_window->connection().queue().setMachineState(StateRun);
     QMetaObject::invokeMethod(m_window.get(), "on_cmdFilePause_clicked", Q_ARG(bool, true));
-    m_window->commandQueue().setMachineState(StateHold0);
+    m_window->connection().queue().setMachineState(StateHold0);
     QMetaObject::invokeMethod(m_window.get(), "on_cmdFilePause_clicked", Q_ARG(bool, false));
-    m_window->commandQueue().setMachineState(StateIdle);
+    m_window->connection().queue().setMachineState(StateIdle);
     QMetaObject::invokeMethod(m_window.get(), "on_cmdFilePause_clicked", Q_ARG(bool, false));
     // A status query written before the poll stopped may still be on its way.
     auto pauseBytes = [&machine] { return machine.received().replace(kStatusQuery, QByteArray()); };
@@ -371,7 +371,7 @@ void tst_LinkWindow::silentPortIsReported()
     GrblStandIn machine;
     machine.setBanner({});
     listPort(machine.slavePath());
-    emit m_window->connectionDialog()->wiredConnection();
+    emit m_window->findChild<DialogConnectComList *>()->wiredConnection();
     QVERIFY(m_window->serialPort().isOpen());
     QVERIFY(m_window->connection().checkDataTimer().isActive());
     QCOMPARE(m_window->connection().checkDataTimer().interval(), 2000);
@@ -392,8 +392,8 @@ void tst_LinkWindow::wirelessUnreachable()
 {
     WifiStandIn module;
     module.setProbeStatus(404);
-    m_window->connectionDialog()->setIpText(module.address());
-    emit m_window->connectionDialog()->wirelessConnection();
+    m_window->findChild<DialogConnectComList *>()->setIpText(module.address());
+    emit m_window->findChild<DialogConnectComList *>()->wirelessConnection();
     QVERIFY(!m_window->isWifiConnected());
     QCOMPARE(toastTexts().last(), QStringLiteral("IP is not reachable"));
     QTest::qWait(100);
@@ -406,15 +406,15 @@ void tst_LinkWindow::wirelessConnectPolls()
 {
     WifiStandIn module;
     module.setReportStatus("<Idle|MPos:0.000,0.000,0.000|FS:0,0>\n");
-    m_window->connectionDialog()->setIpText(module.address());
-    emit m_window->connectionDialog()->wirelessConnection();
+    m_window->findChild<DialogConnectComList *>()->setIpText(module.address());
+    emit m_window->findChild<DialogConnectComList *>()->wirelessConnection();
     QVERIFY(m_window->isWifiConnected());
     QCOMPARE(module.targets().mid(0, 2), QList<QByteArray>({"/", "/reportinfo"}));
     QVERIFY(toastTexts().contains(QStringLiteral("无线已连接")));
     QCOMPARE(child<QLabel>("label_IP")->text(), module.address());
     QCOMPARE(m_window->connection().statusTimer().interval(), 50);
     QTRY_VERIFY(module.count("/reportstatus") >= 2);
-    QTRY_COMPARE(m_window->commandQueue().machineState(), int(StateIdle));
+    QTRY_COMPARE(m_window->connection().queue().machineState(), int(StateIdle));
 
     // Commands go to the module unbooked, each in its own request.
     module.clearRecord();
@@ -423,10 +423,10 @@ void tst_LinkWindow::wirelessConnectPolls()
     m_window->sendCommandByLink(QStringLiteral("G90 G1 X5"));
     QCOMPARE(module.commands().size(), 21);
     QCOMPARE(module.commands().last(), QStringLiteral("G90G1X5"));
-    QCOMPARE(m_window->commandQueue().pendingBufferBytes(), 0);
+    QCOMPARE(m_window->connection().queue().pendingBufferBytes(), 0);
 
     // Disconnect: reset request, poll stopped.
-    emit m_window->connectionDialog()->wirelessConnection();
+    emit m_window->findChild<DialogConnectComList *>()->wirelessConnection();
     QVERIFY(!m_window->isWifiConnected());
     QVERIFY(!m_window->connection().statusTimer().isActive());
     QCOMPARE(module.commands().last(), QString(QChar(kSoftReset)));
@@ -438,8 +438,8 @@ void tst_LinkWindow::wirelessInfoFailureLeavesLinkDown()
     WifiStandIn module;
     module.setResponseDelay(1000, "/reportinfo");
     m_window->findChild<frmSettings *>()->setQueryStateTime(100);
-    m_window->connectionDialog()->setIpText(module.address());
-    emit m_window->connectionDialog()->wirelessConnection();
+    m_window->findChild<DialogConnectComList *>()->setIpText(module.address());
+    emit m_window->findChild<DialogConnectComList *>()->wirelessConnection();
     QVERIFY(!m_window->isWifiConnected());
     QVERIFY(!m_window->connection().statusTimer().isActive() || m_window->connection().statusTimer().interval() != 50);
     QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("statusMessageLabel"))->text().startsWith(QStringLiteral("错误信息:")));

@@ -87,7 +87,7 @@ private:
     void startJob(GrblStandIn &machine, int lines, const QByteArray &state);
     bool waitForState(GrblStandIn &machine, int state)
     {
-        return machine.waitFor([&] { return m_window->commandQueue().machineState() == state; });
+        return machine.waitFor([&] { return m_window->connection().queue().machineState() == state; });
     }
     bool waitForReports(GrblStandIn &machine, int reports)
     {
@@ -126,8 +126,8 @@ bool tst_OnlyAskedWindow::identify(GrblStandIn &machine)
         return false;
     return machine.waitFor([&] { return machine.receivedLines().contains("$27=11.5"); })
            && machine.waitFor([&] {
-                  return m_window->commandQueue().pendingBufferBytes() == 0
-                         && m_window->commandQueue().cmdCommands()->isEmpty();
+                  return m_window->connection().queue().pendingBufferBytes() == 0
+                         && m_window->connection().queue().cmdCommands()->isEmpty();
               });
 }
 
@@ -137,7 +137,7 @@ void tst_OnlyAskedWindow::startJob(GrblStandIn &machine, int lines, const QByteA
     QVERIFY(waitForState(machine, stateIndex(statusStateWord(QString::fromLatin1(state)))));
     m_window->loadGcodeLines(job(lines));
     QMetaObject::invokeMethod(m_window, "on_cmdFileSend_clicked");
-    QVERIFY(m_window->commandQueue().sending());
+    QVERIFY(m_window->connection().queue().sending());
 }
 
 void tst_OnlyAskedWindow::abortInCheckModeEndsTheJobOnce()
@@ -163,14 +163,14 @@ void tst_OnlyAskedWindow::abortInCheckModeEndsTheJobOnce()
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kFeedHold) >= 1; }));
 
     // The check-mode report ends the job with a reset, and the user is told.
-    QVERIFY(machine.waitFor([&] { return !m_window->commandQueue().sending(); }));
+    QVERIFY(machine.waitFor([&] { return !m_window->connection().queue().sending(); }));
     QVERIFY(toastTexts().contains(
         QStringLiteral("The machine is in check mode: the job was ended and the head was not moved back.")));
     QVERIFY(waitForReports(machine, 25));
     QCOMPARE(machine.realtimeCount(kSoftReset), 1);
     QVERIFY(countStartingWith(machine.receivedLines(), "$100=") <= 1);
     QVERIFY(machine.receivedLines().count("$X") <= 1);
-    QVERIFY(!m_window->commandQueue().abortPending());
+    QVERIFY(!m_window->connection().queue().abortPending());
     QVERIFY2(stall->longestGapMs() < 100, qPrintable(QString::number(stall->longestGapMs())));
 }
 
@@ -216,7 +216,7 @@ void tst_OnlyAskedWindow::defaultMachineKeepsItsSettings()
     QVERIFY(connectMachine(machine));
     QVERIFY(m_window->findChild<frmSettings *>()->autoMachineChangeArgs());
     QVERIFY(machine.waitFor([&] {
-        return m_window->commandQueue().pendingBufferBytes() == 0 && m_window->commandQueue().cmdCommands()->isEmpty();
+        return m_window->connection().queue().pendingBufferBytes() == 0 && m_window->connection().queue().cmdCommands()->isEmpty();
     }));
 
     // Unlock, a work mode, an alarm and an aborted job: each unlocks, none rescales.
@@ -289,8 +289,8 @@ void tst_OnlyAskedWindow::cancelResumesTheHeldJob()
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kCycleResume) == 1; }));
     QCOMPARE(machine.realtimeCount(kFeedHold), 1);
     QCOMPARE(machine.realtimeCount(kSoftReset), 1);   // that of the connect
-    QVERIFY(m_window->commandQueue().sending());
-    QVERIFY(!m_window->commandQueue().abortPending());
+    QVERIFY(m_window->connection().queue().sending());
+    QVERIFY(!m_window->connection().queue().abortPending());
 }
 
 // While the user is asked whether to stop, the job neither moves on nor
@@ -308,7 +308,7 @@ void tst_OnlyAskedWindow::closeQuestionHoldsTheJob()
         QCOMPARE(box->text(), QStringLiteral("File sending in progress. Terminate and exit?"));
         QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kFeedHold) == 1; }));
         // What was on its way is answered; nothing follows it.
-        QVERIFY(machine.waitFor([&] { return m_window->commandQueue().pendingBufferBytes() == 0; }));
+        QVERIFY(machine.waitFor([&] { return m_window->connection().queue().pendingBufferBytes() == 0; }));
         linesWhenAsked = machine.receivedLines().size();
         machine.setStatusReport(report("Hold:0"));
         QVERIFY(waitForReports(machine, 10));
@@ -321,7 +321,7 @@ void tst_OnlyAskedWindow::closeQuestionHoldsTheJob()
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kCycleResume) == 1; }));
     machine.setStatusReport(report("Run"));
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() > linesWhenAnswered + 20; }));
-    QVERIFY(m_window->commandQueue().sending());
+    QVERIFY(m_window->connection().queue().sending());
     QCOMPARE(machine.realtimeCount(kSoftReset), 1);   // that of the connect
 }
 
@@ -337,7 +337,7 @@ void tst_OnlyAskedWindow::abortKeepsWithinTheReceiveBuffer()
     // Four lines of 30 bytes fill the buffer to 120: no room for the 12 of the marker.
     m_window->loadGcodeLines(QVector<QString>(200, QStringLiteral("G1 X10.000 Y10.000 S300 F3000")).toList());
     QMetaObject::invokeMethod(m_window, "on_cmdFileSend_clicked");
-    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().pendingBufferBytes() == 120; }));
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().pendingBufferBytes() == 120; }));
     MessageBoxWatch boxes([](QMessageBox *box) { MessageBoxWatch::answer(box, QMessageBox::Yes); });
     QMetaObject::invokeMethod(m_window, "on_cmdFileAbort_clicked");
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("$X"); }));
@@ -365,7 +365,7 @@ void tst_OnlyAskedWindow::returnMoveFollowsTheReset()
     QVERIFY(wire.indexOf(kFeedHold) < reset);
     QVERIFY(reset < wire.indexOf("$X\r"));
     QVERIFY(wire.indexOf("$X\r") < wire.indexOf(move));
-    QVERIFY(!m_window->commandQueue().abortPending());
+    QVERIFY(!m_window->connection().queue().abortPending());
 }
 
 void tst_OnlyAskedWindow::ignoreResumesOnceTheHoldIsComplete()
@@ -384,7 +384,7 @@ void tst_OnlyAskedWindow::ignoreResumesOnceTheHoldIsComplete()
         QVERIFY(waitForState(machine, StateHold1));
         MessageBoxWatch::answer(box, QMessageBox::Ignore);
     });
-    QSignalSpy done(&m_window->commandQueue(), &CommandQueue::jobDone);
+    QSignalSpy done(&m_window->connection().queue(), &CommandQueue::jobDone);
     m_window->loadGcodeLines({QStringLiteral("G1 X1"), QStringLiteral("G1 X2"), QStringLiteral("G1 X3")});
     QMetaObject::invokeMethod(m_window, "on_cmdFileSend_clicked");
     QVERIFY(machine.waitFor([&] { return QApplication::activeModalWidget() == nullptr

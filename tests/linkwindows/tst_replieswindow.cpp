@@ -27,8 +27,6 @@
 
 using namespace GrblProtocol;
 
-Q_DECLARE_METATYPE(MachineType)
-
 class tst_RepliesWindow : public QObject
 {
     Q_OBJECT
@@ -223,13 +221,13 @@ void tst_RepliesWindow::identificationQueriesGoOutOnePerOk()
     QVERIFY(machine.waitFor([&] { return !m_window->connection().identifyPending(); }));
     QCOMPARE(m_window->getMachineType(), MachineType::W2MAX);
     QCOMPARE(log.count(QStringLiteral("machineHomeToHome")), 1);
-    QCOMPARE(m_window->connectionDialog()->ipText(), QStringLiteral("192.168.4.1"));
+    QCOMPARE(m_window->findChild<DialogConnectComList *>()->ipText(), QStringLiteral("192.168.4.1"));
     QCOMPARE(m_window->findChild<myGraphicsScene *>()->regionWidth(), 400.0);
     QCOMPARE(m_window->findChild<myGraphicsScene *>()->regionHeight(), 300.0);
     // The homing that follows goes out one entry per answer and is answered too.
     machine.holdAcknowledgements(false);
     machine.releaseAcknowledgements();
-    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().pendingBufferBytes() == 0; }));
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().pendingBufferBytes() == 0; }));
 }
 
 void tst_RepliesWindow::homingFollowsTheLastQuery_data()
@@ -285,9 +283,9 @@ void tst_RepliesWindow::peerTextAcknowledgesNothing()
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("G0 X1"); }));
     machine.send("Facebook\r\n$ESP100=Brooklyn\r\n[MSG:ok]\r\n");
     QTest::qWait(100);
-    QCOMPARE(m_window->commandQueue().sentCommands().size(), 1);
+    QCOMPARE(m_window->connection().queue().sentCommands().size(), 1);
     machine.releaseAcknowledgements();
-    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().sentCommands().isEmpty(); }));
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().sentCommands().isEmpty(); }));
 
     // With nothing outstanding, peer lines reach the console as they are, never as markup.
     machine.send("Brooklyn <b>net</b> &amp;\r\n");
@@ -297,11 +295,11 @@ void tst_RepliesWindow::peerTextAcknowledgesNothing()
 void tst_RepliesWindow::ipLineGoesToTheAddressHolders()
 {
     feed(QStringLiteral("192.168.4.7"));
-    QCOMPARE(m_window->connectionDialog()->ipText(), QStringLiteral("192.168.4.7"));
+    QCOMPARE(m_window->findChild<DialogConnectComList *>()->ipText(), QStringLiteral("192.168.4.7"));
     QCOMPARE(m_window->connection().statusPoller()->ip(), QStringLiteral("192.168.4.7"));
     QVERIFY(!console().contains(QStringLiteral("192.168.4.7")));
     feed(QStringLiteral("256.168.4.7"));
-    QCOMPARE(m_window->connectionDialog()->ipText(), QStringLiteral("192.168.4.7"));
+    QCOMPARE(m_window->findChild<DialogConnectComList *>()->ipText(), QStringLiteral("192.168.4.7"));
     QVERIFY(console().contains(QStringLiteral("256.168.4.7")));
 }
 
@@ -310,7 +308,7 @@ void tst_RepliesWindow::alarmIsFollowedOncePerEntry()
     GrblStandIn machine;
     QVERIFY(m_rig->connectSerial(machine));
     machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0>");
-    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().machineState() == StateIdle; }));
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().machineState() == StateIdle; }));
     const int resets = machine.realtimeCount(kSoftReset);
     // The unlock alone: no motion settings of the work mode left outstanding.
     m_window->findChild<frmSettings *>()->setAutoMachineChangeArgs(false);
@@ -329,7 +327,7 @@ void tst_RepliesWindow::alarmIsFollowedOncePerEntry()
     // Back to Idle and into Alarm again: one unlock, however many reports follow.
     machine.holdAcknowledgements(false);
     machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0>");
-    QVERIFY(machine.waitFor([&] { return m_window->commandQueue().machineState() == StateIdle; }));
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().machineState() == StateIdle; }));
     machine.setStatusReport("<Alarm|MPos:0.000,0.000,0.000|FS:0,0>");
     const int polls = machine.realtimeCount('?');
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount('?') >= polls + 10; }));
@@ -346,15 +344,15 @@ void tst_RepliesWindow::laserFollowIsBookedAndSentOncePerChange()
     machine.holdAcknowledgements(true);
     m_window->setProperty("workMode", 0);
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("M5"); }));
-    QCOMPARE(m_window->commandQueue().sentCommands().size(), 1);
-    QCOMPARE(m_window->commandQueue().sentCommands().first().command, QStringLiteral("M5"));
-    QCOMPARE(m_window->commandQueue().sentCommands().first().consoleLine, -1);
+    QCOMPARE(m_window->connection().queue().sentCommands().size(), 1);
+    QCOMPARE(m_window->connection().queue().sentCommands().first().command, QStringLiteral("M5"));
+    QCOMPARE(m_window->connection().queue().sentCommands().first().consoleLine, -1);
     machine.holdAcknowledgements(false);
     machine.releaseAcknowledgements();
     int polls = machine.realtimeCount('?');
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount('?') >= polls + 10; }));
     QCOMPARE(machine.receivedLines().count("M5"), 1);
-    QCOMPARE(m_window->commandQueue().pendingBufferBytes(), 0);
+    QCOMPARE(m_window->connection().queue().pendingBufferBytes(), 0);
 
     machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0>");
     polls = machine.realtimeCount('?');
@@ -370,7 +368,7 @@ void tst_RepliesWindow::laserFollowIsBookedAndSentOncePerChange()
     machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0>");
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount('?') >= 10; }));
     QCOMPARE(machine.receivedLines(), QByteArrayList({"M3 S100", "G1 F1000"}));
-    QCOMPARE(m_window->commandQueue().pendingBufferBytes(), 0);
+    QCOMPARE(m_window->connection().queue().pendingBufferBytes(), 0);
     QVERIFY(!console().contains(QStringLiteral("M3 S100")));
     // The beam the program switched on shows as one the user switched on.
     auto *laserButton = m_window->findChild<QAbstractButton *>(QStringLiteral("cmdSpindle"));

@@ -6,8 +6,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(MachineType)
-
 using namespace GrblProtocol;
 
 class tst_Replies : public QObject

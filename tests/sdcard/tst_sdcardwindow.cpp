@@ -87,7 +87,7 @@ private slots:
 
 private:
     void feed(const QString &line) { m_window->httpReturnedMessagesHandle(line); }
-    QString label(int index) const { return m_window->m_workAreaLabels.at(index)->text(); }
+    QString label(const char *name) const { return m_window->findChild<QLabel *>(QLatin1String(name))->text(); }
     template<typename T> T *child(const char *name) const { return m_window->findChild<T *>(QLatin1String(name)); }
     QTreeWidgetItem *listed(const QString &name) const;
     void connectWifi(WifiStandIn &module);
@@ -132,8 +132,8 @@ QTreeWidgetItem *tst_SdCardWindow::listed(const QString &name) const
 // The drawer slides in and opens the card's connection with the link.
 void tst_SdCardWindow::connectWifi(WifiStandIn &module)
 {
-    m_window->connectionDialog()->setIpText(module.address());
-    emit m_window->connectionDialog()->wirelessConnection();
+    m_window->findChild<DialogConnectComList *>()->setIpText(module.address());
+    emit m_window->findChild<DialogConnectComList *>()->wirelessConnection();
     QVERIFY(m_window->isWifiConnected());
     QVERIFY(m_window->findChild<QFtpDemo *>()->hasConnection());
     QTRY_VERIFY(listed(QStringLiteral("jobs")));
@@ -153,13 +153,13 @@ void tst_SdCardWindow::startCardJob()
 void tst_SdCardWindow::statusReportWithoutZ()
 {
     // The module's reports come only while its link is up; the window says so otherwise.
-    m_window->m_wifiConnected = true;
+    m_window->connection().wifiConnectedFlag() = true;
     feed(QStringLiteral("<Idle|MPos:10.000,20.000|FS:0,0>"));
     QCOMPARE(child<QDoubleSpinBox>("txtMPosX")->value(), 10.0);
     QCOMPARE(child<QDoubleSpinBox>("txtMPosY")->value(), 20.0);
     QCOMPARE(child<QDoubleSpinBox>("txtMPosZ")->value(), 0.0);
-    QCOMPARE(label(1), QStringLiteral("机器坐标(X Y Z) : 10  20  0"));
-    QCOMPARE(label(0), QStringLiteral("工作坐标(X Y Z) : 10 20 0"));
+    QCOMPARE(label("machinePosLabel"), QStringLiteral("机器坐标(X Y Z) : 10  20  0"));
+    QCOMPARE(label("workPosLabel"), QStringLiteral("工作坐标(X Y Z) : 10 20 0"));
     QCOMPARE(child<QLineEdit>("txtStatus")->text(), QStringLiteral("Idle"));
 
     feed(QStringLiteral("<Sleep|MPos:10.000,20.000|FS:0,0>"));
@@ -184,10 +184,10 @@ void tst_SdCardWindow::garbageAndLineEnds()
     for (const char *line : {"garbage", "ok", "error:9", "<", "SD:", "<Run|SD:", "$", "=", "$130=", "$$=$",
                              "[MSG:hello]", "\r", "\r\r", "\xff\xfe<Idle", "<Idle|MPos:a,b|SD:x,|FS:,>"})
         feed(QString::fromLatin1(line));
-    QCOMPARE(label(1), QStringLiteral("机器坐标(X Y Z) : 10  20  0"));
-    QCOMPARE(m_window->m_machineType, MachineType::Default);
+    QCOMPARE(label("machinePosLabel"), QStringLiteral("机器坐标(X Y Z) : 10  20  0"));
+    QCOMPARE(m_window->getMachineType(), MachineType::Default);
     QCOMPARE(GrblSettingsMirror::instance().travelX(), 200.0f);
-    QVERIFY(!m_window->m_sdJobRunning);
+    QVERIFY(!m_window->connection().sdJobRunning());
 
     feed(QStringLiteral("$ESP110=AP\r"));
     QCOMPARE(m_window->findChild<NetworkSetting *>()->findChild<QLabel *>(QStringLiteral("label_Mode"))->text(),
@@ -207,15 +207,15 @@ void tst_SdCardWindow::bannerIdentifiesAsOverSerial()
     module.setReportInfo("Grbl 1.1h ['$' for help] KEMBA FW.1.0.2 X1Y1Z0 W2MAX\r\n");
     module.setReportStatus("<Idle|MPos:0.000,0.000,0.000|FS:0,0>\r\n");
     connectWifi(module);
-    QCOMPARE(m_window->m_machineType, MachineType::W2MAX);
-    QVERIFY(m_window->m_hasZAxis);
+    QCOMPARE(m_window->getMachineType(), MachineType::W2MAX);
+    QVERIFY(m_window->property("hasZAxis").toBool());
     QCOMPARE(child<QPushButton>("pushButton_open")->text(), QStringLiteral("W2MAX"));
     QVERIFY(module.commands().contains(QStringLiteral("$$")));
 
     module.clearRecord();
     feed(QStringLiteral("[MSG:'$H'|'$X' to unlock]"));
-    QCOMPARE(m_window->m_machineType, MachineType::W2MAX);
-    QVERIFY(m_window->m_hasZAxis);
+    QCOMPARE(m_window->getMachineType(), MachineType::W2MAX);
+    QVERIFY(m_window->property("hasZAxis").toBool());
     QCOMPARE(module.commands(), QStringList({"$$", "M5"}));
 }
 
@@ -235,7 +235,7 @@ void tst_SdCardWindow::cardJobRunsToOneJobDoneBox()
     // The machine runs the file; the polls report its progress.
     BoxAnswerer boxes;
     module.setReportStatus(statusLine("Run", QStringLiteral("|SD:10.0,/jobs/a.nc")).toLatin1() + "\r\n");
-    QTRY_VERIFY(m_window->m_sdJobRunning && m_window->findChild<myProgress *>()->barWidth() > 0);
+    QTRY_VERIFY(m_window->connection().sdJobRunning() && m_window->findChild<myProgress *>()->barWidth() > 0);
     const int early = m_window->findChild<myProgress *>()->barWidth();
     module.setReportStatus(statusLine("Run", QStringLiteral("|SD:37.8,/jobs/a.nc")).toLatin1() + "\r\n");
     QTRY_VERIFY(m_window->findChild<myProgress *>()->barWidth() > early);
@@ -246,21 +246,21 @@ void tst_SdCardWindow::cardJobRunsToOneJobDoneBox()
     QTRY_COMPARE(boxes.texts.size(), 1);
     QVERIFY(boxes.texts.first().startsWith(QStringLiteral("Job done.\nTime elapsed: 00:00:")));
     QCOMPARE(module.commands().mid(0, 2), QStringList({"M5", "G90 G1 X10 Y200 F6000"}));
-    QTRY_VERIFY(m_window->m_statusTimer.isActive());
+    QTRY_VERIFY(m_window->connection().statusTimer().isActive());
     QTRY_VERIFY(module.count("/reportstatus") >= 3);
     QCOMPARE(m_window->findChild<myProgress *>()->barWidth(), 0);
 
     // A jog afterwards is no card job.
     module.setReportStatus(statusLine("Jog").toLatin1() + "\r\n");
-    QTRY_COMPARE(m_window->commandQueue().machineState(), int(StateJog));
+    QTRY_COMPARE(m_window->connection().queue().machineState(), int(StateJog));
     module.setReportStatus(statusLine("Run").toLatin1() + "\r\n");
-    QTRY_COMPARE(m_window->commandQueue().machineState(), int(StateRun));
-    QVERIFY(!m_window->m_sdJobRunning);
+    QTRY_COMPARE(m_window->connection().queue().machineState(), int(StateRun));
+    QVERIFY(!m_window->connection().sdJobRunning());
     module.setReportStatus(statusLine("Idle").toLatin1() + "\r\n");
-    QTRY_COMPARE(m_window->commandQueue().machineState(), int(StateIdle));
+    QTRY_COMPARE(m_window->connection().queue().machineState(), int(StateIdle));
     QTest::qWait(200);
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY(!m_window->m_sdJobRunning);
+    QVERIFY(!m_window->connection().sdJobRunning());
 }
 
 // The machine still reports progress after the interrupt: that neither ends
@@ -270,7 +270,7 @@ void tst_SdCardWindow::interruptedJobLeavesNothingForTheNext()
     BoxAnswerer boxes;
     m_window->setSdEngraveStarted(true);
     feed(statusLine("Run", QStringLiteral("|SD:20.0,/a.nc")));
-    QVERIFY(m_window->m_sdJobRunning);
+    QVERIFY(m_window->connection().sdJobRunning());
     m_window->connection().sendInterrupt(false, true);
     feed(statusLine("Run", QStringLiteral("|SD:30.0,/a.nc")));
     feed(statusLine("Hold:0"));
@@ -298,7 +298,7 @@ void tst_SdCardWindow::cardJobEndedWhileAskingIsLeftAlone()
     answerNextMessageBox(QMessageBox::Yes);
     startCardJob();
     module.setReportStatus(statusLine("Run", QStringLiteral("|SD:10.0,/jobs/a.nc")).toLatin1() + "\r\n");
-    QTRY_VERIFY(m_window->m_sdJobRunning);
+    QTRY_VERIFY(m_window->connection().sdJobRunning());
 
     QPointer<QMessageBox> question;
     bool doneShown = false;

@@ -48,8 +48,6 @@ private:
     static QString writeFile(const QTemporaryDir &dir, const QByteArray &content);
 };
 
-Q_DECLARE_METATYPE(MachineType)
-
 void tst_Settings::machineTypes_data()
 {
     QTest::addColumn<int>("value");

@@ -138,11 +138,11 @@ void tst_SettingsWindow::secondRunReadsBackEveryValue()
     first.findChild<parameterSettings *>()->setPreviewSpeed(3000);
     first.findChild<parameterSettings *>()->setMoveDistance(12.5);
     first.findChild<myGraphicsView *>(QStringLiteral("graphicsView"))->setZIncrementHisPaper(1.75);
-    first.layoutEditor()->setCameraLowMM(11.25);
-    first.layoutEditor()->setCameraLowPoints({QStringLiteral("1.00,2.00"), QStringLiteral("3.50,4.25")});
-    first.layoutEditor()->setCameraMatrixText(QStringLiteral("[1, 0, 2;\n 0, 1, 3;\n 0, 0, 1]"));
-    first.layoutEditor()->getDistortionCalibrationWidget()->setEngravingSize(QSize(80, 60));
-    first.connectionDialog()->setIpText(QStringLiteral("192.168.4.1"));
+    first.findChild<layerMainWindow *>()->setCameraLowMM(11.25);
+    first.findChild<layerMainWindow *>()->setCameraLowPoints({QStringLiteral("1.00,2.00"), QStringLiteral("3.50,4.25")});
+    first.findChild<layerMainWindow *>()->setCameraMatrixText(QStringLiteral("[1, 0, 2;\n 0, 1, 3;\n 0, 0, 1]"));
+    first.findChild<layerMainWindow *>()->getDistortionCalibrationWidget()->setEngravingSize(QSize(80, 60));
+    first.findChild<DialogConnectComList *>()->setIpText(QStringLiteral("192.168.4.1"));
     first.addRecentFile(QStringLiteral("/tmp/a.nc"));
     first.addRecentFile(QString::fromUtf8("/工作/b.nc"));
     m_rig->close();
@@ -158,9 +158,9 @@ void tst_SettingsWindow::secondRunReadsBackEveryValue()
     QWidget *user1 = second.findChild<QWidget *>(QStringLiteral("cmdUser1"));
     QVERIFY(user2->isEnabledTo(user2->parentWidget()));
     QVERIFY(!user1->isEnabledTo(user1->parentWidget()));
-    QCOMPARE(second.m_statusTimer.interval(), 300);
+    QCOMPARE(second.connection().statusTimer().interval(), 300);
     QCOMPARE(second.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->currentIndex(), 1);
-    QCOMPARE(second.layoutEditor()->getCameraLowPoints().size(), 2);
+    QCOMPARE(second.findChild<layerMainWindow *>()->getCameraLowPoints().size(), 2);
     QVERIFY(second.findChild<QAction *>(QStringLiteral("actionJapanese"))->isChecked());
     QVERIFY(!second.findChild<QAction *>(QStringLiteral("actionChinese"))->isChecked());
     m_rig->close();
@@ -210,9 +210,9 @@ void tst_SettingsWindow::badFileKeepsTheValues()
     QVERIFY(window.findChild<frmSettings *>()->autoHome());
     QCOMPARE(window.findChild<parameterSettings *>()->moveSpeed(), 6000);
     QCOMPARE(window.findChild<frmSettings *>()->color(QStringLiteral("Tool")), QColor(Qt::black));
-    QCOMPARE(window.layoutEditor()->getDistortionCalibrationWidget()->getEngravingSize().width(), 100);
-    QCOMPARE(window.layoutEditor()->getCameraMatrixText(), MatrixText::zeros(3, 3));
-    QCOMPARE(window.layoutEditor()->getCameraWidth(), 1280.0);
+    QCOMPARE(window.findChild<layerMainWindow *>()->getDistortionCalibrationWidget()->getEngravingSize().width(), 100);
+    QCOMPARE(window.findChild<layerMainWindow *>()->getCameraMatrixText(), MatrixText::zeros(3, 3));
+    QCOMPARE(window.findChild<layerMainWindow *>()->getCameraWidth(), 1280.0);
     m_rig->close();
     const QVariantMap values = fileValues();
     QCOMPARE(values.value("queryStateTime").toInt(), 250);
@@ -222,9 +222,9 @@ void tst_SettingsWindow::badFileKeepsTheValues()
 void tst_SettingsWindow::calibrationIsWrittenUnderModelAndDefault()
 {
     frmMain &window = run();
-    window.m_machineType = MachineType::Skink;
-    window.layoutEditor()->setCameraWidth(640);
-    window.layoutEditor()->setHomographyText(QStringLiteral("[2, 0, 0;\n 0, 2, 0;\n 0, 0, 1]"));
+    window.setProperty("machineType", QVariant::fromValue(MachineType::Skink));
+    window.findChild<layerMainWindow *>()->setCameraWidth(640);
+    window.findChild<layerMainWindow *>()->setHomographyText(QStringLiteral("[2, 0, 0;\n 0, 2, 0;\n 0, 0, 1]"));
     m_rig->close();
     const QVariantMap values = fileValues();
     for (const QString &part : SettingsKeys::cameraKeyParts())
@@ -289,7 +289,7 @@ void tst_SettingsWindow::workModeSendsItsMotionSettings()
     // The identification's queries and the settings of the mode in use go first.
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("$27=11.5"); }));
     QVERIFY(machine.waitFor([&] {
-        return window.commandQueue().pendingBufferBytes() == 0 && window.commandQueue().cmdCommands()->isEmpty();
+        return window.connection().queue().pendingBufferBytes() == 0 && window.connection().queue().cmdCommands()->isEmpty();
     }));
     window.findChild<frmSettings *>()->setAutoMachineChangeArgs(option);
     machine.clearRecord();
@@ -320,8 +320,8 @@ void tst_SettingsWindow::workModeSwitchIsRefusedWhileSending()
     machine.holdAcknowledgements(true);
     const QStringList job{QStringLiteral("G90"), QStringLiteral("G1 X1"), QStringLiteral("M5")};
     window.loadGcodeLines(job);
-    QVERIFY(window.commandQueue().startSending());
-    window.commandQueue().streamProgramLines();
+    QVERIFY(window.connection().queue().startSending());
+    window.connection().queue().streamProgramLines();
     window.switchWorkMode(0);
     QCOMPARE(window.getWorkMode(), -1);
     QCOMPARE(window.programLines(), job);

@@ -44,10 +44,10 @@ bool MainWindowRig::connectSerial(GrblStandIn &machine)
         QSettings settings(settingsPath(), QSettings::IniFormat);
         settings.setValue(SerialPortLister::settingsKey(), QString::fromLatin1(machine.slavePath()));
     }
-    m_window->connectionDialog()->reflashCom();
-    emit m_window->connectionDialog()->wiredConnection();
+    m_window->findChild<DialogConnectComList *>()->reflashCom();
+    emit m_window->findChild<DialogConnectComList *>()->wiredConnection();
     return m_window->serialPort().isOpen()
-           && machine.waitFor([this] { return m_window->commandQueue().resetCompleted(); });
+           && machine.waitFor([this] { return m_window->connection().queue().resetCompleted(); });
 }
 
 QStringList toastTexts()

@@ -240,8 +240,8 @@ void tst_LanguageSwitch::switchFollowsTheLanguage()
     QCOMPARE(formChild<QPushButton>(m_window.get(), QStringLiteral("pushButton_open"))->text(), captionAfter);
     QCOMPARE(formChild<QPushButton>(m_window.get(), QStringLiteral("cmdFileSend"))->text(), sendCaption);
     QCOMPARE(m_window->findChild<frmSettings *>()->windowTitle(), settingsTitle);
-    QCOMPARE(child<QLabel>(m_window->connectionDialog(), "label_title")->text(), connectionTitle);
-    QCOMPARE(child<QPushButton>(m_window->connectionDialog(), "pushButton_connect")->text(),
+    QCOMPARE(child<QLabel>(m_window->findChild<DialogConnectComList *>(), "label_title")->text(), connectionTitle);
+    QCOMPARE(child<QPushButton>(m_window->findChild<DialogConnectComList *>(), "pushButton_connect")->text(),
              connectCaption);
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), rows);
     checkUserValuesKept();
@@ -250,7 +250,7 @@ void tst_LanguageSwitch::switchFollowsTheLanguage()
                                         : language == Japanese ? kNotJapanese
                                                                : kNotLatin;
     for (QWidget *window : std::initializer_list<QWidget *>{
-             m_window.get(), m_window->findChild<frmSettings *>(), m_window->connectionDialog()}) {
+             m_window.get(), m_window->findChild<frmSettings *>(), m_window->findChild<DialogConnectComList *>()}) {
         const QStringList leftOver = foreignTexts(shownTexts(window), foreign);
         QVERIFY2(leftOver.isEmpty(), qPrintable(leftOver.join(QLatin1Char('\n'))));
     }
@@ -350,8 +350,8 @@ void tst_LanguageSwitch::screenshots()
         save(&window, QStringLiteral("main_") + code);
         save(window.findChild<frmSettings *>(), QStringLiteral("settings_") + code);
         window.findChild<frmSettings *>()->hide();
-        save(window.connectionDialog(), QStringLiteral("connection_") + code);
-        window.connectionDialog()->hide();
+        save(window.findChild<DialogConnectComList *>(), QStringLiteral("connection_") + code);
+        window.findChild<DialogConnectComList *>()->hide();
     }
 }
 
@@ -361,7 +361,7 @@ void tst_LanguageSwitch::typeUserValues()
 {
     child<QComboBox>(m_window->findChild<frmSettings *>(), "cboBaud")->setCurrentText(QStringLiteral("57600"));
     child<QComboBox>(m_window->findChild<frmSettings *>(), "cboFontSize")->setCurrentText(QStringLiteral("14"));
-    child<QLineEdit>(m_window->connectionDialog(), "lineEdit_IP")->setText(QStringLiteral("10.1.2.3"));
+    child<QLineEdit>(m_window->findChild<DialogConnectComList *>(), "lineEdit_IP")->setText(QStringLiteral("10.1.2.3"));
     child<QLineEdit>(m_window->findChild<NetworkSetting *>(), "lineEdit_SSIDName")->setText(QStringLiteral("Shop AP"));
     child<QLineEdit>(m_window->findChild<NetworkSetting *>(), "lineEdit_SSIDPassword")->setText(QStringLiteral("ap pass"));
     child<QLineEdit>(m_window->findChild<NetworkSetting *>(), "lineEdit_STAPassword")->setText(QStringLiteral("my; pass"));
@@ -376,7 +376,7 @@ void tst_LanguageSwitch::checkUserValuesKept()
 {
     QCOMPARE(child<QComboBox>(m_window->findChild<frmSettings *>(), "cboBaud")->currentText(), QStringLiteral("57600"));
     QCOMPARE(child<QComboBox>(m_window->findChild<frmSettings *>(), "cboFontSize")->currentText(), QStringLiteral("14"));
-    QCOMPARE(child<QLineEdit>(m_window->connectionDialog(), "lineEdit_IP")->text(), QStringLiteral("10.1.2.3"));
+    QCOMPARE(child<QLineEdit>(m_window->findChild<DialogConnectComList *>(), "lineEdit_IP")->text(), QStringLiteral("10.1.2.3"));
     QCOMPARE(child<QLineEdit>(m_window->findChild<NetworkSetting *>(), "lineEdit_SSIDName")->text(), QStringLiteral("Shop AP"));
     QCOMPARE(child<QLineEdit>(m_window->findChild<NetworkSetting *>(), "lineEdit_SSIDPassword")->text(),
              QStringLiteral("ap pass"));

@@ -1,13 +1,9 @@
-// The job preview: a job's lines become the program, and every change of the
-// program draws its moves into the work area's job item in one pass.
-#include "frmmain.h"
+#include "programpicture.h"
 
-#include "fenlowlog.h"
-
+#include "machineconnection.h"
 #include "ncgraphicsitem.h"
 #include "previewlinereader.h"
 
-#include <QCoreApplication>
 #include <QProgressDialog>
 
 #include <limits>
@@ -32,37 +28,29 @@ VERTEX sceneExtents(const GcodeBounds &bounds)
 
 } // namespace
 
-// The program goes to the connection; the job item follows it (drawProgram).
-// A drawing the user cancels empties the program with it.
-bool frmMain::gcodeWriteByMyGraphicsItem(const QList<QString> &lines)
+ProgramPicture::ProgramPicture(MachineConnection &connection, ncGraphicsItem *item, QWidget *window)
+    : QObject(window), m_connection(connection), m_item(item), m_window(window)
 {
-    if (lines.isEmpty()) {
-        qCDebug(lcFenlow) << "data = NULL";
-        return false;
-    }
-    m_connection.setProgram(lines);
-    return !m_commandQueue.programLines().isEmpty();
+    connect(&connection, &MachineConnection::programChanged, this, &ProgramPicture::draw);
 }
 
-// Every change of the program redraws the job item from it, so the picture
-// always shows what Send would stream.
-void frmMain::drawProgram()
+void ProgramPicture::draw()
 {
-    m_ncItem->clearSegments();
+    m_item->clearSegments();
     // A copy: a cancelled drawing replaces the program it reads.
-    const QStringList lines = m_commandQueue.programLines();
+    const QStringList lines = m_connection.programLines();
     if (lines.isEmpty())
         return;
     std::unique_ptr<QProgressDialog> progress;
     if (lines.size() > kLinesWithoutDialog) {
-        progress = std::make_unique<QProgressDialog>(tr("loading..."), tr("Abort"), 0, lines.size(), this);
+        progress = std::make_unique<QProgressDialog>(tr("loading..."), tr("Abort"), 0, lines.size(), m_window);
         progress->setObjectName(QStringLiteral("loadDataProgress"));
         progress->setWindowModality(Qt::WindowModal);
         progress->setStyleSheet(QStringLiteral("font: 11pt '微软雅黑' ; "));
         progress->show();
     }
 
-    m_ncItem->reserveSegments(lines.size());
+    m_item->reserveSegments(lines.size());
     PreviewLineReader reader;
     GcodeBounds extents;
     int counted = 0;
@@ -71,7 +59,7 @@ void frmMain::drawProgram()
         if (!read.counted)
             continue;
         if (read.hasSegment) {
-            m_ncItem->appendSegment(read.segment);
+            m_item->appendSegment(read.segment);
             extents.addMove(reader.lastMove());
         }
         if (++counted % kLinesPerEventPass != 0 || !progress || !progress->isVisible())
@@ -79,9 +67,9 @@ void frmMain::drawProgram()
         progress->setValue(counted);
         QCoreApplication::processEvents();
         if (progress->wasCanceled()) {
-            clearProgramLines();
+            m_connection.setProgram(QStringList());
             return;
         }
     }
-    m_ncItem->setExtents(sceneExtents(extents));
+    m_item->setExtents(sceneExtents(extents));
 }

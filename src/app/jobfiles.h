@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class CommandLineJob;
+class QDragEnterEvent;
+class QDropEvent;
+class QTabWidget;
+class frmMain;
+class layerMainWindow;
+class parameterSettings;
+class myGraphicsView;
+class myProgress;
+class preViewThread;
+
+// The job files of the main window: the open dialogs, the recent-file list,
+// Save as, files dropped on the window or the work area, DXF and SVG
+// drawings made into jobs, the file named on the command line, the name of
+// the loaded file and the extents scanner of the working job file. Each dialog ends in the steps that
+// follow a chosen path, which run without it. The jobs load by the
+// window's own roads, which keep its rules (no load while a job is sent).
+class JobFiles : public QObject
+{
+    Q_DECLARE_TR_FUNCTIONS(frmMain)
+
+public:
+    struct Parts
+    {
+        QTabWidget *tabs;
+        myGraphicsView *view;   // takes drops too
+        layerMainWindow *layoutEditor;
+        const parameterSettings *panel;
+        preViewThread *scanner;
+        myProgress *strip;
+    };
+    // The extents of the working job file as its scanner last found them.
+    struct ScannedExtents
+    {
+        float minX = 0;
+        float maxX = 0;
+        float minY = 0;
+        float maxY = 0;
+    };
+
+    JobFiles(frmMain &window, const Parts &parts);
+
+    // The file the title names; empty for none.
+    QString currentFileName() const { return m_currentFileName; }
+    void setCurrentFileName(const QString &path) { m_currentFileName = path; }
+    const QStringList &recentFiles() const { return m_recentFiles; }
+    void setRecentFiles(const QStringList &paths) { m_recentFiles = paths; }
+    const ScannedExtents &scannedExtents() const { return m_scanned; }
+
+    // kind 0 to 3: program or drawing, DXF, SVG, any file.
+    void openFileOfKind(int kind);
+    void openChosenFile(int kind, const QString &path);
+    void openFileBySuffix(const QString &path);
+    void openAnyFileForFolder();
+    void addRecentFile(const QString &path);
+    void clearRecentFiles();
+    void saveAs();
+    void saveAsChosenPath(const QString &path);
+    bool saveGcodeToFile(const QString &path);
+    void acceptDrag(QDragEnterEvent *event) const;
+    void takeDrop(QDropEvent *event);
+    void openDxfFile(const QString &path);
+    // False when no job was written: the program then stays as it was.
+    bool convertDxfToGcode(const char *path, int speed, int power);
+    void openSvgFile(const QString &path);
+    void takeScannedExtents(float minX, float maxX, float minY, float maxY);
+    // The job file named when the program was started, if any.
+    void openCommandLineJob(const CommandLineJob &job);
+
+    // A drawing placed on the layout becomes the job that Send would stream
+    // from there, shown and named at once.
+    void loadLayoutJob(const QString &drawing);
+
+private:
+    void loadConvertedJob(const QString &drawing);
+    void addAndShowRecentFile(const QString &path);
+
+    frmMain &m_window;
+    Parts m_parts;
+    QString m_currentFileName;
+    QStringList m_recentFiles;
+    ScannedExtents m_scanned;
+};
