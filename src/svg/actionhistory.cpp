@@ -84,6 +84,13 @@ CActionAdd::CActionAdd(CSVGDocument *document, CSVGElement *parent, CSVGElement 
 {
 }
 
+CActionAdd::CActionAdd(CSVGDocument *document, CSVGElement *parent, CSVGElement *element,
+                       SVGIdEntry *idEntry)
+    : CActionAdd(document, parent, element)
+{
+    m_idEntry = idEntry;
+}
+
 CActionAdd::~CActionAdd() = default;
 
 std::wstring CActionAdd::Undo()
@@ -92,7 +99,13 @@ std::wstring CActionAdd::Undo()
         return std::wstring();
     m_document->UnselectTree(m_element);
     m_document->InvalidateContent();
-    m_element->RemoveFromParent(true);
+    // The element holds the id it held when added: records undone before
+    // this one took back any later change.
+    CSVGElement *parent = m_element->GetParent();
+    if (!m_idEntry)
+        m_element->RemoveFromParent(true);
+    else if (parent && parent->DetachChild(m_element))
+        m_document->VacateId(m_idEntry);
     m_held.reset(m_element);
     return std::wstring();
 }
@@ -102,7 +115,8 @@ std::wstring CActionAdd::Redo()
     if (!m_element)
         return std::wstring();
     m_held.release();
-    m_parent->AddChild(m_element, true, true);
+    if (m_parent->AddChild(m_element, !m_idEntry, true) && m_idEntry)
+        m_element->RegisterIds(m_idEntry);
     m_element->UpdateCTM(nullptr);
     m_document->SelectElement(m_element, kSelected);
     m_document->InvalidateContent();

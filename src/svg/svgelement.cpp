@@ -764,15 +764,27 @@ void CSVGElement::MarkOutlineStale()
         e->m_outlineStale = true;
 }
 
-void CSVGElement::RegisterOwnId()
+SVGIdEntry *CSVGElement::RegisterOwnId()
 {
-    if (m_document && !m_id.empty())
-        m_document->RegisterId(this, m_id);
+    return m_document && !m_id.empty() ? m_document->RegisterId(this, m_id) : nullptr;
 }
 
-void CSVGElement::RegisterIds()
+SVGIdEntry *CSVGElement::RegisterIds()
 {
-    RegisterOwnId();
+    SVGIdEntry *const own = RegisterOwnId();
+    RegisterBelow();
+    return own;
+}
+
+void CSVGElement::RegisterIds(SVGIdEntry *own)
+{
+    if (m_document)
+        m_document->EnterId(own, this);
+    RegisterBelow();
+}
+
+void CSVGElement::RegisterBelow()
+{
     if (m_document && m_tagId == SVGTag::Style)
         m_document->AddStyleSheet(this);
     for (CSVGElement *child : m_children) {
