@@ -270,15 +270,24 @@ void CSVGElement::GetAttributeNames(std::set<std::wstring> &names)
 
 void CSVGElement::UpdateCTM(CSVGElement *use)
 {
+    if (use) {
+        CSVGMatrix ctm = use->ContentCTM();
+        ctm.Multiply(GetTransformMatrix());
+        m_ctm = ctm;
+    } else {
+        UpdateOwnCTM();
+    }
+    for (CSVGElement *child : m_children)
+        child->UpdateCTM(nullptr);
+}
+
+void CSVGElement::UpdateOwnCTM()
+{
     CSVGMatrix ctm;
-    if (use)
-        ctm = use->ContentCTM();
-    else if (m_parent)
+    if (m_parent)
         ctm = m_parent->GetCTM();
     ctm.Multiply(GetTransformMatrix());
     m_ctm = ctm;
-    for (CSVGElement *child : m_children)
-        child->UpdateCTM(nullptr);
 }
 
 void CSVGElement::NormalizeTransform()

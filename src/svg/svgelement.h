@@ -62,6 +62,9 @@ public:
     virtual bool IsStyleable() const { return false; }
     virtual void GetAttributeNames(std::set<std::wstring> &names);
     virtual void UpdateCTM(CSVGElement *use);
+    // The element's own CTM from its parent's, the children's left as they
+    // are: for children whose CTMs are known to hold under it.
+    void UpdateOwnCTM();
     virtual void NormalizeTransform();
     virtual void EndElement() {}
     // The transform under which an element shown through this one is placed.
@@ -153,6 +156,9 @@ public:
     SVGIdEntry *RegisterIds();
     // RegisterIds with the entry of the element's own id known.
     void RegisterIds(SVGIdEntry *own);
+    // Enters the element's own id only, for an element whose descendants'
+    // ids never left the document.
+    SVGIdEntry *RegisterOwnId();
     void CollectNames(std::set<std::wstring> &names) const;
     void CollectElements(std::vector<CSVGElement *> &elements, bool includeSelf);
     static bool IsStylePropertyName(const std::wstring &name);
@@ -199,7 +205,6 @@ private:
     void Release(const std::vector<CSVGElement *> &taken, bool unregister);
     void SetDocumentModified();
     void TreeChanged();
-    SVGIdEntry *RegisterOwnId();
     // The style sheets and ids below the element's own id.
     void RegisterBelow();
 
