@@ -38,10 +38,10 @@ bool IsIdentity(const CSVGMatrix &m)
     return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.e == 0 && m.f == 0;
 }
 
+// The transform text only: the caller works out the CTMs once all are set.
 void SetTransform(CSVGElement *element, const std::wstring &transform)
 {
     element->SetAttribute(L"transform", transform, true);
-    element->UpdateCTM(nullptr);
 }
 
 } // namespace
