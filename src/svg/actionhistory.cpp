@@ -24,15 +24,6 @@ void PlaceAfter(CSVGElement *parent, CSVGElement *element, CSVGElement *sibling)
         parent->InsertBefore(element, nullptr, true, true);
 }
 
-// Puts the element right before a sibling, or last when there is none.
-void PlaceBefore(CSVGElement *parent, CSVGElement *element, CSVGElement *sibling)
-{
-    if (sibling && sibling->GetParent() == parent)
-        parent->InsertBefore(element, sibling, true, true);
-    else
-        parent->AppendChild(element, true);
-}
-
 // Shows an element that a record has just changed: placed anew, selected.
 void ShowChanged(CSVGDocument *document, CSVGElement *element)
 {
@@ -42,10 +33,15 @@ void ShowChanged(CSVGDocument *document, CSVGElement *element)
     document->InvalidateContent();
 }
 
+bool IsIdentity(const CSVGMatrix &m)
+{
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.e == 0 && m.f == 0;
+}
+
+// The transform text only: the caller works out the CTMs once all are set.
 void SetTransform(CSVGElement *element, const std::wstring &transform)
 {
     element->SetAttribute(L"transform", transform, true);
-    element->UpdateCTM(nullptr);
 }
 
 } // namespace
@@ -84,6 +80,13 @@ CActionAdd::CActionAdd(CSVGDocument *document, CSVGElement *parent, CSVGElement 
 {
 }
 
+CActionAdd::CActionAdd(CSVGDocument *document, CSVGElement *parent, CSVGElement *element,
+                       SVGIdEntry *idEntry)
+    : CActionAdd(document, parent, element)
+{
+    m_idEntry = idEntry;
+}
+
 CActionAdd::~CActionAdd() = default;
 
 std::wstring CActionAdd::Undo()
@@ -92,7 +95,13 @@ std::wstring CActionAdd::Undo()
         return std::wstring();
     m_document->UnselectTree(m_element);
     m_document->InvalidateContent();
-    m_element->RemoveFromParent(true);
+    // The element holds the id it held when added: records undone before
+    // this one took back any later change.
+    CSVGElement *parent = m_element->GetParent();
+    if (!m_idEntry)
+        m_element->RemoveFromParent(true);
+    else if (parent && parent->DetachChild(m_element))
+        m_document->VacateId(m_idEntry);
     m_held.reset(m_element);
     return std::wstring();
 }
@@ -102,7 +111,8 @@ std::wstring CActionAdd::Redo()
     if (!m_element)
         return std::wstring();
     m_held.release();
-    m_parent->AddChild(m_element, true, true);
+    if (m_parent->AddChild(m_element, !m_idEntry, true) && m_idEntry)
+        m_element->RegisterIds(m_idEntry);
     m_element->UpdateCTM(nullptr);
     m_document->SelectElement(m_element, kSelected);
     m_document->InvalidateContent();
@@ -287,8 +297,18 @@ std::wstring CActionGroup::Redo()
     m_parent->DetachChildren(moved);
     m_group->PlaceChildrenBefore(m_movedChildren, nullptr);
     m_held.release();
-    PlaceBefore(m_parent, m_group, m_nextSibling);
-    m_group->UpdateCTM(nullptr);
+    // The ids below the group never left the document, as grouping entered
+    // none of them: only the group's own id, which the undo took out, goes back.
+    const bool anchored = m_nextSibling && m_nextSibling->GetParent() == m_parent;
+    if (anchored ? m_parent->InsertBefore(m_group, m_nextSibling, false, true)
+                 : m_parent->AddChild(m_group, false, true))
+        m_group->RegisterOwnId();
+    // Without a transform of its own the group leaves its children the CTMs
+    // they had in the parent, where the undo left them.
+    if (IsIdentity(m_group->GetTransformMatrix()))
+        m_group->UpdateOwnCTM();
+    else
+        m_group->UpdateCTM(nullptr);
     m_movedChildren.clear();
     m_document->SelectElement(m_group, kSelected);
     return std::wstring();
@@ -317,14 +337,23 @@ std::wstring CActionUnGroup::Undo()
     // Records undone before this one may have selected the children while
     // they stood on their own; inside the group again, only the group is.
     m_document->UnselectTrees(m_children);
+    bool idsLeft = false;
     for (CSVGElement *child : m_children) {
-        if (child->GetParent() == m_parent)
+        if (child->GetParent() == m_parent) {
             m_document->MoveOut(child, false);
-        else if (child->GetParent())
+        } else if (child->GetParent()) {
             child->RemoveFromParent(false);
+            idsLeft = true;
+        }
     }
     m_group->PlaceChildrenBefore(m_children, nullptr);
-    m_group->RegisterIds();
+    // The children's ids stayed entered as they moved (ungrouping takes
+    // none out): only the group's own id goes back, unless a child left
+    // another parent, taking its id along.
+    if (idsLeft)
+        m_group->RegisterIds();
+    else
+        m_group->RegisterOwnId();
     for (size_t i = 0; i < m_children.size(); ++i) {
         if (m_children[i]->IsShape())
             SetTransform(m_children[i], m_childTransforms[i]);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "svgelement.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 class CSVGDocument;
-class CSVGElement;
 
 // One undoable change of a document's element tree. A record is built while
 // the tree still shows the state before the change (an addition and a grouping
@@ -52,6 +53,9 @@ class CActionAdd : public CActionBase
 {
 public:
     CActionAdd(CSVGDocument *document, CSVGElement *parent, CSVGElement *element);
+    // Told the entry of the element's id in the document's id table, the
+    // record takes the id out and puts it back without looking it up.
+    CActionAdd(CSVGDocument *document, CSVGElement *parent, CSVGElement *element, SVGIdEntry *idEntry);
     ~CActionAdd() override;
     std::wstring Undo() override;
     std::wstring Redo() override;
@@ -60,6 +64,7 @@ public:
 private:
     CSVGElement *m_element;
     CSVGElement *m_parent;
+    SVGIdEntry *m_idEntry = nullptr;
     std::unique_ptr<CSVGElement> m_held;
 };
 

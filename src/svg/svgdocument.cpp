@@ -227,12 +227,29 @@ int IdNumber(const std::wstring &id, size_t from)
 
 } // namespace
 
-void CSVGDocument::RegisterId(CSVGElement *element, const std::wstring &id)
+SVGIdEntry *CSVGDocument::RegisterId(CSVGElement *element, const std::wstring &id)
 {
     if (!m_idRegistration)
-        return;
+        return nullptr;
     CountIdNumber(id);
-    m_ids[id] = element;
+    SVGIdEntry &entry = *m_ids.try_emplace(id).first;
+    entry.second = element;
+    StructureChanged();
+    return &entry;
+}
+
+void CSVGDocument::EnterId(SVGIdEntry *entry, CSVGElement *element)
+{
+    if (!m_idRegistration || !entry)
+        return;
+    entry->second = element;
+    StructureChanged();
+}
+
+void CSVGDocument::VacateId(SVGIdEntry *entry)
+{
+    if (entry)
+        entry->second = nullptr;
     StructureChanged();
 }
 

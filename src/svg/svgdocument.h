@@ -100,7 +100,14 @@ public:
     void WriteCss(CSVGElement *element, std::wstring &out);
 
     // Ids
-    void RegisterId(CSVGElement *element, const std::wstring &id);
+    // The entry of the id, which the element now holds; none while the
+    // document enters no ids.
+    SVGIdEntry *RegisterId(CSVGElement *element, const std::wstring &id);
+    // The element holds the id of an entry RegisterId gave out, again: no
+    // lookup, and no count, as the id was counted when first entered.
+    void EnterId(SVGIdEntry *entry, CSVGElement *element);
+    // The id of an entry RegisterId gave out stays used, held by no element.
+    void VacateId(SVGIdEntry *entry);
     void UnregisterId(CSVGElement *element);
     CSVGElement *GetElementById(const std::wstring &id) const;
     std::wstring MakeUniqueId(const std::wstring &tagName);

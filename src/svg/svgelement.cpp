@@ -270,15 +270,24 @@ void CSVGElement::GetAttributeNames(std::set<std::wstring> &names)
 
 void CSVGElement::UpdateCTM(CSVGElement *use)
 {
+    if (use) {
+        CSVGMatrix ctm = use->ContentCTM();
+        ctm.Multiply(GetTransformMatrix());
+        m_ctm = ctm;
+    } else {
+        UpdateOwnCTM();
+    }
+    for (CSVGElement *child : m_children)
+        child->UpdateCTM(nullptr);
+}
+
+void CSVGElement::UpdateOwnCTM()
+{
     CSVGMatrix ctm;
-    if (use)
-        ctm = use->ContentCTM();
-    else if (m_parent)
+    if (m_parent)
         ctm = m_parent->GetCTM();
     ctm.Multiply(GetTransformMatrix());
     m_ctm = ctm;
-    for (CSVGElement *child : m_children)
-        child->UpdateCTM(nullptr);
 }
 
 void CSVGElement::NormalizeTransform()
@@ -764,15 +773,27 @@ void CSVGElement::MarkOutlineStale()
         e->m_outlineStale = true;
 }
 
-void CSVGElement::RegisterOwnId()
+SVGIdEntry *CSVGElement::RegisterOwnId()
 {
-    if (m_document && !m_id.empty())
-        m_document->RegisterId(this, m_id);
+    return m_document && !m_id.empty() ? m_document->RegisterId(this, m_id) : nullptr;
 }
 
-void CSVGElement::RegisterIds()
+SVGIdEntry *CSVGElement::RegisterIds()
 {
-    RegisterOwnId();
+    SVGIdEntry *const own = RegisterOwnId();
+    RegisterBelow();
+    return own;
+}
+
+void CSVGElement::RegisterIds(SVGIdEntry *own)
+{
+    if (m_document)
+        m_document->EnterId(own, this);
+    RegisterBelow();
+}
+
+void CSVGElement::RegisterBelow()
+{
     if (m_document && m_tagId == SVGTag::Style)
         m_document->AddStyleSheet(this);
     for (CSVGElement *child : m_children) {

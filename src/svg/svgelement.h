@@ -12,9 +12,15 @@
 #include <vector>
 
 class CSVGDocument;
+class CSVGElement;
 namespace SVGXmlText {
 class Output;
 }
+
+// An entry of a document's id table: an id and the element that holds it
+// now, none once it left. It stays where it is while the document keeps its
+// ids, so a record can keep it and enter or vacate the id without a lookup.
+using SVGIdEntry = std::pair<const std::wstring, CSVGElement *>;
 
 // Tag ids of the dictionary that the model's code tests by number.
 namespace SVGTag {
@@ -56,6 +62,9 @@ public:
     virtual bool IsStyleable() const { return false; }
     virtual void GetAttributeNames(std::set<std::wstring> &names);
     virtual void UpdateCTM(CSVGElement *use);
+    // The element's own CTM from its parent's, the children's left as they
+    // are: for children whose CTMs are known to hold under it.
+    void UpdateOwnCTM();
     virtual void NormalizeTransform();
     virtual void EndElement() {}
     // The transform under which an element shown through this one is placed.
@@ -141,7 +150,15 @@ public:
     int GetOrderNumber() const { return m_orderNumber; }
     void SetOrderNumber(int number) { m_orderNumber = number; }
 
-    void RegisterIds();
+    // Enters the ids of the element and everything below it into the
+    // document; returns the entry of the element's own id, none when it has
+    // no id or the document enters none.
+    SVGIdEntry *RegisterIds();
+    // RegisterIds with the entry of the element's own id known.
+    void RegisterIds(SVGIdEntry *own);
+    // Enters the element's own id only, for an element whose descendants'
+    // ids never left the document.
+    SVGIdEntry *RegisterOwnId();
     void CollectNames(std::set<std::wstring> &names) const;
     void CollectElements(std::vector<CSVGElement *> &elements, bool includeSelf);
     static bool IsStylePropertyName(const std::wstring &name);
@@ -188,7 +205,8 @@ private:
     void Release(const std::vector<CSVGElement *> &taken, bool unregister);
     void SetDocumentModified();
     void TreeChanged();
-    void RegisterOwnId();
+    // The style sheets and ids below the element's own id.
+    void RegisterBelow();
 
     int m_tagId;
     const std::wstring *m_tagName;

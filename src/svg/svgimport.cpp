@@ -198,12 +198,14 @@ CActionComposite *CSVGDocument::ImportDocument(CSVGDocument &temporary)
 
 void CSVGDocument::MoveIntoRoot(CActionComposite *action, CSVGElement *element)
 {
-    m_root->AddChild(element, true, true);
+    // The record keeps the entry of the element's id, so that undo and redo
+    // of a whole drawing's import look up no id.
+    SVGIdEntry *const idEntry = m_root->AddChild(element, false, true) ? element->RegisterIds() : nullptr;
     element->UpdateCTM(nullptr);
     // A style worked out in the temporary document inherited from its root.
     if (element->IsStyleable())
         static_cast<CSVGElementStyleable *>(element)->SetStyleDirty(true);
-    action->add(new CActionAdd(this, m_root, element));
+    action->add(new CActionAdd(this, m_root, element, idEntry));
 }
 
 size_t CSVGDocument::ReassignIds(CSVGDocument &temporary)

@@ -26,6 +26,8 @@ private slots:
     void importedReferencesFollowTheirTargets();
     void importedIdsNumberOnFromTheDrawing_data();
     void importedIdsNumberOnFromTheDrawing();
+    void importUndoneAndRedoneKeepsIds_data();
+    void importUndoneAndRedoneKeepsIds();
     void converterOutputRoad();
     void refusedImportsChangeNothing_data();
     void refusedImportsChangeNothing();
@@ -240,6 +242,52 @@ void tst_SvgImport::importedIdsNumberOnFromTheDrawing()
     QCOMPARE(given, ids);
     for (const QString &id : ids)
         QVERIFY2(doc.GetElementById(W(id)), qPrintable(id));
+}
+
+void tst_SvgImport::importUndoneAndRedoneKeepsIds_data()
+{
+    QTest::addColumn<QString>("imported");
+    QTest::newRow("shapes") << "<svg><rect/><circle r=\"2\"/><path d=\"M0 0L5 5\"/></svg>";
+    QTest::newRow("group with a style sheet and a class")
+        << "<svg><g><style>.c{stroke:#ff0000}</style><rect class=\"c\"/></g><line/></svg>";
+}
+
+void tst_SvgImport::importUndoneAndRedoneKeepsIds()
+{
+    QFETCH(QString, imported);
+    CSVGDocument doc;
+    Load(doc, L"<svg><rect id=\"rect_3\"/></svg>");
+    QVERIFY(doc.ImportFromBuff(W(imported)));
+    const QString after = Q(doc.SaveToBuff());
+    const std::vector<CSVGElement *> tops = doc.GetSelection();
+    std::vector<CSVGElement *> elements;
+    for (CSVGElement *top : tops)
+        top->CollectElements(elements, true);
+    // The character data of the style sheet has no id.
+    elements.erase(std::remove_if(elements.begin(), elements.end(),
+                                  [](const CSVGElement *element) { return element->GetId().empty(); }),
+                   elements.end());
+    std::set<std::wstring> ids;
+    for (CSVGElement *element : elements)
+        ids.insert(element->GetId());
+    // Twice each way: the record takes the same ids out and back every time.
+    for (int round = 0; round < 2; ++round) {
+        doc.Undo();
+        QCOMPARE(doc.GetRoot()->ChildCount(), 1);
+        for (CSVGElement *top : tops)
+            QVERIFY2(!doc.GetElementById(top->GetId()), qPrintable(Q(top->GetId())));
+        doc.Redo();
+        QCOMPARE(Q(doc.SaveToBuff()), after);
+        QCOMPARE(doc.GetSelection(), tops);
+        for (CSVGElement *element : elements)
+            QCOMPARE(doc.GetElementById(element->GetId()), element);
+    }
+    QCOMPARE(doc.StyleSheets().size(), size_t(imported.contains("style")));
+    // An id taken out stays used: what enters next is numbered past it.
+    doc.Undo();
+    QVERIFY(doc.ImportFromBuff(W(imported)));
+    for (CSVGElement *top : doc.GetSelection())
+        QVERIFY2(!ids.count(top->GetId()), qPrintable(Q(top->GetId())));
 }
 
 void tst_SvgImport::converterOutputRoad()

@@ -7,7 +7,9 @@
 #include "svgtestsuites.h"
 #include "svgundocheck.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 
 // The undo records, the history and the selection marks that a document holds.
 class tst_SvgRecords : public QObject
@@ -25,6 +27,8 @@ private slots:
     void layerRecord();
     void groupRecordKeepsTheOrder();
     void ungroupRecord();
+    void groupingUndoneAndRedoneKeepsIdsAndCtms_data();
+    void groupingUndoneAndRedoneKeepsIdsAndCtms();
     void nestedComposites();
     void circleMark();
     void rotatedRectMark();
@@ -87,6 +91,34 @@ CSelectionMark *Mark(CSVGDocument &doc, const wchar_t *svg, int activeIndex = -1
     doc.LoadFromBuff(std::wstring(L"<svg>") + svg + L"</svg>");
     auto *shape = static_cast<CSVGElementShape *>(doc.GetRoot()->ChildAt(0));
     return doc.GetMarks().updateWithCaret(shape, activeIndex);
+}
+
+// What undo and redo must give back beside the text: which element holds
+// each id, and where every element is drawn.
+struct TreeState
+{
+    std::map<std::wstring, CSVGElement *> ids;
+    std::vector<std::array<float, 6>> ctms;
+};
+
+TreeState StateOf(CSVGDocument &doc)
+{
+    TreeState state;
+    std::vector<CSVGElement *> elements;
+    doc.GetRoot()->CollectElements(elements, true);
+    for (CSVGElement *element : elements) {
+        if (!element->GetId().empty())
+            state.ids[element->GetId()] = doc.GetElementById(element->GetId());
+        const CSVGMatrix m = element->GetCTM();
+        state.ctms.push_back({m.a, m.b, m.c, m.d, m.e, m.f});
+    }
+    return state;
+}
+
+void CompareStates(const TreeState &actual, const TreeState &expected)
+{
+    QVERIFY(actual.ids == expected.ids);
+    QVERIFY(actual.ctms == expected.ctms);
 }
 
 } // namespace
@@ -247,6 +279,43 @@ void tst_SvgRecords::ungroupRecord()
     QCOMPARE(Q(doc.GetRoot()->ChildAt(1)->GetAttribute(L"transform")), QStringLiteral("matrix(2,0,0,2,10,0)"));
     doc.GetHistory().Undo();
     QCOMPARE(doc.GetRoot()->ChildAt(1), group);   // back as the last child
+}
+
+void tst_SvgRecords::groupingUndoneAndRedoneKeepsIdsAndCtms_data()
+{
+    QTest::addColumn<bool>("ungroup");
+    QTest::newRow("group") << false;
+    QTest::newRow("ungroup") << true;
+}
+
+void tst_SvgRecords::groupingUndoneAndRedoneKeepsIdsAndCtms()
+{
+    QFETCH(bool, ungroup);
+    CSVGDocument doc;
+    const QString before = Load(doc, L"<svg viewBox=\"0 0 600 600\" width=\"300\" height=\"300\">"
+                                     L"<rect id=\"A\" transform=\"rotate(30)\" width=\"4\" height=\"2\"/>"
+                                     L"<g id=\"G\" transform=\"translate(10,5)\"><style>.c{fill:red}</style>"
+                                     L"<circle id=\"B\" class=\"c\" r=\"3\" transform=\"scale(2)\"/></g>"
+                                     L"<path id=\"P\" d=\"M0 0L4 4\"/></svg>");
+    const TreeState stateBefore = StateOf(doc);
+    doc.SelectAll();
+    if (ungroup)
+        doc.UngroupSelection();
+    else
+        doc.GroupSelection();
+    doc.RenumberElements();
+    const QString after = Q(doc.SaveToBuff());
+    const TreeState stateAfter = StateOf(doc);
+    QVERIFY(after != before);
+    for (int round = 0; round < 2; ++round) {
+        doc.Undo();
+        QCOMPARE(Q(doc.SaveToBuff()), before);
+        CompareStates(StateOf(doc), stateBefore);
+        doc.Redo();
+        QCOMPARE(Q(doc.SaveToBuff()), after);
+        CompareStates(StateOf(doc), stateAfter);
+    }
+    QCOMPARE(doc.StyleSheets().size(), size_t(1));
 }
 
 void tst_SvgRecords::nestedComposites()
