@@ -4,6 +4,7 @@
 #include "grblstandin.h"
 #include "movejob.h"
 #include "httpcommandurl.h"
+#include "quietconsole.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -15,11 +16,10 @@ using namespace GrblProtocol;
 namespace {
 
 // The window as the queue sees it: a serial link that is up.
-class SerialHost : public CommandQueueHost
+class SerialHost : public QuietConsole<CommandQueueHost>
 {
 public:
     QByteArray written;
-    QStringList console;
 
     bool isWifiConnected() const override { return false; }
     bool isSerialOpen() const override { return true; }
@@ -29,15 +29,6 @@ public:
         return bytes.size();
     }
     void sendWifiCommand(const QString &) override {}
-    int echoCommand(const QString &text) override
-    {
-        console.append(text);
-        return console.size() - 1;
-    }
-    bool showProgramCommands() const override { return false; }
-    bool ignoreErrors() const override { return false; }
-    bool askToIgnoreErrors(const QString &) override { return true; }
-    void updateErrorText(const QString &) override {}
 };
 
 

@@ -2,6 +2,7 @@
 #include "grblreplies.h"
 #include "grblstandin.h"
 #include "movejob.h"
+#include "quietconsole.h"
 #include "machineconnection.h"
 #include "wifistandin.h"
 
@@ -20,26 +21,16 @@ namespace {
 
 // The window as the connection sees it: a port named in the dialog, the
 // options of the settings dialog, a console.
-class ConnectionHost : public MachineConnectionHost
+class ConnectionHost : public QuietConsole<MachineConnectionHost>
 {
 public:
     QString port;
     QString ip;
     Options options;
-    QStringList console;
 
     Options connectionOptions() const override { return options; }
     QString listedPort(bool) override { return port; }
     QString getDeviceIp() const override { return ip; }
-    int echoCommand(const QString &text) override
-    {
-        console.append(text);
-        return console.size() - 1;
-    }
-    bool showProgramCommands() const override { return false; }
-    bool ignoreErrors() const override { return false; }
-    bool askToIgnoreErrors(const QString &) override { return true; }
-    void updateErrorText(const QString &) override {}
     bool takeSettingInDialog(const QString &) override { return false; }
     QStringList unlockCommands() const override { return {QStringLiteral("$X")}; }
 };
