@@ -29,8 +29,17 @@ CSVGRect AttributeBox(CSVGElementShape *shape)
 
 } // namespace
 
-void CSelectionMark::rebuild(int activeIndex)
+const CSelectionMark &CSelectionMark::Built() const
 {
+    // Looking at a mark works it out: the marks are kept, not shared.
+    if (!m_built)
+        const_cast<CSelectionMark *>(this)->Build();
+    return *this;
+}
+
+void CSelectionMark::Build()
+{
+    m_built = true;
     m_caret.reset();
     m_handles.clear();
     m_outline.clear();
@@ -64,10 +73,10 @@ void CSelectionMark::rebuild(int activeIndex)
         break;
     }
     case SVGTag::Path:
-        AddPathHandles(activeIndex);
+        AddPathHandles();
         break;
     case SVGTag::Text:
-        AddTextFrame(activeIndex);
+        AddTextFrame();
         break;
     default:
         break;
@@ -110,7 +119,7 @@ void CSelectionMark::AddBox(const CSVGRect &box, bool withOutline)
     AddLine(at(CHandlePoint::TopMiddle), at(CHandlePoint::Rotation), blue);
 }
 
-void CSelectionMark::AddPathHandles(int activeIndex)
+void CSelectionMark::AddPathHandles()
 {
     const auto &segments = static_cast<CSVGElementPath *>(m_shape)->GetSegments();
     // A handle a segment, two more for the active one's control points.
@@ -118,7 +127,7 @@ void CSelectionMark::AddPathHandles(int activeIndex)
     for (size_t n = 0; n < segments.size(); ++n) {
         const CSVGPathSeg *segment = segments[n].get();
         const CSVGPoint end(segment->x, segment->y);
-        if (segment->type == CSVGPathSeg::CurvetoCubic && int(n) == activeIndex) {
+        if (segment->type == CSVGPathSeg::CurvetoCubic && int(n) == m_activeIndex) {
             const auto *cubic = static_cast<const CSVGPathSegCurvetoCubic *>(segment);
             const CSVGPoint control(cubic->cp2x, cubic->cp2y);
             AddHandle(CSVGPoint(2 * end.x - control.x, 2 * end.y - control.y), int(n), 1);
@@ -131,7 +140,7 @@ void CSelectionMark::AddPathHandles(int activeIndex)
     }
 }
 
-void CSelectionMark::AddTextFrame(int activeIndex)
+void CSelectionMark::AddTextFrame()
 {
     auto *text = static_cast<CSVGElementText *>(m_shape);
     const CSVGRect box = text->GetStrokeBBox();
@@ -151,9 +160,9 @@ void CSelectionMark::AddTextFrame(int activeIndex)
     AddLine(q1, q2, blue);
     AddLine(q2, q3, blue);
     AddLine(q0, q3, blue);
-    if (activeIndex < 0)
+    if (m_activeIndex < 0)
         return;
-    const float c = text->GetCaretRect(activeIndex).width;
+    const float c = text->GetCaretRect(m_activeIndex).width;
     m_caret = std::make_unique<CTextCaret>();
     m_caret->caretStart = CSVGPoint(x + c, y - 3).Transform(m_ctm);
     m_caret->caretEnd = CSVGPoint(x + c, y + h + 3).Transform(m_ctm);
@@ -161,17 +170,22 @@ void CSelectionMark::AddTextFrame(int activeIndex)
     m_caret->companionEnd = CSVGPoint(m_caret->caretEnd.x + 1, m_caret->caretEnd.y);
 }
 
-CSelectionMark *CSelectionMarkList::Find(CSVGElementShape *shape) const
+CSelectionMark *CSelectionMarkList::Find(CSVGElementShape *shape)
 {
     const size_t *place = m_index.find(shape);
-    return place ? m_marks[*place].get() : nullptr;
+    return place ? &m_marks[*place] : nullptr;
 }
 
 CSelectionMark *CSelectionMarkList::Add(CSVGElementShape *shape, const QColor &colour)
 {
+    // Gaps are closed before they outnumber the marks, so that unmarking and
+    // marking a drawing again and again, with nothing drawn between, keeps
+    // the list as long as what it holds.
+    if (m_marks.size() >= 2 * m_index.size() + 16)
+        Marks();
     m_index[shape] = m_marks.size();
-    m_marks.push_back(std::make_unique<CSelectionMark>(shape, colour));
-    return m_marks.back().get();
+    m_marks.emplace_back(shape, colour);
+    return &m_marks.back();
 }
 
 CSelectionMark *CSelectionMarkList::update(CSVGElementShape *shape, const QColor &colour)
@@ -197,56 +211,57 @@ void CSelectionMarkList::remove(CSVGElementShape *shape)
     const size_t *place = shape ? m_index.find(shape) : nullptr;
     if (!place)
         return;
-    m_marks[*place].reset();
+    m_marks[*place] = CSelectionMark(nullptr, QColor());
     m_index.erase(shape);
 }
 
 void CSelectionMarkList::remove(const PointerSet<CSVGElementShape> &shapes)
 {
-    Marks();
-    for (auto &mark : m_marks) {
-        if (shapes.contains(mark->shape())) {
-            m_index.erase(mark->shape());
-            mark.reset();
+    for (CSelectionMark &mark : Marks()) {
+        if (shapes.contains(mark.shape())) {
+            m_index.erase(mark.shape());
+            mark = CSelectionMark(nullptr, QColor());
         }
     }
 }
 
-const std::vector<std::unique_ptr<CSelectionMark>> &CSelectionMarkList::Marks() const
+std::vector<CSelectionMark> &CSelectionMarkList::Marks() const
 {
     if (m_marks.size() == m_index.size())
         return m_marks;
-    m_marks.erase(std::remove(m_marks.begin(), m_marks.end(), nullptr), m_marks.end());
+    m_marks.erase(std::remove_if(m_marks.begin(), m_marks.end(),
+                                 [](const CSelectionMark &mark) { return !mark.shape(); }),
+                  m_marks.end());
     for (size_t i = 0; i < m_marks.size(); ++i)
-        *m_index.find(m_marks[i]->shape()) = i;
+        *m_index.find(m_marks[i].shape()) = i;
     return m_marks;
 }
 
 void CSelectionMarkList::rebuildAll()
 {
-    for (const auto &mark : Marks())
-        mark->rebuild(-1);
+    for (CSelectionMark &mark : Marks())
+        mark.rebuild(-1);
 }
 
 CTextCaret *CSelectionMarkList::textCaret() const
 {
-    for (const auto &mark : Marks()) {
-        if (mark->caret())
-            return mark->caret();
+    for (const CSelectionMark &mark : Marks()) {
+        if (mark.hasActiveIndex() && mark.caret())
+            return mark.caret();
     }
     return nullptr;
 }
 
 CHandlePoint CSelectionMarkList::hitHandle(CSVGElementShape *shape, const CSVGPoint &point) const
 {
-    for (const auto &mark : Marks()) {
-        if (mark->shape() != shape)
-            continue;
-        for (const CHandlePoint &handle : mark->handles()) {
-            if (std::fabs(handle.x - point.x) <= kGrabDistance
-                && std::fabs(handle.y - point.y) <= kGrabDistance)
-                return handle;
-        }
+    const std::vector<CSelectionMark> &marks = Marks();
+    const size_t *place = shape ? m_index.find(shape) : nullptr;
+    if (!place)
+        return CHandlePoint();
+    for (const CHandlePoint &handle : marks[*place].handles()) {
+        if (std::fabs(handle.x - point.x) <= kGrabDistance
+            && std::fabs(handle.y - point.y) <= kGrabDistance)
+            return handle;
     }
     return CHandlePoint();
 }

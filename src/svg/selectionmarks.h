@@ -53,7 +53,9 @@ public:
 };
 
 // What the canvas draws on top of one selected shape: handles, a dashed
-// outline and, for a text being edited, the caret.
+// outline and, for a text being edited, the caret. It is worked out from the
+// shape when first looked at, not when the shape is marked: undo and redo mark
+// and unmark whole drawings of which the canvas shows a few marks at a time.
 class CSelectionMark
 {
 public:
@@ -61,30 +63,42 @@ public:
 
     CSVGElementShape *shape() const { return m_shape; }
     QColor colour() const { return m_colour; }
-    CTextCaret *caret() const { return m_caret.get(); }
-    const QVector<CHandlePoint> &handles() const { return m_handles; }
-    const QVector<COutlineLine> &outline() const { return m_outline; }
+    CTextCaret *caret() const { return Built().m_caret.get(); }
+    const QVector<CHandlePoint> &handles() const { return Built().m_handles; }
+    const QVector<COutlineLine> &outline() const { return Built().m_outline; }
+    // Only a mark with an active index can show a caret.
+    bool hasActiveIndex() const { return m_activeIndex >= 0; }
 
-    // Recomputes everything from the shape; the active index is the caret
-    // position of a text, or the segment of a path whose control points show.
-    void rebuild(int activeIndex);
+    // Has everything worked out again from the shape when next looked at;
+    // the active index is the caret position of a text, or the segment of a
+    // path whose control points show.
+    void rebuild(int activeIndex)
+    {
+        m_activeIndex = activeIndex;
+        m_built = false;
+    }
 
 private:
+    const CSelectionMark &Built() const;
+    void Build();
     void AddHandle(const CSVGPoint &local, int kind, int index = -1);
     void AddLine(const CSVGPoint &from, const CSVGPoint &to, const QColor &colour);
     void AddBox(const CSVGRect &box, bool withOutline);
-    void AddPathHandles(int activeIndex);
-    void AddTextFrame(int activeIndex);
+    void AddPathHandles();
+    void AddTextFrame();
 
     CSVGElementShape *m_shape;
     QColor m_colour;
+    int m_activeIndex = -1;
+    bool m_built = false;
     QVector<CHandlePoint> m_handles;
     QVector<COutlineLine> m_outline;
     std::unique_ptr<CTextCaret> m_caret;
     CSVGMatrix m_ctm;
 };
 
-// The marks of a document, at most one per shape.
+// The marks of a document, at most one per shape. A mark that update()
+// returns stays where it is until the next mark is added or removed.
 class CSelectionMarkList
 {
 public:
@@ -102,18 +116,20 @@ public:
     CTextCaret *textCaret() const;
     CHandlePoint hitHandle(CSVGElementShape *shape, const CSVGPoint &point) const;
     int count() const { return int(m_index.size()); }
-    CSelectionMark *at(int position) const { return Marks()[size_t(position)].get(); }
+    const CSelectionMark *at(int position) const { return &Marks()[size_t(position)]; }
 
 private:
-    CSelectionMark *Find(CSVGElementShape *shape) const;
+    CSelectionMark *Find(CSVGElementShape *shape);
     CSelectionMark *Add(CSVGElementShape *shape, const QColor &colour);
     // The marks in order, the gaps that removals left closed first.
-    const std::vector<std::unique_ptr<CSelectionMark>> &Marks() const;
+    std::vector<CSelectionMark> &Marks() const;
 
-    // A removed mark leaves a gap, closed with all others in one pass when
-    // the marks are next looked at: undo records unmark thousands of shapes
-    // one at a time.
-    mutable std::vector<std::unique_ptr<CSelectionMark>> m_marks;
+    // The marks themselves, not pointers to them: marking a drawing of
+    // 100,000 shapes allocates nothing per shape. A removed mark leaves a gap
+    // (a mark without a shape), closed with all others in one pass when the
+    // marks are next looked at: undo records unmark thousands of shapes one
+    // at a time.
+    mutable std::vector<CSelectionMark> m_marks;
     // The place of each marked shape's record, so that marking a whole
     // drawing stays linear.
     mutable PointerMap<CSVGElementShape, size_t> m_index;

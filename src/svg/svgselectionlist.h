@@ -19,6 +19,10 @@ public:
     // False when the element was selected already.
     bool Add(CSVGElement *element)
     {
+        // Gaps are closed before they outnumber the elements: selecting and
+        // unselecting again and again keeps the list as long as what it holds.
+        if (m_list.size() >= 2 * m_places.size() + 16)
+            CloseGaps();
         if (!m_places.insert(element, m_list.size()).second)
             return false;
         m_list.push_back(element);
