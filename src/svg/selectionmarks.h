@@ -1,5 +1,6 @@
 #pragma once
 
+#include "placedlist.h"
 #include "pointertable.h"
 #include "svggeometry.h"
 
@@ -55,17 +56,19 @@ public:
 // What the canvas draws on top of one selected shape: handles, a dashed
 // outline and, for a text being edited, the caret. It is worked out from the
 // shape when first looked at, not when the shape is marked: undo and redo mark
-// and unmark whole drawings of which the canvas shows a few marks at a time.
+// and unmark whole drawings, of which the canvas shows a few marks at a time,
+// so a mark not yet looked at is a few words and allocates nothing.
 class CSelectionMark
 {
 public:
-    CSelectionMark(CSVGElementShape *shape, const QColor &colour) : m_shape(shape), m_colour(colour) {}
+    CSelectionMark() = default;
+    CSelectionMark(CSVGElementShape *shape, const QColor &colour) : m_shape(shape), m_colour(colour.rgba()) {}
 
     CSVGElementShape *shape() const { return m_shape; }
-    QColor colour() const { return m_colour; }
-    CTextCaret *caret() const { return Built().m_caret.get(); }
-    const QVector<CHandlePoint> &handles() const { return Built().m_handles; }
-    const QVector<COutlineLine> &outline() const { return Built().m_outline; }
+    QColor colour() const { return QColor::fromRgba(m_colour); }
+    CTextCaret *caret() const;
+    const QVector<CHandlePoint> &handles() const { return Drawn().handles; }
+    const QVector<COutlineLine> &outline() const { return Drawn().outline; }
     // Only a mark with an active index can show a caret.
     bool hasActiveIndex() const { return m_activeIndex >= 0; }
 
@@ -75,27 +78,35 @@ public:
     void rebuild(int activeIndex)
     {
         m_activeIndex = activeIndex;
-        m_built = false;
+        m_drawn.reset();
     }
 
 private:
-    const CSelectionMark &Built() const;
-    void Build();
-    void AddHandle(const CSVGPoint &local, int kind, int index = -1);
-    void AddLine(const CSVGPoint &from, const CSVGPoint &to, const QColor &colour);
-    void AddBox(const CSVGRect &box, bool withOutline);
-    void AddPathHandles();
-    void AddTextFrame();
+    struct Parts
+    {
+        QVector<CHandlePoint> handles;
+        QVector<COutlineLine> outline;
+        bool hasCaret = false;
+        CTextCaret caret;
+        CSVGMatrix ctm;
+    };
 
-    CSVGElementShape *m_shape;
-    QColor m_colour;
+    const Parts &Drawn() const;
+    void Build(Parts &parts) const;
+    void AddHandle(Parts &parts, const CSVGPoint &local, int kind, int index = -1) const;
+    static void AddLine(Parts &parts, const CSVGPoint &from, const CSVGPoint &to, const QColor &colour);
+    void AddBox(Parts &parts, const CSVGRect &box, bool withOutline) const;
+    void AddPathHandles(Parts &parts) const;
+    void AddTextFrame(Parts &parts) const;
+
+    CSVGElementShape *m_shape = nullptr;
+    QRgb m_colour = 0;
     int m_activeIndex = -1;
-    bool m_built = false;
-    QVector<CHandlePoint> m_handles;
-    QVector<COutlineLine> m_outline;
-    std::unique_ptr<CTextCaret> m_caret;
-    CSVGMatrix m_ctm;
+    // Worked out when first looked at.
+    mutable std::unique_ptr<Parts> m_drawn;
 };
+
+CSVGElement *ElementOf(const CSelectionMark &mark);
 
 // The marks of a document, at most one per shape. A mark that update()
 // returns stays where it is until the next mark is added or removed.
@@ -107,30 +118,15 @@ public:
     void remove(CSVGElementShape *shape);
     // Removes the records of all these shapes in one pass.
     void remove(const PointerSet<CSVGElementShape> &shapes);
-    void clear()
-    {
-        m_marks.clear();
-        m_index.clear();
-    }
+    void clear() { m_marks.clear(); }
     void rebuildAll();
     CTextCaret *textCaret() const;
     CHandlePoint hitHandle(CSVGElementShape *shape, const CSVGPoint &point) const;
-    int count() const { return int(m_index.size()); }
-    const CSelectionMark *at(int position) const { return &Marks()[size_t(position)]; }
+    int count() const { return int(m_marks.size()); }
+    const CSelectionMark *at(int position) const { return &m_marks.items()[size_t(position)]; }
 
 private:
     CSelectionMark *Find(CSVGElementShape *shape);
-    CSelectionMark *Add(CSVGElementShape *shape, const QColor &colour);
-    // The marks in order, the gaps that removals left closed first.
-    std::vector<CSelectionMark> &Marks() const;
 
-    // The marks themselves, not pointers to them: marking a drawing of
-    // 100,000 shapes allocates nothing per shape. A removed mark leaves a gap
-    // (a mark without a shape), closed with all others in one pass when the
-    // marks are next looked at: undo records unmark thousands of shapes one
-    // at a time.
-    mutable std::vector<CSelectionMark> m_marks;
-    // The place of each marked shape's record, so that marking a whole
-    // drawing stays linear.
-    mutable PointerMap<CSVGElementShape, size_t> m_index;
+    PlacedList<CSelectionMark, &CSVGElement::ListPlaces::mark> m_marks;
 };

@@ -8,6 +8,16 @@
 #include <iterator>
 #include <unordered_map>
 
+namespace {
+
+int TransformAttrId()
+{
+    static const int id = CSVGDictionary::AttrId(L"transform");
+    return id;
+}
+
+} // namespace
+
 CSVGElement::CSVGElement(CSVGDocument *document, const std::wstring &tagName, int tagId)
     : m_tagId(tagId), m_document(document)
 {
@@ -44,6 +54,7 @@ CSVGElement *CSVGElement::Clone(bool deep)
     if (!copy)
         return nullptr;
     copy->m_attributes = m_attributes;
+    copy->m_hasTransform = m_hasTransform;
     if (m_otherAttributes)
         copy->m_otherAttributes = std::make_unique<std::map<std::wstring, std::wstring>>(*m_otherAttributes);
     copy->SetAttribute(L"id", L"", true);
@@ -103,6 +114,8 @@ void CSVGElement::StoreAttributeById(int id, const std::wstring &value, bool not
         m_attributes.erase(uint16_t(id));
     else
         m_attributes[uint16_t(id)] = value;
+    if (id == TransformAttrId())
+        m_hasTransform = m_attributes.count(uint16_t(id)) > 0;
     if (notify) {
         SetDocumentModified();
         SetNeedsUpdate(true);
@@ -152,9 +165,11 @@ bool CSVGElement::HasAttributeValue(int attrId) const
 bool CSVGElement::RemoveAttribute(const std::wstring &name)
 {
     const int id = CSVGDictionary::AttrId(name);
-    if (id >= 0)
+    if (id >= 0) {
         m_attributes.erase(uint16_t(id));
-    else if (m_otherAttributes)
+        if (id == TransformAttrId())
+            m_hasTransform = false;
+    } else if (m_otherAttributes)
         m_otherAttributes->erase(name);
     return true;
 }
@@ -162,6 +177,7 @@ bool CSVGElement::RemoveAttribute(const std::wstring &name)
 bool CSVGElement::RemoveAllAttributes()
 {
     m_attributes.clear();
+    m_hasTransform = false;
     m_otherAttributes.reset();
     return true;
 }
@@ -737,9 +753,10 @@ void CSVGElement::SetAttributeFloat(const std::wstring &name, float value, bool 
 
 CSVGMatrix CSVGElement::GetTransformMatrix()
 {
-    static const int transformId = CSVGDictionary::AttrId(L"transform");
     CSVGMatrix matrix;
-    const auto it = m_attributes.find(uint16_t(transformId));
+    if (!m_hasTransform)
+        return matrix;
+    const auto it = m_attributes.find(uint16_t(TransformAttrId()));
     if (it != m_attributes.end())
         matrix.Parse(it->second);
     return matrix;

@@ -137,6 +137,18 @@ public:
     const std::map<std::wstring, std::wstring> &OtherAttributes() const;
     CSVGMatrix GetTransformMatrix();
     CSVGMatrix GetCTM() const { return m_ctm; }
+
+    // Where the document's selection and its marks last put the element. The
+    // lists check it against themselves, so a stale place only means "not
+    // there"; asking whether an element is selected then reads the element
+    // the caller holds, not a table as large as the drawing.
+    struct ListPlaces
+    {
+        static constexpr uint32_t kNone = UINT32_MAX;
+        uint32_t selection = kNone;
+        uint32_t mark = kNone;
+    };
+    ListPlaces &Places() const { return m_listPlaces; }
     CSVGMatrix ComposeTransform(const CSVGMatrix &matrix);
 
     bool IsLocked() const { return m_locked; }
@@ -217,6 +229,9 @@ private:
     std::vector<CSVGElement *> m_children;
     std::wstring m_text;
     std::map<uint16_t, std::wstring> m_attributes;
+    // Whether the attributes hold a transform: the CTMs of a whole drawing
+    // are worked out without a look into each element's attributes.
+    bool m_hasTransform = false;
     std::unique_ptr<std::map<std::wstring, std::wstring>> m_otherAttributes;
     int m_orderNumber = 0;
     CSVGMatrix m_ctm;
@@ -224,4 +239,5 @@ private:
     bool m_outlineStale = true;
     std::wstring m_id;
     bool m_locked = false;
+    mutable ListPlaces m_listPlaces;
 };

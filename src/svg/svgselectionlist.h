@@ -1,74 +1,54 @@
 #pragma once
 
-#include "pointertable.h"
+#include "placedlist.h"
 
 #include <algorithm>
 #include <vector>
 
-class CSVGElement;
+inline CSVGElement *ElementOf(CSVGElement *element)
+{
+    return element;
+}
 
 // The selected elements in the order they were selected. Whether an element
 // is selected is asked for every element that an operation on a whole
 // drawing touches, and undo records take thousands of elements out one at a
-// time: both cost the same whatever the size of the selection. An element
-// taken out leaves a gap that the next look at the list closes, all gaps in
-// one pass.
+// time: both cost the same whatever the size of the selection.
 class CSVGSelectionList
 {
 public:
     // False when the element was selected already.
     bool Add(CSVGElement *element)
     {
-        // Gaps are closed before they outnumber the elements: selecting and
-        // unselecting again and again keeps the list as long as what it holds.
-        if (m_list.size() >= 2 * m_places.size() + 16)
-            CloseGaps();
-        if (!m_places.insert(element, m_list.size()).second)
+        if (m_list.find(element))
             return false;
-        m_list.push_back(element);
+        m_list.add(element);
         return true;
     }
 
     // False when the element was not selected.
-    bool Remove(const CSVGElement *element)
-    {
-        const size_t *place = m_places.find(element);
-        if (!place)
-            return false;
-        m_list[*place] = nullptr;
-        m_places.erase(element);
-        return true;
-    }
+    bool Remove(const CSVGElement *element) { return m_list.remove(element); }
 
-    bool Contains(const CSVGElement *element) const { return m_places.contains(element); }
+    bool Contains(const CSVGElement *element) const { return m_list.find(element) != nullptr; }
 
-    void Clear()
-    {
-        m_list.clear();
-        m_places.clear();
-    }
+    void Clear() { m_list.clear(); }
 
-    size_t size() const { return m_places.size(); }
-    bool empty() const { return m_places.empty(); }
+    size_t size() const { return m_list.size(); }
+    bool empty() const { return m_list.size() == 0; }
     CSVGElement *front() const { return Elements().front(); }
     std::vector<CSVGElement *>::const_iterator begin() const { return Elements().begin(); }
     std::vector<CSVGElement *>::const_iterator end() const { return Elements().end(); }
     operator const std::vector<CSVGElement *> &() const { return Elements(); }
 
-    const std::vector<CSVGElement *> &Elements() const
-    {
-        if (m_list.size() != m_places.size())
-            CloseGaps();
-        return m_list;
-    }
+    const std::vector<CSVGElement *> &Elements() const { return m_list.items(); }
 
     // The same elements in another order.
     template <typename Less>
     void Sort(Less less)
     {
-        Elements();
-        std::stable_sort(m_list.begin(), m_list.end(), less);
-        Renumber();
+        std::vector<CSVGElement *> &elements = m_list.items();
+        std::stable_sort(elements.begin(), elements.end(), less);
+        m_list.renumber();
     }
 
     // The first elements of the list put in the given order: they must be
@@ -76,25 +56,10 @@ public:
     template <typename Element>
     void Reorder(const std::vector<Element *> &order)
     {
-        Elements();
-        std::copy(order.begin(), order.end(), m_list.begin());
-        Renumber();
+        std::copy(order.begin(), order.end(), m_list.items().begin());
+        m_list.renumber();
     }
 
 private:
-    void CloseGaps() const
-    {
-        m_list.erase(std::remove(m_list.begin(), m_list.end(), nullptr), m_list.end());
-        Renumber();
-    }
-
-    void Renumber() const
-    {
-        for (size_t i = 0; i < m_list.size(); ++i)
-            *m_places.find(m_list[i]) = i;
-    }
-
-    mutable std::vector<CSVGElement *> m_list;
-    // Each element's place in the list.
-    mutable PointerMap<CSVGElement, size_t> m_places;
+    PlacedList<CSVGElement *, &CSVGElement::ListPlaces::selection> m_list;
 };
