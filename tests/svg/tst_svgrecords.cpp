@@ -7,6 +7,7 @@
 #include "svgtestsuites.h"
 #include "svgundocheck.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -36,6 +37,9 @@ private slots:
     void pathMark();
     void textMark();
     void markListOperations();
+    void markShowsTheShapeAsItIsWhenLookedAt();
+    void selectionAndMarksThroughManyRemovals();
+    void selectionOfAnotherDocumentIsNotShared();
 };
 
 namespace {
@@ -417,6 +421,88 @@ void tst_SvgRecords::markListOperations()
     QCOMPARE(marks.count(), 2);
     marks.remove(small);
     QCOMPARE(marks.at(0)->shape(), other);
+}
+
+void tst_SvgRecords::markShowsTheShapeAsItIsWhenLookedAt()
+{
+    CSVGDocument doc;
+    doc.LoadFromBuff(L"<svg><rect width=\"4\" height=\"4\"/></svg>");
+    auto *rect = static_cast<CSVGElementShape *>(doc.GetRoot()->ChildAt(0));
+    CSelectionMark *mark = doc.GetMarks().update(rect, Qt::green);
+    // Moved after marking, before anything looked at the mark.
+    rect->SetAttribute(L"transform", L"translate(100 0)", true);
+    rect->UpdateCTM(nullptr);
+    QVERIFY(Near(At(mark->handles()[0]), 100, 0));
+    rect->SetAttribute(L"x", L"7", true);
+    doc.GetMarks().update(rect, Qt::green);
+    QVERIFY(Near(At(doc.GetMarks().at(0)->handles()[0]), 107, 0));
+    // Taking the transform away leaves the shape where its own attributes say.
+    rect->SetAttribute(L"transform", L"", true);
+    rect->UpdateCTM(nullptr);
+    doc.GetMarks().rebuildAll();
+    QVERIFY(Near(At(doc.GetMarks().at(0)->handles()[0]), 7, 0));
+}
+
+namespace {
+
+bool Selected(const CSVGDocument &doc, CSVGElement *element)
+{
+    const std::vector<CSVGElement *> selection = doc.GetSelection();
+    return std::find(selection.begin(), selection.end(), element) != selection.end();
+}
+
+} // namespace
+
+void tst_SvgRecords::selectionAndMarksThroughManyRemovals()
+{
+    CSVGDocument doc;
+    std::wstring svg = L"<svg>";
+    for (int i = 0; i < 40; ++i)
+        svg += L"<rect x=\"" + std::to_wstring(i) + L"\" width=\"1\" height=\"1\"/>";
+    doc.LoadFromBuff(svg + L"</svg>");
+    doc.SelectAll();
+    const std::vector<CSVGElement *> all = doc.GetSelection();
+    std::vector<CSVGElement *> odd, even;
+    for (size_t i = 0; i < all.size(); ++i)
+        (i % 2 ? odd : even).push_back(all[i]);
+    // Taken out and put back many times with nothing looking at the lists
+    // between: the gaps left behind are closed as they go.
+    for (int round = 0; round < 200; ++round) {
+        doc.UnselectElements(odd);
+        for (CSVGElement *element : odd)
+            doc.SelectElement(element, Qt::green);
+    }
+    std::vector<CSVGElement *> expected = even;
+    expected.insert(expected.end(), odd.begin(), odd.end());
+    QCOMPARE(doc.GetSelection(), expected);
+    QCOMPARE(doc.GetMarks().count(), 40);
+    for (int i = 0; i < 40; ++i)
+        QCOMPARE(static_cast<CSVGElement *>(doc.GetMarks().at(i)->shape()), expected[size_t(i)]);
+    doc.UnselectElements(even);
+    QCOMPARE(doc.GetSelection(), odd);
+    QVERIFY(!Selected(doc, even.front()));
+    QVERIFY(Selected(doc, odd.front()));
+    QCOMPARE(doc.GetMarks().hitHandle(static_cast<CSVGElementShape *>(even.front()), CSVGPoint(0, 0)).kind, -1);
+    QCOMPARE(doc.GetMarks().hitHandle(static_cast<CSVGElementShape *>(odd.front()), CSVGPoint(1, 0)).kind,
+             int(CHandlePoint::TopLeft));
+}
+
+void tst_SvgRecords::selectionOfAnotherDocumentIsNotShared()
+{
+    // Both documents put their first element at the same place of their
+    // lists: neither counts the other's as its own.
+    CSVGDocument first, second;
+    first.LoadFromBuff(L"<svg><rect width=\"1\" height=\"1\"/></svg>");
+    second.LoadFromBuff(L"<svg><rect width=\"1\" height=\"1\"/></svg>");
+    first.SelectAll();
+    second.SelectAll();
+    CSVGElement *mine = first.GetRoot()->ChildAt(0), *theirs = second.GetRoot()->ChildAt(0);
+    QVERIFY(Selected(first, mine));
+    QVERIFY(!Selected(first, theirs));
+    first.UnselectElements({theirs});
+    QVERIFY(Selected(first, mine));
+    QVERIFY(Selected(second, theirs));
+    QCOMPARE(first.GetMarks().count(), 1);
 }
 
 SVG_TEST_SUITE(tst_SvgRecords)
