@@ -179,7 +179,9 @@ void CSVGDocument::UpdateGridCells(CSVGElement *element)
 
 void CSVGDocument::RemoveFromGrid(CSVGElement *element)
 {
-    if (!element || !element->IsShape())
+    // Without cells no shape is in one: a drawing edited with no view (an
+    // import, a conversion) is not walked shape by shape for nothing.
+    if (!element || m_grid.CellCount() == 0 || !element->IsShape())
         return;
     m_grid.Remove(static_cast<CSVGElementShape *>(element));
     // Through every kind of container that entering goes through, so that a
