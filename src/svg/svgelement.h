@@ -220,12 +220,17 @@ private:
     // The style sheets and ids below the element's own id.
     void RegisterBelow();
 
+    // What passes over a whole drawing read of every element (selecting,
+    // unselecting, placing) comes first, in the cache line of the virtual
+    // table's pointer.
     int m_tagId;
+    bool m_locked = false;
+    bool m_rendered = true;
+    mutable ListPlaces m_listPlaces;
+    CSVGElement *m_parent = nullptr;
+    CSVGDocument *m_document;
     const std::wstring *m_tagName;
     std::unique_ptr<std::wstring> m_ownTagName;
-    bool m_rendered = true;
-    CSVGDocument *m_document;
-    CSVGElement *m_parent = nullptr;
     std::vector<CSVGElement *> m_children;
     std::wstring m_text;
     std::map<uint16_t, std::wstring> m_attributes;
@@ -238,6 +243,4 @@ private:
     bool m_needsUpdate = true;
     bool m_outlineStale = true;
     std::wstring m_id;
-    bool m_locked = false;
-    mutable ListPlaces m_listPlaces;
 };
