@@ -90,7 +90,7 @@ void CSVGElementPath::SetAttribute(const std::wstring &name, const std::wstring 
 
 size_t CSVGElementPath::CountSegments(std::wstring_view data, size_t limit)
 {
-    CSVGPathDataReader reader(data);
+    CSVGPathDataReader reader(data, false);
     CSVGPathCommand command;
     size_t segments = 0;
     while (segments <= limit && reader.Next(command))

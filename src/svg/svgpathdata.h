@@ -27,7 +27,9 @@ struct CSVGPathCommand
 class CSVGPathDataReader
 {
 public:
-    explicit CSVGPathDataReader(std::wstring_view data) : m_text(data) {}
+    // A reader that only counts segments ("values" false) checks that each
+    // number lies within a double but leaves the numbers of its commands 0.
+    explicit CSVGPathDataReader(std::wstring_view data, bool values = true) : m_text(data), m_values(values) {}
 
     // The next segment; false at the end of the data or at its first error.
     bool Next(CSVGPathCommand &command);
@@ -37,6 +39,9 @@ public:
     // One number of the grammar at `pos`, which moves past it; false, with
     // `pos` unchanged, when none starts there or it lies beyond a double.
     static bool ReadNumber(std::wstring_view text, size_t &pos, double &value);
+    // ReadNumber without the value: a number too short to leave a double
+    // needs no conversion.
+    static bool SkipNumber(std::wstring_view text, size_t &pos);
     // The numbers of a list such as the "points" of a polygon: separated by
     // blanks, by one comma, or by nothing where a sign or point starts the
     // next one; up to the first error, and at most `most` numbers.
@@ -50,6 +55,7 @@ private:
     bool ReadArgument(bool flag, double &value);
 
     std::wstring_view m_text;
+    bool m_values;
     size_t m_pos = 0;
     wchar_t m_repeat = 0;        // the letter of an implied repeat; 0 after Z
     bool m_started = false;      // a moveto has begun the data

@@ -47,17 +47,30 @@ std::wstring_view Wide(std::wstring_view piece, std::wstring &)
 
 std::wstring_view Wide(std::string_view piece, std::wstring &buffer)
 {
-    // Names and path data are ASCII: copied into the buffer kept for the
-    // whole text, without a fresh string for each.
-    const bool plain = std::all_of(piece.begin(), piece.end(), [](char c) {
+    // Names and path data are ASCII: copied into a buffer kept for the whole
+    // text, without a fresh string for each.
+    const bool plain = std::none_of(piece.begin(), piece.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x80 && byte != '\r';
+        return byte >= 0x80 || byte == '\r';
     });
-    if (plain)
-        buffer.assign(piece.begin(), piece.end());
-    else
+    if (!plain) {
         buffer = SVGFileText::Widen(piece);
+        return buffer;
+    }
+    buffer.resize(piece.size());
+    std::copy(piece.begin(), piece.end(), buffer.begin());
     return buffer;
+}
+
+// A piece of the text, as wide characters, in a string of its own.
+void AssignWide(std::wstring &target, std::wstring_view piece)
+{
+    target.assign(piece);
+}
+
+void AssignWide(std::wstring &target, std::string_view piece)
+{
+    Wide(piece, target);
 }
 
 template <typename Char>
@@ -70,6 +83,12 @@ bool StartsAt(Text<Char> text, size_t pos, std::string_view prefix)
             return false;
     }
     return true;
+}
+
+template <typename Char>
+bool Is(Text<Char> text, std::string_view name)
+{
+    return text.size() == name.size() && StartsAt(text, 0, name);
 }
 
 template <typename Char>
@@ -175,7 +194,8 @@ private:
     // Keeps the text from the current place up to "end" (exclusive) as a raw node.
     Step KeepRaw(const wchar_t *factoryName, size_t end);
     bool Decode(std::wstring_view raw, std::wstring &decoded, bool attributeValue);
-    bool CountGeometry(const std::wstring &name, std::wstring_view raw);
+    bool CountGeometry(Text<Char> name, Text<Char> raw);
+    int TagOfName();
     void SkipBlanks();
     bool Preserving() const { return m_open.back().preserve; }
     bool InText() const;
@@ -196,6 +216,8 @@ private:
     int64_t m_uses = 0;
     int64_t m_segments = 0;
     int m_tag = -1;         // tag id of the start tag being read, -1 for none
+    std::wstring m_lastTagName;
+    int m_lastTag = -1;
     std::wstring m_name;
     std::wstring m_value;
     std::wstring m_raw;   // a piece of UTF-8 text decoded
@@ -371,7 +393,7 @@ typename SVGTextReader<Char>::Step SVGTextReader<Char>::ReadElement()
             return Refuse(Tr(QT_TRANSLATE_NOOP("CSVGDocument",
                                                "The drawing holds more than %1 elements."))
                               .arg(SVGLimits::MaxElements));
-        m_name.assign(Wide(m_text.substr(nameStart, nameEnd - nameStart), m_raw));
+        AssignWide(m_name, m_text.substr(nameStart, nameEnd - nameStart));
         if (m_build) {
             // Added at once, so that an id set below is entered in the document.
             element = m_document.CreateElement(m_name);
@@ -380,7 +402,7 @@ typename SVGTextReader<Char>::Step SVGTextReader<Char>::ReadElement()
         } else {
             // A check builds nothing, but counts what the element's tag
             // makes it count: its segments, and whether it is a use.
-            m_tag = CSVGDictionary::TagId(m_name);
+            m_tag = TagOfName();
             m_uses += m_tag == SVGTag::Use;
         }
         ContentAdded(false);
@@ -441,11 +463,11 @@ typename SVGTextReader<Char>::Step SVGTextReader<Char>::ReadAttributes(CSVGEleme
             continue;
         }
         // Names and values are read into buffers kept for the whole text.
-        m_name.assign(Wide(attributeName, m_raw));
+        AssignWide(m_name, attributeName);
         const std::wstring &name = m_name;
-        const std::wstring_view raw = Wide(m_text.substr(open + 1, close - open - 1), m_raw);
-        if (!CountGeometry(name, raw))
+        if (!CountGeometry(attributeName, m_text.substr(open + 1, close - open - 1)))
             return Step::Refuse;
+        const std::wstring_view raw = Wide(m_text.substr(open + 1, close - open - 1), m_raw);
         std::wstring &value = m_value;
         if (!Decode(raw, value, true))
             return Step::Refuse;
@@ -467,11 +489,8 @@ typename SVGTextReader<Char>::Step SVGTextReader<Char>::CheckAttributeValue(Text
 {
     m_pos = close + 1;
     const Text<Char> raw = m_text.substr(open + 1, close - open - 1);
-    if (CountsGeometry(m_tag)) {
-        m_name.assign(Wide(name, m_raw));
-        if (!CountGeometry(m_name, Wide(raw, m_raw)))
-            return Step::Refuse;
-    }
+    if (!CountGeometry(name, raw))
+        return Step::Refuse;
     return DecodesWithinLimits(raw, true) ? Step::Continue : Step::Refuse;
 }
 
@@ -538,17 +557,29 @@ typename SVGTextReader<Char>::Step SVGTextReader<Char>::AddRun(size_t from, size
     return Step::Continue;
 }
 
+// The tag id of the element name just read. A drawing repeats a few tags
+// throughout: a name like the last one is not looked up again.
+template <typename Char>
+int SVGTextReader<Char>::TagOfName()
+{
+    if (m_name != m_lastTagName) {
+        m_lastTagName = m_name;
+        m_lastTag = CSVGDictionary::TagId(m_name);
+    }
+    return m_lastTag;
+}
+
 // Path data and point lists are counted before they are read, so that one
 // too large is refused before it takes the memory of its segments.
 template <typename Char>
-bool SVGTextReader<Char>::CountGeometry(const std::wstring &name, std::wstring_view raw)
+bool SVGTextReader<Char>::CountGeometry(Text<Char> name, Text<Char> raw)
 {
     const int tag = m_tag;
     size_t segments = 0;
-    if (tag == SVGTag::Path && name == L"d")
-        segments = CSVGElementPath::CountSegments(raw, SVGLimits::MaxPathSegments);
-    else if ((tag == SVGTag::Polyline || tag == SVGTag::Polygon) && name == L"points")
-        segments = CSVGElementPolyline::CountPoints(raw, SVGLimits::MaxPathSegments);
+    if (tag == SVGTag::Path && Is(name, "d"))
+        segments = CSVGElementPath::CountSegments(Wide(raw, m_raw), SVGLimits::MaxPathSegments);
+    else if ((tag == SVGTag::Polyline || tag == SVGTag::Polygon) && Is(name, "points"))
+        segments = CSVGElementPolyline::CountPoints(Wide(raw, m_raw), SVGLimits::MaxPathSegments);
     else
         return true;
     m_segments += int64_t(segments);
