@@ -185,7 +185,7 @@ private:
     Step ReadDoctype();
     Step ReadElement();
     Step ReadAttributes(CSVGElement *element, bool opens);
-    Step CheckAttributeValue(Text<Char> name, size_t open, size_t close);
+    Step CheckAttributeValue(Text<Char> nameText, size_t open, size_t close);
     bool DecodesWithinLimits(Text<Char> raw, bool attributeValue);
     Step OpenCurrent(CSVGElement *element, bool preserve);
     Step ReadCharacterData(size_t from);
@@ -456,12 +456,13 @@ typename SVGTextReader<Char>::Step SVGTextReader<Char>::ReadAttributes(CSVGEleme
         const size_t close = m_text.find(m_text[open], open + 1);
         if (close == NotFound)
             return Step::Stop;
-        const Text<Char> attributeName = AttributeName(m_text.substr(nameFrom, equals - nameFrom));
+        const Text<Char> nameText = m_text.substr(nameFrom, equals - nameFrom);
         if (!m_build) {
-            if (CheckAttributeValue(attributeName, open, close) == Step::Refuse)
+            if (CheckAttributeValue(nameText, open, close) == Step::Refuse)
                 return Step::Refuse;
             continue;
         }
+        const Text<Char> attributeName = AttributeName(nameText);
         // Names and values are read into buffers kept for the whole text.
         AssignWide(m_name, attributeName);
         const std::wstring &name = m_name;
@@ -484,12 +485,13 @@ typename SVGTextReader<Char>::Step SVGTextReader<Char>::ReadAttributes(CSVGEleme
 // has nothing to hold for), so only its segments and the entities it
 // expands can refuse it.
 template <typename Char>
-typename SVGTextReader<Char>::Step SVGTextReader<Char>::CheckAttributeValue(Text<Char> name, size_t open,
+typename SVGTextReader<Char>::Step SVGTextReader<Char>::CheckAttributeValue(Text<Char> nameText, size_t open,
                                                                            size_t close)
 {
     m_pos = close + 1;
     const Text<Char> raw = m_text.substr(open + 1, close - open - 1);
-    if (!CountGeometry(name, raw))
+    // Only the attributes of a few tags need their name.
+    if (CountsGeometry(m_tag) && !CountGeometry(AttributeName(nameText), raw))
         return Step::Refuse;
     return DecodesWithinLimits(raw, true) ? Step::Continue : Step::Refuse;
 }
