@@ -36,7 +36,8 @@ wchar_t Upper(wchar_t c)
     return c >= L'a' && c <= L'z' ? wchar_t(c - L'a' + L'A') : c;
 }
 
-size_t SkipDigits(std::wstring_view text, size_t pos)
+template <typename Char>
+size_t SkipDigits(std::basic_string_view<Char> text, size_t pos)
 {
     while (pos < text.size() && IsDigit(text[pos]))
         ++pos;
@@ -52,7 +53,8 @@ struct NumberSpan
 };
 
 // The span of the number at "pos"; its end is "pos" when none starts there.
-NumberSpan ScanNumber(std::wstring_view text, size_t pos)
+template <typename Char>
+NumberSpan ScanNumber(std::basic_string_view<Char> text, size_t pos)
 {
     NumberSpan span{pos};
     size_t end = pos;
@@ -93,7 +95,8 @@ constexpr size_t kAlwaysWithinDouble = 300;
 
 } // namespace
 
-bool CSVGPathDataReader::ReadNumber(std::wstring_view text, size_t &pos, double &value)
+template <typename Char>
+bool BasicPathDataReader<Char>::ReadNumber(Text text, size_t &pos, double &value)
 {
     const NumberSpan span = ScanNumber(text, pos);
     if (span.end == pos)
@@ -111,7 +114,8 @@ bool CSVGPathDataReader::ReadNumber(std::wstring_view text, size_t &pos, double 
     return true;
 }
 
-bool CSVGPathDataReader::SkipNumber(std::wstring_view text, size_t &pos)
+template <typename Char>
+bool BasicPathDataReader<Char>::SkipNumber(Text text, size_t &pos)
 {
     const NumberSpan span = ScanNumber(text, pos);
     if (span.end == pos)
@@ -124,9 +128,10 @@ bool CSVGPathDataReader::SkipNumber(std::wstring_view text, size_t &pos)
     return true;
 }
 
-std::vector<double> CSVGPathDataReader::ReadNumberList(std::wstring_view text, size_t most)
+template <typename Char>
+std::vector<double> BasicPathDataReader<Char>::ReadNumberList(Text text, size_t most)
 {
-    CSVGPathDataReader reader(text);
+    BasicPathDataReader reader(text);
     std::vector<double> numbers;
     reader.SkipBlanks();
     double value = 0;
@@ -139,19 +144,22 @@ std::vector<double> CSVGPathDataReader::ReadNumberList(std::wstring_view text, s
     return numbers;
 }
 
-bool CSVGPathDataReader::Fail()
+template <typename Char>
+bool BasicPathDataReader<Char>::Fail()
 {
     m_failed = true;
     return false;
 }
 
-void CSVGPathDataReader::SkipBlanks()
+template <typename Char>
+void BasicPathDataReader<Char>::SkipBlanks()
 {
     while (m_pos < m_text.size() && IsBlank(m_text[m_pos]))
         ++m_pos;
 }
 
-bool CSVGPathDataReader::SkipCommaBlanks()
+template <typename Char>
+bool BasicPathDataReader<Char>::SkipCommaBlanks()
 {
     SkipBlanks();
     if (m_pos >= m_text.size() || m_text[m_pos] != L',')
@@ -161,7 +169,8 @@ bool CSVGPathDataReader::SkipCommaBlanks()
     return true;
 }
 
-bool CSVGPathDataReader::ReadArgument(bool flag, double &value)
+template <typename Char>
+bool BasicPathDataReader<Char>::ReadArgument(bool flag, double &value)
 {
     if (m_pos >= m_text.size())
         return false;
@@ -176,7 +185,8 @@ bool CSVGPathDataReader::ReadArgument(bool flag, double &value)
     return true;
 }
 
-bool CSVGPathDataReader::Next(CSVGPathCommand &command)
+template <typename Char>
+bool BasicPathDataReader<Char>::Next(CSVGPathCommand &command)
 {
     if (m_failed)
         return false;
@@ -210,3 +220,6 @@ bool CSVGPathDataReader::Next(CSVGPathCommand &command)
     m_repeat = kind == L'M' ? wchar_t(letter + (L'L' - L'M')) : (size > 0 ? letter : 0);
     return true;
 }
+
+template class BasicPathDataReader<wchar_t>;
+template class BasicPathDataReader<char>;

@@ -47,18 +47,18 @@ std::wstring_view Wide(std::wstring_view piece, std::wstring &)
 
 std::wstring_view Wide(std::string_view piece, std::wstring &buffer)
 {
-    // Names and path data are ASCII: copied into a buffer kept for the whole
-    // text, without a fresh string for each.
-    const bool plain = std::none_of(piece.begin(), piece.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x80 || byte == '\r';
-    });
-    if (!plain) {
-        buffer = SVGFileText::Widen(piece);
-        return buffer;
-    }
+    // Names are ASCII, mostly: copied into a buffer kept for the whole text,
+    // without a fresh string for each.
     buffer.resize(piece.size());
-    std::copy(piece.begin(), piece.end(), buffer.begin());
+    const auto *in = reinterpret_cast<const unsigned char *>(piece.data());
+    wchar_t *out = buffer.data();
+    unsigned char bits = 0;
+    for (size_t i = 0; i < piece.size(); ++i) {
+        bits |= in[i];
+        out[i] = wchar_t(in[i]);
+    }
+    if (bits >= 0x80 || piece.find('\r') != std::string_view::npos)
+        buffer = SVGFileText::Widen(piece);
     return buffer;
 }
 
@@ -579,9 +579,9 @@ bool SVGTextReader<Char>::CountGeometry(Text<Char> name, Text<Char> raw)
     const int tag = m_tag;
     size_t segments = 0;
     if (tag == SVGTag::Path && Is(name, "d"))
-        segments = CSVGElementPath::CountSegments(Wide(raw, m_raw), SVGLimits::MaxPathSegments);
+        segments = CSVGElementPath::CountSegments(raw, SVGLimits::MaxPathSegments);
     else if ((tag == SVGTag::Polyline || tag == SVGTag::Polygon) && Is(name, "points"))
-        segments = CSVGElementPolyline::CountPoints(Wide(raw, m_raw), SVGLimits::MaxPathSegments);
+        segments = CSVGElementPolyline::CountPoints(raw, SVGLimits::MaxPathSegments);
     else
         return true;
     m_segments += int64_t(segments);

@@ -896,6 +896,15 @@ void tst_SvgDocument::saveCheckRefusesWhatOpeningRefuses_data()
     QTest::newRow("path over its limit") << "<svg>" + path(most + 1) + "</svg>" << false;
     QTest::newRow("points over the limit") << "<svg><polyline points=\"" + PointList(most + 1) + "\"/></svg>" << false;
     QTest::newRow("path data of a rect") << "<svg><rect d=\"" + PathSegments(most + 1) + "\"/></svg>" << true;
+    // The check counts the bytes as they are: line ends and a character
+    // beyond ASCII (which ends the data) count as in the decoded text.
+    const auto acrossLines = [](int64_t segments, const QByteArray &lineEnd) {
+        return "<svg><path d=\"" + PathSegments(segments).replace(" ", lineEnd) + "\"/></svg>";
+    };
+    QTest::newRow("path data across lines at its limit") << acrossLines(most, "\r\n") << true;
+    QTest::newRow("path data across lines over its limit") << acrossLines(most + 1, "\r") << false;
+    QTest::newRow("path data ended by a character beyond ASCII")
+        << "<svg>" + path(most).replace("\"/>", "\xc3\xa9 L1 1\"/>") + "</svg>" << true;
     const QByteArray twoPaths = "<svg>" + path(most) + path(SVGLimits::MaxDocumentSegments - most - 1);
     QTest::newRow("paths at the drawing's limit") << twoPaths + "<polygon points=\"1 1\"/></svg>" << true;
     QTest::newRow("paths over the drawing's limit") << twoPaths + "<polygon points=\"1 1 2 2\"/></svg>" << false;
