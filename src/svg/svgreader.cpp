@@ -47,8 +47,8 @@ std::wstring_view Wide(std::wstring_view piece, std::wstring &)
 
 std::wstring_view Wide(std::string_view piece, std::wstring &buffer)
 {
-    // Names are ASCII, mostly: copied into a buffer kept for the whole text,
-    // without a fresh string for each.
+    // Most pieces, names above all, are ASCII: copied into a buffer kept for
+    // the whole text, without a fresh string for each; the others decoded.
     buffer.resize(piece.size());
     const auto *in = reinterpret_cast<const unsigned char *>(piece.data());
     wchar_t *out = buffer.data();
