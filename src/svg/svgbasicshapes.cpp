@@ -265,6 +265,11 @@ size_t CSVGElementPolyline::CountPoints(std::wstring_view text, size_t limit)
     return CSVGPathDataReader::ReadNumberList(text, 2 * (limit + 1)).size() / 2;
 }
 
+size_t CSVGElementPolyline::CountPoints(std::string_view text, size_t limit)
+{
+    return BasicPathDataReader<char>::ReadNumberList(text, 2 * (limit + 1)).size() / 2;
+}
+
 std::wstring CSVGElementPolyline::PointsToString(const std::vector<CSVGPoint> &points)
 {
     std::wstring text;

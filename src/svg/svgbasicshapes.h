@@ -78,8 +78,9 @@ public:
     const std::vector<CSVGPoint> &GetPoints() const { return m_points; }
     static std::vector<CSVGPoint> ParsePoints(const std::wstring &text);
     // The points a "points" text gives, counted without reading them; the
-    // count stops a little past the limit.
+    // count stops a little past the limit. The text may be UTF-8 bytes.
     static size_t CountPoints(std::wstring_view text, size_t limit);
+    static size_t CountPoints(std::string_view text, size_t limit);
     static std::wstring PointsToString(const std::vector<CSVGPoint> &points);
 
 protected:

@@ -143,15 +143,19 @@ bool CSVGDocument::WriteFileText(const QString &path, QByteArray &bytes)
     if (!encodable)
         bytes = SVGFileText::Encode(std::wstring(XmlDeclaration) + L"\n" + SaveToBuff());
     // Markup kept as it was read (a foreign element whose name or attribute
-    // list holds a "<") may not read again; such a text is never written,
-    // checked by reading it without building a second document.
+    // list holds a "<") may not read again, and edits may take a drawing
+    // past the limits of opening (a path grown too long, uses nested too
+    // deep): such a text is never written, and the user learns why.
     if (ReadsBack(bytes))
         return true;
     bytes = QByteArray();
-    return Refuse(QCoreApplication::translate("CSVGDocument",
-                                              "The drawing cannot be written as a file the program reads "
-                                              "back; %1 was not changed.")
-                      .arg(path));
+    QString message = QCoreApplication::translate("CSVGDocument",
+                                                  "The drawing cannot be written as a file the program reads "
+                                                  "back; %1 was not changed.")
+                          .arg(path);
+    if (!m_lastError.isEmpty())
+        message += QLatin1Char(' ') + m_lastError;
+    return Refuse(message);
 }
 
 bool CSVGDocument::SaveToFile(const QString &path)

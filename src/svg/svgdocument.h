@@ -65,8 +65,10 @@ public:
     // Reading
     bool LoadFromBuff(const std::wstring &text);
     bool ParseXml(const std::wstring &text, CSVGElement *start);
-    // Whether the reader accepts a text, read without building anything, up
-    // to its first NUL as opening reads it.
+    // Whether opening accepts a text, up to its first NUL as opening reads
+    // it: read without building anything, unless use elements (or a very
+    // large number of nodes) make only a built document tell whether it
+    // stays within the limits. False with GetLastError telling why.
     bool ReadsBack(const std::wstring &text);
     // Whether the bytes open as a file would: read as LoadFromBytes reads
     // them, and UTF-8 bytes without being decoded first.
@@ -356,6 +358,9 @@ private:
     bool Refuse(const QString &reason);
     CSVGElementSVG *MakeRoot();
     bool ParseText(std::wstring_view text, CSVGElement *start);
+    // Reads a text into this document, which serves as the staging one,
+    // refusing what opening refuses.
+    bool ReadStaging(std::wstring_view text);
     static bool IsKeptBesideRoot(CSVGElement *node);
     static bool HasElement(const CSVGElement &parent);
     void AdoptContent(CSVGDocument &staging);

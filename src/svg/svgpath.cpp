@@ -46,6 +46,17 @@ size_t SegmentsOf(const CSVGPathCommand &command, bool first)
     return command.Kind() == L'M' && !first ? 2 : 1;
 }
 
+template <typename Char>
+size_t CountSegmentsOf(std::basic_string_view<Char> data, size_t limit)
+{
+    BasicPathDataReader<Char> reader(data, false);
+    CSVGPathCommand command;
+    size_t segments = 0;
+    while (segments <= limit && reader.Next(command))
+        segments += SegmentsOf(command, segments == 0);
+    return segments;
+}
+
 } // namespace
 
 std::wstring CSVGPathSegMoveto::ToString() const { return Numbers(L'M', {x, y}); }
@@ -90,12 +101,12 @@ void CSVGElementPath::SetAttribute(const std::wstring &name, const std::wstring 
 
 size_t CSVGElementPath::CountSegments(std::wstring_view data, size_t limit)
 {
-    CSVGPathDataReader reader(data);
-    CSVGPathCommand command;
-    size_t segments = 0;
-    while (segments <= limit && reader.Next(command))
-        segments += SegmentsOf(command, segments == 0);
-    return segments;
+    return CountSegmentsOf(data, limit);
+}
+
+size_t CSVGElementPath::CountSegments(std::string_view data, size_t limit)
+{
+    return CountSegmentsOf(data, limit);
 }
 
 void CSVGElementPath::NormalizeTransform()

@@ -116,8 +116,9 @@ public:
 
     void ParseD(const std::wstring &text);
     // The segments that path data makes, counted without making them; the
-    // count stops a little past the limit.
+    // count stops a little past the limit. The data may be UTF-8 bytes.
     static size_t CountSegments(std::wstring_view data, size_t limit);
+    static size_t CountSegments(std::string_view data, size_t limit);
     std::wstring GetDText() const;
     void ClearSegments() { m_segments.clear(); }
     CSVGPathSeg *AppendMoveto(float x, float y);

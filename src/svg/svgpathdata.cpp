@@ -36,17 +36,27 @@ wchar_t Upper(wchar_t c)
     return c >= L'a' && c <= L'z' ? wchar_t(c - L'a' + L'A') : c;
 }
 
-size_t SkipDigits(std::wstring_view text, size_t pos)
+template <typename Char>
+size_t SkipDigits(std::basic_string_view<Char> text, size_t pos)
 {
     while (pos < text.size() && IsDigit(text[pos]))
         ++pos;
     return pos;
 }
 
-} // namespace
-
-bool CSVGPathDataReader::ReadNumber(std::wstring_view text, size_t &pos, double &value)
+// Where a number of the grammar starting at a place ends.
+struct NumberSpan
 {
+    size_t end;
+    bool exponent = false;
+    bool negativeExponent = false;
+};
+
+// The span of the number at "pos"; its end is "pos" when none starts there.
+template <typename Char>
+NumberSpan ScanNumber(std::basic_string_view<Char> text, size_t pos)
+{
+    NumberSpan span{pos};
     size_t end = pos;
     if (end < text.size() && (text[end] == L'+' || text[end] == L'-'))
         ++end;
@@ -62,36 +72,66 @@ bool CSVGPathDataReader::ReadNumber(std::wstring_view text, size_t &pos, double 
         }
     }
     if (!digits)
-        return false;
-    bool negativeExponent = false;
+        return span;
     if (end < text.size() && (text[end] == L'e' || text[end] == L'E')) {
         size_t exponent = end + 1;
-        if (exponent < text.size() && (text[exponent] == L'+' || text[exponent] == L'-')) {
-            negativeExponent = text[exponent] == L'-';
+        const bool negative = exponent < text.size() && text[exponent] == L'-';
+        if (exponent < text.size() && (text[exponent] == L'+' || negative))
             ++exponent;
-        }
         // An "e" without digits is no part of the number.
-        if (exponent < text.size() && IsDigit(text[exponent]))
+        if (exponent < text.size() && IsDigit(text[exponent])) {
             end = SkipDigits(text, exponent);
-        else
-            negativeExponent = false;
+            span.exponent = true;
+            span.negativeExponent = negative;
+        }
     }
+    span.end = end;
+    return span;
+}
+
+// Digits and a point without an exponent: far too few to reach beyond the
+// range of a double (about 1.8e308) or below its smallest value.
+constexpr size_t kAlwaysWithinDouble = 300;
+
+} // namespace
+
+template <typename Char>
+bool BasicPathDataReader<Char>::ReadNumber(Text text, size_t &pos, double &value)
+{
+    const NumberSpan span = ScanNumber(text, pos);
+    if (span.end == pos)
+        return false;
     const size_t start = text[pos] == L'+' ? pos + 1 : pos;
-    const std::string ascii(text.begin() + long(start), text.begin() + long(end));
+    const std::string ascii(text.begin() + long(start), text.begin() + long(span.end));
     double number = 0;
     const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), number);
-    if (result.ec == std::errc::result_out_of_range && negativeExponent)
+    if (result.ec == std::errc::result_out_of_range && span.negativeExponent)
         number = 0;   // too small for a double: as good as zero
     else if (result.ec != std::errc() || !std::isfinite(number))
         return false;
     value = number;
-    pos = end;
+    pos = span.end;
     return true;
 }
 
-std::vector<double> CSVGPathDataReader::ReadNumberList(std::wstring_view text, size_t most)
+template <typename Char>
+bool BasicPathDataReader<Char>::SkipNumber(Text text, size_t &pos)
 {
-    CSVGPathDataReader reader(text);
+    const NumberSpan span = ScanNumber(text, pos);
+    if (span.end == pos)
+        return false;
+    if (span.exponent || span.end - pos >= kAlwaysWithinDouble) {
+        double value = 0;
+        return ReadNumber(text, pos, value);
+    }
+    pos = span.end;
+    return true;
+}
+
+template <typename Char>
+std::vector<double> BasicPathDataReader<Char>::ReadNumberList(Text text, size_t most)
+{
+    BasicPathDataReader reader(text);
     std::vector<double> numbers;
     reader.SkipBlanks();
     double value = 0;
@@ -104,19 +144,22 @@ std::vector<double> CSVGPathDataReader::ReadNumberList(std::wstring_view text, s
     return numbers;
 }
 
-bool CSVGPathDataReader::Fail()
+template <typename Char>
+bool BasicPathDataReader<Char>::Fail()
 {
     m_failed = true;
     return false;
 }
 
-void CSVGPathDataReader::SkipBlanks()
+template <typename Char>
+void BasicPathDataReader<Char>::SkipBlanks()
 {
     while (m_pos < m_text.size() && IsBlank(m_text[m_pos]))
         ++m_pos;
 }
 
-bool CSVGPathDataReader::SkipCommaBlanks()
+template <typename Char>
+bool BasicPathDataReader<Char>::SkipCommaBlanks()
 {
     SkipBlanks();
     if (m_pos >= m_text.size() || m_text[m_pos] != L',')
@@ -126,12 +169,13 @@ bool CSVGPathDataReader::SkipCommaBlanks()
     return true;
 }
 
-bool CSVGPathDataReader::ReadArgument(bool flag, double &value)
+template <typename Char>
+bool BasicPathDataReader<Char>::ReadArgument(bool flag, double &value)
 {
     if (m_pos >= m_text.size())
         return false;
     if (!flag)
-        return ReadNumber(m_text, m_pos, value);
+        return m_values ? ReadNumber(m_text, m_pos, value) : SkipNumber(m_text, m_pos);
     // A flag is one character and may run into the next number.
     const wchar_t c = m_text[m_pos];
     if (c != L'0' && c != L'1')
@@ -141,7 +185,8 @@ bool CSVGPathDataReader::ReadArgument(bool flag, double &value)
     return true;
 }
 
-bool CSVGPathDataReader::Next(CSVGPathCommand &command)
+template <typename Char>
+bool BasicPathDataReader<Char>::Next(CSVGPathCommand &command)
 {
     if (m_failed)
         return false;
@@ -175,3 +220,6 @@ bool CSVGPathDataReader::Next(CSVGPathCommand &command)
     m_repeat = kind == L'M' ? wchar_t(letter + (L'L' - L'M')) : (size > 0 ? letter : 0);
     return true;
 }
+
+template class BasicPathDataReader<wchar_t>;
+template class BasicPathDataReader<char>;

@@ -23,11 +23,18 @@ struct CSVGPathCommand
 // where the grammar lets them ("10-20", ".5.5", the arc flags of "a7 7 0 100 14"),
 // separated by blanks or one comma; commands repeated for every further group
 // of numbers. Data in error ends the path there: the segments read before the
-// error stand, nothing after it is read, as the SVG rules have it.
-class CSVGPathDataReader
+// error stand, nothing after it is read, as the SVG rules have it. Data is
+// read as wide text, or as the UTF-8 bytes of a file (every character of the
+// grammar is ASCII).
+template <typename Char>
+class BasicPathDataReader
 {
 public:
-    explicit CSVGPathDataReader(std::wstring_view data) : m_text(data) {}
+    using Text = std::basic_string_view<Char>;
+
+    // A reader that only counts segments ("values" false) checks that each
+    // number lies within a double but leaves the numbers of its commands 0.
+    explicit BasicPathDataReader(Text data, bool values = true) : m_text(data), m_values(values) {}
 
     // The next segment; false at the end of the data or at its first error.
     bool Next(CSVGPathCommand &command);
@@ -36,11 +43,14 @@ public:
 
     // One number of the grammar at `pos`, which moves past it; false, with
     // `pos` unchanged, when none starts there or it lies beyond a double.
-    static bool ReadNumber(std::wstring_view text, size_t &pos, double &value);
+    static bool ReadNumber(Text text, size_t &pos, double &value);
+    // ReadNumber without the value: a number too short to leave a double
+    // needs no conversion.
+    static bool SkipNumber(Text text, size_t &pos);
     // The numbers of a list such as the "points" of a polygon: separated by
     // blanks, by one comma, or by nothing where a sign or point starts the
     // next one; up to the first error, and at most `most` numbers.
-    static std::vector<double> ReadNumberList(std::wstring_view text, size_t most = size_t(-1));
+    static std::vector<double> ReadNumberList(Text text, size_t most = size_t(-1));
 
 private:
     bool Fail();
@@ -49,10 +59,16 @@ private:
     bool SkipCommaBlanks();
     bool ReadArgument(bool flag, double &value);
 
-    std::wstring_view m_text;
+    Text m_text;
+    bool m_values;
     size_t m_pos = 0;
     wchar_t m_repeat = 0;        // the letter of an implied repeat; 0 after Z
     bool m_started = false;      // a moveto has begun the data
     bool m_afterComma = false;   // a comma ended the last group: a group must follow
     bool m_failed = false;
 };
+
+extern template class BasicPathDataReader<wchar_t>;
+extern template class BasicPathDataReader<char>;
+
+using CSVGPathDataReader = BasicPathDataReader<wchar_t>;

@@ -47,8 +47,30 @@ std::wstring_view Wide(std::wstring_view piece, std::wstring &)
 
 std::wstring_view Wide(std::string_view piece, std::wstring &buffer)
 {
-    buffer = SVGFileText::Widen(piece);
+    // Most pieces, names above all, are ASCII: copied into a buffer kept for
+    // the whole text, without a fresh string for each; the others decoded.
+    buffer.resize(piece.size());
+    const auto *in = reinterpret_cast<const unsigned char *>(piece.data());
+    wchar_t *out = buffer.data();
+    unsigned char bits = 0;
+    for (size_t i = 0; i < piece.size(); ++i) {
+        bits |= in[i];
+        out[i] = wchar_t(in[i]);
+    }
+    if (bits >= 0x80 || piece.find('\r') != std::string_view::npos)
+        buffer = SVGFileText::Widen(piece);
     return buffer;
+}
+
+// A piece of the text, as wide characters, in a string of its own.
+void AssignWide(std::wstring &target, std::wstring_view piece)
+{
+    target.assign(piece);
+}
+
+void AssignWide(std::wstring &target, std::string_view piece)
+{
+    Wide(piece, target);
 }
 
 template <typename Char>
@@ -61,6 +83,12 @@ bool StartsAt(Text<Char> text, size_t pos, std::string_view prefix)
             return false;
     }
     return true;
+}
+
+template <typename Char>
+bool Is(Text<Char> text, std::string_view name)
+{
+    return text.size() == name.size() && StartsAt(text, 0, name);
 }
 
 template <typename Char>
@@ -99,6 +127,13 @@ Text<Char> AttributeName(Text<Char> text)
     return text.substr(start, end - start);
 }
 
+// Whether elements of the tag have path data or point lists, whose segments
+// are counted.
+bool CountsGeometry(int tag)
+{
+    return tag == SVGTag::Path || tag == SVGTag::Polyline || tag == SVGTag::Polygon;
+}
+
 const std::wstring kTextContent = L"textcontent";
 const std::wstring kTextNode = L"text_node";
 
@@ -123,6 +158,14 @@ public:
     bool Read();
     QString Error() const { return m_error; }
     int64_t Elements() const { return m_elements; }
+    // Whether the built document might show more, or nest deeper, than the
+    // limits allow: it has use elements, or so many nodes (each element, raw
+    // node and run of characters lies before or at a "<") that they alone
+    // may pass the limit on shapes shown.
+    bool MayShowBeyondLimits() const
+    {
+        return m_uses > 0 || 2 * m_markup + 1 > SVGLimits::MaxDrawnElements;
+    }
 
 private:
     // Stop: the text ended inside a construct or an element.
@@ -142,7 +185,7 @@ private:
     Step ReadDoctype();
     Step ReadElement();
     Step ReadAttributes(CSVGElement *element, bool opens);
-    Step CheckAttributeValue(size_t open, size_t close);
+    Step CheckAttributeValue(Text<Char> nameText, size_t open, size_t close);
     bool DecodesWithinLimits(Text<Char> raw, bool attributeValue);
     Step OpenCurrent(CSVGElement *element, bool preserve);
     Step ReadCharacterData(size_t from);
@@ -151,7 +194,8 @@ private:
     // Keeps the text from the current place up to "end" (exclusive) as a raw node.
     Step KeepRaw(const wchar_t *factoryName, size_t end);
     bool Decode(std::wstring_view raw, std::wstring &decoded, bool attributeValue);
-    bool CountGeometry(CSVGElement *element, const std::wstring &name, std::wstring_view raw);
+    bool CountGeometry(Text<Char> name, Text<Char> raw);
+    int TagOfName();
     void SkipBlanks();
     bool Preserving() const { return m_open.back().preserve; }
     bool InText() const;
@@ -168,7 +212,12 @@ private:
     SVGXmlText::EntityMap m_entities;
     int64_t m_expansionBudget = SVGLimits::MaxEntityExpansion;
     int64_t m_elements = 0;
+    int64_t m_markup = 0;   // constructs read that start with "<"
+    int64_t m_uses = 0;
     int64_t m_segments = 0;
+    int m_tag = -1;         // tag id of the start tag being read, -1 for none
+    std::wstring m_lastTagName;
+    int m_lastTag = -1;
     std::wstring m_name;
     std::wstring m_value;
     std::wstring m_raw;   // a piece of UTF-8 text decoded
@@ -197,6 +246,7 @@ bool SVGTextReader<Char>::Read()
             step = AddRun(blanks, m_pos);
         if (step != Step::Continue)
             break;
+        ++m_markup;
         if (StartsAt(m_text, m_pos, "</"))
             step = ReadEndTag();
         else if (StartsAt(m_text, m_pos, "<?"))
@@ -337,16 +387,23 @@ typename SVGTextReader<Char>::Step SVGTextReader<Char>::ReadElement()
         return Step::Stop;
     const bool named = nameEnd > nameStart;
     CSVGElement *element = nullptr;
+    m_tag = -1;
     if (named) {
         if (++m_elements > SVGLimits::MaxElements)
             return Refuse(Tr(QT_TRANSLATE_NOOP("CSVGDocument",
                                                "The drawing holds more than %1 elements."))
                               .arg(SVGLimits::MaxElements));
+        AssignWide(m_name, m_text.substr(nameStart, nameEnd - nameStart));
         if (m_build) {
             // Added at once, so that an id set below is entered in the document.
-            m_name.assign(Wide(m_text.substr(nameStart, nameEnd - nameStart), m_raw));
             element = m_document.CreateElement(m_name);
             m_current->AddChild(element, false, false);
+            m_tag = element->GetTagId();
+        } else {
+            // A check builds nothing, but counts what the element's tag
+            // makes it count: its segments, and whether it is a use.
+            m_tag = TagOfName();
+            m_uses += m_tag == SVGTag::Use;
         }
         ContentAdded(false);
     }
@@ -399,17 +456,19 @@ typename SVGTextReader<Char>::Step SVGTextReader<Char>::ReadAttributes(CSVGEleme
         const size_t close = m_text.find(m_text[open], open + 1);
         if (close == NotFound)
             return Step::Stop;
+        const Text<Char> nameText = m_text.substr(nameFrom, equals - nameFrom);
         if (!m_build) {
-            if (CheckAttributeValue(open, close) == Step::Refuse)
+            if (CheckAttributeValue(nameText, open, close) == Step::Refuse)
                 return Step::Refuse;
             continue;
         }
+        const Text<Char> attributeName = AttributeName(nameText);
         // Names and values are read into buffers kept for the whole text.
-        m_name.assign(Wide(AttributeName(m_text.substr(nameFrom, equals - nameFrom)), m_raw));
+        AssignWide(m_name, attributeName);
         const std::wstring &name = m_name;
-        const std::wstring_view raw = Wide(m_text.substr(open + 1, close - open - 1), m_raw);
-        if (element && !CountGeometry(element, name, raw))
+        if (!CountGeometry(attributeName, m_text.substr(open + 1, close - open - 1)))
             return Step::Refuse;
+        const std::wstring_view raw = Wide(m_text.substr(open + 1, close - open - 1), m_raw);
         std::wstring &value = m_value;
         if (!Decode(raw, value, true))
             return Step::Refuse;
@@ -423,13 +482,18 @@ typename SVGTextReader<Char>::Step SVGTextReader<Char>::ReadAttributes(CSVGEleme
 
 // What a check reads of a value: nothing is built, and the current element
 // is always the document (so xml:space, which only matters inside a text,
-// has nothing to hold for), so only the entities it expands can refuse it.
+// has nothing to hold for), so only its segments and the entities it
+// expands can refuse it.
 template <typename Char>
-typename SVGTextReader<Char>::Step SVGTextReader<Char>::CheckAttributeValue(size_t open, size_t close)
+typename SVGTextReader<Char>::Step SVGTextReader<Char>::CheckAttributeValue(Text<Char> nameText, size_t open,
+                                                                           size_t close)
 {
     m_pos = close + 1;
-    return DecodesWithinLimits(m_text.substr(open + 1, close - open - 1), true) ? Step::Continue
-                                                                                : Step::Refuse;
+    const Text<Char> raw = m_text.substr(open + 1, close - open - 1);
+    // Only the attributes of a few tags need their name.
+    if (CountsGeometry(m_tag) && !CountGeometry(AttributeName(nameText), raw))
+        return Step::Refuse;
+    return DecodesWithinLimits(raw, true) ? Step::Continue : Step::Refuse;
 }
 
 // A check decodes what it reads only where entities are declared: no other
@@ -495,16 +559,28 @@ typename SVGTextReader<Char>::Step SVGTextReader<Char>::AddRun(size_t from, size
     return Step::Continue;
 }
 
+// The tag id of the element name just read. A drawing repeats a few tags
+// throughout: a name like the last one is not looked up again.
+template <typename Char>
+int SVGTextReader<Char>::TagOfName()
+{
+    if (m_name != m_lastTagName) {
+        m_lastTagName = m_name;
+        m_lastTag = CSVGDictionary::TagId(m_name);
+    }
+    return m_lastTag;
+}
+
 // Path data and point lists are counted before they are read, so that one
 // too large is refused before it takes the memory of its segments.
 template <typename Char>
-bool SVGTextReader<Char>::CountGeometry(CSVGElement *element, const std::wstring &name, std::wstring_view raw)
+bool SVGTextReader<Char>::CountGeometry(Text<Char> name, Text<Char> raw)
 {
-    const int tag = element->GetTagId();
+    const int tag = m_tag;
     size_t segments = 0;
-    if (tag == SVGTag::Path && name == L"d")
+    if (tag == SVGTag::Path && Is(name, "d"))
         segments = CSVGElementPath::CountSegments(raw, SVGLimits::MaxPathSegments);
-    else if ((tag == SVGTag::Polyline || tag == SVGTag::Polygon) && name == L"points")
+    else if ((tag == SVGTag::Polyline || tag == SVGTag::Polygon) && Is(name, "points"))
         segments = CSVGElementPolyline::CountPoints(raw, SVGLimits::MaxPathSegments);
     else
         return true;
@@ -558,18 +634,39 @@ Text<Char> UpToNul(Text<Char> text)
     return text.substr(0, text.find(Char(0)));
 }
 
+QString NoRootElement()
+{
+    return Tr(QT_TRANSLATE_NOOP("CSVGDocument", "The file holds no drawing: it has no root element."));
+}
+
+enum class Check { Refused, Reads, NeedsBuilding };
+
+// A check reads the text without building it; only where uses (or a very
+// large number of nodes) might go beyond the limits must the text be built
+// to tell, as opening builds it.
 template <typename Char>
-bool Checks(CSVGDocument &document, Text<Char> text)
+Check Checks(CSVGDocument &document, Text<Char> text, QString &error)
 {
     SVGTextReader<Char> reader(document, UpToNul(text), &document, false);
-    return reader.Read() && reader.Elements() > 0;
+    if (!reader.Read())
+        error = reader.Error();
+    else if (reader.Elements() == 0)
+        error = NoRootElement();
+    else
+        return reader.MayShowBeyondLimits() ? Check::NeedsBuilding : Check::Reads;
+    return Check::Refused;
 }
 
 } // namespace
 
 bool CSVGDocument::ReadsBack(const std::wstring &text)
 {
-    return Checks<wchar_t>(*this, text);
+    QString error;
+    const Check check = Checks<wchar_t>(*this, text, error);
+    if (check != Check::NeedsBuilding)
+        return check == Check::Reads || Refuse(error);
+    CSVGDocument staging;
+    return staging.ReadStaging(UpToNul<wchar_t>(text)) || Refuse(staging.GetLastError());
 }
 
 bool CSVGDocument::ReadsBack(const QByteArray &bytes)
@@ -577,34 +674,39 @@ bool CSVGDocument::ReadsBack(const QByteArray &bytes)
     // A drawing's text is read as the UTF-8 it is saved as: decoding a large
     // one first would take four times its size in fresh memory.
     std::string_view utf8;
-    switch (SVGFileText::ReadAsUtf8(bytes, utf8)) {
-    case SVGFileText::Reading::Utf8:
-        return Checks<char>(*this, utf8);
-    case SVGFileText::Reading::Refused:
-        return false;
-    case SVGFileText::Reading::Other:
-        break;
+    if (SVGFileText::ReadAsUtf8(bytes, utf8) == SVGFileText::Reading::Utf8) {
+        QString error;
+        const Check check = Checks<char>(*this, utf8, error);
+        if (check != Check::NeedsBuilding)
+            return check == Check::Reads || Refuse(error);
     }
+    // Other encodings, bytes that are no UTF-8 (decoding tells why) and a
+    // text that must be built are decoded as opening decodes them.
     std::wstring text;
     QString error;
-    return SVGFileText::Decode(bytes, text, error) && ReadsBack(text);
+    if (!SVGFileText::Decode(bytes, text, error))
+        return Refuse(error);
+    return ReadsBack(text);
+}
+
+bool CSVGDocument::ReadStaging(std::wstring_view text)
+{
+    Clear();
+    if (!ParseText(text, this))
+        return false;
+    if (!HasElement(*this))
+        return Refuse(NoRootElement());
+    const QString uses = UsesBeyondLimits();
+    return uses.isEmpty() || Refuse(uses);
 }
 
 bool CSVGDocument::LoadFromBuff(const std::wstring &buffer)
 {
-    // Read in place (a large file is held once).
-    const std::wstring_view text = UpToNul<wchar_t>(buffer);
-    // Read into a document of its own first: a refused text leaves this one as it was.
+    // Read into a document of its own first, in place (a large file is held
+    // once): a refused text leaves this one as it was.
     CSVGDocument staging;
-    staging.Clear();
-    if (!staging.ParseText(text, &staging))
+    if (!staging.ReadStaging(UpToNul<wchar_t>(buffer)))
         return Refuse(staging.GetLastError());
-    if (!HasElement(staging))
-        return Refuse(QCoreApplication::translate("CSVGDocument",
-                                                  "The file holds no drawing: it has no root element."));
-    const QString uses = staging.UsesBeyondLimits();
-    if (!uses.isEmpty())
-        return Refuse(uses);
     Clear();
     AdoptContent(staging);
     ChooseRoot();

@@ -3,6 +3,7 @@
 #include "svgcss.h"
 #include "svgdocument.h"
 #include "svgfiletext.h"
+#include "svglimits.h"
 #include "svgroot.h"
 #include "svgtestsuites.h"
 #include "hostilefixtures.h"
@@ -63,6 +64,8 @@ private slots:
     void unreadableSaveIsRefused();
     void saveCheckRefusesWhatOpeningRefuses_data();
     void saveCheckRefusesWhatOpeningRefuses();
+    void editsPastTheLimitsOfOpeningAreNeverSaved_data();
+    void editsPastTheLimitsOfOpeningAreNeverSaved();
     void saveCheckOfBytesAgreesWithDecodedText();
     void clearLeavesNothingBehind();
     void styleSheetListedOnce();
@@ -128,6 +131,60 @@ bool DecodedReadsBack(const QByteArray &bytes)
     QString error;
     CSVGDocument doc;
     return SVGFileText::Decode(bytes, text, error) && doc.ReadsBack(text);
+}
+
+// Path data of exactly so many segments.
+QByteArray PathSegments(int64_t segments)
+{
+    return "M0 0" + QByteArray(" L1 1").repeated(int(segments - 1));
+}
+
+QByteArray PointList(int64_t points)
+{
+    return QByteArray("1 1 ").repeated(int(points));
+}
+
+// Use elements each showing the one before; the first shows "first" (the
+// rect "r", or nothing).
+QByteArray UseChain(int uses, const QByteArray &first)
+{
+    QByteArray svg = "<svg><rect id=\"r\" width=\"1\" height=\"1\"/><use id=\"u0\" href=\"" + first + "\"/>";
+    for (int i = 1; i < uses; ++i)
+        svg += "<use id=\"u" + QByteArray::number(i) + "\" href=\"#u" + QByteArray::number(i - 1) + "\"/>";
+    return svg + "</svg>";
+}
+
+// A group of rects and use elements of it, the last one ("last") showing
+// "last" (the group "g", or nothing). The document, the root, the group, its
+// rects and the uses, each use showing the group and its rects, make
+// (uses + 1) x (rects + 2) + 1 shapes once every use shows the group.
+QByteArray GroupUses(int rects, int uses, const QByteArray &last)
+{
+    const QByteArray use = "<use href=\"#g\"/>";
+    return "<svg><g id=\"g\">" + QByteArray("<rect width=\"1\" height=\"1\"/>").repeated(rects) + "</g>"
+           + use.repeated(uses - 1) + "<use id=\"last\" href=\"" + last + "\"/></svg>";
+}
+
+// A save the document refuses writes nothing: the file keeps what it held,
+// the drawing stays modified, and the user learns which file was kept, and
+// why ("reason").
+void CheckSaveRefused(CSVGDocument &doc, const QString &reason)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("kept.svg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old") == 3);
+    file.close();
+    doc.SetModified(true);
+    QByteArray text = "something";
+    QVERIFY(!doc.WriteFileText(path, text));
+    QVERIFY(text.isEmpty());
+    QVERIFY(!doc.SaveToFile(path));
+    QVERIFY2(doc.GetLastError().contains(path) && doc.GetLastError().contains(reason),
+             qPrintable(doc.GetLastError()));
+    QVERIFY(doc.IsModified());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
 }
 
 QByteArray Encoded(const char *codec, const QString &text)
@@ -798,22 +855,9 @@ void tst_SvgDocument::unreadableSaveIsRefused_data()
 void tst_SvgDocument::unreadableSaveIsRefused()
 {
     QFETCH(QString, drawing);
-    QTemporaryDir folder;
-    const QString path = folder.filePath("kept.svg");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old") == 3);
-    file.close();
     CSVGDocument doc;
     Loaded(doc, drawing);
-    doc.SetModified(true);
-    QByteArray text = "something";
-    QVERIFY(!doc.WriteFileText(path, text));
-    QVERIFY(text.isEmpty());
-    QVERIFY(!doc.SaveToFile(path));
-    QVERIFY2(doc.GetLastError().contains(path), qPrintable(doc.GetLastError()));
-    QVERIFY(doc.IsModified());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("old"));
+    CheckSaveRefused(doc, QString());
 }
 
 void tst_SvgDocument::saveCheckRefusesWhatOpeningRefuses_data()
@@ -845,6 +889,34 @@ void tst_SvgDocument::saveCheckRefusesWhatOpeningRefuses_data()
     const QByteArray lines = "<!DOCTYPE s [<!ENTITY n \"" + QByteArray("\r\n").repeated(1000000) + "\">]>";
     QTest::newRow("line ends at the limit") << lines + "<svg><title>" + QByteArray("&n;").repeated(4) + "</title></svg>" << true;
     QTest::newRow("line ends over the limit") << lines + "<svg><title>" + QByteArray("&n;").repeated(5) + "</title></svg>" << false;
+    // Segments are counted where the tag has path data or points.
+    const int64_t most = SVGLimits::MaxPathSegments;
+    const auto path = [](int64_t segments) { return "<path d=\"" + PathSegments(segments) + "\"/>"; };
+    QTest::newRow("path at its limit") << "<svg>" + path(most) + "</svg>" << true;
+    QTest::newRow("path over its limit") << "<svg>" + path(most + 1) + "</svg>" << false;
+    QTest::newRow("points over the limit") << "<svg><polyline points=\"" + PointList(most + 1) + "\"/></svg>" << false;
+    QTest::newRow("path data of a rect") << "<svg><rect d=\"" + PathSegments(most + 1) + "\"/></svg>" << true;
+    // The check counts the bytes as they are: line ends and a character
+    // beyond ASCII (which ends the data) count as in the decoded text.
+    const auto acrossLines = [](int64_t segments, const QByteArray &lineEnd) {
+        return "<svg><path d=\"" + PathSegments(segments).replace(" ", lineEnd) + "\"/></svg>";
+    };
+    QTest::newRow("path data across lines at its limit") << acrossLines(most, "\r\n") << true;
+    QTest::newRow("path data across lines over its limit") << acrossLines(most + 1, "\r") << false;
+    QTest::newRow("path data ended by a character beyond ASCII")
+        << "<svg>" + path(most).replace("\"/>", "\xc3\xa9 L1 1\"/>") + "</svg>" << true;
+    const QByteArray twoPaths = "<svg>" + path(most) + path(SVGLimits::MaxDocumentSegments - most - 1);
+    QTest::newRow("paths at the drawing's limit") << twoPaths + "<polygon points=\"1 1\"/></svg>" << true;
+    QTest::newRow("paths over the drawing's limit") << twoPaths + "<polygon points=\"1 1 2 2\"/></svg>" << false;
+    // Uses are counted as they expand; 1206 uses of 1655 rects show 2,000,000.
+    const int depth = SVGLimits::MaxExpandedDepth;
+    QTest::newRow("use chain at its limit") << UseChain(depth - 1, "#r") << true;
+    QTest::newRow("use chain over its limit") << UseChain(depth, "#r") << false;
+    QTest::newRow("uses showing the most allowed") << GroupUses(1655, 1206, "#g") << true;
+    QTest::newRow("uses showing more") << GroupUses(1655, 1207, "#g") << false;
+    // Without a use, the nodes alone: a text and its run of characters each.
+    QTest::newRow("texts showing more") << "<svg>" + QByteArray("<text>x</text>").repeated(1000000) + "</svg>"
+                                        << false;
 }
 
 void tst_SvgDocument::saveCheckRefusesWhatOpeningRefuses()
@@ -855,6 +927,60 @@ void tst_SvgDocument::saveCheckRefusesWhatOpeningRefuses()
     QCOMPARE(CSVGDocument().LoadFromBytes(bytes), opens);
     QCOMPARE(doc.ReadsBack(bytes), opens);
     QCOMPARE(DecodedReadsBack(bytes), opens);
+}
+
+// A drawing that opened is edited up to, or past, what opening accepts: a
+// path grown, points added, a use chain made deeper, a use shown once more.
+void tst_SvgDocument::editsPastTheLimitsOfOpeningAreNeverSaved_data()
+{
+    QTest::addColumn<QByteArray>("drawing");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("reason");   // empty: it saves and opens again
+    const int64_t most = SVGLimits::MaxPathSegments;
+    const QString segments = QString::number(most);
+    const QByteArray path = "<svg><path id=\"p\" d=\"M0 0\"/></svg>";
+    QTest::newRow("path grown to its limit") << path << "p" << "d" << PathSegments(most) << QString();
+    QTest::newRow("path grown past its limit") << path << "p" << "d" << PathSegments(most + 1) << segments;
+    const QByteArray paths = "<svg><path d=\"" + PathSegments(most) + "\"/><path d=\""
+                             + PathSegments(SVGLimits::MaxDocumentSegments - most - 1)
+                             + "\"/><polygon id=\"q\" points=\"1 1\"/></svg>";
+    QTest::newRow("points moved at the drawing's limit") << paths << "q" << "points" << PointList(1) << QString();
+    QTest::newRow("points added past the drawing's limit")
+        << paths << "q" << "points" << PointList(2) << QString::number(SVGLimits::MaxDocumentSegments);
+    const int depth = SVGLimits::MaxExpandedDepth;
+    QTest::newRow("use chain made as deep as allowed")
+        << UseChain(depth - 1, "#none") << "u0" << "href" << QByteArray("#r") << QString();
+    QTest::newRow("use chain made deeper")
+        << UseChain(depth, "#none") << "u0" << "href" << QByteArray("#r") << QString::number(depth);
+    // The saved file's declaration is one node more than the drawing holds:
+    // 998 uses of 2000 rects show 1,999,999 shapes in memory, 2,000,000 saved.
+    QTest::newRow("use shown up to the limit")
+        << GroupUses(2000, 998, "#none") << "last" << "href" << QByteArray("#g") << QString();
+    QTest::newRow("use shown past the limit") << GroupUses(1655, 1206, "#none") << "last" << "href"
+                                              << QByteArray("#g") << QString::number(SVGLimits::MaxDrawnElements);
+}
+
+void tst_SvgDocument::editsPastTheLimitsOfOpeningAreNeverSaved()
+{
+    QFETCH(QByteArray, drawing);
+    QFETCH(QString, id);
+    QFETCH(QString, attribute);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, reason);
+    CSVGDocument doc;
+    QVERIFY2(doc.LoadFromBytes(drawing), qPrintable(doc.GetLastError()));
+    doc.GetElementById(W(id))->SetAttribute(W(attribute), W(QString::fromLatin1(value)), true);
+    if (!reason.isEmpty()) {
+        CheckSaveRefused(doc, reason);
+        return;
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath("saved.svg");
+    QVERIFY2(doc.SaveToFile(path), qPrintable(doc.GetLastError()));
+    CSVGDocument again;
+    QVERIFY2(again.LoadFromFile(path), qPrintable(again.GetLastError()));
 }
 
 // Drawings, the hostile files and random edits of them that put in what

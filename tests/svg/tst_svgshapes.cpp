@@ -485,6 +485,12 @@ void tst_SvgShapes::segmentsCountedAsRead_data()
     QTest::newRow("every command") << "M1 2H3V4h5v6C1 2 3 4 5 6S1 2 3 4Q1 2 3 4T5 6c1 2 3 4 5 6s1 2 3 4q1 2 3 4t5 6l1 1z";
     QTest::newRow("letters that are no command") << "M 0 0 X 1 2 L 3 4 & 5";
     QTest::newRow("empty") << "";
+    // Numbers beyond a double end the path; one too small is as good as zero.
+    QTest::newRow("exponent beyond a double") << "M0 0 L1 1 L1e999 1 L2 2";
+    QTest::newRow("exponent below a double") << "M0 0 L1 1 L1e-999 1 L2 2";
+    QTest::newRow("digits within a double") << "M0 0 L" + QString(299, '9') + " 1 L2 2";
+    QTest::newRow("digits beyond a double") << "M0 0 L1 1 L" + QString(400, '9') + " 1 L2 2";
+    QTest::newRow("digits below a double") << "M0 0 L1 1 L0." + QString(400, '0') + "1 1 L2 2";
 }
 
 void tst_SvgShapes::segmentsCountedAsRead()

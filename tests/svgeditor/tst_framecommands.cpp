@@ -2,6 +2,7 @@
 #include "mainframe.h"
 #include "modalanswer.h"
 #include "ncsetdialog.h"
+#include "svglimits.h"
 #include "svgroot.h"
 #include "svgview.h"
 
@@ -255,31 +256,44 @@ private slots:
     }
 
     // Markup the reader takes leniently but that a save would turn into text
-    // no longer read: no road writes it, and the user is told why.
+    // no longer read, or a drawing edited past what opening accepts: no road
+    // writes it, and the user is told why.
     void drawingThatWouldNotReadBackIsNeverWritten_data()
     {
         QTest::addColumn<QString>("drawing");
-        QTest::newRow("tag name") << QStringLiteral("<svg><a<!--b:c/><rect width=\"5\" height=\"5\"/></svg>");
+        QTest::addColumn<QString>("grownPath");   // the path "p" given this data once opened
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("tag name") << QStringLiteral("<svg><a<!--b:c/><rect width=\"5\" height=\"5\"/></svg>")
+                                  << QString() << QString();
         QTest::newRow("attribute list")
-            << QStringLiteral("<svg><rect width=\"5\" height=\"5\" <a<?p:q/></svg>");
-        QTest::newRow("root tag") << QStringLiteral("<svg<!--p:x width=\"1\"><rect/></svg<!--p:x>");
+            << QStringLiteral("<svg><rect width=\"5\" height=\"5\" <a<?p:q/></svg>") << QString() << QString();
+        QTest::newRow("root tag") << QStringLiteral("<svg<!--p:x width=\"1\"><rect/></svg<!--p:x>") << QString()
+                                  << QString();
+        const int most = int(SVGLimits::MaxPathSegments);
+        QTest::newRow("path grown past its limit")
+            << QStringLiteral("<svg><path id=\"p\" d=\"M0 0\"/></svg>")
+            << "M0 0" + QStringLiteral(" L1 1").repeated(most) << QString::number(most);
     }
 
     void drawingThatWouldNotReadBackIsNeverWritten()
     {
         QFETCH(QString, drawing);
+        QFETCH(QString, grownPath);
+        QFETCH(QString, reason);
         EditorFixture files;
         const QString svgPath = files.write("kept.svg", "old");
         const QString ncPath = files.filePath("out.nc");
         CMainFrame frame;
         CSVGView *view = frame.currentView();
         QVERIFY(view->document().LoadFromBuff(drawing.toStdWString()));
+        if (!grownPath.isEmpty())
+            view->document().GetElementById(L"p")->SetAttribute(L"d", grownPath.toStdWString(), true);
         view->setFilePath(svgPath);
         view->document().SetModified(true);
         QString told;
         answerNextMessageBox(QMessageBox::Ok, &told);
         frame.fileSave();
-        QVERIFY2(told.contains(svgPath), qPrintable(told));
+        QVERIFY2(told.contains(svgPath) && told.contains(reason), qPrintable(told));
         QCOMPARE(contents(svgPath), QByteArray("old"));
         QVERIFY(view->IsModified());
 
@@ -288,7 +302,7 @@ private slots:
         answerNextModal<NCSetDialog>([](NCSetDialog *dialog) { dialog->accept(); });
         answerNextMessageBox(QMessageBox::Ok, &told);
         frame.fileSaveAsNC();
-        QVERIFY(!told.isEmpty());
+        QVERIFY2(!told.isEmpty() && told.contains(reason), qPrintable(told));
         QVERIFY(!QFileInfo::exists(ncPath));
 
         // The conversion's own save into the working folder.
