@@ -269,17 +269,7 @@ std::wstring CActionGroup::Undo()
     // a redo puts the group back exactly where it stood.
     m_nextSibling = m_group->NextSibling();
     m_movedChildren = m_group->DetachAllChildren();
-    PointerMap<CSVGElement, CSVGElement *> formerNext;
-    formerNext.reserve(m_members.size());
-    for (size_t i = 0; i < m_members.size(); ++i)
-        formerNext[m_members[i]] = m_formerNext[i];
-    std::vector<std::pair<CSVGElement *, CSVGElement *>> placements;
-    placements.reserve(m_movedChildren.size());
-    for (CSVGElement *child : m_movedChildren) {
-        CSVGElement *const *next = formerNext.find(child);
-        placements.push_back({child, next ? *next : nullptr});
-    }
-    m_parent->PlaceChildrenBefore(placements);
+    m_parent->PlaceChildrenBefore(FormerPlaces());
     for (CSVGElement *child : m_movedChildren)
         m_document->SelectElement(child, kSelected);
     // Selecting built the children's marks; only a caret elsewhere needs dropping.
@@ -288,6 +278,28 @@ std::wstring CActionGroup::Undo()
     m_group->RemoveFromParent(true);
     m_held.reset(m_group);
     return std::wstring();
+}
+
+std::vector<std::pair<CSVGElement *, CSVGElement *>> CActionGroup::FormerPlaces() const
+{
+    std::vector<std::pair<CSVGElement *, CSVGElement *>> placements;
+    placements.reserve(m_movedChildren.size());
+    // The group holds the members it was made of, as the records after it
+    // were undone: each goes back before the sibling it stood before.
+    if (m_movedChildren == m_members) {
+        for (size_t i = 0; i < m_members.size(); ++i)
+            placements.push_back({m_members[i], m_formerNext[i]});
+        return placements;
+    }
+    PointerMap<CSVGElement, CSVGElement *> formerNext;
+    formerNext.reserve(m_members.size());
+    for (size_t i = 0; i < m_members.size(); ++i)
+        formerNext[m_members[i]] = m_formerNext[i];
+    for (CSVGElement *child : m_movedChildren) {
+        CSVGElement *const *next = formerNext.find(child);
+        placements.push_back({child, next ? *next : nullptr});
+    }
+    return placements;
 }
 
 std::wstring CActionGroup::Redo()

@@ -157,6 +157,10 @@ public:
     std::wstring Redo() override;
 
 private:
+    // Each child taken out of the group with the sibling it stood before
+    // the grouping, or null when it was none of the members.
+    std::vector<std::pair<CSVGElement *, CSVGElement *>> FormerPlaces() const;
+
     CSVGElement *m_group;
     CSVGElement *m_parent;
     CSVGElement *m_nextSibling = nullptr;

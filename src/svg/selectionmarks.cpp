@@ -188,12 +188,19 @@ CSelectionMark *CSelectionMarkList::Find(CSVGElementShape *shape)
     return m_marks.find(shape);
 }
 
+void CSelectionMarkList::Rebuild(CSelectionMark &mark, int activeIndex)
+{
+    m_withActiveIndex -= mark.hasActiveIndex();
+    mark.rebuild(activeIndex);
+    m_withActiveIndex += mark.hasActiveIndex();
+}
+
 CSelectionMark *CSelectionMarkList::update(CSVGElementShape *shape, const QColor &colour)
 {
     CSelectionMark *mark = Find(shape);
     if (!mark)
         mark = &m_marks.add(CSelectionMark(shape, colour));
-    mark->rebuild(-1);
+    Rebuild(*mark, -1);
     return mark;
 }
 
@@ -202,31 +209,44 @@ CSelectionMark *CSelectionMarkList::updateWithCaret(CSVGElementShape *shape, int
     CSelectionMark *mark = Find(shape);
     if (!mark)
         mark = &m_marks.add(CSelectionMark(shape, Qt::green));
-    mark->rebuild(activeIndex);
+    Rebuild(*mark, activeIndex);
     return mark;
 }
 
 void CSelectionMarkList::remove(CSVGElementShape *shape)
 {
-    m_marks.remove(shape);
+    if (CSelectionMark *mark = Find(shape)) {
+        Rebuild(*mark, -1);
+        m_marks.remove(shape);
+    }
 }
 
 void CSelectionMarkList::remove(const PointerSet<CSVGElementShape> &shapes)
 {
     for (CSelectionMark &mark : m_marks.items()) {
         if (shapes.contains(mark.shape()))
-            m_marks.remove(mark.shape());
+            remove(mark.shape());
     }
+}
+
+void CSelectionMarkList::clear()
+{
+    m_marks.clear();
+    m_withActiveIndex = 0;
 }
 
 void CSelectionMarkList::rebuildAll()
 {
     for (CSelectionMark &mark : m_marks.items())
         mark.rebuild(-1);
+    m_withActiveIndex = 0;
 }
 
 CTextCaret *CSelectionMarkList::textCaret() const
 {
+    // Asked after every grouping undone: most of the time no mark has one.
+    if (m_withActiveIndex == 0)
+        return nullptr;
     for (const CSelectionMark &mark : m_marks.items()) {
         if (CTextCaret *caret = mark.caret())
             return caret;

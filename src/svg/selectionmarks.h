@@ -118,7 +118,7 @@ public:
     void remove(CSVGElementShape *shape);
     // Removes the records of all these shapes in one pass.
     void remove(const PointerSet<CSVGElementShape> &shapes);
-    void clear() { m_marks.clear(); }
+    void clear();
     void rebuildAll();
     CTextCaret *textCaret() const;
     CHandlePoint hitHandle(CSVGElementShape *shape, const CSVGPoint &point) const;
@@ -127,6 +127,10 @@ public:
 
 private:
     CSelectionMark *Find(CSVGElementShape *shape);
+    // Rebuilds the mark, keeping count of the marks with an active index.
+    void Rebuild(CSelectionMark &mark, int activeIndex);
 
     PlacedList<CSelectionMark, &CSVGElement::ListPlaces::mark> m_marks;
+    // Marks with an active index: only those can show a text's caret.
+    size_t m_withActiveIndex = 0;
 };

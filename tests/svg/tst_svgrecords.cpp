@@ -401,6 +401,17 @@ void tst_SvgRecords::textMark()
     QCOMPARE(editing->caret()->companionStart.x, editing->caret()->caretStart.x + 1);
     doc.GetMarks().rebuildAll();
     QVERIFY(!doc.GetMarks().textCaret());
+    // Marked again without a caret, or unmarked, the text shows none.
+    auto *text = editing->shape();
+    doc.GetMarks().updateWithCaret(text, 1);
+    QVERIFY(doc.GetMarks().textCaret());
+    doc.GetMarks().update(text, Qt::green);
+    QVERIFY(!doc.GetMarks().textCaret());
+    doc.GetMarks().updateWithCaret(text, 2);
+    doc.GetMarks().remove(text);
+    QVERIFY(!doc.GetMarks().textCaret());
+    doc.GetMarks().updateWithCaret(text, 0);
+    QVERIFY(doc.GetMarks().textCaret());
 }
 
 void tst_SvgRecords::markListOperations()
