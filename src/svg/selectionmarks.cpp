@@ -221,14 +221,6 @@ void CSelectionMarkList::remove(CSVGElementShape *shape)
     }
 }
 
-void CSelectionMarkList::remove(const PointerSet<CSVGElementShape> &shapes)
-{
-    for (CSelectionMark &mark : m_marks.items()) {
-        if (shapes.contains(mark.shape()))
-            remove(mark.shape());
-    }
-}
-
 void CSelectionMarkList::clear()
 {
     m_marks.clear();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "placedlist.h"
-#include "pointertable.h"
 #include "svggeometry.h"
 
 #include <QColor>
@@ -116,8 +115,6 @@ public:
     CSelectionMark *update(CSVGElementShape *shape, const QColor &colour);
     CSelectionMark *updateWithCaret(CSVGElementShape *shape, int activeIndex);
     void remove(CSVGElementShape *shape);
-    // Removes the records of all these shapes in one pass.
-    void remove(const PointerSet<CSVGElementShape> &shapes);
     void clear();
     void rebuildAll();
     CTextCaret *textCaret() const;

@@ -361,6 +361,8 @@ private:
     // Reads a text into this document, which serves as the staging one,
     // refusing what opening refuses.
     bool ReadStaging(std::wstring_view text);
+    // Whether the text, built as opening builds it, stays within the limits.
+    bool BuildsBack(const std::wstring &text);
     static bool IsKeptBesideRoot(CSVGElement *node);
     static bool HasElement(const CSVGElement &parent);
     void AdoptContent(CSVGDocument &staging);

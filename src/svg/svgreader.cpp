@@ -665,6 +665,11 @@ bool CSVGDocument::ReadsBack(const std::wstring &text)
     const Check check = Checks<wchar_t>(*this, text, error);
     if (check != Check::NeedsBuilding)
         return check == Check::Reads || Refuse(error);
+    return BuildsBack(text);
+}
+
+bool CSVGDocument::BuildsBack(const std::wstring &text)
+{
     CSVGDocument staging;
     return staging.ReadStaging(UpToNul<wchar_t>(text)) || Refuse(staging.GetLastError());
 }
@@ -674,19 +679,21 @@ bool CSVGDocument::ReadsBack(const QByteArray &bytes)
     // A drawing's text is read as the UTF-8 it is saved as: decoding a large
     // one first would take four times its size in fresh memory.
     std::string_view utf8;
-    if (SVGFileText::ReadAsUtf8(bytes, utf8) == SVGFileText::Reading::Utf8) {
+    const bool checked = SVGFileText::ReadAsUtf8(bytes, utf8) == SVGFileText::Reading::Utf8;
+    if (checked) {
         QString error;
         const Check check = Checks<char>(*this, utf8, error);
         if (check != Check::NeedsBuilding)
             return check == Check::Reads || Refuse(error);
     }
     // Other encodings, bytes that are no UTF-8 (decoding tells why) and a
-    // text that must be built are decoded as opening decodes them.
+    // text that must be built are decoded as opening decodes them; a text
+    // the byte check read already is only built.
     std::wstring text;
     QString error;
     if (!SVGFileText::Decode(bytes, text, error))
         return Refuse(error);
-    return ReadsBack(text);
+    return checked ? BuildsBack(text) : ReadsBack(text);
 }
 
 bool CSVGDocument::ReadStaging(std::wstring_view text)
