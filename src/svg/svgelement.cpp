@@ -218,15 +218,20 @@ bool CSVGElement::WriteElementXml(SVGXmlText::Output &out, int depth)
     const bool inlineHere = depth < 0;
     WriteIndent(out, depth);
     AppendStartTag(out);
-    if (m_children.empty() && m_text.empty()) {
-        out += inlineHere ? L"/>" : L"/>\n";
-        return true;
-    }
     out += L'>';
+    const size_t opened = out.Written();
     SVGXmlText::AppendEscapedText(out, m_text);
     const bool inlineChildren = inlineHere || HoldsCharacterData();
     for (CSVGElement *child : m_children)
         child->WriteMarkup(out, inlineChildren ? -1 : depth + 1);
+    // Without text, and with children that all write nothing (paint servers
+    // nothing names), the element is empty: written as it reads back, not
+    // with a blank inside.
+    if (out.Written() == opened) {
+        out.TakeBackTo(opened - 1);
+        out += inlineHere ? L"/>" : L"/>\n";
+        return true;
+    }
     if (!inlineChildren)
         WriteIndent(out, depth);
     out += L"</";

@@ -212,6 +212,14 @@ char *Output::Room(size_t length)
     return m_bytes->data() + m_used;
 }
 
+void Output::TakeBackTo(size_t mark)
+{
+    if (m_wide)
+        m_wide->resize(std::min(mark, m_wide->size()));
+    else
+        m_used = std::min(mark, m_used);
+}
+
 Output &Output::append(const wchar_t *text, size_t length)
 {
     if (m_wide) {

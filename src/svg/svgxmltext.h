@@ -36,6 +36,9 @@ public:
     // beyond Unicode) or the bytes outgrew a QByteArray: the bytes then lack
     // it, and the text must be encoded as Qt does.
     bool Encodable() const { return m_encodable; }
+    // How much is written, as a mark to take the output back to.
+    size_t Written() const { return m_wide ? m_wide->size() : m_used; }
+    void TakeBackTo(size_t mark);
 
 private:
     // Room for the UTF-8 bytes of length characters after those written.

@@ -501,6 +501,16 @@ void tst_SvgDocument::paintServersOnlyWhenReferenced()
     text = Saved(doc);
     QVERIFY(text.contains("<linearGradient id=\"g\">"));
     QVERIFY(text.contains("<stop offset=\"0\"/>"));
+
+    // Left with nothing to write, defs is written empty, as it reads back:
+    // the saved file saves again as it was.
+    CSVGDocument unused;
+    Loaded(unused, "<svg><defs id=\"d\">\n  <linearGradient id=\"u\"/>\n</defs><rect/></svg>");
+    const QString once = Saved(unused);
+    QVERIFY2(once.contains("<defs id=\"d\"/>"), qPrintable(once));
+    CSVGDocument again;
+    Loaded(again, once);
+    QCOMPARE(Saved(again), once);
 }
 
 void tst_SvgDocument::foreignPrefixDeclaredOnce()
