@@ -152,37 +152,37 @@ std::wstring CActionDel::Redo()
 
 CActionAttr::CActionAttr(CSVGDocument *document, CSVGElement *element, const std::wstring &name)
     : CActionBase(Attribute, document), m_element(element), m_name(name),
-      m_oldValue(element->GetAttribute(name)), m_newValue(m_oldValue)
+      m_old(element->GetAttributeState(name)), m_new(m_old)
 {
 }
 
 CActionAttr::CActionAttr(CSVGDocument *document, CSVGElement *element, const std::wstring &name,
                          const std::wstring &oldValue)
-    : CActionBase(Attribute, document), m_element(element), m_name(name), m_oldValue(oldValue),
-      m_newValue(element->GetAttribute(name))
+    : CActionBase(Attribute, document), m_element(element), m_name(name),
+      m_old{oldValue, !oldValue.empty()}, m_new(element->GetAttributeState(name))
 {
 }
 
 void CActionAttr::Update()
 {
-    m_newValue = m_element->GetAttribute(m_name);
+    m_new = m_element->GetAttributeState(m_name);
 }
 
 std::wstring CActionAttr::Undo()
 {
-    Apply(m_oldValue);
+    Apply(m_old);
     return std::wstring();
 }
 
 std::wstring CActionAttr::Redo()
 {
-    Apply(m_newValue);
+    Apply(m_new);
     return std::wstring();
 }
 
-void CActionAttr::Apply(const std::wstring &value)
+void CActionAttr::Apply(const CSVGElement::AttributeState &state)
 {
-    m_element->SetAttribute(m_name, value, true);
+    m_element->RestoreAttribute(m_name, state, true);
     ShowChanged(m_document, m_element);
 }
 
@@ -334,7 +334,7 @@ CActionUnGroup::CActionUnGroup(CSVGDocument *document, CSVGElement *group, CSVGE
 {
     // Kept as written, so that an undo gives every child its transform text back.
     for (CSVGElement *child : m_children)
-        m_childTransforms.push_back(child->GetAttribute(L"transform"));
+        m_childTransforms.push_back(child->GetAttributeState(L"transform"));
 }
 
 CActionUnGroup::~CActionUnGroup() = default;
@@ -368,7 +368,7 @@ std::wstring CActionUnGroup::Undo()
         m_group->RegisterOwnId();
     for (size_t i = 0; i < m_children.size(); ++i) {
         if (m_children[i]->IsShape())
-            SetTransform(m_children[i], m_childTransforms[i]);
+            m_children[i]->RestoreAttribute(L"transform", m_childTransforms[i], true);
     }
     m_group->UpdateCTM(nullptr);
     m_document->SelectElement(m_group, kSelected);

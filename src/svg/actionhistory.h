@@ -100,12 +100,12 @@ public:
     void Update() override;
 
 private:
-    void Apply(const std::wstring &value);
+    void Apply(const CSVGElement::AttributeState &state);
 
     CSVGElement *m_element;
     std::wstring m_name;
-    std::wstring m_oldValue;
-    std::wstring m_newValue;
+    CSVGElement::AttributeState m_old;
+    CSVGElement::AttributeState m_new;
 };
 
 // A change of an element's character data.
@@ -186,7 +186,7 @@ private:
     CSVGElement *m_nextSibling;
     std::unique_ptr<CSVGElement> m_held;
     std::vector<CSVGElement *> m_children;
-    std::vector<std::wstring> m_childTransforms;
+    std::vector<CSVGElement::AttributeState> m_childTransforms;
 };
 
 // The undo history of a document: the records in order and how many of them

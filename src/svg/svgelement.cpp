@@ -146,14 +146,39 @@ const std::map<std::wstring, std::wstring> &CSVGElement::OtherAttributes() const
 
 std::wstring CSVGElement::GetAttribute(const std::wstring &name)
 {
+    return GetAttributeState(name).value;
+}
+
+CSVGElement::AttributeState CSVGElement::GetAttributeState(const std::wstring &name) const
+{
     const int id = CSVGDictionary::AttrId(name);
     if (id < 0) {
         const auto &others = OtherAttributes();
         const auto it = others.find(name);
-        return it == others.end() ? std::wstring() : it->second;
+        return it == others.end() ? AttributeState() : AttributeState{it->second, true};
     }
     const auto it = m_attributes.find(uint16_t(id));
-    return it == m_attributes.end() ? std::wstring() : it->second;
+    return it == m_attributes.end() ? AttributeState() : AttributeState{it->second, true};
+}
+
+void CSVGElement::RestoreAttribute(const std::wstring &name, const AttributeState &state, bool notify)
+{
+    SetAttribute(name, state.value, notify);
+    if (state.held && state.value.empty())
+        HoldEmptyAttribute(name);
+}
+
+void CSVGElement::HoldEmptyAttribute(const std::wstring &name)
+{
+    const int id = CSVGDictionary::AttrId(name);
+    if (id >= 0) {
+        m_attributes[uint16_t(id)].clear();
+        m_hasTransform = m_hasTransform || id == TransformAttrId();
+    } else if (!name.empty()) {
+        if (!m_otherAttributes)
+            m_otherAttributes = std::make_unique<std::map<std::wstring, std::wstring>>();
+        (*m_otherAttributes)[name].clear();
+    }
 }
 
 bool CSVGElement::HasAttributeValue(int attrId) const

@@ -131,6 +131,17 @@ public:
     float GetAttributeFloat(const std::wstring &name);
     void SetAttributeFloat(const std::wstring &name, float value, bool notify);
     bool HasAttributeValue(int attrId) const;
+    // An attribute as it stood: its value, and whether the element held it at
+    // all (a file may give one an empty value).
+    struct AttributeState
+    {
+        std::wstring value;
+        bool held = false;
+    };
+    AttributeState GetAttributeState(const std::wstring &name) const;
+    // Puts an attribute back as it stood: an empty value set by an edit takes
+    // the attribute away, one the element held stays.
+    void RestoreAttribute(const std::wstring &name, const AttributeState &state, bool notify);
     // The attributes whose names the dictionary knows, by id, and the others
     // by name (those of other programs: "data-layer", "inkscape:label").
     const std::map<uint16_t, std::wstring> &Attributes() const { return m_attributes; }
@@ -186,6 +197,7 @@ protected:
     void StoreAttribute(const std::wstring &name, const std::wstring &value, bool notify);
     void StoreAttributeById(int id, const std::wstring &value, bool notify);
     void StoreOtherAttribute(const std::wstring &name, const std::wstring &value, bool notify);
+    void HoldEmptyAttribute(const std::wstring &name);
     void StoreText(const std::wstring &text, bool notify);
     // The standard layout of the writer: indentation, start tag, content, end tag.
     bool WriteElementXml(SVGXmlText::Output &out, int depth);

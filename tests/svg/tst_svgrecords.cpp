@@ -194,23 +194,28 @@ void tst_SvgRecords::compositeOfDeletions()
 void tst_SvgRecords::attributeAndTextRecords()
 {
     CSVGDocument doc;
-    QString before = Load(doc, L"<svg><rect id=\"A\" width=\"1\"/><title id=\"T\">old</title></svg>");
+    // The file gives y an empty value: undone, it comes back empty, not gone.
+    QString before = Load(doc, L"<svg><rect id=\"A\" width=\"1\" y=\"\" data-note=\"\"/>"
+                               L"<title id=\"T\">old</title></svg>");
     CSVGElement *rect = Byid(doc, L"A");
-    auto *width = new CActionAttr(&doc, rect, L"width");
-    auto *absent = new CActionAttr(&doc, rect, L"transform");
-    doc.GetHistory().push(width);
-    doc.GetHistory().push(absent);
+    std::vector<CActionAttr *> records;
+    for (const wchar_t *name : {L"width", L"transform", L"y", L"data-note"}) {
+        records.push_back(new CActionAttr(&doc, rect, name));
+        doc.GetHistory().push(records.back());
+    }
     rect->SetAttribute(L"width", L"7", true);
     rect->SetAttribute(L"transform", L"translate(3,0)", true);
-    width->Update();
-    absent->Update();
+    rect->SetAttribute(L"y", L"5", true);
+    rect->SetAttribute(L"data-note", L"seen", true);
+    for (CActionAttr *record : records)
+        record->Update();
     const QString after = Written(doc);
-    doc.GetHistory().Undo();
-    doc.GetHistory().Undo();
+    for (size_t i = 0; i < records.size(); ++i)
+        doc.GetHistory().Undo();
     QCOMPARE(Written(doc), before);
     QVERIFY(!rect->Attributes().count(uint16_t(CSVGDictionary::AttrId(L"transform"))));   // gone again
-    doc.GetHistory().Redo();
-    doc.GetHistory().Redo();
+    for (size_t i = 0; i < records.size(); ++i)
+        doc.GetHistory().Redo();
     QCOMPARE(Written(doc), after);
     QCOMPARE(rect->GetCTM().e, 3.0f);
 
@@ -266,7 +271,7 @@ void tst_SvgRecords::ungroupRecord()
 {
     CSVGDocument doc;
     const QString before = Load(doc, L"<svg><rect id=\"X\"/><g id=\"G\" transform=\"translate(10,0)\">"
-                                     L"<rect id=\"A\" transform=\"scale(2)\"/><rect id=\"B\"/></g></svg>");
+                                     L"<rect id=\"A\" transform=\"scale(2)\"/><rect id=\"B\" transform=\"\"/></g></svg>");
     CSVGElement *group = Byid(doc, L"G");
     doc.GetHistory().push(new CActionUnGroup(&doc, group, group->NextSibling()));
     // Dissolve as the document does: children take over the group's transform and place.
