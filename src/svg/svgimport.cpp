@@ -187,7 +187,13 @@ CActionComposite *CSVGDocument::ImportDocument(CSVGDocument &temporary)
     temporary.m_nextIdNumber = m_nextIdNumber;
     // Room for every new id at once.
     m_ids.reserve(m_ids.size() + ReassignIds(temporary));
+    const bool preserved = temporary.GetRoot()->GetAttribute(L"xml:space") == L"preserve";
     for (CSVGElement *element : temporary.GetRoot()->TakeChildren()) {
+        if (preserved) {
+            // The drawing's root does not preserve blanks as the imported one did.
+            for (CSVGElement *text : TextsTakingSpaceFromAbove(element))
+                text->SetAttribute(L"xml:space", L"preserve", false);
+        }
         MoveIntoRoot(action, element);
         SelectElement(element, Qt::green);
     }

@@ -5,6 +5,7 @@
 #include "svgimage.h"
 #include "svgroot.h"
 #include "svgshape.h"
+#include "svgtext.h"
 
 #include <QColor>
 #include <QImage>
@@ -178,6 +179,7 @@ void CSVGDocument::Dissolve(CSVGElement *group, CActionComposite *record, CSVGEl
         if (!child->IsShape())
             continue;
         InheritGroupPaint(record, group, child);
+        KeepPreservedBlanks(record, group, child);
         CSVGMatrix transform = groupTransform;
         transform.Multiply(child->GetTransformMatrix());
         // Not ApplyTransform: the selection below marks the child once.
@@ -196,6 +198,18 @@ void CSVGDocument::InheritGroupPaint(CActionComposite *record, CSVGElement *grou
             continue;
         auto *attribute = new CActionAttr(this, child, name);
         child->SetAttribute(name, value, true);
+        attribute->Update();
+        record->add(attribute);
+    }
+}
+
+void CSVGDocument::KeepPreservedBlanks(CActionComposite *record, CSVGElement *group, CSVGElement *child)
+{
+    if (group->GetAttribute(L"xml:space") != L"preserve")
+        return;
+    for (CSVGElement *text : TextsTakingSpaceFromAbove(child)) {
+        auto *attribute = new CActionAttr(this, text, L"xml:space");
+        text->SetAttribute(L"xml:space", L"preserve", true);
         attribute->Update();
         record->add(attribute);
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -60,6 +61,24 @@ std::wstring DocumentFontFamily(const CSVGDocument *document)
 }
 
 } // namespace
+
+std::vector<CSVGElement *> TextsTakingSpaceFromAbove(CSVGElement *element)
+{
+    std::vector<CSVGElement *> texts;
+    const std::function<void(CSVGElement *)> visit = [&](CSVGElement *current) {
+        // An element that sets xml:space decides for all below it.
+        if (!current->GetAttribute(L"xml:space").empty())
+            return;
+        if (current->GetTagId() == SVGTag::Text) {
+            texts.push_back(current);
+            return;
+        }
+        for (CSVGElement *child : current->Children())
+            visit(child);
+    };
+    visit(element);
+    return texts;
+}
 
 int FontPixelSize(const std::wstring &fontSize)
 {

@@ -80,3 +80,9 @@ private:
 // The pixel size a "font-size" value gives: points count as pixels one to one,
 // fractions are dropped; 0 when the value does not convert.
 int FontPixelSize(const std::wstring &fontSize);
+
+// The text elements below an element (itself too) that take xml:space from
+// above it. Where a root or group that preserves blanks goes (an imported
+// drawing's root, a dissolved group), each must say so itself, or the blanks
+// its characters kept are dropped when the file is next read.
+std::vector<CSVGElement *> TextsTakingSpaceFromAbove(CSVGElement *element);

@@ -29,6 +29,7 @@ private slots:
     void importUndoneAndRedoneKeepsIds_data();
     void importUndoneAndRedoneKeepsIds();
     void converterOutputRoad();
+    void preservedBlanksStayInTheText();
     void refusedImportsChangeNothing_data();
     void refusedImportsChangeNothing();
     void pasteIntoTextAtTheCaret();
@@ -320,6 +321,23 @@ void tst_SvgImport::converterOutputRoad()
     while (doc.GetHistory().cursor() < doc.GetHistory().count())
         doc.Redo();
     QCOMPARE(Q(doc.SaveToBuff()), Q(after));
+}
+
+void tst_SvgImport::preservedBlanksStayInTheText()
+{
+    CSVGDocument doc;
+    Load(doc, L"<svg/>");
+    QVERIFY(doc.ImportFromBuff(L"<svg xml:space=\"preserve\"><g><text x=\"1\" y=\"2\">"
+                               L"<tspan x=\"1\">   three</tspan></text></g><rect width=\"1\"/>"
+                               L"<text x=\"1\" y=\"5\" xml:space=\"default\">plain</text></svg>"));
+    const QString saved = Q(doc.SaveToBuff());
+    // Only what holds text and says nothing itself is told; the rect stays as it was.
+    QCOMPARE(saved.count(QStringLiteral("xml:space=\"preserve\"")), 1);
+    QVERIFY(saved.contains(QStringLiteral(">   three</tspan>")));
+    QVERIFY(!saved.contains(QRegularExpression(QStringLiteral("<rect[^>]*xml:space"))));
+    CSVGDocument reopened;
+    reopened.LoadFromBuff(W(saved));
+    QCOMPARE(Q(reopened.SaveToBuff()), saved);
 }
 
 void tst_SvgImport::refusedImportsChangeNothing_data()

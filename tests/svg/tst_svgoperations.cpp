@@ -44,6 +44,7 @@ private slots:
     void ungroupHandsPaintDown_data();
     void ungroupHandsPaintDown();
     void ungroupPassPerLevel();
+    void ungroupKeepsPreservedBlanks();
     void ungroupKeepsOnlyFormerChildrenSelected();
     void deleteFocusedChild();
     void deleteElements();
@@ -535,6 +536,26 @@ void tst_SvgOperations::ungroupPassPerLevel()
     QCOMPARE(ChildIds(doc.GetRoot()), QStringLiteral("A I"));
     QCOMPARE(ChildIds(ById(doc, "I")), QStringLiteral("B"));
     QCOMPARE(Ids(doc.GetSelection()), QStringLiteral("I"));
+}
+
+void tst_SvgOperations::ungroupKeepsPreservedBlanks()
+{
+    CSVGDocument doc;
+    const QString before = Load(doc, QStringLiteral("<g id=\"G\" xml:space=\"preserve\">"
+                                                    "<text id=\"T\" x=\"1\" y=\"2\">  two</text>"
+                                                    "<text id=\"U\" x=\"1\" y=\"4\" xml:space=\"default\">one</text>"
+                                                    "<rect id=\"R\" width=\"1\" height=\"1\"/></g>"));
+    Select(doc, {"G"});
+    doc.UngroupSelection();
+    QCOMPARE(Q(ById(doc, "T")->GetAttribute(L"xml:space")), QStringLiteral("preserve"));
+    QCOMPARE(Q(ById(doc, "U")->GetAttribute(L"xml:space")), QStringLiteral("default"));
+    QVERIFY(ById(doc, "R")->GetAttribute(L"xml:space").empty());
+    // Read again, the text keeps its blanks.
+    CSVGDocument reopened;
+    reopened.LoadFromBuff(doc.SaveToBuff());
+    QCOMPARE(Q(reopened.SaveToBuff()), Q(doc.SaveToBuff()));
+    QVERIFY(Q(doc.SaveToBuff()).contains(QStringLiteral(">  two</text>")));
+    CheckUndoRedo(doc, before);
 }
 
 void tst_SvgOperations::ungroupKeepsOnlyFormerChildrenSelected()
