@@ -124,6 +124,9 @@ void CSVGDocument::GroupSelection()
     }
     CSVGElement *group = CreateElement(L"g");
     m_root->AddChild(group, false, true);
+    // Named at once, as the next renumbering would name it: its id must not
+    // appear later, with whatever step happens to renumber the drawing.
+    group->SetAttribute(L"id", MakeUniqueId(group->GetTagName()), false);
     // Detached in document order, not removed: every id inside stays registered.
     const std::vector<CSVGElement *> moved = m_root->DetachChildren(members);
     std::vector<CSVGElement *> formerNext;
