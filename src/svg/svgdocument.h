@@ -472,8 +472,8 @@ private:
     void SortInDocumentOrder(std::vector<CSVGElement *> &elements) const;
     void Dissolve(CSVGElement *group, CActionComposite *record, CSVGElement *nextSibling);
     void InheritGroupPaint(CActionComposite *record, CSVGElement *group, CSVGElement *child);
-    // The texts below a child of a group that preserved blanks keep them.
-    void KeepPreservedBlanks(CActionComposite *record, CSVGElement *group, CSVGElement *child);
+    // The texts below a child of a dissolved group that preserved blanks keep them.
+    void KeepPreservedBlanks(CActionComposite *record, CSVGElement *child);
     bool DeleteCharacter();
     // Removes the elements (in document order), adding a deletion record for
     // each to the composite.

@@ -111,11 +111,9 @@ void CSVGElement::StoreAttributeById(int id, const std::wstring &value, bool not
     // An empty value from a file is kept and written back; one set by the
     // program takes the attribute away.
     if (value.empty() && !(m_document && m_document->IsReading()))
-        m_attributes.erase(uint16_t(id));
+        EraseAttributeById(id);
     else
-        m_attributes[uint16_t(id)] = value;
-    if (id == TransformAttrId())
-        m_hasTransform = m_attributes.count(uint16_t(id)) > 0;
+        PutAttributeById(id, value);
     if (notify) {
         SetDocumentModified();
         SetNeedsUpdate(true);
@@ -128,14 +126,32 @@ void CSVGElement::StoreOtherAttribute(const std::wstring &name, const std::wstri
         if (m_otherAttributes)
             m_otherAttributes->erase(name);
     } else {
-        if (!m_otherAttributes)
-            m_otherAttributes = std::make_unique<std::map<std::wstring, std::wstring>>();
-        (*m_otherAttributes)[name] = value;
+        PutOtherAttribute(name, value);
     }
     if (notify) {
         SetDocumentModified();
         SetNeedsUpdate(true);
     }
+}
+
+void CSVGElement::PutAttributeById(int id, const std::wstring &value)
+{
+    m_attributes[uint16_t(id)] = value;
+    m_hasTransform = m_hasTransform || id == TransformAttrId();
+}
+
+void CSVGElement::EraseAttributeById(int id)
+{
+    m_attributes.erase(uint16_t(id));
+    if (id == TransformAttrId())
+        m_hasTransform = false;
+}
+
+void CSVGElement::PutOtherAttribute(const std::wstring &name, const std::wstring &value)
+{
+    if (!m_otherAttributes)
+        m_otherAttributes = std::make_unique<std::map<std::wstring, std::wstring>>();
+    (*m_otherAttributes)[name] = value;
 }
 
 const std::map<std::wstring, std::wstring> &CSVGElement::OtherAttributes() const
@@ -171,14 +187,10 @@ void CSVGElement::RestoreAttribute(const std::wstring &name, const AttributeStat
 void CSVGElement::HoldEmptyAttribute(const std::wstring &name)
 {
     const int id = CSVGDictionary::AttrId(name);
-    if (id >= 0) {
-        m_attributes[uint16_t(id)].clear();
-        m_hasTransform = m_hasTransform || id == TransformAttrId();
-    } else if (!name.empty()) {
-        if (!m_otherAttributes)
-            m_otherAttributes = std::make_unique<std::map<std::wstring, std::wstring>>();
-        (*m_otherAttributes)[name].clear();
-    }
+    if (id >= 0)
+        PutAttributeById(id, std::wstring());
+    else if (!name.empty())
+        PutOtherAttribute(name, std::wstring());
 }
 
 bool CSVGElement::HasAttributeValue(int attrId) const
@@ -190,11 +202,9 @@ bool CSVGElement::HasAttributeValue(int attrId) const
 bool CSVGElement::RemoveAttribute(const std::wstring &name)
 {
     const int id = CSVGDictionary::AttrId(name);
-    if (id >= 0) {
-        m_attributes.erase(uint16_t(id));
-        if (id == TransformAttrId())
-            m_hasTransform = false;
-    } else if (m_otherAttributes)
+    if (id >= 0)
+        EraseAttributeById(id);
+    else if (m_otherAttributes)
         m_otherAttributes->erase(name);
     return true;
 }

@@ -198,6 +198,9 @@ protected:
     void StoreAttributeById(int id, const std::wstring &value, bool notify);
     void StoreOtherAttribute(const std::wstring &name, const std::wstring &value, bool notify);
     void HoldEmptyAttribute(const std::wstring &name);
+    void PutAttributeById(int id, const std::wstring &value);
+    void EraseAttributeById(int id);
+    void PutOtherAttribute(const std::wstring &name, const std::wstring &value);
     void StoreText(const std::wstring &text, bool notify);
     // The standard layout of the writer: indentation, start tag, content, end tag.
     bool WriteElementXml(SVGXmlText::Output &out, int depth);

@@ -173,6 +173,7 @@ void CSVGDocument::Dissolve(CSVGElement *group, CActionComposite *record, CSVGEl
     record->add(new CActionUnGroup(this, group, nextSibling));
     CSVGElement *parent = group->GetParent();
     const CSVGMatrix groupTransform = group->GetTransformMatrix();
+    const bool preservesBlanks = group->GetAttribute(L"xml:space") == L"preserve";
     // All children at once take the group's place, in their order.
     const std::vector<CSVGElement *> children = group->DetachAllChildren();
     for (CSVGElement *child : children)
@@ -182,7 +183,8 @@ void CSVGDocument::Dissolve(CSVGElement *group, CActionComposite *record, CSVGEl
         if (!child->IsShape())
             continue;
         InheritGroupPaint(record, group, child);
-        KeepPreservedBlanks(record, group, child);
+        if (preservesBlanks)
+            KeepPreservedBlanks(record, child);
         CSVGMatrix transform = groupTransform;
         transform.Multiply(child->GetTransformMatrix());
         // Not ApplyTransform: the selection below marks the child once.
@@ -206,10 +208,8 @@ void CSVGDocument::InheritGroupPaint(CActionComposite *record, CSVGElement *grou
     }
 }
 
-void CSVGDocument::KeepPreservedBlanks(CActionComposite *record, CSVGElement *group, CSVGElement *child)
+void CSVGDocument::KeepPreservedBlanks(CActionComposite *record, CSVGElement *child)
 {
-    if (group->GetAttribute(L"xml:space") != L"preserve")
-        return;
     for (CSVGElement *text : TextsTakingSpaceFromAbove(child)) {
         auto *attribute = new CActionAttr(this, text, L"xml:space");
         text->SetAttribute(L"xml:space", L"preserve", true);
