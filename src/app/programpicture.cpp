@@ -51,25 +51,20 @@ void ProgramPicture::draw()
     }
 
     m_item->reserveSegments(lines.size());
-    PreviewLineReader reader;
-    GcodeBounds extents;
-    int counted = 0;
-    for (const QString &line : lines) {
-        const PreviewLine read = reader.read(line);
-        if (!read.counted)
-            continue;
-        if (read.hasSegment) {
-            m_item->appendSegment(read.segment);
-            extents.addMove(reader.lastMove());
-        }
-        if (++counted % kLinesPerEventPass != 0 || !progress || !progress->isVisible())
-            continue;
+    const auto keepGoing = [&progress](int counted) {
+        if (!progress || !progress->isVisible())
+            return true;
         progress->setValue(counted);
         QCoreApplication::processEvents();
-        if (progress->wasCanceled()) {
-            m_connection.setProgram(QStringList());
-            return;
-        }
+        return !progress->wasCanceled();
+    };
+    PreviewLineReader reader;
+    GcodeBounds extents;
+    if (!reader.readAll(
+            lines, kLinesPerEventPass, [this](const ncSegment &segment) { m_item->appendSegment(segment); },
+            keepGoing, extents)) {
+        m_connection.setProgram(QStringList());
+        return;
     }
     m_item->setExtents(sceneExtents(extents));
 }

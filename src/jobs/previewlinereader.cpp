@@ -37,3 +37,22 @@ PreviewLine PreviewLineReader::read(QStringView line)
     result.hasSegment = true;
     return result;
 }
+
+bool PreviewLineReader::readAll(const QList<QString> &lines, int interval,
+                                const std::function<void(const ncSegment &)> &segment,
+                                const std::function<bool(int counted)> &keepGoing, GcodeBounds &bounds)
+{
+    int counted = 0;
+    for (const QString &line : lines) {
+        const PreviewLine read = this->read(line);
+        if (!read.counted)
+            continue;
+        if (read.hasSegment) {
+            segment(read.segment);
+            bounds.addMove(m_lastMove);
+        }
+        if (++counted % interval == 0 && keepGoing && !keepGoing(counted))
+            return false;
+    }
+    return true;
+}

@@ -3,7 +3,11 @@
 #include "gcodereader.h"
 #include "ncsegment.h"
 
+#include <QList>
+#include <QString>
 #include <QStringView>
+
+#include <functional>
 
 // What one job line gives the preview.
 struct PreviewLine
@@ -26,6 +30,12 @@ public:
     explicit PreviewLineReader(KnifeDepth knifeDepth = KnifeDepth::Read) : m_knifeDepth(knifeDepth) {}
 
     PreviewLine read(QStringView line);
+    // Reads a whole job: each move's segment goes to `segment`, its extents
+    // into `bounds`. `keepGoing`, when given, is asked with the count after
+    // every `interval` counted (non-comment) lines; its false stops the
+    // reading, and false is returned.
+    bool readAll(const QList<QString> &lines, int interval, const std::function<void(const ncSegment &)> &segment,
+                 const std::function<bool(int counted)> &keepGoing, GcodeBounds &bounds);
     // The move of the last line read, for its extents.
     const GcodeMove &lastMove() const { return m_lastMove; }
     const GcodeReader &machine() const { return m_machine; }

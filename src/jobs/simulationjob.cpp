@@ -43,23 +43,13 @@ bool readPoints(const QList<QString> &lines, QVector<ncSegment> &points,
 {
     PreviewLineReader reader(PreviewLineReader::KnifeDepth::Ignored);
     GcodeBounds bounds;
-    int counted = 0;
-    for (const QString &line : lines) {
-        const PreviewLine read = reader.read(line);
-        if (!read.counted)
-            continue;
-        if (read.hasSegment) {
-            points.append(read.segment);
-            bounds.addMove(reader.lastMove());
-        }
-        if (++counted % kProgressInterval == 0 && keepGoing && !keepGoing(counted)) {
-            points.clear();
-            extents = roundedExtents(bounds);
-            return false;
-        }
-    }
+    const bool finished = reader.readAll(
+        lines, kProgressInterval, [&points](const ncSegment &segment) { points.append(segment); }, keepGoing,
+        bounds);
+    if (!finished)
+        points.clear();
     extents = roundedExtents(bounds);
-    return true;
+    return finished;
 }
 
 } // namespace SimulationJob
