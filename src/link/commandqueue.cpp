@@ -223,6 +223,10 @@ void CommandQueue::streamProgramLines()
     const bool echo = m_host->showProgramCommands();
     while (m_nextLine < m_programLines.size()) {
         const QString &line = m_programLines.at(m_nextLine);
+        if (isProgramDelimiter(line)) {
+            ++m_nextLine;
+            continue;
+        }
         if (line.size() + m_bookedBytes > kReceiveBufferBytes - 1)
             break;
         if (!m_sentCommands.isEmpty() && m_sentCommands.last().endsProgram)
@@ -231,6 +235,18 @@ void CommandQueue::streamProgramLines()
             break;   // the link went down: the line stays for a later pass
         ++m_nextLine;
     }
+    // Only lines that are never sent were left: no acknowledgement will end the stream.
+    if (m_nextLine == m_programLines.size() && !programLineInFlight())
+        m_programEndReached = true;
+}
+
+bool CommandQueue::programLineInFlight() const
+{
+    for (const SentCommand &sent : m_sentCommands) {
+        if (sent.tableIndex >= 0)
+            return true;
+    }
+    return false;
 }
 
 int CommandQueue::jobLine() const

@@ -119,6 +119,8 @@ private slots:
 
     // Streaming
     void streamStopsAtProgramEnd();
+    void delimiterLinesAreNeverSent_data();
+    void delimiterLinesAreNeverSent();
     void sendRefusesProgramWithOverlongLine();
     void errorReplyHoldsAndAsks();
     void errorBoxAbortAsksForAbort();
@@ -493,6 +495,38 @@ void tst_Link::streamStopsAtProgramEnd()
     QCOMPARE(done.size(), 1);
     rig.report(StateIdle);
     QCOMPARE(done.size(), 1);
+}
+
+void tst_Link::delimiterLinesAreNeverSent_data()
+{
+    QTest::addColumn<QStringList>("program");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("around the job") << QStringList({"%", "G90", "G1 X1", "%"}) << QByteArray("G90\rG1 X1\r");
+    QTest::newRow("indented, with a note") << QStringList({" \t% job 7", "G90", "%(end)"}) << QByteArray("G90\r");
+    QTest::newRow("inside words") << QStringList({"G90", "(50%)", "M5 ;%"}) << QByteArray("G90\r(50%)\rM5 ;%\r");
+    QTest::newRow("nothing else") << QStringList({"%", "%"}) << QByteArray();
+}
+
+// A "%" line marks the file's start and end: the stream passes over it, and a
+// job that ends on one (or holds nothing else) still ends.
+void tst_Link::delimiterLinesAreNeverSent()
+{
+    QFETCH(QStringList, program);
+    QFETCH(QByteArray, written);
+    ReadyQueue rig;
+    rig.queue.setProgramLines(program);
+    QSignalSpy done(&rig.queue, &CommandQueue::jobDone);
+    QVERIFY(rig.queue.startSending());
+    rig.queue.streamProgramLines();
+    QCOMPARE(rig.host.written, written);
+    QCOMPARE(rig.queue.nextLine(), program.size());
+    while (!rig.queue.sentCommands().isEmpty())
+        rig.ack();
+    QVERIFY(rig.queue.programEndReached());
+    rig.report(StateIdle);
+    rig.report(StateIdle);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(rig.host.written, written);
 }
 
 void tst_Link::sendRefusesProgramWithOverlongLine()
