@@ -64,9 +64,11 @@ bool isServiceKeyOf(const QWidget *window, QObject *watched, const QKeyEvent *ev
     return event->key() == Qt::Key_F1 && widget && widget->window() == window;
 }
 
-// The job group (frame preview, start, pause, abort) sits under the control
-// column instead of in it: on a short screen the column scrolls, and the
-// controls a running job needs must never be scrolled out of sight.
+// The laser's group (its button shows whether the beam burns) and the job
+// group (frame preview, start, pause, abort) sit under the control column
+// instead of in it: on a short screen the column scrolls, and neither a
+// burning laser nor the controls a running job needs may be scrolled out of
+// sight.
 void pinJobControls(Ui::frmMain *ui)
 {
     auto *column = new QWidget(ui->centralWidget);
@@ -76,6 +78,7 @@ void pinJobControls(Ui::frmMain *ui)
     layout->setSpacing(0);
     delete ui->horizontalLayout_6->replaceWidget(ui->scrollArea_2, column);
     layout->addWidget(ui->scrollArea_2, 1);
+    layout->addWidget(ui->grpSpindle, 0, Qt::AlignHCenter);
     layout->addWidget(ui->groupBox_3);
     column->setFixedWidth(ui->scrollArea_2->width());
 }

@@ -27,10 +27,11 @@ void frmMain::initLaserControls()
 {
     m_spindleGroup = new SpindleGroup(ui->cmdSpindle, ui->grpSpindle, ui->slbSpindle, this);
     m_spindleGroup->showState(ui->cmdSpindle->isChecked());
-    // The program switches the beam itself while the machine idles in a laser
-    // work mode: the laser button and its power title show that beam as they
-    // show one the user switched on, so a burning laser is never unmarked.
-    connect(&m_connection, &MachineConnection::beamFollowed, m_spindleGroup, &SpindleGroup::followBeam);
+    // Every command that switches the beam, the program's own (the preview
+    // beam while idle, the end of a job, a mode switch, a reset) as well as
+    // the user's, shows on the laser button and its power title: a burning
+    // laser is never unmarked, and a laser switched off never shows lit.
+    connect(&m_commandQueue, &CommandQueue::beamChanged, m_spindleGroup, &SpindleGroup::followBeam);
     ui->toolBtn_laser->setParentEnabled(true);
     ui->toolBtn_laser->setForeEnabled(false);
     ui->toolBtn_laser->setStyleSheet(QStringLiteral("background:transparent"));

@@ -40,12 +40,9 @@ void SpindleGroup::retitle()
     m_group->setTitle(title);
 }
 
-void SpindleGroup::followBeam(const QStringList &lines, float power)
+void SpindleGroup::followBeam(bool on, double power)
 {
-    if (lines.isEmpty())
-        return;
-    const bool on = lines.first().startsWith(QLatin1String("M3"));
-    m_followedBeamPower = on ? power : -1;
+    m_followedBeamPower = on ? float(power) : -1;
     if (m_button->isChecked() == on)
         retitle();
     else

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
 
 class QGroupBox;
 class SliderBox;
@@ -18,9 +17,9 @@ public:
 
     void showState(bool on);
     void retitle();
-    // The program's beam, by the laser lines it sent and their power: shown
-    // as one the user switched on would be; only a click is what sends.
-    void followBeam(const QStringList &lines, float power);
+    // The beam as the commands written to the machine left it, whoever sent
+    // them: shown as one the user switched on would be; only a click sends.
+    void followBeam(bool on, double power);
     // The user took the laser over: the title shows the slider again.
     void forgetFollowedBeam() { m_followedBeamPower = -1; }
 

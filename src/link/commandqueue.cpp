@@ -77,6 +77,19 @@ void CommandQueue::book(const QString &command, int tableIndex, bool showInConso
     if (sent.endsProgram)
         m_programEndSent = true;
     writeCommand(command);
+    followBeam(command);
+}
+
+void CommandQueue::followBeam(const QString &command)
+{
+    if (m_beam.take(command))
+        emit beamChanged(m_beam.isOn(), m_beam.power());
+}
+
+void CommandQueue::beamOff()
+{
+    if (m_beam.reset())
+        emit beamChanged(false, 0);
 }
 
 void CommandQueue::writeCommand(const QString &command)
@@ -97,6 +110,7 @@ void CommandQueue::sendOverWifi(const QString &command, bool showInConsole)
         m_programEndSent = true;
     if (!command.isEmpty())
         m_host->sendWifiCommand(command);
+    followBeam(command);
 }
 
 void CommandQueue::refuse(const QString &command)
@@ -165,6 +179,7 @@ void CommandQueue::sendCommandByLink(const QString &command)
         const QString text = wifiCommandText(command);
         if (!text.isEmpty())
             m_host->sendWifiCommand(text);
+        followBeam(text);
         return;
     }
     queueCommand(command, -1, true);
@@ -172,6 +187,8 @@ void CommandQueue::sendCommandByLink(const QString &command)
 
 void CommandQueue::sendRealtime(const QByteArray &bytes)
 {
+    if (bytes.contains(kSoftReset))
+        beamOff();
     if (m_host->isWifiConnected())
         m_host->sendWifiCommand(QString::fromLatin1(bytes));
     else
@@ -585,11 +602,15 @@ void CommandQueue::dropEverything()
     m_streamHeld = false;
     m_machineState = StateNone;
     clearQueues();
+    beamOff();
 }
 
 void CommandQueue::clearQueues()
 {
     m_sentCommands.clear();
     m_pendingCommands.clear();
-    m_bookedBytes = 0;
+    if (m_bookedBytes != 0) {
+        m_bookedBytes = 0;
+        emit bufferChanged(0);
+    }
 }

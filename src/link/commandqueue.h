@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "beamstate.h"
+
 class QTimer;
 
 // A command written to the machine and not yet acknowledged.
@@ -140,6 +142,7 @@ public:
     void holdStream();
     void releaseStream();
     bool streamHeld() const { return m_streamHeld; }
+    const BeamState &beam() const { return m_beam; }
 
 signals:
     void bufferChanged(int bookedBytes);
@@ -154,6 +157,8 @@ signals:
     void waitForIdleAbandoned();
     void abortRequested();
     void resetAnswered();
+    // The laser as the commands written to the machine left it.
+    void beamChanged(bool on, double power);
 
 private:
     struct ErrorReport
@@ -191,6 +196,8 @@ private:
     bool isCommandListRunning() const;
     void resumeIfHoldComplete();
     void sendCommandListOverWifi();
+    void followBeam(const QString &command);
+    void beamOff();
 
     CommandQueueHost *m_host;
     QList<SentCommand> m_sentCommands;
@@ -217,4 +224,5 @@ private:
     int m_jobNumber = 0;
     bool m_resumePending = false;
     bool m_streamHeld = false;
+    BeamState m_beam;
 };

@@ -161,7 +161,6 @@ signals:
     void checkModeAbortEnded();
     void identificationStarted();
     void homingDue();
-    void beamFollowed(const QStringList &lines, float power);
     void wifiBannerTaken();
     // The job
     void jobProgress(int percent, int linesSent);

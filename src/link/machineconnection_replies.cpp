@@ -98,7 +98,6 @@ void MachineConnection::followLaser(const StatusReportLine &report, int state)
     const QStringList lines = m_laserFollow.follow(follow);
     for (const QString &command : lines)
         writeRawLaserLine(command);
-    emit beamFollowed(lines, follow.previewPower);
 }
 
 void MachineConnection::writeRawLaserLine(const QString &command)

@@ -119,6 +119,8 @@ private slots:
 
     // Streaming
     void streamStopsAtProgramEnd();
+    void beamFollowsTheCommandsWritten_data();
+    void beamFollowsTheCommandsWritten();
     void delimiterLinesAreNeverSent_data();
     void delimiterLinesAreNeverSent();
     void sendRefusesProgramWithOverlongLine();
@@ -495,6 +497,46 @@ void tst_Link::streamStopsAtProgramEnd()
     QCOMPARE(done.size(), 1);
     rig.report(StateIdle);
     QCOMPARE(done.size(), 1);
+}
+
+void tst_Link::beamFollowsTheCommandsWritten_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<double>("power");
+    QTest::newRow("on with power") << QStringList({"M3 S100"}) << true << 100.0;
+    QTest::newRow("dynamic, power later") << QStringList({"M4 S0", "G1 X1 S500"}) << true << 500.0;
+    QTest::newRow("no power") << QStringList({"M3S0", "G1X5"}) << false << 0.0;
+    QTest::newRow("power alone") << QStringList({"S300", "G1 X1"}) << false << 300.0;
+    QTest::newRow("lower case, blanks") << QStringList({"m 4 s 250"}) << true << 250.0;
+    QTest::newRow("off") << QStringList({"M3 S100", "M5"}) << false << 100.0;
+    QTest::newRow("program end") << QStringList({"M4 S100", "M30"}) << false << 100.0;
+    QTest::newRow("comments") << QStringList({"M3 S100", ";M5", "(M5) G0 X1", "G1 X2 ; S0"}) << true << 100.0;
+    QTest::newRow("firmware commands") << QStringList({"M3 S100", "$SLP", "[ESP800]M5"}) << true << 100.0;
+}
+
+// The beam as the written commands leave it, whichever road wrote them; a
+// reset puts it out.
+void tst_Link::beamFollowsTheCommandsWritten()
+{
+    QFETCH(QStringList, commands);
+    QFETCH(bool, on);
+    QFETCH(double, power);
+    ReadyQueue rig;
+    QSignalSpy changes(&rig.queue, &CommandQueue::beamChanged);
+    for (const QString &command : commands) {
+        rig.queue.queueCommand(command, -1, false);
+        rig.ack();
+    }
+    QCOMPARE(rig.queue.beam().isOn(), on);
+    QCOMPARE(rig.queue.beam().power(), power);
+    if (on)
+        QCOMPARE(changes.last(), QVariantList({true, power}));
+
+    changes.clear();
+    rig.queue.reset(false);
+    QVERIFY(!rig.queue.beam().isOn());
+    QCOMPARE(changes.size(), on ? 1 : 0);
 }
 
 void tst_Link::delimiterLinesAreNeverSent_data()

@@ -12,6 +12,8 @@
 #include "matrixtext.h"
 #include "mygraphicsscene.h"
 #include "mygraphicsview.h"
+#include "modalanswer.h"
+#include "parametersettings.h"
 
 #include <QAbstractButton>
 #include <QGraphicsEllipseItem>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace GrblProtocol;
@@ -48,6 +51,7 @@ private slots:
     void ipLineGoesToTheAddressHolders();
     void alarmIsFollowedOncePerEntry();
     void laserFollowIsBookedAndSentOncePerChange();
+    void beamIndicatorFollowsTheBeam();
     void hardwareResetOffersHoming();
 
 private:
@@ -382,6 +386,72 @@ void tst_RepliesWindow::laserFollowIsBookedAndSentOncePerChange()
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("M5"); }));
     QTRY_VERIFY(!laserButton->isChecked());
     QCOMPARE(powerTitle->title(), QStringLiteral("Laser power"));
+}
+
+// The laser button is lit exactly while the commands written to the machine
+// leave the beam on: the preview beam the program switches on at connect, a
+// job's beam until the job ends or is aborted, the user's beam until the mode
+// switch takes it off.
+void tst_RepliesWindow::beamIndicatorFollowsTheBeam()
+{
+    auto *beam = child<QAbstractButton>("cmdSpindle");
+    auto *tabs = child<QTabWidget>("tabWidget");
+    CommandQueue &queue = m_window->connection().queue();
+    GrblStandIn machine;
+    machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0>");
+    m_window->switchWorkMode(2);
+    QVERIFY(m_rig->connectSerial(machine));
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("M3 S100"); }));
+    QTRY_VERIFY(beam->isChecked());
+
+    // From here on the program lights nothing by itself.
+    m_window->findChild<parameterSettings *>()->setPreviewLaserPower(0);
+    machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,100>");
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("M5"); }));
+    QTRY_VERIFY(!beam->isChecked());
+    QVERIFY(machine.waitFor([&] { return queue.pendingBufferBytes() == 0; }));
+
+    // A job that leaves its beam on: the end of the job takes it off.
+    tabs->setCurrentIndex(0);
+    m_window->loadGcodeLines({"G90", "M4 S500", "G1 X1 F1000", "G1 X2"});
+    machine.clearRecord();
+    machine.holdAcknowledgements(true);
+    QMetaObject::invokeMethod(m_window, "on_cmdFileSend_clicked");
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("G1 X2"); }));
+    QVERIFY(beam->isChecked());
+    answerNextMessageBox(QMessageBox::Ok);   // the job is done
+    machine.holdAcknowledgements(false);
+    machine.releaseAcknowledgements();
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("M5"); }));
+    QVERIFY(!beam->isChecked());
+    QVERIFY(machine.waitFor([&] { return !queue.sending() && queue.pendingBufferBytes() == 0; }));
+
+    // An aborted job: the reset takes its beam off.
+    machine.holdAcknowledgements(true);
+    QMetaObject::invokeMethod(m_window, "on_cmdFileSend_clicked");
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().endsWith("G1 X2"); }));
+    QVERIFY(beam->isChecked());
+    machine.setStatusReport("<Run|MPos:0.000,0.000,0.000|FS:1000,500>");
+    answerNextMessageBox(QMessageBox::Yes);   // interrupt it
+    QMetaObject::invokeMethod(m_window, "on_cmdFileAbort_clicked");
+    QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kSoftReset) == 1; }));
+    QTRY_VERIFY(!beam->isChecked());
+    machine.holdAcknowledgements(false);
+    machine.releaseAcknowledgements();
+    machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0>");
+    QVERIFY(machine.waitFor([&] { return !queue.abortPending() && queue.resetCompleted(); }));
+
+    // The user's beam, taken off by the switch to film cutting.
+    machine.clearRecord();
+    beam->click();
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("M4 S100"); }));
+    QVERIFY(beam->isChecked());
+    machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,100>");
+    machine.clearRecord();
+    m_window->switchWorkMode(0);
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("M5"); }));
+    QTRY_VERIFY(!beam->isChecked());
+    QCOMPARE(child<QGroupBox>("grpSpindle")->title(), QStringLiteral("Laser power"));
 }
 
 void tst_RepliesWindow::hardwareResetOffersHoming()

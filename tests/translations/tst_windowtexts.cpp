@@ -336,7 +336,8 @@ void tst_WindowTexts::jobControlsInViewInEveryMode_data()
     QTest::newRow("custom, layout editor") << 2 << 1;
 }
 
-// The job controls are whole on screen without scrolling the control column,
+// The job controls and the laser button, which shows a burning beam, are
+// whole on screen without scrolling the control column,
 // and a refresh of the controls leaves the column where the user scrolled it.
 void tst_WindowTexts::jobControlsInViewInEveryMode()
 {
@@ -349,7 +350,8 @@ void tst_WindowTexts::jobControlsInViewInEveryMode()
     window.refreshControlStates();
     QTest::qWait(50);
     for (QWidget *control : QList<QWidget *>{formChild<QPushButton>(&window, QStringLiteral("cmdFilePreView")), formChild<QPushButton>(&window, QStringLiteral("cmdFileSend")),
-                                             formChild<QPushButton>(&window, QStringLiteral("cmdFilePause")), formChild<QPushButton>(&window, QStringLiteral("cmdFileAbort"))}) {
+                                             formChild<QPushButton>(&window, QStringLiteral("cmdFilePause")), formChild<QPushButton>(&window, QStringLiteral("cmdFileAbort")),
+                                             formChild<QWidget>(&window, QStringLiteral("cmdSpindle"))}) {
         QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
         QCOMPARE(control->visibleRegion().boundingRect(), control->rect());
         QVERIFY(window.rect().contains(QRect(control->mapTo(&window, QPoint()), control->size())));
