@@ -136,7 +136,7 @@ frmMain::frmMain(QWidget *parent)
     m_jobDisplay = new JobDisplay(
         m_connection,
         {this, m_jobProgress, ui->graphicsView, ui->pushButton_laserOpen, ui->cmdFilePreView},
-        {m_settings, m_parameterSettings}, [this] { refreshControlStates(); });
+        {m_settings, m_parameterSettings, &m_workMode}, [this] { refreshControlStates(); });
     setZAxisControlsVisible(m_hasZAxis);
 
     reportProgress(80);

@@ -150,6 +150,7 @@ public:
     int getWorkMode() const override { return m_workMode; }
     void changeCameraParameter(MachineType type);
     void switchWorkMode(int mode);
+    void showJobOfNewMode(int mode, bool firstChoice);
     void confirmWorkModeSwitch(int mode, fileStandardItem *page);
 
     // Settings
@@ -304,6 +305,7 @@ private:
 
     // Loading a job (frmmain_jobs.cpp)
     bool loadRefusedWhileSending() override;
+    bool otherToolAccepted();
 
     // Controls of the form (frmmain_controls.cpp, frmmain_jog.cpp, frmmain_laser.cpp)
     void initControls();

@@ -12,6 +12,7 @@
 #include "globalerrortips.h"
 #include "grblsettingsmirror.h"
 #include "jobplacement.h"
+#include "jobfiles.h"
 #include "jobrefusals.h"
 #include "layermainwindow.h"
 #include "librarybrowser.h"
@@ -93,6 +94,7 @@ void frmMain::soltDoubleClickFile(const QString &path)
     if (picture.canRead()) {
         ui->tabWidget->setCurrentIndex(1);
         m_layerWindow->addPicItem(path);
+        m_jobFiles->loadLayoutJob(path);
         return;
     }
     ui->tabWidget->setCurrentIndex(0);

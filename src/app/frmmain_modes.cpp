@@ -6,6 +6,7 @@
 #include "ui_frmmain.h"
 
 #include "jobfiles.h"
+#include "layermainwindow.h"
 
 #include "frmsettings.h"
 #include "globalerrortips.h"
@@ -31,6 +32,7 @@ void frmMain::switchWorkMode(int mode)
 {
     if (refusedWhileSending(m_commandQueue.sending()))
         return;
+    const int previous = m_workMode;
     m_workMode = mode;
     if (m_connectionHost.motionSettingsAllowed())
         startCmdCommandsDelayed(WorkMode::motionSettings(mode));
@@ -47,16 +49,35 @@ void frmMain::switchWorkMode(int mode)
         if (controls.laserOff && m_serialPort.isOpen())
             writeRawLaserLine(QStringLiteral("M5"));
     }
-    if (!controls.keepProgram) {
+    // Re-applied (at start-up, after an identification) the mode changes no
+    // tool: the job and the page stay as the user left them.
+    if (mode != previous)
+        showJobOfNewMode(mode, previous == WorkMode::Choose);
+    ui->graphicsView->viewport()->update();
+    refreshControlStates();
+}
+
+// The page shows what Start would send. A job loaded before any mode was
+// chosen (the one named on the command line, for one) is kept by the first
+// choice; Start asks before it sends a job made for the other tool.
+void frmMain::showJobOfNewMode(int mode, bool firstChoice)
+{
+    const WorkMode::Controls controls = WorkMode::controls(mode);
+    if (!controls.keepProgram && !firstChoice) {
         clearProgramLines();
         m_ncItem->update();
         m_statusBar->showRows(0);
         // The title names the loaded file: with the program gone it names none.
         m_jobFiles->setCurrentFileName(QString());
     }
-    ui->tabWidget->setCurrentIndex(controls.tabPage);
-    ui->graphicsView->viewport()->update();
-    refreshControlStates();
+    if (controls.tabPage != 1) {
+        ui->tabWidget->setCurrentIndex(controls.tabPage);
+    } else if (m_layerWindow->layoutItemCount() > 0) {
+        m_jobFiles->showLayoutJob();
+    } else {
+        const bool keptJobInView = firstChoice && !programLines().isEmpty();
+        ui->tabWidget->setCurrentIndex(keptJobInView ? 0 : 1);
+    }
 }
 
 void frmMain::confirmWorkModeSwitch(int mode, fileStandardItem *page)

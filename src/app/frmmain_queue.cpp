@@ -11,6 +11,8 @@
 #include "layergraphicsscene.h"
 #include "layermainwindow.h"
 #include "jobdisplay.h"
+#include "jobfiles.h"
+#include "jobtool.h"
 #include "parametersettings.h"
 
 #include <QDebug>
@@ -75,15 +77,16 @@ void frmMain::runCmdCommandsBackToSafePos(const QStringList &commands)
 
 void frmMain::on_cmdFileSend_clicked()
 {
-    if (ui->tabWidget->currentIndex() == 1) {
-        const QList<QString> layout = m_layerWindow->savePicToGcode();
-        if (!layout.isEmpty())
-            loadGcodeLines(layout);
-    }
+    // The layout as it stands now, named as the window names it; a layout
+    // that gives no job leaves none to send.
+    if (ui->tabWidget->currentIndex() == 1)
+        m_jobFiles->showLayoutJob();
     m_layerWindow->updateAttribute(nullptr);
     m_layerWindow->resetToSelectMode();
     if (ui->toolBtn_laser->isChecked())
         emit ui->toolBtn_laser->clicked(false);
+    if (!otherToolAccepted())
+        return;
     if (!m_commandQueue.startSending())
         return;
     m_jobDisplay->startJob(m_commandQueue.programLines().size());
@@ -91,6 +94,25 @@ void frmMain::on_cmdFileSend_clicked()
     refreshControlStates();
     ui->cmdFilePause->setFocus();
     m_commandQueue.streamProgramLines();
+}
+
+// A job made for the tool the work mode has not mounted goes to the machine
+// only when the user says so: a laser job would fire into the knife module,
+// a knife job would plunge the laser head.
+bool frmMain::otherToolAccepted()
+{
+    const QList<QString> &lines = m_commandQueue.programLines();
+    if (lines.isEmpty() || !JobTool::needsOtherTool(lines, m_workMode))
+        return true;
+    const QString text = WorkMode::tool(m_workMode) == WorkMode::Tool::Knife
+                             ? tr("This job fires the laser, but in film cutting mode the knife is mounted. "
+                                  "Send it to the machine all the same?")
+                             : tr("This job cuts with the knife, but in this work mode the laser is mounted. "
+                                  "Send it to the machine all the same?");
+    QMessageBox question(QMessageBox::Warning, windowTitle(), text, QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    question.setStyleSheet(QString::fromUtf8(kBoxStyle));
+    return question.exec() == QMessageBox::Yes;
 }
 
 void frmMain::showJobTime(qint64 elapsedMs)

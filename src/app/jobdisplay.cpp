@@ -6,6 +6,7 @@
 #include "myprogress.h"
 #include "parametersettings.h"
 #include "taskbarprogress.h"
+#include "workmode.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -157,7 +158,10 @@ QString JobDisplay::previewLaserCommand() const
 
 bool JobDisplay::confirmInterrupt()
 {
-    QMessageBox question(QMessageBox::Warning, m_widgets.window->windowTitle(), tr("Confirm to interrupt the laser?"),
+    const QString text = WorkMode::tool(*m_settings.workMode) == WorkMode::Tool::Knife
+                             ? tr("Confirm to interrupt the knife?")
+                             : tr("Confirm to interrupt the laser?");
+    QMessageBox question(QMessageBox::Warning, m_widgets.window->windowTitle(), text,
                          QMessageBox::Yes | QMessageBox::Cancel);
     question.setDefaultButton(QMessageBox::Yes);
     question.setStyleSheet(QString::fromUtf8(kBoxStyle));

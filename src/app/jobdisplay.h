@@ -40,6 +40,7 @@ public:
     {
         const frmSettings *link;
         const parameterSettings *laser;
+        const int *workMode;   // the question before an interrupt names the tool it mounts
     };
 
     // controlsDue: the window's controls follow a job that began or ended.

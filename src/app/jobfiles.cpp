@@ -123,9 +123,8 @@ void JobFiles::openChosenFile(int kind, const QString &path)
     if (path.isEmpty())
         return;
     if (kind == 2) {
+        m_parts.tabs->setCurrentIndex(1);
         m_parts.layoutEditor->addSvgItem(path, 6);
-        if (m_parts.tabs->currentIndex() != 1)
-            m_parts.tabs->setCurrentIndex(1);
         loadLayoutJob(path);
         return;
     }
@@ -198,6 +197,8 @@ void JobFiles::saveAsChosenPath(const QString &path)
     if (path.isEmpty() || !saveGcodeToFile(path))
         return;
     m_currentFileName = path;
+    if (m_parts.tabs->currentIndex() == 1)
+        m_layoutName = path;
     addAndShowRecentFile(path);
     m_window.refreshControlStates();
 }
@@ -339,10 +340,18 @@ void JobFiles::loadConvertedJob(const QString &drawing)
 
 void JobFiles::loadLayoutJob(const QString &drawing)
 {
+    m_layoutName = drawing;
+    showLayoutJob();
+}
+
+void JobFiles::showLayoutJob()
+{
+    if (m_parts.tabs->currentIndex() != 1)
+        m_parts.tabs->setCurrentIndex(1);
     if (m_window.connection().queue().sending())
         return;
     m_window.replaceProgram(m_parts.layoutEditor->savePicToGcode());
-    m_currentFileName = drawing;
+    m_currentFileName = m_window.programLines().isEmpty() ? QString() : m_layoutName;
     m_window.refreshControlStates();
 }
 

@@ -77,6 +77,9 @@ public:
     // A drawing placed on the layout becomes the job that Send would stream
     // from there, shown and named at once.
     void loadLayoutJob(const QString &drawing);
+    // The layout's job as the program on the edit page, named after the
+    // drawing last placed on the layout or the file it was saved as.
+    void showLayoutJob();
 
 private:
     void loadConvertedJob(const QString &drawing);
@@ -85,6 +88,7 @@ private:
     frmMain &m_window;
     Parts m_parts;
     QString m_currentFileName;
+    QString m_layoutName;
     QStringList m_recentFiles;
     ScannedExtents m_scanned;
 };

@@ -4,6 +4,19 @@
 
 namespace WorkMode {
 
+Tool tool(int mode)
+{
+    switch (mode) {
+    case FilmCutting:
+        return Tool::Knife;
+    case GlueRemoval:
+    case Custom:
+        return Tool::Laser;
+    default:
+        return Tool::None;
+    }
+}
+
 const char *labelSource(int mode)
 {
     switch (mode) {

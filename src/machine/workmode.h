@@ -12,6 +12,10 @@ enum : int {
     Custom = 2,       // the user's own layouts in the layout editor
 };
 
+// The tool a mode works with, which the user mounts when switching to it.
+enum class Tool { None, Laser, Knife };
+Tool tool(int mode);
+
 // The label shown for a mode: a source text for the main window's tr().
 // Empty for a value that is no mode.
 const char *labelSource(int mode);

@@ -9,6 +9,7 @@
 #include "layergraphicsitem.h"
 #include "layergraphicsscene.h"
 #include "layermainwindow.h"
+#include "librarybrowser.h"
 #include "mainwindowrig.h"
 #include "modalanswer.h"
 #include "mygraphicsview.h"
@@ -16,6 +17,7 @@
 #include "parametersettings.h"
 #include "previewthread.h"
 #include "svginputinfo.h"
+#include "switchmodetips.h"
 #include "ui_frmmain.h"
 
 #include <QDialogButtonBox>
@@ -120,6 +122,11 @@ private slots:
     void commandLineJobOpensInEveryMode();
     void commandLineNameNotInTheSystemEncoding();
     void sendStreamsTheJobOnShow();
+    void customModeShowsTheLayoutJobItSends();
+    void commandLineJobSurvivesTheFirstModeChoice_data();
+    void commandLineJobSurvivesTheFirstModeChoice();
+    void percentLinesNeverReachTheMachine();
+    void filmModeAsksBeforeALaserJob();
     void closingWarnsOfTheLayout();
     void encipheredOpenRefusesWhatIsNoJob_data();
     void encipheredOpenRefusesWhatIsNoJob();
@@ -143,6 +150,11 @@ private:
         const QString path = m_files.filePath(name);
         return write(path, bytes) ? path : QString();
     }
+    QString rows() const { return m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(); }
+    QString titleOf(const QString &name) const { return name + QStringLiteral(" - ") + QApplication::applicationDisplayName(); }
+    // Start, and the lines the machine then receives: the job up to its
+    // program end, once the job-done box has been answered.
+    QByteArrayList sendAndReceive(GrblStandIn &machine, const QList<QString> &job);
     QTabWidget *tabs() const { return formChild<QTabWidget>(m_window, QStringLiteral("tabWidget")); }
     QMenu *recentMenu() const { return formChild<QMenu>(m_window, QStringLiteral("mnuRecent")); }
     // Opening a converted file lists the working job too, which rebuilds the menu.
@@ -482,6 +494,163 @@ void tst_JobFilesWindow::sendStreamsTheJobOnShow()
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= expected.size(); }));
     QCOMPARE(machine.receivedLines().mid(0, expected.size()), expected);
     QCOMPARE(m_window->programLines(), shown);
+}
+
+QByteArrayList tst_JobFilesWindow::sendAndReceive(GrblStandIn &machine, const QList<QString> &job)
+{
+    static const QRegularExpression programEnd(QStringLiteral("M0*2|M30"));
+    QByteArrayList expected;
+    for (const QString &line : job) {
+        if (!line.startsWith(QLatin1Char('%')))
+            expected << line.toLatin1();
+        if (line.contains(programEnd))
+            break;
+    }
+    machine.waitFor([&] { return m_window->connection().queue().pendingBufferBytes() == 0; });
+    machine.clearRecord();
+    emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFileSend"))->clicked();
+    answerNextMessageBox(QMessageBox::Ok);   // the job is done
+    machine.waitFor([&] { return machine.receivedLines().size() >= expected.size(); });
+    return machine.receivedLines().mid(0, expected.size());
+}
+
+// Back in Custom mode with a layout on the edit page: the rows, the title and
+// the machine all get the layout's job, and the recent list is left alone.
+void tst_JobFilesWindow::customModeShowsTheLayoutJobItSends()
+{
+    GrblStandIn machine;
+    QVERIFY(m_rig->connectSerial(machine));
+    m_window->switchWorkMode(2);
+    m_window->jobFiles().openChosenFile(2, file(QStringLiteral("logo.svg"), kSvg));
+    const QList<QString> layoutJob = m_window->programLines();
+    QVERIFY(layoutJob.size() > 2);
+    const QStringList recent = m_window->jobFiles().recentFiles();
+
+    m_window->switchWorkMode(0);
+    QCOMPARE(rows(), QStringLiteral("rows 0"));
+    QCOMPARE(m_window->windowTitle(), QApplication::applicationDisplayName());
+
+    m_window->switchWorkMode(2);
+    QCOMPARE(tabs()->currentIndex(), 1);
+    QCOMPARE(m_window->programLines(), layoutJob);
+    QCOMPARE(rows(), QStringLiteral("rows %1").arg(layoutJob.size()));
+    QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("logo.svg")));
+    QCOMPARE(m_window->jobFiles().recentFiles(), recent);
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().machineState() == 1; }));
+    QByteArrayList expected;
+    for (const QString &line : layoutJob)
+        expected << line.toLatin1();
+    const QByteArrayList sent = sendAndReceive(machine, layoutJob);
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent, expected.mid(0, sent.size()));
+    QCOMPARE(m_window->programLines(), layoutJob);
+    QCOMPARE(rows(), QStringLiteral("rows %1").arg(layoutJob.size()));
+}
+
+void tst_JobFilesWindow::commandLineJobSurvivesTheFirstModeChoice_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("job");
+    QTest::newRow("film cutting") << 0 << QByteArray("G90\nG0 X1 Y1\nG1 Z-1 F800\nG1 X5 Y1\nG0 Z0\n");
+    QTest::newRow("glue removal") << 1 << QByteArray("G90\nM4 S0\nG1 X5 Y1 S300 F3000\nM5\n");
+    QTest::newRow("custom") << 2 << QByteArray("G90\nM3 S200\nG1 X5 Y5 F1000\nM5\n");
+}
+
+// A fresh install opens on the page that chooses the mode: the job named on
+// the command line is kept by the choice, shown and sent.
+void tst_JobFilesWindow::commandLineJobSurvivesTheFirstModeChoice()
+{
+    QFETCH(int, mode);
+    QFETCH(QByteArray, job);
+    const QString path = file(QStringLiteral("cut.nc"), job);
+    restart({"Fenlow", QFile::encodeName(path)}, -1);
+    QTRY_VERIFY(!m_window->programLines().isEmpty());
+    const QList<QString> loaded = m_window->programLines();
+    const QStringList recent = m_window->jobFiles().recentFiles();
+
+    auto *library = m_window->findChild<LibraryBrowser *>();
+    answerNextModal<switchModeTips>(
+        [](switchModeTips *tips) { tips->findChild<QPushButton *>(QStringLiteral("btnConfirm"))->click(); });
+    emit library->workKindChosen(mode, static_cast<fileStandardItem *>(library->root()->child(mode)));
+    QCOMPARE(m_window->getWorkMode(), mode);
+    QCOMPARE(m_window->programLines(), loaded);
+    QCOMPARE(tabs()->currentIndex(), 0);
+    QCOMPARE(rows(), QStringLiteral("rows %1").arg(loaded.size()));
+    QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("cut.nc")));
+    QCOMPARE(m_window->jobFiles().recentFiles(), recent);
+
+    // The identification re-applies the mode, which keeps the job.
+    GrblStandIn machine;
+    QVERIFY(m_rig->connectSerial(machine));
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().machineState() == 1; }));
+    QCOMPARE(m_window->programLines(), loaded);
+    QByteArrayList expected;
+    for (const QString &line : loaded)
+        expected << line.toLatin1();
+    QCOMPARE(sendAndReceive(machine, loaded), expected);
+    QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("cut.nc")));
+}
+
+// A "%" line loads as part of the job and is counted, and none reaches the
+// machine; the job still ends.
+void tst_JobFilesWindow::percentLinesNeverReachTheMachine()
+{
+    GrblStandIn machine;
+    QVERIFY(m_rig->connectSerial(machine));
+    m_window->switchWorkMode(1);
+    const QString path = file(QStringLiteral("delimited.nc"), "%\nG90\nM4 S0\nG1 X5 Y1 S300 F3000\nM5\n%\n");
+    m_window->jobFiles().openChosenFile(0, path);
+    QCOMPARE(m_window->programLines(), QList<QString>({"%", "G90", "M4S0", "G1X5Y1S300F3000", "M5", "%"}));
+    QCOMPARE(rows(), QStringLiteral("rows 6"));
+    QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("delimited.nc")));
+    QCOMPARE(m_window->jobFiles().recentFiles().last(), path);
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().machineState() == 1; }));
+    QCOMPARE(sendAndReceive(machine, m_window->programLines()), QByteArrayList({"G90", "M4S0", "G1X5Y1S300F3000", "M5"}));
+    QVERIFY(machine.waitFor([&] { return !m_window->connection().queue().sending()
+                                         && !m_window->connection().queue().transferDone(); }));
+    QVERIFY(!machine.receivedLines().contains("%"));
+    QVERIFY(!machine.received().contains('%'));
+}
+
+// Film cutting has the knife mounted: a laser job goes out only when the user
+// says so, and the window names that job all along.
+void tst_JobFilesWindow::filmModeAsksBeforeALaserJob()
+{
+    GrblStandIn machine;
+    QVERIFY(m_rig->connectSerial(machine));
+    m_window->switchWorkMode(0);
+    const QStringList recent = m_window->jobFiles().recentFiles();
+    m_window->jobFiles().openChosenFile(2, file(QStringLiteral("logo.svg"), kSvg));
+    const QList<QString> layoutJob = m_window->programLines();
+    QVERIFY(layoutJob.size() > 2);
+    QCOMPARE(tabs()->currentIndex(), 1);
+    QCOMPARE(rows(), QStringLiteral("rows %1").arg(layoutJob.size()));
+    QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("logo.svg")));
+    QCOMPARE(m_window->jobFiles().recentFiles(), recent);
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().machineState() == 1
+                                         && m_window->connection().queue().pendingBufferBytes() == 0; }));
+
+    machine.clearRecord();
+    QString question;
+    answerNextMessageBox(QMessageBox::No, &question);
+    emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFileSend"))->clicked();
+    QCOMPARE(question, QStringLiteral("This job fires the laser, but in film cutting mode the knife is mounted. "
+                                      "Send it to the machine all the same?"));
+    QVERIFY(!m_window->connection().queue().sending());
+    const int polls = machine.realtimeCount('?');
+    QVERIFY(machine.waitFor([&] { return machine.realtimeCount('?') >= polls + 3; }));
+    QVERIFY(machine.receivedLines().isEmpty());
+    QCOMPARE(m_window->programLines(), layoutJob);
+
+    answerNextMessageBox(QMessageBox::Yes);
+    QByteArrayList expected;
+    for (const QString &line : layoutJob)
+        expected << line.toLatin1();
+    const QByteArrayList sent = sendAndReceive(machine, layoutJob);
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent, expected.mid(0, sent.size()));
+    QCOMPARE(m_window->programLines(), layoutJob);
+    QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("logo.svg")));
 }
 
 // The program keeps no layout file: closing says what would be lost.
