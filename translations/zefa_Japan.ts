@@ -2712,6 +2712,18 @@ Time elapsed: %1</source>
         <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
         <translation>「%1」は完全な暗号化ジョブではありません：行の途中で終わっており、ファイルが途中で切れています。</translation>
     </message>
+    <message>
+        <source>This job fires the laser, but in film cutting mode the knife is mounted. Send it to the machine all the same?</source>
+        <translation>このジョブはレーザーを照射しますが、フィルム切断モードではカッターが取り付けられています。それでもマシンに送信しますか?</translation>
+    </message>
+    <message>
+        <source>This job cuts with the knife, but in this work mode the laser is mounted. Send it to the machine all the same?</source>
+        <translation>このジョブはカッターで切断しますが、このモードではレーザーが取り付けられています。それでもマシンに送信しますか?</translation>
+    </message>
+    <message>
+        <source>Confirm to interrupt the knife?</source>
+        <translation>カッターを中断しますか?</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2712,6 +2712,18 @@ Time elapsed: %1</source>
         <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
         <translation>«%1» не является полным зашифрованным заданием: оно обрывается посреди строки, файл обрезан.</translation>
     </message>
+    <message>
+        <source>This job fires the laser, but in film cutting mode the knife is mounted. Send it to the machine all the same?</source>
+        <translation>Это задание включает лазер, но в режиме резки плёнки установлен нож. Всё равно отправить его на станок?</translation>
+    </message>
+    <message>
+        <source>This job cuts with the knife, but in this work mode the laser is mounted. Send it to the machine all the same?</source>
+        <translation>Это задание режет ножом, но в этом режиме установлен лазер. Всё равно отправить его на станок?</translation>
+    </message>
+    <message>
+        <source>Confirm to interrupt the knife?</source>
+        <translation>Прервать работу ножа?</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2712,6 +2712,18 @@ Tiempo transcurrido: %1</translation>
         <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
         <translation>«%1» no es un trabajo cifrado completo: termina en mitad de una línea, así que el archivo está cortado.</translation>
     </message>
+    <message>
+        <source>This job fires the laser, but in film cutting mode the knife is mounted. Send it to the machine all the same?</source>
+        <translation>Este trabajo enciende el láser, pero en el modo de corte de lámina está montada la cuchilla. ¿Enviarlo a la máquina de todos modos?</translation>
+    </message>
+    <message>
+        <source>This job cuts with the knife, but in this work mode the laser is mounted. Send it to the machine all the same?</source>
+        <translation>Este trabajo corta con la cuchilla, pero en este modo está montado el láser. ¿Enviarlo a la máquina de todos modos?</translation>
+    </message>
+    <message>
+        <source>Confirm to interrupt the knife?</source>
+        <translation>¿Interrumpir la cuchilla?</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

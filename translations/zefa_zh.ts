@@ -1801,11 +1801,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>(rmp)最大主轴转速</source>
-        <translation>(rmp)最大主轴转速</translation>
+        <translation>(rpm)最大主轴转速</translation>
     </message>
     <message>
         <source>(rmp)最小主轴转速</source>
-        <translation>(rmp)最小主轴转速</translation>
+        <translation>(rpm)最小主轴转速</translation>
     </message>
     <message>
         <source>(boolean)激光模式</source>
@@ -2711,6 +2711,18 @@ Time elapsed: %1</source>
     <message>
         <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
         <translation>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</translation>
+    </message>
+    <message>
+        <source>This job fires the laser, but in film cutting mode the knife is mounted. Send it to the machine all the same?</source>
+        <translation>此作业会开启激光，但切膜模式下安装的是切膜刀。仍要发送到机器吗？</translation>
+    </message>
+    <message>
+        <source>This job cuts with the knife, but in this work mode the laser is mounted. Send it to the machine all the same?</source>
+        <translation>此作业使用切膜刀切割，但当前模式下安装的是激光模块。仍要发送到机器吗？</translation>
+    </message>
+    <message>
+        <source>Confirm to interrupt the knife?</source>
+        <translation>确认中断切膜刀吗?</translation>
     </message>
 </context>
 <context>

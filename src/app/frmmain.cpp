@@ -144,6 +144,8 @@ frmMain::frmMain(QWidget *parent)
 
     reportProgress(90);
     m_library = new LibraryBrowser({ui->tabWidget_2, ui->label_11, ui->lineEdit_findName}, this);
+    // The size beside the library path is that of the library job loaded: any other load takes it away.
+    connect(&m_connection, &MachineConnection::programChanged, m_library, [this] { m_library->showJobSize(QString()); });
     connect(m_library, &LibraryBrowser::workKindChosen, this, &frmMain::confirmWorkModeSwitch);
     connect(m_library, &LibraryBrowser::workKindLeft, this, [this] { switchWorkMode(-1); });
     connect(m_library, &LibraryBrowser::fileChosen, this, &frmMain::soltDoubleClickFile);

@@ -186,8 +186,6 @@ public:
     void graphicsViewTextsVisibled(bool visible);
     QGraphicsEllipseItem *headMarker() const { return m_headMarker; }
     ncGraphicsItem *jobPreview() const { return m_ncItem; }
-    // The texts over the work area into the layout editor's labels.
-    void copyDataToOtherGraphicsView();
     // Shifts a loaded film job by the change of the view's offsets.
     void applyJobOffset() override;
 

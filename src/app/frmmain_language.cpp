@@ -54,6 +54,9 @@ void frmMain::switchLanguage(int index)
     const int state = m_statusDisplay->shownState();
     const QString connectionCaption = ui->pushButton_open->text();
     const QString ipText = ui->label_IP->text();
+    // The form's placeholder until a library page shows its path.
+    const QString libraryPath = ui->label_11->text();
+    const bool libraryPathIsPlaceholder = libraryPath == tr("  当前文件");
     connectionCaptionTable = Languages::connectionCaptionTable(MachineTypes::displayNames());
     const QVector<StateCaption> stateCaptions = rememberStateCaptions({
         {ui->cmdFilePreView, {QStringLiteral("边框预览"), QStringLiteral("开始预览"), QStringLiteral("停止预览")}},
@@ -71,6 +74,8 @@ void frmMain::switchLanguage(int index)
     m_statusDisplay->retranslate(state);
 
     ui->retranslateUi(this);
+    if (!libraryPathIsPlaceholder)
+        ui->label_11->setText(libraryPath);
     emit retranslateUi();
     ui->pushButton_open->setText(
         Languages::retranslatedCaption(connectionCaptionTable, connectionCaption, "frmMain"));

@@ -118,7 +118,7 @@ void frmMain::soltDoubleClickFile(const QString &path)
     }
     loadData(lines);
     if (!programLines().isEmpty())
-        ui->label_11->setText(ui->label_11->text() + JobPlacement::sizeCaption(m_ncItem->extents()));
+        m_library->showJobSize(JobPlacement::sizeCaption(m_ncItem->extents()));
 }
 
 void frmMain::applyJobOffset()

@@ -111,14 +111,12 @@ void frmMain::initWorkAreaViews()
                                          ui->txtWPosZ, ui->txtStatus, m_workAreaLabels, m_headMarker, m_ncItem,
                                          m_layerWindow},
                                         this);
-    // What follows a report besides its display: the controls, the layout
-    // editor's copies of the labels.
+    // What follows a report besides its display: the controls.
     connect(&m_connection, &MachineConnection::statusReport, this,
             [this](const StatusReportLine &report, int, bool overWifi) {
                 if (!overWifi && m_machineType == MachineType::Skink)
                     m_layerWindow->setLiveWorkPosY(m_connection.workY());
                 updateStateControls(report.state);
-                copyDataToOtherGraphicsView();
             });
 }
 
@@ -131,6 +129,9 @@ void frmMain::initLayoutEditor()
     editLayout->addWidget(m_layerWindow);
     m_layerWindow->setPositionButtonEnabled(false);
     m_layerWindow->updateAttribute(nullptr);
+    // The machine's position and state show over the work area only: over
+    // the layout they would cover the items the user places.
+    m_layerWindow->setStatusTextsVisible(false);
     connect(m_layerWindow, &layerMainWindow::sendCmd, this, &frmMain::sendCommandByLink);
     connect(m_layerWindow, &layerMainWindow::sendMoreQStringBackToSafePos, this,
             &frmMain::runCmdCommandsBackToSafePos);
@@ -207,19 +208,6 @@ void frmMain::graphicsViewTextsVisibled(bool visible)
 {
     for (QLabel *label : qAsConst(m_workAreaLabels))
         label->setVisible(visible);
-    if (m_layerWindow)
-        m_layerWindow->setStatusTextsVisible(visible);
-}
-
-void frmMain::copyDataToOtherGraphicsView()
-{
-    if (!m_layerWindow)
-        return;
-    const QList<QLabel *> copies = {m_layerWindow->getWorkPosLabel(), m_layerWindow->getMachinePosLabel(),
-                                    m_layerWindow->getStateLabel(), m_layerWindow->getSpeedLabel(),
-                                    m_layerWindow->getPowerLabel()};
-    for (int k = 0; k < copies.size(); ++k)
-        copies.at(k)->setText(m_workAreaLabels.at(k)->text());
 }
 
 void frmMain::updateMousePos(const QPointF &scenePos)

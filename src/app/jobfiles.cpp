@@ -271,7 +271,7 @@ void JobFiles::openDxfFile(const QString &path)
     const QByteArray name = QFile::encodeName(path);
     dxfParmeter dialog;
     dialog.retranslate();
-    dialog.setWindowTitle(path);   // after the translated captions, which name no file
+    dialog.showDrawing(path);   // after the translated captions, which name no file
     // The dialog has only OK: closed any way, it converts with what it shows.
     dialog.exec();
     if (convertDxfToGcode(name.constData(), dialog.getSpeed(), dialog.getPower()))

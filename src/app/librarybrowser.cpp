@@ -95,6 +95,15 @@ void LibraryBrowser::showLibraryPage(QWidget *page)
     pages->addTab(page, QStringLiteral("1 page"));
 }
 
+void LibraryBrowser::showJobSize(const QString &caption)
+{
+    QString path = m_widgets.pathLabel->text();
+    if (!m_jobSize.isEmpty() && path.endsWith(m_jobSize))
+        path.chop(m_jobSize.size());
+    m_jobSize = caption;
+    m_widgets.pathLabel->setText(path + caption);
+}
+
 void LibraryBrowser::showPage(fileStandardItem *node)
 {
     if (!node)

@@ -37,6 +37,9 @@ public:
     const QStandardItemModel &model() const { return m_model; }
 
     void showPage(fileStandardItem *node);
+    // The size of the library job loaded, beside the path it was loaded
+    // from; empty takes the size away (another job was loaded).
+    void showJobSize(const QString &caption);
     // The page of what the search box finds in the shown folder.
     void search();
     // The paths below `dir` whose names hold the search box's text.
@@ -61,4 +64,5 @@ private:
     QStandardItemModel m_model;
     ResourcePathIndex m_index;
     fileStandardItem *m_currentPageNode = nullptr;   // the folder or root shown last
+    QString m_jobSize;   // the caption last put beside the path
 };

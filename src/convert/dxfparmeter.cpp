@@ -2,6 +2,8 @@
 
 #include "ui_dxfparmeter.h"
 
+#include <QFileInfo>
+
 dxfParmeter::dxfParmeter(QWidget *parent)
     : QDialog(parent), ui(new Ui::dxfParmeter)
 {
@@ -22,4 +24,10 @@ dxfParmeter::~dxfParmeter()
 void dxfParmeter::retranslate()
 {
     ui->retranslateUi(this);
+}
+
+void dxfParmeter::showDrawing(const QString &path)
+{
+    setWindowTitle(QFileInfo(path).fileName());
+    setToolTip(path);
 }

@@ -17,6 +17,8 @@ public:
 
     // Applies the texts of the current language; both edits read "1000" again.
     void retranslate();
+    // Names the drawing: its file name as the title, the whole path as the tool tip.
+    void showDrawing(const QString &path);
     int getSpeed() const { return speed; }
     int getPower() const { return power; }
 

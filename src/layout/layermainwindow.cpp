@@ -392,6 +392,8 @@ void layerMainWindow::retranslateAll()
     distortionCalibrationWidget->retranslate();
     lineSegmentOKWidget->retranslate();
     view->retranslate();
+    if (noCameraShown)
+        showCameraMessage(noCameraMessage());
 }
 
 void layerMainWindow::setHeightSpinBoxEnabled(bool enabled)

@@ -396,6 +396,7 @@ private:
     QList<CameraLister::Camera> cameraList;
     bool cameraClosed = true;
     QLabel *cameraMessageLabel = nullptr;
+    bool noCameraShown = false;   // the message says no camera was found (it follows the language)
     CameraBackground cameraBackground;
     double cameraWidth = 1280;
     double cameraHeight = 720;

@@ -74,6 +74,7 @@ void layerMainWindow::showCaptureFailure(const QString &message)
 // An empty message hides the line.
 void layerMainWindow::showCameraMessage(const QString &message)
 {
+    noCameraShown = !message.isEmpty() && message == noCameraMessage();
     cameraMessageLabel->setText(message);
     cameraMessageLabel->setVisible(!message.isEmpty());
 }

@@ -134,6 +134,15 @@ void DialogConnectComList::reflashCom()
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 
+// Devices come and go while the dialog is closed (a cable pulled, one
+// plugged in): it lists what is there now, unless a port is in use.
+void DialogConnectComList::showEvent(QShowEvent *event)
+{
+    if (ui->pushButton_refresh->isEnabled())
+        reflashCom();
+    QDialog::showEvent(event);
+}
+
 bool DialogConnectComList::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->label_title) {

@@ -21,6 +21,8 @@ switchModeTips::switchModeTips(QWidget *parent)
     shadow->setBlurRadius(30);
     shadow->setColor(Qt::black);
     setGraphicsEffect(shadow);
+    // Return confirms, as the focus on the confirm button promises.
+    ui->btnConfirm->setDefault(true);
     connect(ui->btnConfirm, &QPushButton::clicked, this, [this] {
         m_confirmed = 1;
         close();
@@ -49,6 +51,22 @@ void switchModeTips::setMode(int mode)
                                 "2.将机器控制激光头的数据线连接激光模块上\n3.将激光模块上的气管接上\n"
                                 "4.切换机器右边的开关为Laser(-)\n5.机器上电等待脱机屏初始化完毕后，软件重新连接"));
     }
+    fitInstructions();
+}
+
+// The instructions take the height their lines need in the language on show,
+// down to the buttons; the heading and the module's picture make room above.
+void switchModeTips::fitInstructions()
+{
+    QLabel *text = ui->label_2;
+    text->ensurePolished();
+    const int bottom = ui->btnConfirm->y() - 2;
+    const int height = qMax(kInstructionsHeight, text->heightForWidth(text->width()));
+    text->setGeometry(text->x(), bottom - height, text->width(), height);
+    ui->label_3->move(ui->label_3->x(), text->y() - kHeadingAboveText);
+    const int pictureHeight = ui->label_3->y() + kPictureBelowHeading;
+    const int pictureWidth = kPictureSize.width() * pictureHeight / kPictureSize.height();
+    ui->label->setGeometry(kPictureLeft + (kPictureSize.width() - pictureWidth) / 2, 0, pictureWidth, pictureHeight);
 }
 
 // Below the screen centre by the dialog's height, with no size: where it

@@ -33,6 +33,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The form's places, which a longer text moves up.
+    static constexpr int kInstructionsHeight = 161;
+    static constexpr int kHeadingAboveText = 35;
+    static constexpr int kPictureBelowHeading = 41;
+    static constexpr int kPictureLeft = 60;
+    static constexpr QSize kPictureSize{691, 461};
+
+    void fitInstructions();
     void startAnimations(const QRect &from, const QRect &to, qreal fromOpacity, qreal toOpacity, int duration);
     QRect hiddenGeometry() const;
 

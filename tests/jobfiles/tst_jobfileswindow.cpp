@@ -372,12 +372,16 @@ void tst_JobFilesWindow::dxfRoadLoadsTheJob()
     QCOMPARE(m_window->findChild<parameterSettings *>()->previewLaserPower(), 10);
     const QString dxf = file(QStringLiteral("frame.dxf"), drawing(line(0, 0, 50, 20)));
     QString title;
-    answerNextModal<dxfParmeter>([&title](dxfParmeter *dialog) {
+    QString tip;
+    answerNextModal<dxfParmeter>([&](dxfParmeter *dialog) {
         title = dialog->windowTitle();
+        tip = dialog->toolTip();
         dialog->accept();
     });
     m_window->jobFiles().openChosenFile(0, dxf);   // chosen in the Open nc dialog
-    QCOMPARE(title, dxf);   // the dialog names the file it converts
+    // The dialog names the file it converts, in its small title bar by name.
+    QCOMPARE(title, QStringLiteral("frame.dxf"));
+    QCOMPARE(tip, dxf);
     const QList<QByteArray> job = read(AppDirs::tempJobPath()).split('\n');
     QCOMPARE(job.mid(0, 9), QList<QByteArray>({";engrave_start", "G90", "M4 S0", "F3000", ";G1 X50 Y20 S0",
                                                ";G1 X50 Y0 S100", ";G1 X0 Y0 S100", ";G1 X0 Y20 S100",

@@ -193,20 +193,15 @@ void tst_WorkAreaWindow::statusLabels()
         QVERIFY(label->alignment() & Qt::AlignLeft);
     }
 
+    // Over the work area only: the layout canvas keeps its items in view.
     layerMainWindow *layout = m_window->findChild<layerMainWindow *>();
-    const QList<QLabel *> copies = {layout->getStateLabel(), layout->getPowerLabel(), layout->getSpeedLabel(),
-                                    layout->getWorkPosLabel(), layout->getMachinePosLabel()};
-    for (int k = 0; k < names.size(); ++k)
-        view()->findChild<QLabel *>(names.at(k))->setText(QStringLiteral("text of ") + names.at(k));
-    m_window->copyDataToOtherGraphicsView();
-    for (int k = 0; k < names.size(); ++k)
-        QCOMPARE(copies.at(k)->text(), QStringLiteral("text of ") + names.at(k));
-
+    const QList<QLabel *> layoutLabels = {layout->getStateLabel(), layout->getPowerLabel(), layout->getSpeedLabel(),
+                                          layout->getWorkPosLabel(), layout->getMachinePosLabel()};
     for (bool visible : {true, false}) {
         m_window->graphicsViewTextsVisibled(visible);
         for (int k = 0; k < names.size(); ++k) {
             QCOMPARE(view()->findChild<QLabel *>(names.at(k))->isHidden(), !visible);
-            QCOMPARE(copies.at(k)->isHidden(), !visible);
+            QVERIFY(layoutLabels.at(k)->isHidden());
         }
     }
 }

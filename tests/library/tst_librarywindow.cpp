@@ -172,6 +172,10 @@ void tst_LibraryWindow::otherModesLoadTheJobAsItIs()
     m_window->soltDoubleClickFile(path);
     QCOMPARE(QStringList(m_window->programLines()), circle);
     QCOMPARE(label(), QStringLiteral("jobs [<span style=\"color:red;\">10.00,10.00</span>] "));
+    // The size is the library job's: another job loaded takes it away.
+    m_window->loadGcodeLines({QStringLiteral("G0 X1"), QStringLiteral("G1 X30 S300")});
+    QCOMPARE(label(), QStringLiteral("jobs"));
+    m_window->soltDoubleClickFile(path);
     const QStringList noMoves = {"M3 S300", "M5"};
     const QString still = writeCipheredJob(dir, noMoves);
     formChild<QLabel>(m_window, QStringLiteral("label_11"))->setText(QStringLiteral("jobs"));
@@ -209,7 +213,12 @@ void tst_LibraryWindow::sampleGoesToTheLayout()
     QCOMPARE(formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->currentIndex(), 1);
     QCOMPARE(layoutItems(m_window->findChild<layerMainWindow *>()), items + 1);
     QVERIFY(!formChild<QPushButton>(m_window, QStringLiteral("btn_MainOptionPopUp"))->isChecked());
-    QCOMPARE(QStringList(m_window->programLines()), kJob);
+    // The edit page's job is the layout's, counted and named as Start would send it.
+    const QStringList layoutJob = m_window->programLines();
+    QVERIFY(layoutJob.contains(QStringLiteral(";engrave_start")));
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(),
+             QStringLiteral("rows %1").arg(layoutJob.size()));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("3.jpg - ") + QApplication::applicationDisplayName());
 }
 
 void tst_LibraryWindow::foldersAndNothingDoNothing()

@@ -1,11 +1,17 @@
+#include "buffergauge.h"
 #include "commandqueue.h"
+#include "dialogconnectcomlist.h"
 #include "frmmain.h"
 #include "grblstandin.h"
 #include "movejob.h"
 #include "mainwindowrig.h"
+#include "modalanswer.h"
+#include "serialportlister.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -101,6 +107,23 @@ void tst_LinkFaultsWindow::lostPortMidJobEndsTheJob()
     QCOMPARE(queue().pendingBufferBytes(), 0);
     // Reconnect attempts may have said more since.
     QVERIFY(!toastTexts().filter(QRegularExpression(QStringLiteral("^Connection to the machine lost: "))).isEmpty());
+    QCOMPARE(window().findChild<BufferGauge *>()->value(), 0);
+
+    // Plugged in again: the connection dialog lists the machine as it opens.
+    auto *dialog = window().findChild<DialogConnectComList *>();
+    auto *ports = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_connect_list"));
+    QCOMPARE(ports->count(), 0);
+    GrblStandIn again;
+    QSettings(m_rig->settingsPath(), QSettings::IniFormat)
+        .setValue(SerialPortLister::settingsKey(), QString::fromLatin1(again.slavePath()));
+    QStringList listed;
+    answerNextModal<DialogConnectComList>([&](DialogConnectComList *shown) {
+        for (int i = 0; i < ports->count(); ++i)
+            listed << ports->itemText(i);
+        shown->close();
+    });
+    window().findChild<QPushButton *>(QStringLiteral("pushButton_open"))->click();
+    QCOMPARE(listed, QStringList({QString::fromLatin1(again.slavePath())}));
 }
 
 void tst_LinkFaultsWindow::okWithLostLineEndAcknowledgesBoth()

@@ -104,6 +104,7 @@ private slots:
     void jobStreamsToTheEnd();
     void errorReplyShowsTheErrorBox();
     void resetDropsCommandsUntilBanner();
+    void abortHoldsThenResets_data();
     void abortHoldsThenResets();
     void pauseFollowsTheState();
     void consoleSendsAndMasks();
@@ -273,19 +274,38 @@ void tst_LinkWindow::resetDropsCommandsUntilBanner()
     QCOMPARE(m_window->connection().queue().pendingBufferBytes(), 0);
 }
 
+void tst_LinkWindow::abortHoldsThenResets_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("job");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("laser mounted") << 1 << rasterJob(200) << QStringLiteral("Confirm to interrupt the laser?");
+    QStringList knifeJob{QStringLiteral("G90"), QStringLiteral("G1 Z-1 F800")};
+    for (int i = 0; i < 200; ++i)
+        knifeJob << QStringLiteral("G1 X%1 Y%2").arg(i % 150).arg(i % 120);
+    QTest::newRow("knife mounted") << 0 << knifeJob << QStringLiteral("Confirm to interrupt the knife?");
+}
+
+// The question names the tool the work mode has mounted.
 void tst_LinkWindow::abortHoldsThenResets()
 {
+    QFETCH(int, mode);
+    QFETCH(QStringList, job);
+    QFETCH(QString, question);
     GrblStandIn machine;
     QVERIFY(connectSerial(machine));
+    m_window->switchWorkMode(mode);
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().cmdCommands()->isEmpty()
+                                         && m_window->connection().queue().pendingBufferBytes() == 0; }));
     machine.holdAcknowledgements(true);
-    m_window->loadGcodeLines(rasterJob(200));
+    m_window->loadGcodeLines(job);
     QMetaObject::invokeMethod(m_window.get(), "on_cmdFileSend_clicked");
     machine.setStatusReport("<Run|MPos:10.000,20.000,0.000|FS:3000,500>");
     QVERIFY(machine.waitFor([&] { return m_window->connection().queue().machineState() == StateRun; }));
 
     BoxAnswerer answerer(QMessageBox::Yes);
     QMetaObject::invokeMethod(m_window.get(), "on_cmdFileAbort_clicked");
-    QCOMPARE(answerer.texts, QStringList{"Confirm to interrupt the laser?"});
+    QCOMPARE(answerer.texts, QStringList{question});
     QVERIFY(m_window->connection().queue().abortPending());
     // The next report of a machine still running resets it; Idle ends the abort.
     QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kSoftReset) == 2; }));

@@ -690,6 +690,11 @@ void tst_ShellDialogs::tipsShowTheModule()
     QVERIFY(text.startsWith(QStringLiteral("\n提示:")));
     QVERIFY(text.contains(switchWord));
     QCOMPARE(tips.findChild<QLabel *>(QStringLiteral("label_3"))->text(), QStringLiteral("注意事项"));
+    // Every line of the instructions is whole, above the buttons and below the heading.
+    const QLabel *instructions = tips.findChild<QLabel *>(QStringLiteral("label_2"));
+    QVERIFY(instructions->heightForWidth(instructions->width()) <= instructions->height());
+    QVERIFY(instructions->geometry().bottom() < tips.findChild<QWidget *>(QStringLiteral("btnConfirm"))->y());
+    QVERIFY(tips.findChild<QLabel *>(QStringLiteral("label_3"))->geometry().bottom() <= instructions->y() + 12);
 }
 
 void tst_ShellDialogs::tipsReturnOnlyConfirmation_data()
@@ -701,6 +706,7 @@ void tst_ShellDialogs::tipsReturnOnlyConfirmation_data()
     QTest::newRow("cancel") << "btnCancel" << 0 << true;
     QTest::newRow("close button") << "close" << 0 << true;
     QTest::newRow("Escape") << "escape" << 0 << false;
+    QTest::newRow("Return") << "return" << 1 << true;
 }
 
 void tst_ShellDialogs::tipsReturnOnlyConfirmation()
@@ -719,6 +725,8 @@ void tst_ShellDialogs::tipsReturnOnlyConfirmation()
             shown->close();
         else if (how == QLatin1String("escape"))
             QTest::keyClick(shown, Qt::Key_Escape);
+        else if (how == QLatin1String("return"))
+            QTest::keyClick(shown, Qt::Key_Return);
         else
             shown->findChild<QAbstractButton *>(how)->click();
     });

@@ -1,11 +1,13 @@
 // Switching the interface language while the program runs: captions follow,
 // what the user typed stays, and a missing or broken file changes nothing.
+#include "cameralister.h"
 #include "dialogconnectcomlist.h"
 #include "frmmachinesettings.h"
 #include "frmmain.h"
 #include "frmsettings.h"
 #include "languagemenu.h"
 #include "languages.h"
+#include "layermainwindow.h"
 #include "myprogress.h"
 #include "networksetting.h"
 #include "testenv.h"
@@ -122,6 +124,7 @@ private:
 
     std::unique_ptr<TestDataDir> m_data;
     std::unique_ptr<frmMain> m_window;
+    QTemporaryDir m_noCameras;   // a device folder without a camera
 };
 
 void tst_LanguageSwitch::initTestCase()
@@ -370,6 +373,11 @@ void tst_LanguageSwitch::typeUserValues()
     formChild<QLabel>(m_window.get(), QStringLiteral("label_IP"))->setText(QStringLiteral("192.168.4.1"));
     formChild<QLabel>(m_window.get(), QStringLiteral("label_currentSDCardPath"))->setText(QStringLiteral("/jobs/phone"));
     formChild<StyledToolButton>(m_window.get(), QStringLiteral("cmdUser1"))->setToolTip(QStringLiteral("M3 S100; M5"));
+    // No camera found: the message says so in the language on show.
+    auto *layout = m_window->findChild<layerMainWindow *>();
+    layout->setCameraLister(CameraLister(m_noCameras.path()));
+    layout->refreshCameraList();
+    QVERIFY(!layout->findChild<QLabel *>(QStringLiteral("label_cameraMessage"))->text().isEmpty());
 }
 
 void tst_LanguageSwitch::checkUserValuesKept()
@@ -391,6 +399,8 @@ void tst_LanguageSwitch::checkUserValuesKept()
     QCOMPARE(formChild<QLabel>(m_window.get(), QStringLiteral("label_IP"))->text(), QStringLiteral("192.168.4.1"));
     QCOMPARE(formChild<QLabel>(m_window.get(), QStringLiteral("label_currentSDCardPath"))->text(), QStringLiteral("/jobs/phone"));
     QCOMPARE(formChild<StyledToolButton>(m_window.get(), QStringLiteral("cmdUser1"))->toolTip(), QStringLiteral("M3 S100; M5"));
+    // The library page shown keeps its path over the label's placeholder.
+    QVERIFY(formChild<QLabel>(m_window.get(), QStringLiteral("label_11"))->text().startsWith(QStringLiteral(":/ResourceMode")));
 }
 
 int runLanguageSwitchTests(int argc, char **argv)
