@@ -42,16 +42,18 @@ namespace {
 
 const char kDownloadPortalKey[] = "downloadPortal";
 
-// A slider in a scroll area that the user only scrolls across: the wheel is
-// the scroll area's, so scrolling the control column cannot change a laser
-// power on the way. A slider takes the wheel once it has the focus.
+const char kControlColumn[] = "widgetControlColumn";
+
+// A slider in a scroll area or in the control column, which the user only
+// scrolls across: the wheel is its parents', so scrolling cannot change a
+// laser power on the way. A slider takes the wheel once it has the focus.
 bool isWheelForScrollArea(QObject *watched)
 {
     auto *slider = qobject_cast<QAbstractSlider *>(watched);
     if (!slider || qobject_cast<QScrollBar *>(slider) || slider->hasFocus())
         return false;
     for (QWidget *parent = slider->parentWidget(); parent; parent = parent->parentWidget())
-        if (qobject_cast<QScrollArea *>(parent))
+        if (qobject_cast<QScrollArea *>(parent) || parent->objectName() == QLatin1String(kControlColumn))
             return true;
     return false;
 }
@@ -72,7 +74,7 @@ bool isServiceKeyOf(const QWidget *window, QObject *watched, const QKeyEvent *ev
 void pinJobControls(Ui::frmMain *ui)
 {
     auto *column = new QWidget(ui->centralWidget);
-    column->setObjectName(QStringLiteral("widgetControlColumn"));
+    column->setObjectName(QLatin1String(kControlColumn));
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -479,12 +479,18 @@ void tst_OnlyAskedWindow::clearedProgramClearsTheTitle()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("G90\nG1 X1\nM5\n");
     file.close();
+    m_window->switchWorkMode(1);
     m_window->openGcodeFile(path);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("a.nc - ") + QApplication::applicationDisplayName());
 
-    // Mode -1 is applied again after the identification, which empties the program.
+    // The mode applied again after the identification changes no tool: job and title stay.
     GrblStandIn machine;
     QVERIFY(identify(machine));
+    QCOMPARE(m_window->programLines().size(), 3);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("a.nc - ") + QApplication::applicationDisplayName());
+
+    // Switched to another tool's mode, the program is emptied and the title names none.
+    m_window->switchWorkMode(0);
     QVERIFY(m_window->programLines().isEmpty());
     QCOMPARE(m_window->windowTitle(), QApplication::applicationDisplayName());
 }
@@ -509,7 +515,9 @@ void tst_OnlyAskedWindow::sliderTakesTheWheelOnlyWhenFocused()
     const int columnBefore = columnBar->value();
     wheelDown();
     QCOMPARE(slider->value(), before);
-    QVERIFY(columnBar->maximum() == 0 || columnBar->value() > columnBefore);   // the column scrolled
+    // Under the column's scrolling part, the laser group passes the wheel on
+    // without scrolling the column under the pointer.
+    QCOMPARE(columnBar->value(), columnBefore);
 
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));

@@ -236,6 +236,7 @@ void tst_SettingsWindow::calibrationIsWrittenUnderModelAndDefault()
 
 void tst_SettingsWindow::workModeSetsTheControls_data()
 {
+    QTest::addColumn<int>("from");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("cutting");
@@ -244,16 +245,25 @@ void tst_SettingsWindow::workModeSetsTheControls_data()
     QTest::addColumn<bool>("fileButtons");
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("programLines");
-    QTest::newRow("custom") << 2 << QString::fromUtf8("自定义模式") << false << true << true << false << 1 << 3;
-    QTest::newRow("film") << 0 << QString::fromUtf8("切膜模式") << true << false << true << true << 0 << 0;
-    QTest::newRow("glue") << 1 << QString::fromUtf8("除胶模式") << false << true << true << false << 0 << 0;
-    QTest::newRow("choose") << -1 << QString::fromUtf8("选择模式") << false << false << false << false << 0 << 0;
+    const QString custom = QString::fromUtf8("自定义模式");
+    const QString film = QString::fromUtf8("切膜模式");
+    const QString glue = QString::fromUtf8("除胶模式");
+    QTest::newRow("custom") << 1 << 2 << custom << false << true << true << false << 1 << 3;
+    QTest::newRow("film") << 1 << 0 << film << true << false << true << true << 0 << 0;
+    QTest::newRow("glue") << 0 << 1 << glue << false << true << true << false << 0 << 0;
+    QTest::newRow("choose") << 1 << -1 << QString::fromUtf8("选择模式") << false << false << false << false << 0 << 0;
+    // The first choice keeps a job loaded before it, in view; re-applied, a mode keeps it too.
+    QTest::newRow("first choice, film") << -1 << 0 << film << true << false << true << true << 0 << 3;
+    QTest::newRow("first choice, custom") << -1 << 2 << custom << false << true << true << false << 0 << 3;
+    QTest::newRow("re-applied glue") << 1 << 1 << glue << false << true << true << false << 0 << 3;
 }
 
 void tst_SettingsWindow::workModeSetsTheControls()
 {
+    QFETCH(int, from);
     QFETCH(int, mode);
     frmMain &window = run();
+    window.switchWorkMode(from);
     window.loadGcodeLines({QStringLiteral("G90"), QStringLiteral("G1 X1"), QStringLiteral("M5")});
     window.switchWorkMode(mode);
     QCOMPARE(window.getWorkMode(), mode);
