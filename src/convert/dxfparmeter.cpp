@@ -2,7 +2,10 @@
 
 #include "ui_dxfparmeter.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QScreen>
 
 dxfParmeter::dxfParmeter(QWidget *parent)
     : QDialog(parent), ui(new Ui::dxfParmeter)
@@ -28,6 +31,12 @@ void dxfParmeter::retranslate()
 
 void dxfParmeter::showDrawing(const QString &path)
 {
-    setWindowTitle(QFileInfo(path).fileName());
+    const QString name = QFileInfo(path).fileName();
+    setWindowTitle(name);
     setToolTip(path);
+    // The small dialog widens so that its title bar can show the whole name,
+    // beside the window manager's icon and buttons, within most of the screen.
+    const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(name) * 5 / 4 + kTitleBarButtons;
+    const int room = screen() ? screen()->availableGeometry().width() * 4 / 5 : titleWidth;
+    setMinimumWidth(qMin(qMax(width(), titleWidth), room));
 }

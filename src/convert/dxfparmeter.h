@@ -23,6 +23,8 @@ public:
     int getPower() const { return power; }
 
 private:
+    static constexpr int kTitleBarButtons = 110;   // room the window manager's icon and buttons take
+
     Ui::dxfParmeter *ui;
     int speed = 1000;
     int power = 1000;

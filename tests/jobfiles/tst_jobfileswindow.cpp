@@ -1,6 +1,7 @@
 #include "appdirs.h"
 #include "caisa.h"
 #include "commandlinejob.h"
+#include "dialogconnectcomlist.h"
 #include "dxffixture.h"
 #include "dxfparmeter.h"
 #include "frmmain.h"
@@ -16,6 +17,8 @@
 #include "ncgraphicsitem.h"
 #include "parametersettings.h"
 #include "previewthread.h"
+#include "startup.h"
+#include "serialportlister.h"
 #include "svginputinfo.h"
 #include "switchmodetips.h"
 #include "ui_frmmain.h"
@@ -25,6 +28,7 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -127,6 +131,7 @@ private slots:
     void commandLineJobSurvivesTheFirstModeChoice();
     void percentLinesNeverReachTheMachine();
     void filmModeAsksBeforeALaserJob();
+    void screenshots();
     void closingWarnsOfTheLayout();
     void encipheredOpenRefusesWhatIsNoJob_data();
     void encipheredOpenRefusesWhatIsNoJob();
@@ -655,6 +660,69 @@ void tst_JobFilesWindow::filmModeAsksBeforeALaserJob()
     QCOMPARE(sent, expected.mid(0, sent.size()));
     QCOMPARE(m_window->programLines(), layoutJob);
     QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("logo.svg")));
+}
+
+// Pictures for a person to look at, in English and Chinese, of the whole
+// screen as the window manager shows it: FENLOW_SCREENSHOT_DIR=<folder>
+// with QT_QPA_PLATFORM=xcb on a 1366 x 768 X server.
+void tst_JobFilesWindow::screenshots()
+{
+    const QString folder = qEnvironmentVariable("FENLOW_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("FENLOW_SCREENSHOT_DIR is not set");
+    QDir().mkpath(folder);
+    // Dressed as the program dresses itself at start: its font and style sheet.
+    QVERIFY(Startup::initializeFont());
+    QVERIFY(Startup::loadStyleSheet());
+    const auto shoot = [&folder](const QString &name) {
+        QTest::qWait(400);
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') + name + ".png"));
+    };
+    m_window->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const QString svg = file(QStringLiteral("logo.svg"), kSvg);
+    const QString dxf = file(QStringLiteral("phone back cover outline, left side.dxf"), drawing(line(0, 0, 50, 20)));
+    for (const auto &language : {std::make_pair(0, QStringLiteral("en")), std::make_pair(1, QStringLiteral("zh"))}) {
+        const QString code = language.second;
+        m_window->switchLanguage(language.first);
+        auto machine = std::make_unique<GrblStandIn>();
+        machine->setStatusReport("<Idle|MPos:12.500,30.000,0.000|FS:0,0>");
+        QVERIFY(m_rig->connectSerial(*machine));
+        m_window->switchWorkMode(2);
+        m_window->jobFiles().openChosenFile(2, svg);
+        QTest::qWait(3500);   // the connection toasts have faded
+        shoot(QStringLiteral("layout-editor_") + code);
+
+        for (int mode : {0, 2}) {
+            switchModeTips tips(m_window);
+            tips.setMode(mode);
+            answerNextModal<switchModeTips>([&](switchModeTips *shown) {
+                shoot(QStringLiteral("mode-switch-notice_mode%1_").arg(mode) + code);
+                shown->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+            });
+            tips.exec();
+        }
+
+        m_window->switchWorkMode(1);
+        answerNextModal<dxfParmeter>([&](dxfParmeter *dialog) {
+            shoot(QStringLiteral("dxf-dialog_") + code);
+            dialog->accept();
+        });
+        m_window->jobFiles().openChosenFile(0, dxf);
+
+        machine.reset();   // the cable is pulled
+        QTRY_VERIFY(!m_window->serialPort().isOpen());
+        QTest::qWait(3500);
+        GrblStandIn again;
+        QSettings(m_rig->settingsPath(), QSettings::IniFormat)
+            .setValue(SerialPortLister::settingsKey(), QString::fromLatin1(again.slavePath()));
+        answerNextModal<DialogConnectComList>([&](DialogConnectComList *dialog) {
+            shoot(QStringLiteral("connection-dialog-after-lost-link_") + code);
+            dialog->close();
+        });
+        formChild<QPushButton>(m_window, QStringLiteral("pushButton_open"))->click();
+        m_window->switchWorkMode(1);
+    }
 }
 
 // The program keeps no layout file: closing says what would be lost.
