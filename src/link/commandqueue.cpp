@@ -358,6 +358,8 @@ void CommandQueue::sendCommandListOverWifi()
     }
     if (!text.isEmpty())
         m_host->sendWifiCommand(text);
+    for (const QString &command : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        followBeam(command);
 }
 
 void CommandQueue::startWaitForIdle()

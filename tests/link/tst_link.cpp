@@ -504,15 +504,18 @@ void tst_Link::beamFollowsTheCommandsWritten_data()
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<bool>("on");
     QTest::addColumn<double>("power");
-    QTest::newRow("on with power") << QStringList({"M3 S100"}) << true << 100.0;
-    QTest::newRow("dynamic, power later") << QStringList({"M4 S0", "G1 X1 S500"}) << true << 500.0;
-    QTest::newRow("no power") << QStringList({"M3S0", "G1X5"}) << false << 0.0;
-    QTest::newRow("power alone") << QStringList({"S300", "G1 X1"}) << false << 300.0;
-    QTest::newRow("lower case, blanks") << QStringList({"m 4 s 250"}) << true << 250.0;
-    QTest::newRow("off") << QStringList({"M3 S100", "M5"}) << false << 100.0;
-    QTest::newRow("program end") << QStringList({"M4 S100", "M30"}) << false << 100.0;
-    QTest::newRow("comments") << QStringList({"M3 S100", ";M5", "(M5) G0 X1", "G1 X2 ; S0"}) << true << 100.0;
-    QTest::newRow("firmware commands") << QStringList({"M3 S100", "$SLP", "[ESP800]M5"}) << true << 100.0;
+    QTest::addColumn<QString>("road");
+    QTest::newRow("on with power") << QStringList({"M3 S100"}) << true << 100.0 << "serial";
+    QTest::newRow("dynamic, power later") << QStringList({"M4 S0", "G1 X1 S500"}) << true << 500.0 << "serial";
+    QTest::newRow("no power") << QStringList({"M3S0", "G1X5"}) << false << 0.0 << "serial";
+    QTest::newRow("power alone") << QStringList({"S300", "G1 X1"}) << false << 300.0 << "serial";
+    QTest::newRow("lower case, blanks") << QStringList({"m 4 s 250"}) << true << 250.0 << "serial";
+    QTest::newRow("off") << QStringList({"M3 S100", "M5"}) << false << 100.0 << "serial";
+    QTest::newRow("program end") << QStringList({"M4 S100", "M30"}) << false << 100.0 << "serial";
+    QTest::newRow("comments") << QStringList({"M3 S100", ";M5", "(M5) G0 X1", "G1 X2 ; S0"}) << true << 100.0 << "serial";
+    QTest::newRow("firmware commands") << QStringList({"M3 S100", "$SLP", "[ESP800]M5"}) << true << 100.0 << "serial";
+    QTest::newRow("Wi-Fi") << QStringList({"M4 S300", "G1 X1"}) << true << 300.0 << "wifi";
+    QTest::newRow("Wi-Fi list") << QStringList({"M5", "$100=20", "M3 S100"}) << true << 100.0 << "wifi list";
 }
 
 // The beam as the written commands leave it, whichever road wrote them; a
@@ -522,9 +525,13 @@ void tst_Link::beamFollowsTheCommandsWritten()
     QFETCH(QStringList, commands);
     QFETCH(bool, on);
     QFETCH(double, power);
+    QFETCH(QString, road);
     ReadyQueue rig;
+    rig.host.wifi = road.startsWith(QLatin1String("wifi"));
     QSignalSpy changes(&rig.queue, &CommandQueue::beamChanged);
-    for (const QString &command : commands) {
+    if (road == QLatin1String("wifi list"))
+        rig.queue.startCmdCommands(commands);
+    for (const QString &command : road == QLatin1String("wifi list") ? QStringList() : commands) {
         rig.queue.queueCommand(command, -1, false);
         rig.ack();
     }
@@ -537,6 +544,8 @@ void tst_Link::beamFollowsTheCommandsWritten()
     rig.queue.reset(false);
     QVERIFY(!rig.queue.beam().isOn());
     QCOMPARE(changes.size(), on ? 1 : 0);
+    if (rig.host.wifi)
+        QVERIFY(!rig.host.wifiCommands.isEmpty());
 }
 
 void tst_Link::delimiterLinesAreNeverSent_data()
