@@ -68,7 +68,7 @@ void frmMain::setLaserPower(int percent)
     const int power = percent == 0 ? m_parameterSettings->previewLaserPower() : percent;
     const float s = GrblSettingsMirror::instance().laserPower(power);
     if (m_wifiConnected)
-        m_connection.sendWifiCommand(LaserPower::wifiCommand(s));
+        m_commandQueue.sendCommandByLink(LaserPower::wifiCommand(s));   // the laser button follows it
     else
         writeRawLaserLine(LaserPower::serialLine(s, m_workMode));
 }
