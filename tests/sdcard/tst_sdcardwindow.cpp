@@ -325,7 +325,9 @@ void tst_SdCardWindow::loadedJobIsUploadedOverWifi()
 {
     WifiStandIn module;
     connectWifi(module);
-    m_window->loadGcodeLines({QStringLiteral("G0 X1 Y1"), QStringLiteral("M3 S500"), QStringLiteral("M5")});
+    // The "%" lines around a job stay out of the card's copy, which the machine runs.
+    m_window->loadGcodeLines({QStringLiteral("%"), QStringLiteral("G0 X1 Y1"), QStringLiteral("M3 S500"),
+                              QStringLiteral("M5"), QStringLiteral("%")});
     QTRY_COMPARE(m_card.readFile(QStringLiteral("temp.nc")), QByteArray("G0X1Y1\nM3S500\nM5\n"));
     QTRY_VERIFY(listed(QStringLiteral("temp.nc")) && listed(QStringLiteral("temp.nc"))->isSelected());
 
