@@ -1,6 +1,7 @@
 #include "caisa.h"
 #include "jobfile.h"
 #include "jobtext.h"
+#include "jobtool.h"
 #include "jobpicture.h"
 #include "ncgraphicsitem.h"
 #include "previewlinereader.h"
@@ -164,6 +165,8 @@ private slots:
 
     void gcodeWords_data();
     void gcodeWords();
+    void toolOfAJob_data();
+    void toolOfAJob();
     void previewReader_data();
     void previewReader();
     void commentLinesChangeNothing();
@@ -241,6 +244,39 @@ void tst_Jobs::gcodeWords()
         QCOMPARE(line.midRef(word.numberBegin, word.numberEnd - word.numberBegin).trimmed().toString().remove('+').toDouble(), word.value);
     }
     QTEST(words.valid ? found.join(' ') : QStringLiteral("refused"), "words");
+}
+
+void tst_Jobs::toolOfAJob_data()
+{
+    QTest::addColumn<QStringList>("job");
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<bool>("askedInFilm");
+    QTest::addColumn<bool>("askedInGlue");
+    const int laser = int(WorkMode::Tool::Laser);
+    const int knife = int(WorkMode::Tool::Knife);
+    const int none = int(WorkMode::Tool::None);
+    QTest::newRow("laser") << QStringList({"G90", "M4 S0", "G1 X5 Y1 S300 F3000", "M5"}) << laser << true << false;
+    QTest::newRow("knife") << QStringList({"G90", "G0 X1", "G1 Z-1 F800", "G1 X5", "G0 Z0"}) << knife << false << true;
+    QTest::newRow("knife, laser off") << QStringList({"M5", "G1 Z-3", "G1 X5 Y5"}) << knife << false << true;
+    QTest::newRow("laser at no power") << QStringList({"M3 S0", "G1 X5"}) << none << false << false;
+    QTest::newRow("focused laser below the surface")
+        << QStringList({"G0 Z-2", "M3 S200", "G1 X5"}) << laser << true << false;
+    QTest::newRow("travel only") << QStringList({"G0 X5 Y5", "; G1 X9 S900"}) << none << false << false;
+}
+
+// The tool a job works with, from what its moves do; the question before
+// Start comes for the tool the mode has not mounted, never without a mode.
+void tst_Jobs::toolOfAJob()
+{
+    QFETCH(QStringList, job);
+    QFETCH(int, tool);
+    QFETCH(bool, askedInFilm);
+    QFETCH(bool, askedInGlue);
+    QCOMPARE(int(JobTool::of(job)), tool);
+    QCOMPARE(JobTool::needsOtherTool(job, WorkMode::FilmCutting), askedInFilm);
+    QCOMPARE(JobTool::needsOtherTool(job, WorkMode::GlueRemoval), askedInGlue);
+    QCOMPARE(JobTool::needsOtherTool(job, WorkMode::Custom), askedInGlue);
+    QVERIFY(!JobTool::needsOtherTool(job, WorkMode::Choose));
 }
 
 void tst_Jobs::previewReader_data()
