@@ -126,3 +126,30 @@ QImage photographBoard(const SyntheticCamera &camera, const BoardPattern &board,
     picture.save(&buffer, "JPG");
     return QImage::fromData(jpeg, "JPG");
 }
+
+BoardPose twelveBoardPose(const SyntheticCamera &camera, const SyntheticCamera &taking, int i)
+{
+    constexpr double near = 380;
+    constexpr double boardSide = 6 * kCalibrationGridSpacing;
+    const double f = camera.cameraMatrix(0, 0);
+    // The board's centre on a 3 x 2 grid of the picture.
+    const double u = i < 6 ? 300 + 340 * (i % 3) : 360 + 280 * (i % 3);
+    const double v = i < 6 ? 230 + (i < 3 ? 0 : 260) : 260 + (i < 9 ? 0 : 200);
+    const double x = (u - 640) * near / f - boardSide / 2;
+    const double y = (v - 360) * near / f - boardSide / 2;
+    const double z = near * taking.cameraMatrix(0, 0) / f;
+    const double tilt = (i % 2 ? 0.3 : -0.3) * (i < 6 ? 1 : -1);
+    return {cv::Vec3d(tilt, (i / 2) % 2 ? 0.3 : -0.3, 0.1 * (i % 3 - 1)), cv::Vec3d(x, y, z)};
+}
+
+QVector<QImage> twelveBoardViews(const SyntheticCamera &camera, const SyntheticCamera &lastSix)
+{
+    QVector<QImage> views;
+    for (int i = 0; i < 12; ++i) {
+        const SyntheticCamera &taking = i < 6 ? camera : lastSix;
+        const BoardPose pose = twelveBoardPose(camera, taking, i);
+        views << photographBoard(taking, circleGridBoard(7, 7, kCalibrationGridSpacing, 7.0), pose.rotation,
+                                 pose.translation);
+    }
+    return views;
+}
