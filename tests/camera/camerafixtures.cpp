@@ -1,6 +1,7 @@
 #include "camerafixtures.h"
 
 #include <QBuffer>
+#include <QHash>
 
 #include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
@@ -142,14 +143,35 @@ BoardPose twelveBoardPose(const SyntheticCamera &camera, const SyntheticCamera &
     return {cv::Vec3d(tilt, (i / 2) % 2 ? 0.3 : -0.3, 0.1 * (i % 3 - 1)), cv::Vec3d(x, y, z)};
 }
 
+namespace {
+
+QString cameraKey(const SyntheticCamera &camera)
+{
+    QString key;
+    for (int i = 0; i < 9; ++i)
+        key += QString::number(camera.cameraMatrix.val[i], 'g', 17) + QLatin1Char(' ');
+    for (int i = 0; i < 5; ++i)
+        key += QString::number(camera.distortion[i], 'g', 17) + QLatin1Char(' ');
+    return key + QStringLiteral("%1x%2").arg(camera.pictureSize.width).arg(camera.pictureSize.height);
+}
+
+} // namespace
+
+// Rendering a photo is slow; the same view is asked for by several cases, so
+// each is rendered once a run.
 QVector<QImage> twelveBoardViews(const SyntheticCamera &camera, const SyntheticCamera &lastSix)
 {
+    static QHash<QString, QImage> rendered;
     QVector<QImage> views;
     for (int i = 0; i < 12; ++i) {
         const SyntheticCamera &taking = i < 6 ? camera : lastSix;
-        const BoardPose pose = twelveBoardPose(camera, taking, i);
-        views << photographBoard(taking, circleGridBoard(7, 7, kCalibrationGridSpacing, 7.0), pose.rotation,
-                                 pose.translation);
+        const QString key = QStringLiteral("%1 %2 %3").arg(i).arg(cameraKey(camera), cameraKey(taking));
+        if (!rendered.contains(key)) {
+            const BoardPose pose = twelveBoardPose(camera, taking, i);
+            rendered.insert(key, photographBoard(taking, circleGridBoard(7, 7, kCalibrationGridSpacing, 7.0),
+                                                 pose.rotation, pose.translation));
+        }
+        views << rendered.value(key);
     }
     return views;
 }
