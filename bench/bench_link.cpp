@@ -2,11 +2,17 @@
 // reports how fast it goes: first with a machine that answers at once (the
 // program's own cost per line), then with the machine taking bytes at the
 // pace of 115200 baud (how close the program comes to the line's limit).
+// Then it aborts a streaming job twice and reports how long the window's
+// event loop was kept from its events: with a machine in check mode and
+// with one that has stopped reading while the line is full.
 //   bench_link [lines answered at once] [lines at 115200 baud]
 #include "commandqueue.h"
 #include "dialogconnectcomlist.h"
 #include "frmmain.h"
+#include "frmsettings.h"
+#include "grblprotocol.h"
 #include "grblstandin.h"
+#include "mainwindowrig.h"
 #include "serialportlister.h"
 #include "testenv.h"
 #include "windowbench.h"
@@ -15,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -109,6 +116,76 @@ Run streamJob(int lines, int bytesPerSecond)
     return run;
 }
 
+// The abort's watch runs from the answer on: the abort's own work, not the
+// making of the question box.
+struct Abort
+{
+    bool ended = false;          // the hold and the reset reached the machine
+    double longestStallMs = 0;
+};
+
+// Sends a job of `lines` lines with the machine reporting `state`.
+void startJob(frmMain &window, GrblStandIn &machine, int lines, const QByteArray &state)
+{
+    machine.setStatusReport("<" + state + "|MPos:0.000,0.000,0.000|FS:0,0>");
+    const int wanted = GrblProtocol::stateIndex(QString::fromLatin1(state));
+    machine.waitFor([&] { return window.connection().queue().machineState() == wanted; }, 10000);
+    window.loadGcodeLines(rasterJob(lines));
+    QMetaObject::invokeMethod(&window, "on_cmdFileSend_clicked");
+}
+
+// In check mode the machine's report ends the job with a reset.
+Abort abortInCheckMode()
+{
+    MainWindowRig rig;
+    frmMain &window = rig.open();
+    window.findChild<frmSettings *>()->setQueryStateTime(20);
+    GrblStandIn machine;
+    Abort abort;
+    if (!rig.connectSerial(machine))
+        return abort;
+    machine.setReplyDelay(20);   // the job is still streaming when it is aborted
+    startJob(window, machine, 400, "Check");
+    StallWatch stalls;
+    MessageBoxWatch boxes([&](QMessageBox *box) {
+        stalls.start();
+        MessageBoxWatch::answer(box, QMessageBox::Yes);
+    });
+    QMetaObject::invokeMethod(&window, "on_cmdFileAbort_clicked");
+    abort.ended = machine.waitFor([&] { return machine.realtimeCount(GrblProtocol::kFeedHold) >= 1; }, 10000)
+                  && machine.waitFor([&] { return !window.connection().queue().sending(); }, 10000);
+    abort.longestStallMs = stalls.longestMs();
+    return abort;
+}
+
+// The window does not wait for a machine that does not read; watched for
+// 300 ms after the answer, then the machine reads again.
+Abort abortWhileTheMachineDoesNotRead()
+{
+    MainWindowRig rig;
+    frmMain &window = rig.open();
+    GrblStandIn machine;
+    Abort abort;
+    if (!rig.connectSerial(machine))
+        return abort;
+    machine.holdAcknowledgements(true);
+    startJob(window, machine, 200, "Run");
+    machine.setReading(false);
+    window.writeSerial(QByteArray(512 * 1024, '\n'));   // more than the line holds
+    StallWatch stalls;
+    MessageBoxWatch boxes([&](QMessageBox *box) {
+        stalls.start();
+        MessageBoxWatch::answer(box, QMessageBox::Yes);
+    });
+    QMetaObject::invokeMethod(&window, "on_cmdFileAbort_clicked");
+    QTest::qWait(300);
+    abort.longestStallMs = stalls.longestMs();
+    machine.setReading(true);
+    abort.ended = machine.waitFor([&] { return machine.realtimeCount(GrblProtocol::kFeedHold) == 1; }, 10000)
+                  && machine.waitFor([&] { return machine.realtimeCount(GrblProtocol::kSoftReset) == 2; }, 10000);
+    return abort;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -133,5 +210,13 @@ int main(int argc, char **argv)
     std::printf("  %.0f bytes/s = %.1f %% of the line's limit; %.0f lines/s\n", throughput,
                 100.0 * throughput / kBaudBytesPerSecond, paced.lines / paced.seconds);
     std::printf("  longest event-loop stall %.1f ms\n", paced.longestStallMs);
-    return fast.lines == fastLines && paced.lines == pacedLines ? 0 : 1;
+
+    const Abort checkMode = abortInCheckMode();
+    std::printf("Abort, machine in check mode: longest event-loop stall from the answer to the job's end %.1f ms%s\n",
+                checkMode.longestStallMs, checkMode.ended ? "" : " (the job did not end)");
+    const Abort notReading = abortWhileTheMachineDoesNotRead();
+    std::printf("Abort, machine not reading, line full: longest event-loop stall in the 300 ms after the answer "
+                "%.1f ms%s\n",
+                notReading.longestStallMs, notReading.ended ? "" : " (the hold and the reset never arrived)");
+    return fast.lines == fastLines && paced.lines == pacedLines && checkMode.ended && notReading.ended ? 0 : 1;
 }

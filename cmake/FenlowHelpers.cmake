@@ -15,8 +15,10 @@ function(fenlow_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_DEPENDS})
   add_test(NAME ${name} COMMAND ${name})
+  # The time-out only catches a test that hangs; it is no limit on speed.
+  # Beside twice as many busy loops as cores, tst_convert took 273 s.
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 300)
+    set(ARG_TIMEOUT 900)
   endif()
   # Windows under test show the source texts: the language they would switch
   # to at start is looked up in a folder without translations.

@@ -481,6 +481,14 @@
         <source>重投影误差：%1 像素</source>
         <translation>Erreur de reprojection : %1 pixels</translation>
     </message>
+    <message>
+        <source>镜头校准未采用：前 %1 张照片算出的焦距为 %2 像素、中心为 (%3, %4)，后 %5 张照片算出的焦距为 %6 像素、中心为 (%7, %8)，相差超出了校准本身的误差范围，说明拍摄期间镜头或变焦改变了。请重新捕获全部照片（至少 %9 张，最好15张以上），每张照片都要拍到完整的标定板，拍摄期间不要改变摄像头的变焦。</source>
+        <translation>Calibration de l&apos;objectif non retenue : les %1 premières images donnent une focale de %2 pixels et un centre en (%3, %4), les %5 dernières %6 pixels et (%7, %8) ; l&apos;écart dépasse l&apos;incertitude de la calibration elle-même, l&apos;objectif ou le zoom a donc changé pendant la prise. Capturez de nouveau toutes les images (au moins %9, plus de 15 de préférence), chacune montrant la mire entière, sans changer le zoom de la caméra pendant la prise.</translation>
+    </message>
+    <message>
+        <source>镜头校准未采用：第 %1 张照片的重投影误差为 %2 像素，其他照片一般只有 %3 像素，说明这张照片与其他照片不能对应同一个镜头（拍摄时变焦改变了，或画面模糊）。请重新捕获全部照片（至少 %4 张，最好15张以上），每张照片都要拍到完整的标定板，拍摄期间不要改变摄像头的变焦。</source>
+        <translation>Calibration de l&apos;objectif non retenue : l&apos;image %1 a une erreur de reprojection de %2 pixels alors que les autres ont en général %3 pixels ; elle ne correspond pas au même objectif que les autres (le zoom a changé pendant la prise, ou l&apos;image est floue). Capturez de nouveau toutes les images (au moins %4, plus de 15 de préférence), chacune montrant la mire entière, sans changer le zoom de la caméra pendant la prise.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingFile</name>

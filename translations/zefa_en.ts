@@ -481,6 +481,14 @@
         <source>重投影误差：%1 像素</source>
         <translation>Reprojection error: %1 pixels</translation>
     </message>
+    <message>
+        <source>镜头校准未采用：前 %1 张照片算出的焦距为 %2 像素、中心为 (%3, %4)，后 %5 张照片算出的焦距为 %6 像素、中心为 (%7, %8)，相差超出了校准本身的误差范围，说明拍摄期间镜头或变焦改变了。请重新捕获全部照片（至少 %9 张，最好15张以上），每张照片都要拍到完整的标定板，拍摄期间不要改变摄像头的变焦。</source>
+        <translation>Lens calibration not used: the first %1 pictures give a focal length of %2 pixels and a centre of (%3, %4), the last %5 pictures %6 pixels and (%7, %8); they differ by more than the calibration&apos;s own uncertainty, so the lens or the zoom changed while capturing. Capture all pictures again (at least %9, best more than 15), each showing the whole board, and do not change the camera&apos;s zoom while capturing.</translation>
+    </message>
+    <message>
+        <source>镜头校准未采用：第 %1 张照片的重投影误差为 %2 像素，其他照片一般只有 %3 像素，说明这张照片与其他照片不能对应同一个镜头（拍摄时变焦改变了，或画面模糊）。请重新捕获全部照片（至少 %4 张，最好15张以上），每张照片都要拍到完整的标定板，拍摄期间不要改变摄像头的变焦。</source>
+        <translation>Lens calibration not used: picture %1 has a reprojection error of %2 pixels where the others mostly have %3 pixels, so it does not fit the same lens as the others (the zoom changed while capturing, or the picture is blurred). Capture all pictures again (at least %4, best more than 15), each showing the whole board, and do not change the camera&apos;s zoom while capturing.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingFile</name>

@@ -481,6 +481,14 @@
         <source>重投影误差：%1 像素</source>
         <translation>Error de reproyección: %1 píxeles</translation>
     </message>
+    <message>
+        <source>镜头校准未采用：前 %1 张照片算出的焦距为 %2 像素、中心为 (%3, %4)，后 %5 张照片算出的焦距为 %6 像素、中心为 (%7, %8)，相差超出了校准本身的误差范围，说明拍摄期间镜头或变焦改变了。请重新捕获全部照片（至少 %9 张，最好15张以上），每张照片都要拍到完整的标定板，拍摄期间不要改变摄像头的变焦。</source>
+        <translation>Calibración de la lente no aplicada: las primeras %1 imágenes dan una distancia focal de %2 píxeles y un centro en (%3, %4), las últimas %5, %6 píxeles y (%7, %8); la diferencia supera la incertidumbre de la propia calibración, así que la lente o el zoom cambió durante la captura. Vuelva a capturar todas las imágenes (al menos %9, mejor más de 15), cada una con el patrón completo, sin cambiar el zoom de la cámara durante la captura.</translation>
+    </message>
+    <message>
+        <source>镜头校准未采用：第 %1 张照片的重投影误差为 %2 像素，其他照片一般只有 %3 像素，说明这张照片与其他照片不能对应同一个镜头（拍摄时变焦改变了，或画面模糊）。请重新捕获全部照片（至少 %4 张，最好15张以上），每张照片都要拍到完整的标定板，拍摄期间不要改变摄像头的变焦。</source>
+        <translation>Calibración de la lente no aplicada: la imagen %1 tiene un error de reproyección de %2 píxeles, mientras que las demás suelen tener %3 píxeles, así que no corresponde a la misma lente que las demás (el zoom cambió durante la captura o la imagen está borrosa). Vuelva a capturar todas las imágenes (al menos %4, mejor más de 15), cada una con el patrón completo, sin cambiar el zoom de la cámara durante la captura.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingFile</name>

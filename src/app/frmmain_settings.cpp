@@ -186,6 +186,7 @@ QVector<Binding<layerMainWindow>> cameraValues(const QString &prefix)
         bind(key("cameraMatrix"), &L::getCameraMatrixText, &L::setCameraMatrixText),
         bind(key("cameraDistCoeffs"), &L::getDistCoeffsText, &L::setDistCoeffsText),
         bind(key("homographyMatrix"), &L::getHomographyText, &L::setHomographyText),
+        bind(key("cameraReprojectionError"), &L::getCameraReprojectionError, &L::setCameraReprojectionError),
     };
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QMetaType>
+#include <QPointF>
 #include <QVector>
 
 // What makes a lens calibration worth keeping.
@@ -15,7 +17,38 @@ constexpr double maximumReprojectionError = 1.0;
 
 bool isAcceptable(double reprojectionError);
 
+// What the calibration worker says about a lens calibration, kept or not.
+struct Verdict
+{
+    enum Outcome {
+        Kept,
+        ErrorTooLarge,   // the mean error is above the maximum
+        HalvesDisagree,  // the two halves of the series find two lenses
+        ViewStandsOut,   // one view fits the lens far worse than the others
+    };
+
+    Outcome outcome = Kept;
+    double reprojectionError = -1;   // of the whole series, pixels
+    // HalvesDisagree: the views in each half, and the focal length and the
+    // centre (pixels) that each half finds.
+    int firstHalfViews = 0;
+    int secondHalfViews = 0;
+    double firstFocalLength = 0;
+    double secondFocalLength = 0;
+    QPointF firstCentre;
+    QPointF secondCentre;
+    // ViewStandsOut: the view's number (from 1, in the series' order), its
+    // own error and the median of the others', pixels.
+    int view = 0;
+    double viewError = 0;
+    double othersError = 0;
+
+    bool kept() const { return outcome == Kept; }
+};
+
 } // namespace LensCalibration
+
+Q_DECLARE_METATYPE(LensCalibration::Verdict)
 
 // The numbers under which the panel's distortion photos go to the calibration
 // worker, which names a photo it cannot use by that number. The first photo

@@ -43,6 +43,7 @@ CameraThread::CameraThread(QObject *parent)
 {
     qRegisterMetaType<cv::Mat>("cv::Mat");
     qRegisterMetaType<QVector<QPointF>>("QVector<QPointF>");
+    qRegisterMetaType<LensCalibration::Verdict>();
 }
 
 bool CameraThread::isSet(const cv::Mat &matrix)
@@ -87,6 +88,18 @@ void CameraThread::setHomographyMatrix(const cv::Mat &homography)
     const cv::Mat own = homography.clone();
     QMutexLocker lock(&m_mutex);
     m_homography = own;
+}
+
+double CameraThread::getReprojectionError() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_reprojectionError;
+}
+
+void CameraThread::setReprojectionError(double pixels)
+{
+    QMutexLocker lock(&m_mutex);
+    m_reprojectionError = pixels;
 }
 
 void CameraThread::setContrast(int value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calibrationphotos.h"
 #include "frameinflight.h"
 
 #include <QElapsedTimer>
@@ -41,6 +42,10 @@ public:
     void setDistCoeffs(const cv::Mat &coefficients);
     void setHomographyMatrix(const cv::Mat &homography);
     static bool isSet(const cv::Mat &matrix);
+    // The reprojection error (pixels) of the lens calibration in use, kept
+    // with its matrices; -1 when it is not known.
+    double getReprojectionError() const;
+    void setReprojectionError(double pixels);
 
     // Views gathered for the lens calibration, touched by the worker's thread only.
     int viewCount() const { return int(m_imagePoints.size()); }
@@ -89,10 +94,11 @@ signals:
     void nextPhotoRectOrChessboard();
     void calibrationSuccess();
     void calibrationFailed();
-    // After every lens calibration: how far, in pixels, the calibrated lens
-    // puts the grid points from where the photos show them, and whether the
-    // result was kept (a larger error than the panel accepts is not).
-    void lensCalibrationChecked(double reprojectionError, bool accepted);
+    // After every lens calibration that gave a lens: how far, in pixels, it
+    // puts the grid points from where the photos show them, and whether it
+    // was kept or why not (too large an error, or views that do not agree on
+    // one lens).
+    void lensCalibrationChecked(const LensCalibration::Verdict &verdict);
     // The photo of that number could not be read; the views stay as they are.
     void photoUnreadable(int index);
 
@@ -133,6 +139,7 @@ private:
     cv::Mat m_cameraMatrix;
     cv::Mat m_distCoeffs;
     cv::Mat m_homography;
+    double m_reprojectionError = -1;
     QSize m_engravingSize{100, 100};
     QSizeF m_workAreaSize{200.0, 200.0};
     mutable QMutex m_mutex;

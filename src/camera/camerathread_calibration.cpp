@@ -4,6 +4,7 @@
 
 #include "calibrationphotos.h"
 #include "fenlowlog.h"
+#include "lensseries.h"
 #include "utils.h"
 #include "workareapicture.h"
 
@@ -13,7 +14,6 @@
 #include <opencv2/features2d.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include <cfloat>
 #include <sstream>
 
 namespace {
@@ -53,10 +53,32 @@ std::string printed(const T &value)
     return out.str();
 }
 
-bool isUsableLens(const cv::Mat &cameraMatrix, const cv::Mat &distCoeffs)
+// Where warnings go, so the figures of every lens calibration can be read
+// again after the panel is closed.
+void logVerdict(const LensCalibration::Verdict &verdict, size_t views)
 {
-    return cv::checkRange(cameraMatrix) && cv::checkRange(distCoeffs)
-           && cameraMatrix.at<double>(0, 0) > 0.0 && cameraMatrix.at<double>(1, 1) > 0.0;
+    using V = LensCalibration::Verdict;
+    switch (verdict.outcome) {
+    case V::Kept:
+        qCWarning(lcFenlow) << "lens calibration kept:" << views << "views, reprojection error"
+                            << verdict.reprojectionError << "pixels";
+        break;
+    case V::ErrorTooLarge:
+        qCWarning(lcFenlow) << "lens calibration refused: reprojection error" << verdict.reprojectionError
+                            << "pixels, above" << LensCalibration::maximumReprojectionError;
+        break;
+    case V::HalvesDisagree:
+        qCWarning(lcFenlow) << "lens calibration refused: the first" << verdict.firstHalfViews
+                            << "views find a focal length of" << verdict.firstFocalLength << "pixels and centre"
+                            << verdict.firstCentre << ", the last" << verdict.secondHalfViews << "views"
+                            << verdict.secondFocalLength << "and" << verdict.secondCentre
+                            << "; reprojection error" << verdict.reprojectionError << "pixels";
+        break;
+    case V::ViewStandsOut:
+        qCWarning(lcFenlow) << "lens calibration refused: view" << verdict.view << "has a reprojection error of"
+                            << verdict.viewError << "pixels, the others" << verdict.othersError;
+        break;
+    }
 }
 
 } // namespace
@@ -186,35 +208,27 @@ void CameraThread::calibration(const QImage &)
         const auto objectPoints = std::move(m_objectPoints);
         const auto imagePoints = std::move(m_imagePoints);
         clearViews();
-        cv::Mat cameraMatrix = cv::Mat::zeros(3, 3, CV_32F);
-        cv::Mat distCoeffs = cv::Mat::zeros(1, 5, CV_32F);
-        std::vector<cv::Mat> rotations;
-        std::vector<cv::Mat> translations;
-        const double reprojectionError = cv::calibrateCamera(
-            objectPoints, imagePoints, cv::Size(m_photoWidth, m_photoHeight), cameraMatrix, distCoeffs, rotations,
-            translations, 0, cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 30, DBL_EPSILON));
-        qCDebug(lcFenlow).noquote() << "相机矩阵：" << QString::fromStdString(printed(cameraMatrix));
-        qCDebug(lcFenlow).noquote() << "畸变系数：" << QString::fromStdString(printed(distCoeffs));
-        qCInfo(lcFenlow) << "lens calibration from" << imagePoints.size() << "views, reprojection error"
-                         << reprojectionError << "pixels";
-        if (!isUsableLens(cameraMatrix, distCoeffs)) {
+        const cv::Size pictureSize(m_photoWidth, m_photoHeight);
+        const LensSeries::Fit lens = LensSeries::fit(objectPoints, imagePoints, pictureSize);
+        qCDebug(lcFenlow).noquote() << "相机矩阵：" << QString::fromStdString(printed(lens.cameraMatrix));
+        qCDebug(lcFenlow).noquote() << "畸变系数：" << QString::fromStdString(printed(lens.distCoeffs));
+        if (!lens.usable()) {
             qCWarning(lcFenlow) << "lens calibration gave no usable camera matrix";
             emit calibrationFailed();
             return;
         }
         // Photos that disagree give a lens that is wrong everywhere: the
         // calibration in use stays.
-        if (!LensCalibration::isAcceptable(reprojectionError)) {
-            qCWarning(lcFenlow) << "lens calibration refused: reprojection error" << reprojectionError
-                                << "pixels, above" << LensCalibration::maximumReprojectionError;
-            emit lensCalibrationChecked(reprojectionError, false);
+        const LensCalibration::Verdict verdict = LensSeries::judge(lens, objectPoints, imagePoints, pictureSize);
+        logVerdict(verdict, imagePoints.size());
+        emit lensCalibrationChecked(verdict);
+        if (!verdict.kept())
             return;
-        }
-        emit lensCalibrationChecked(reprojectionError, true);
         {
             QMutexLocker lock(&m_mutex);
-            m_cameraMatrix = cameraMatrix;
-            m_distCoeffs = distCoeffs;
+            m_cameraMatrix = lens.cameraMatrix;
+            m_distCoeffs = lens.distCoeffs;
+            m_reprojectionError = lens.error;
         }
         emit calibrationSuccess();
     });

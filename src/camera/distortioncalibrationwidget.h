@@ -67,6 +67,10 @@ public:
     QImage getRawPicture() const { return currentImage; }
     QImage getUndistortedPicture() const { return undistortedImage; }
     QVector<QImage> getPhotos() const { return photos; }
+    // The reprojection error shown under the photos, in pixels; the window
+    // hands in that of the lens in use when it loads the settings. -1 shows
+    // none.
+    void setReprojectionError(double pixels);
 
     // The calibration rectangle's burn and its outline preview, for the machine.
     void carvingRectangles();
@@ -84,7 +88,7 @@ public slots:
     void findChessboardCornersSuccess(int index);
     void nextPhotoRectOrChessboard();
     void calibrationSuccess();
-    void lensCalibrationChecked(double reprojectionError, bool accepted);
+    void lensCalibrationChecked(const LensCalibration::Verdict &verdict);
     void photoUnreadable(int index);
 
     void laserMoveToTopLeft();
@@ -115,6 +119,7 @@ private:
     void removePhotoAt(int position);
     void clearPhotos();
     void showReprojectionError();
+    QString refusalText(const LensCalibration::Verdict &verdict) const;
     void openEngravingSizeDialog(const QPoint &at);
     void finishLensStep();
     void finishLowStep();
@@ -138,7 +143,8 @@ private:
 
     QImage undistortedImage;
     PhotoNumbers photoNumbers;
-    // The last lens calibration's reprojection error in pixels; -1 before any.
+    // The reprojection error on show, pixels: the last lens calibration's,
+    // or the one of the lens in use; -1 for none.
     double lastReprojectionError = -1;
     QLabel *reprojectionLabel;
     std::unique_ptr<CalibrationDialogs> dialogs;

@@ -134,21 +134,54 @@ void DistortionCalibrationWidget::handleOk()
 
 // Shown after every lens calibration, kept or not; a refused one says why
 // and what to do about it.
-void DistortionCalibrationWidget::lensCalibrationChecked(double reprojectionError, bool accepted)
+void DistortionCalibrationWidget::lensCalibrationChecked(const LensCalibration::Verdict &verdict)
 {
-    lastReprojectionError = reprojectionError;
+    setReprojectionError(verdict.reprojectionError);
+    if (!verdict.kept())
+        dialogs->critical(windowTitle(), refusalText(verdict));
+}
+
+QString DistortionCalibrationWidget::refusalText(const LensCalibration::Verdict &verdict) const
+{
+    using V = LensCalibration::Verdict;
+    switch (verdict.outcome) {
+    case V::HalvesDisagree:
+        return tr("镜头校准未采用：前 %1 张照片算出的焦距为 %2 像素、中心为 (%3, %4)，后 %5 张照片算出的焦距为 %6 像素、"
+                  "中心为 (%7, %8)，相差超出了校准本身的误差范围，说明拍摄期间镜头或变焦改变了。"
+                  "请重新捕获全部照片（至少 %9 张，最好15张以上），每张照片都要拍到完整的标定板，"
+                  "拍摄期间不要改变摄像头的变焦。")
+            .arg(verdict.firstHalfViews)
+            .arg(verdict.firstFocalLength, 0, 'f', 0)
+            .arg(verdict.firstCentre.x(), 0, 'f', 0)
+            .arg(verdict.firstCentre.y(), 0, 'f', 0)
+            .arg(verdict.secondHalfViews)
+            .arg(verdict.secondFocalLength, 0, 'f', 0)
+            .arg(verdict.secondCentre.x(), 0, 'f', 0)
+            .arg(verdict.secondCentre.y(), 0, 'f', 0)
+            .arg(LensCalibration::minimumPhotos);
+    case V::ViewStandsOut:
+        return tr("镜头校准未采用：第 %1 张照片的重投影误差为 %2 像素，其他照片一般只有 %3 像素，"
+                  "说明这张照片与其他照片不能对应同一个镜头（拍摄时变焦改变了，或画面模糊）。"
+                  "请重新捕获全部照片（至少 %4 张，最好15张以上），每张照片都要拍到完整的标定板，"
+                  "拍摄期间不要改变摄像头的变焦。")
+            .arg(verdict.view)
+            .arg(verdict.viewError, 0, 'f', 2)
+            .arg(verdict.othersError, 0, 'f', 2)
+            .arg(LensCalibration::minimumPhotos);
+    default:
+        return tr("镜头校准未采用：重投影误差为 %1 像素，超过 %2 像素，说明这些照片不能对应同一个镜头。"
+                  "请重新捕获更多照片（至少 %3 张，最好15张以上），每张照片都要拍到完整的标定板，"
+                  "拍摄期间不要改变摄像头的变焦。")
+            .arg(verdict.reprojectionError, 0, 'f', 2)
+            .arg(LensCalibration::maximumReprojectionError, 0, 'f', 0)
+            .arg(LensCalibration::minimumPhotos);
+    }
+}
+
+void DistortionCalibrationWidget::setReprojectionError(double pixels)
+{
+    lastReprojectionError = pixels;
     showReprojectionError();
-    qCInfo(lcFenlow) << "lens calibration reprojection error" << reprojectionError << "pixels,"
-                     << (accepted ? "kept" : "refused");
-    if (accepted)
-        return;
-    dialogs->critical(windowTitle(),
-                      tr("镜头校准未采用：重投影误差为 %1 像素，超过 %2 像素，说明这些照片不能对应同一个镜头。"
-                         "请重新捕获更多照片（至少 %3 张，最好15张以上），每张照片都要拍到完整的标定板，"
-                         "拍摄期间不要改变摄像头的变焦。")
-                          .arg(reprojectionError, 0, 'f', 2)
-                          .arg(LensCalibration::maximumReprojectionError, 0, 'f', 0)
-                          .arg(LensCalibration::minimumPhotos));
 }
 
 void DistortionCalibrationWidget::showReprojectionError()

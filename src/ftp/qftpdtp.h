@@ -63,6 +63,8 @@ public:
     void clearLeftOver() { m_leftOver.clear(); }
 
     QAbstractSocket::SocketState socketState() const;
+    // Active mode: the server has not connected yet (or only strangers have).
+    bool awaitsConnection() const { return m_listener.isListening() && !m_socket; }
 
     // One line of a directory listing in the long (Unix), DOS or short form.
     static bool parseDir(const QByteArray &buffer, const QString &userName, QUrlInfo *info);

@@ -223,8 +223,12 @@ bool QFtpPI::processReply()
     const int code = m_reply.code;
     const bool endsTransfer = code == 226
         || (code == 250 && m_currentCmd.startsWith(QLatin1String("RETR")));
-    if (endsTransfer && m_dtp->socketState() != QAbstractSocket::UnconnectedState) {
-        // The last data may still be on its way: this reply waits for the close.
+    // The last data may still be on its way: this reply waits for the close.
+    // In active mode the server's connection may not even have been accepted
+    // yet, as the reply and the connection travel apart; unless the transfer
+    // is being aborted, the reply waits for that connection too.
+    const bool connectionToCome = m_abortState == None && m_dtp->awaitsConnection();
+    if (endsTransfer && (connectionToCome || m_dtp->socketState() != QAbstractSocket::UnconnectedState)) {
         m_waitForDtpToClose = true;
         return false;
     }

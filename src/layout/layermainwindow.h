@@ -143,6 +143,10 @@ public:
     void setCameraMatrixText(const QString &text);
     void setDistCoeffsText(const QString &text);
     void setHomographyText(const QString &text);
+    // The reprojection error (pixels) of the lens calibration in use, kept
+    // beside its matrices and shown in the calibration panel; -1 unknown.
+    double getCameraReprojectionError() const;
+    void setCameraReprojectionError(double pixels);
     // Camera key set, point lists: the two directions of their text.
     static QStringList pointsToStringList(const QVector<QPointF> &points);
     static QVector<QPointF> stringListToPoints(const QStringList &texts);

@@ -131,3 +131,14 @@ void layerMainWindow::setHomographyText(const QString &text)
 {
     calibrationWorker->setHomographyMatrix(matrixFromText(text, squareSide, squareSide));
 }
+
+double layerMainWindow::getCameraReprojectionError() const
+{
+    return calibrationWorker->getReprojectionError();
+}
+
+void layerMainWindow::setCameraReprojectionError(double pixels)
+{
+    calibrationWorker->setReprojectionError(pixels);
+    distortionCalibrationWidget->setReprojectionError(pixels);
+}

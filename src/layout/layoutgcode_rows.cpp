@@ -114,7 +114,7 @@ bool thresholdRows(const ToGcodeImage &entry, double compensation, LayoutJobStat
     RowWriter writer(entry, noThresholdRow, state);
     for (int r = 0; r < pixels.height(); ++r) {
         const uchar *row = pixels.row(r);
-        const double y = at.y(r) - 0.5 / at.accuracy();   // the middle of the pixel row
+        const double y = at.rowMiddle(r);
         // A run burns exactly its dark pixels, from edge to edge.
         if (r % 2 == 0) {
             for (int c = 0; c < w; ++c) {
@@ -191,7 +191,7 @@ bool greyRows(const ToGcodeImage &entry, LayoutJobState &state)
     };
     for (int r = 0; r < pixels.height(); ++r) {
         const uchar *row = pixels.row(r);
-        const double y = at.y(r);
+        const double y = at.rowMiddle(r);
         if (r % 2 == 0) {
             for (int c = 0; c < w; ++c) {
                 if (row[c] != EntryPixels::blank)

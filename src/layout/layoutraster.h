@@ -48,7 +48,8 @@ public:
     double x(double c) const { return c / m_accuracy - m_widthMM / 2 + m_x; }
     // Top edge of pixel row r (a fraction lies inside the row).
     double y(double r) const { return m_y - (r / m_accuracy - m_heightMM / 2); }
-    double accuracy() const { return m_accuracy; }
+    // The middle of pixel row r: every row scan burns a row along it.
+    double rowMiddle(int r) const { return y(r) - 0.5 / m_accuracy; }
 
 private:
     double m_accuracy;

@@ -227,7 +227,7 @@ QStringList cameraKeyParts()
             QStringLiteral("cameraHightPoints"), QStringLiteral("cameraFindPoints"),
             QStringLiteral("cameraWidth"), QStringLiteral("cameraHeight"),
             QStringLiteral("cameraMatrix"), QStringLiteral("cameraDistCoeffs"),
-            QStringLiteral("homographyMatrix")};
+            QStringLiteral("homographyMatrix"), QStringLiteral("cameraReprojectionError")};
 }
 
 QString cameraKey(const QString &prefix, const QString &part)
@@ -252,6 +252,7 @@ QVector<SettingKey> cameraKeys(const QString &prefix)
         matrixKey(name(8), 3, 3),
         matrixKey(name(9), 1, 5),
         matrixKey(name(10), 3, 3),
+        key(name(11), T::Double, -1.0),   // not known
     };
 }
 

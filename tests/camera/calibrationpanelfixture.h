@@ -2,6 +2,7 @@
 
 #include "calibrationdialogs.h"
 #include "calibrationpanelhost.h"
+#include "calibrationphotos.h"
 
 #include <QObject>
 #include <QStringList>
@@ -61,6 +62,6 @@ signals:
     void findChessboardCornersSuccess(int index);
     void nextPhotoRectOrChessboard();
     void calibrationSuccess();
-    void lensCalibrationChecked(double reprojectionError, bool accepted);
+    void lensCalibrationChecked(const LensCalibration::Verdict &verdict);
     void photoUnreadable(int index);
 };

@@ -1,6 +1,7 @@
 #include "camerafixtures.h"
 
 #include <QBuffer>
+#include <QHash>
 
 #include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
@@ -125,4 +126,52 @@ QImage photographBoard(const SyntheticCamera &camera, const BoardPattern &board,
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "JPG");
     return QImage::fromData(jpeg, "JPG");
+}
+
+BoardPose twelveBoardPose(const SyntheticCamera &camera, const SyntheticCamera &taking, int i)
+{
+    constexpr double near = 380;
+    constexpr double boardSide = 6 * kCalibrationGridSpacing;
+    const double f = camera.cameraMatrix(0, 0);
+    // The board's centre on a 3 x 2 grid of the picture.
+    const double u = i < 6 ? 300 + 340 * (i % 3) : 360 + 280 * (i % 3);
+    const double v = i < 6 ? 230 + (i < 3 ? 0 : 260) : 260 + (i < 9 ? 0 : 200);
+    const double x = (u - 640) * near / f - boardSide / 2;
+    const double y = (v - 360) * near / f - boardSide / 2;
+    const double z = near * taking.cameraMatrix(0, 0) / f;
+    const double tilt = (i % 2 ? 0.3 : -0.3) * (i < 6 ? 1 : -1);
+    return {cv::Vec3d(tilt, (i / 2) % 2 ? 0.3 : -0.3, 0.1 * (i % 3 - 1)), cv::Vec3d(x, y, z)};
+}
+
+namespace {
+
+QString cameraKey(const SyntheticCamera &camera)
+{
+    QString key;
+    for (int i = 0; i < 9; ++i)
+        key += QString::number(camera.cameraMatrix.val[i], 'g', 17) + QLatin1Char(' ');
+    for (int i = 0; i < 5; ++i)
+        key += QString::number(camera.distortion[i], 'g', 17) + QLatin1Char(' ');
+    return key + QStringLiteral("%1x%2").arg(camera.pictureSize.width).arg(camera.pictureSize.height);
+}
+
+} // namespace
+
+// Rendering a photo is slow; the same view is asked for by several cases, so
+// each is rendered once a run.
+QVector<QImage> twelveBoardViews(const SyntheticCamera &camera, const SyntheticCamera &lastSix)
+{
+    static QHash<QString, QImage> rendered;
+    QVector<QImage> views;
+    for (int i = 0; i < 12; ++i) {
+        const SyntheticCamera &taking = i < 6 ? camera : lastSix;
+        const QString key = QStringLiteral("%1 %2 %3").arg(i).arg(cameraKey(camera), cameraKey(taking));
+        if (!rendered.contains(key)) {
+            const BoardPose pose = twelveBoardPose(camera, taking, i);
+            rendered.insert(key, photographBoard(taking, circleGridBoard(7, 7, kCalibrationGridSpacing, 7.0),
+                                                 pose.rotation, pose.translation));
+        }
+        views << rendered.value(key);
+    }
+    return views;
 }

@@ -56,3 +56,22 @@ BoardPattern chessboardBoard(int squaresAcross, int squaresDown, double square);
 // (the panel hands the worker photos that went through a JPEG file).
 QImage photographBoard(const SyntheticCamera &camera, const BoardPattern &board, const cv::Vec3d &rotation,
                        const cv::Vec3d &translation);
+
+// The spacing of the circles on the panel's calibration board.
+constexpr int kCalibrationGridSpacing = 24;
+
+// Twelve photos of the panel's 7 x 7 circle grid, each filling a good part of
+// the picture: six about the picture through `camera`, six more nearer its
+// middle at other slants through `lastSix` (the same camera, or the zoom
+// turned), from as much farther away as its focal length is longer, so that
+// the board fills the picture alike.
+QVector<QImage> twelveBoardViews(const SyntheticCamera &camera, const SyntheticCamera &lastSix);
+
+// The pose (Rodrigues rotation, translation) of view `i` of those twelve,
+// taken through `taking`.
+struct BoardPose
+{
+    cv::Vec3d rotation;
+    cv::Vec3d translation;
+};
+BoardPose twelveBoardPose(const SyntheticCamera &camera, const SyntheticCamera &taking, int i);

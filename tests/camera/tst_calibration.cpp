@@ -3,9 +3,11 @@
 #include "camerafixtures.h"
 #include "camerathread.h"
 #include "distortioncalibrationwidget.h"
+#include "lensseries.h"
 #include "workareapicture.h"
 
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QThread>
@@ -29,6 +31,8 @@ private slots:
     void twelveViewsRecoverTheCamera();
     void panelKeepsOnlyAFittingLens_data();
     void panelKeepsOnlyAFittingLens();
+    void seriesIsJudgedByHowItsViewsAgree_data();
+    void seriesIsJudgedByHowItsViewsAgree();
     void unreadablePhotoIsNamed();
     void missedTargetByPhotoNumber_data();
     void missedTargetByPhotoNumber();
@@ -41,7 +45,6 @@ private slots:
 
 private:
     QImage circleGridPhoto(const cv::Vec3d &rotation, const cv::Vec3d &translation) const;
-    QVector<QImage> twelveViews(const SyntheticCamera &otherHalf) const;
 
     SyntheticCamera m_camera;
     QImage m_blank;
@@ -49,7 +52,7 @@ private:
 
 namespace {
 
-constexpr int gridSpacing = 24;
+constexpr int gridSpacing = kCalibrationGridSpacing;
 
 QVector<QPointF> toPoints(const std::vector<cv::Point2f> &points)
 {
@@ -223,31 +226,6 @@ void tst_Calibration::lensCalibrationFromCircleGridPhotos()
     QVERIFY2(std::abs(distCoeffs.at<double>(0, 0) + 0.25) < 0.02, qPrintable(found));
 }
 
-// Twelve views of the board, each filling a good part of the picture, six
-// about the picture and six more nearer its middle at other slants; the last six
-// through `otherHalf`, from as much farther away as its focal length is
-// longer, so that the board fills the picture alike.
-QVector<QImage> tst_Calibration::twelveViews(const SyntheticCamera &otherHalf) const
-{
-    constexpr double near = 380;
-    constexpr double boardSide = 6 * gridSpacing;
-    QVector<QImage> views;
-    for (int i = 0; i < 12; ++i) {
-        const SyntheticCamera &camera = i < 6 ? m_camera : otherHalf;
-        const double f = m_camera.cameraMatrix(0, 0);
-        // The board's centre on a 3 x 2 grid of the picture.
-        const double u = i < 6 ? 300 + 340 * (i % 3) : 360 + 280 * (i % 3);
-        const double v = i < 6 ? 230 + (i < 3 ? 0 : 260) : 260 + (i < 9 ? 0 : 200);
-        const double x = (u - 640) * near / f - boardSide / 2;
-        const double y = (v - 360) * near / f - boardSide / 2;
-        const double z = near * camera.cameraMatrix(0, 0) / f;
-        const double tilt = (i % 2 ? 0.3 : -0.3) * (i < 6 ? 1 : -1);
-        const cv::Vec3d rotation(tilt, (i / 2) % 2 ? 0.3 : -0.3, 0.1 * (i % 3 - 1));
-        views << photographBoard(camera, circleGridBoard(7, 7, gridSpacing, 7.0), rotation, cv::Vec3d(x, y, z));
-    }
-    return views;
-}
-
 void tst_Calibration::twelveViewsRecoverTheCamera()
 {
     CameraThread worker;
@@ -255,16 +233,19 @@ void tst_Calibration::twelveViewsRecoverTheCamera()
     QSignalSpy success(&worker, &CameraThread::calibrationSuccess);
     QSignalSpy missed(&worker, &CameraThread::findChessboardCornersFailed);
     int index = 1;
-    for (const QImage &view : twelveViews(m_camera))
+    for (const QImage &view : twelveBoardViews(m_camera, m_camera))
         worker.detectCircleGridPoints(view, index++, gridSpacing);
     QCOMPARE(missed.count(), 0);
     QCOMPARE(worker.viewCount(), 12);
     worker.calibration(QImage());
     QCOMPARE(checked.count(), 1);
-    const double error = checked.first().at(0).toDouble();
-    QVERIFY2(error < LensCalibration::maximumReprojectionError, qPrintable(QString::number(error)));
-    QVERIFY(checked.first().at(1).toBool());
+    const auto verdict = checked.first().first().value<LensCalibration::Verdict>();
+    QVERIFY2(verdict.kept(), qPrintable(QString::number(verdict.outcome)));
+    QVERIFY2(verdict.reprojectionError < LensCalibration::maximumReprojectionError,
+             qPrintable(QString::number(verdict.reprojectionError)));
     QCOMPARE(success.count(), 1);
+    // The error goes with the lens it belongs to.
+    QCOMPARE(worker.getReprojectionError(), verdict.reprojectionError);
     const cv::Mat found = worker.getCameraMatrix();
     const cv::Matx33d &truth = m_camera.cameraMatrix;
     const struct
@@ -285,9 +266,13 @@ void tst_Calibration::panelKeepsOnlyAFittingLens_data()
 {
     QTest::addColumn<double>("otherFocalLength");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("one camera") << 900.0 << true;
-    // The zoom turned half way through the series.
-    QTest::newRow("six views at another focal length") << 1800.0 << false;
+    QTest::addColumn<QString>("why");
+    QTest::newRow("one camera") << 900.0 << true << QString();
+    // The zoom turned half way through the series: a compromise lens fits
+    // both halves with a small mean error, but each half finds its own.
+    QTest::newRow("last six 10 % longer") << 990.0 << false << QStringLiteral("焦距");
+    QTest::newRow("last six 20 % longer") << 1080.0 << false << QStringLiteral("焦距");
+    QTest::newRow("last six twice as long") << 1800.0 << false << QStringLiteral("重投影误差");
 }
 
 // The photos go through the panel to the worker, as in the program.
@@ -295,6 +280,7 @@ void tst_Calibration::panelKeepsOnlyAFittingLens()
 {
     QFETCH(double, otherFocalLength);
     QFETCH(bool, kept);
+    QFETCH(QString, why);
     SyntheticCamera zoomed = m_camera;
     zoomed.cameraMatrix(0, 0) = otherFocalLength;
     zoomed.cameraMatrix(1, 1) = otherFocalLength;
@@ -310,7 +296,7 @@ void tst_Calibration::panelKeepsOnlyAFittingLens()
             &DistortionCalibrationWidget::lensCalibrationChecked);
     QSignalSpy success(&worker, &CameraThread::calibrationSuccess);
     auto *capture = panel->findChild<QToolButton *>(QStringLiteral("toolButton_takePhoto"));
-    for (const QImage &view : twelveViews(zoomed)) {
+    for (const QImage &view : twelveBoardViews(m_camera, zoomed)) {
         panel->frameCaptured(view, view);
         capture->setEnabled(true);
         capture->click();
@@ -328,8 +314,72 @@ void tst_Calibration::panelKeepsOnlyAFittingLens()
     QCOMPARE(dialogs->criticals.size(), 1);
     const QString message = dialogs->criticals.first();
     // Why, and what to do: more photos, the whole board, the zoom left alone.
-    for (const char *part : {"重投影误差", "至少 10 张", "完整的标定板", "不要改变摄像头的变焦"})
+    QVERIFY2(message.contains(why), qPrintable(message));
+    for (const char *part : {"至少 10 张", "完整的标定板", "不要改变摄像头的变焦"})
         QVERIFY2(message.contains(QString::fromUtf8(part)), qPrintable(message));
+}
+
+void tst_Calibration::seriesIsJudgedByHowItsViewsAgree_data()
+{
+    using V = LensCalibration::Verdict;
+    QTest::addColumn<int>("zoomedFrom");      // the first view through the longer lens; 12 for none
+    QTest::addColumn<double>("zoom");         // how much longer
+    QTest::addColumn<int>("blurredView");     // a view found a pixel and a half off; 0 for none
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("one lens") << 12 << 1.0 << 0 << int(V::Kept);
+    QTest::newRow("zoom 10 % longer from view 4") << 3 << 1.1 << 0 << int(V::HalvesDisagree);
+    QTest::newRow("zoom 10 % longer from view 7") << 6 << 1.1 << 0 << int(V::HalvesDisagree);
+    QTest::newRow("zoom 10 % longer from view 10") << 9 << 1.1 << 0 << int(V::HalvesDisagree);
+    QTest::newRow("zoom 20 % longer from view 7") << 6 << 1.2 << 0 << int(V::HalvesDisagree);
+    QTest::newRow("view 5 blurred") << 12 << 1.0 << 5 << int(V::ViewStandsOut);
+}
+
+// The grid points of the twelve views as a detector would find them (a
+// twentieth of a pixel of noise), judged without a photo.
+void tst_Calibration::seriesIsJudgedByHowItsViewsAgree()
+{
+    QFETCH(int, zoomedFrom);
+    QFETCH(double, zoom);
+    QFETCH(int, blurredView);
+    QFETCH(int, outcome);
+    SyntheticCamera zoomed = m_camera;
+    zoomed.cameraMatrix(0, 0) *= zoom;
+    zoomed.cameraMatrix(1, 1) *= zoom;
+    std::vector<cv::Point3f> board;
+    for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 7; ++column)
+            board.emplace_back(float(column * gridSpacing), float(row * gridSpacing), 0.0f);
+    QRandomGenerator noise(7);
+    LensSeries::ObjectViews objects;
+    LensSeries::ImageViews images;
+    for (int i = 0; i < 12; ++i) {
+        const SyntheticCamera &taking = i < zoomedFrom ? m_camera : zoomed;
+        const BoardPose pose = twelveBoardPose(m_camera, taking, i);
+        std::vector<cv::Point2f> found;
+        cv::projectPoints(board, pose.rotation, pose.translation, cv::Mat(taking.cameraMatrix),
+                          cv::Mat(taking.distortion), found);
+        const double spread = i + 1 == blurredView ? 1.5 : 0.05;
+        for (cv::Point2f &point : found)
+            point += cv::Point2f(float((noise.generateDouble() * 2 - 1) * spread),
+                                 float((noise.generateDouble() * 2 - 1) * spread));
+        objects.push_back(board);
+        images.push_back(found);
+    }
+    const LensSeries::Fit whole = LensSeries::fit(objects, images, m_camera.pictureSize);
+    QVERIFY(whole.usable());
+    QCOMPARE(int(whole.viewErrors.size()), 12);
+    const LensCalibration::Verdict verdict = LensSeries::judge(whole, objects, images, m_camera.pictureSize);
+    QCOMPARE(int(verdict.outcome), outcome);
+    QVERIFY2(verdict.reprojectionError < LensCalibration::maximumReprojectionError,
+             qPrintable(QString::number(verdict.reprojectionError)));   // the mean error alone would keep it
+    if (outcome == LensCalibration::Verdict::HalvesDisagree) {
+        QCOMPARE(verdict.firstHalfViews + verdict.secondHalfViews, 12);
+        QVERIFY(verdict.secondFocalLength > verdict.firstFocalLength);
+    }
+    if (outcome == LensCalibration::Verdict::ViewStandsOut) {
+        QCOMPARE(verdict.view, blurredView);
+        QVERIFY(verdict.viewError > LensSeries::viewWorseBy * verdict.othersError);
+    }
 }
 
 void tst_Calibration::unreadablePhotoIsNamed()

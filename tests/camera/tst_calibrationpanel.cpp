@@ -337,25 +337,56 @@ void tst_CalibrationPanel::fewerThanTenPhotosAreNotCalibrated()
 
 void tst_CalibrationPanel::reprojectionErrorIsShown_data()
 {
-    QTest::addColumn<double>("error");
-    QTest::addColumn<bool>("accepted");
+    using V = LensCalibration::Verdict;
+    QTest::addColumn<LensCalibration::Verdict>("verdict");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("kept") << 0.234 << true << "重投影误差：0.23 像素";
-    QTest::newRow("refused") << 3.5 << false << "重投影误差：3.50 像素";
+    QTest::addColumn<QStringList>("told");   // parts of the message box; none when kept
+    const QStringList whatToDo{"至少 10 张", "完整的标定板", "不要改变摄像头的变焦"};
+    V kept;
+    kept.reprojectionError = 0.234;
+    QTest::newRow("kept") << kept << "重投影误差：0.23 像素" << QStringList();
+    V tooLarge;
+    tooLarge.outcome = V::ErrorTooLarge;
+    tooLarge.reprojectionError = 3.5;
+    QTest::newRow("error too large") << tooLarge << "重投影误差：3.50 像素"
+                                     << QStringList{"重投影误差为 3.50 像素", "超过 1 像素"} + whatToDo;
+    V halves;
+    halves.outcome = V::HalvesDisagree;
+    halves.reprojectionError = 0.41;
+    halves.firstHalfViews = 6;
+    halves.secondHalfViews = 7;
+    halves.firstFocalLength = 900.4;
+    halves.secondFocalLength = 989.6;
+    halves.firstCentre = QPointF(640.2, 359.7);
+    halves.secondCentre = QPointF(652.8, 371.1);
+    QTest::newRow("halves disagree")
+        << halves << "重投影误差：0.41 像素"
+        << QStringList{"前 6 张", "焦距为 900 像素", "(640, 360)", "后 7 张", "990 像素", "(653, 371)", "变焦改变了"}
+               + whatToDo;
+    V view;
+    view.outcome = V::ViewStandsOut;
+    view.reprojectionError = 0.3;
+    view.view = 7;
+    view.viewError = 1.204;
+    view.othersError = 0.113;
+    QTest::newRow("one view stands out") << view << "重投影误差：0.30 像素"
+                                         << QStringList{"第 7 张", "1.20 像素", "0.11 像素"} + whatToDo;
 }
 
+// The figure shows under the photos whatever the verdict; a refusal says
+// why, with its figures, and what to do.
 void tst_CalibrationPanel::reprojectionErrorIsShown()
 {
-    QFETCH(double, error);
-    QFETCH(bool, accepted);
+    QFETCH(LensCalibration::Verdict, verdict);
     QFETCH(QString, shown);
+    QFETCH(QStringList, told);
     auto *label = control<QLabel>(m_panel, "label_reprojectionError");
     QVERIFY(label->text().isEmpty());
-    emit m_worker->lensCalibrationChecked(error, accepted);
+    emit m_worker->lensCalibrationChecked(verdict);
     QCOMPARE(label->text(), shown);
-    QCOMPARE(m_dialogs->criticals.size(), accepted ? 0 : 1);
-    if (!accepted)
-        QVERIFY(m_dialogs->criticals.first().contains(QStringLiteral("3.50")));
+    QCOMPARE(m_dialogs->criticals.size(), told.isEmpty() ? 0 : 1);
+    for (const QString &part : told)
+        QVERIFY2(m_dialogs->criticals.first().contains(part), qPrintable(m_dialogs->criticals.first()));
     // A language change keeps the figure.
     m_panel->retranslate();
     QCOMPARE(label->text(), shown);

@@ -117,6 +117,8 @@ private slots:
     void passiveReplyHostIsIgnored_data();
     void passiveReplyHostIsIgnored();
     void activeModeAcceptsOnlyThePeer();
+    void activeTransferEndsAfterItsConnection_data();
+    void activeTransferEndsAfterItsConnection();
     void refusedDataConnectionFails();
     void silentServerTimesOut_data();
     void silentServerTimesOut();
@@ -550,7 +552,6 @@ void tst_Ftp::activeModeAcceptsOnlyThePeer()
         intruder.waitForConnected(3000);
         intruder.write("-rw-r--r-- 1 evil evil 5 Jan 02  2019 fake.nc\r\n");
         intruder.flush();
-        QTest::qWait(50);
         server.acceptPort(argument);
     });
     QFtp ftp;
@@ -562,6 +563,48 @@ void tst_Ftp::activeModeAcceptsOnlyThePeer()
     QVERIFY2(!recorder.doneFailed, qPrintable(ftp.errorString()));
     QCOMPARE(recorder.names(), QStringList{"real.nc"});
     QTRY_COMPARE(intruder.state(), QAbstractSocket::UnconnectedState);
+}
+
+void tst_Ftp::activeTransferEndsAfterItsConnection_data()
+{
+    QTest::addColumn<QByteArray>("verb");
+    QTest::newRow("listing") << QByteArray("LIST");
+    QTest::newRow("download") << QByteArray("RETR");
+}
+
+// In active mode the server's data connection and its "226" travel apart: the
+// reply can be read before the connection it ends has been accepted. The
+// server here has connected, sent and closed before it answers, and both
+// replies come in one piece, so the client finds the "226" and the waiting
+// connection at the same turn of its event loop; the transfer still arrives
+// whole.
+void tst_Ftp::activeTransferEndsAfterItsConnection()
+{
+    QFETCH(QByteArray, verb);
+    const QByteArray listing = "-rw-r--r-- 1 owner group 5 Jan 02  2019 real.nc\r\n";
+    const QByteArray file = "G90\nG1 X1\nM5\n";
+    ScriptedFtpServer server;
+    server.on(verb, [&server, &verb, &listing, &file](const QByteArray &) {
+        QTcpSocket *data = server.dataConnection();
+        QVERIFY(data);
+        data->write(verb == "LIST" ? listing : file);
+        QVERIFY(data->waitForBytesWritten(5000));
+        data->disconnectFromHost();
+        server.reply("150 Opening data connection\r\n226 Transfer complete\r\n");
+    });
+    QFtp ftp;
+    Recorder recorder(&ftp);
+    ftp.setTransferMode(FtpTransferMode::Active);
+    logIn(ftp, server, recorder);
+    QBuffer download;
+    download.open(QIODevice::WriteOnly);
+    const int id = verb == "LIST" ? ftp.list() : ftp.get(QStringLiteral("job.nc"), &download);
+    QVERIFY(recorder.waitForDone());
+    QVERIFY2(!recorder.hasFailed(id), qPrintable(ftp.errorString()));
+    if (verb == "LIST")
+        QCOMPARE(recorder.names(), QStringList{"real.nc"});
+    else
+        QCOMPARE(download.data(), file);
 }
 
 void tst_Ftp::refusedDataConnectionFails()

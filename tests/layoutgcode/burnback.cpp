@@ -8,6 +8,8 @@ namespace {
 // Written coordinates carry two decimals: up to a quarter pixel off at ten
 // pixels a millimetre. Edges and centres are half a pixel apart.
 constexpr double slack = 0.25;
+// Half a hundredth of a millimetre, the most two decimals can be off.
+constexpr double roundingMM = 0.005;
 
 struct Words
 {
@@ -101,7 +103,13 @@ void BurnBack::burn(const QPointF &from, const QPointF &to, int power)
     const double across = alongRow ? v0 : u0;
     const double low = alongRow ? qMin(u0, u1) : qMin(v0, v1);
     const double high = alongRow ? qMax(u0, u1) : qMax(v0, v1);
-    const int line = int(std::floor(across + slack));
+    const int line = int(std::floor(across));
+    if (std::abs(across - (line + 0.5)) > roundingMM * m_pixelsPerMM + 1e-9) {
+        fault(QStringLiteral("burn to %1, %2 off the middle of its %3 (%4 pixels across)")
+                  .arg(to.x()).arg(to.y()).arg(alongRow ? QStringLiteral("row") : QStringLiteral("column"))
+                  .arg(across));
+        return;
+    }
     const int first = int(std::floor(low + slack));
     const int last = int(std::ceil(high - slack)) - 1;
     for (int k = first; k <= last; ++k)

@@ -10,10 +10,10 @@
 #include <QVector>
 
 // A job's burn moves drawn back onto a grid of pixels: the power each pixel
-// got, read from the G-code alone. A burn runs along a row or a column and
-// covers the pixels whose inside it passes through, so a move along a
-// row's middle or its top edge burns that row, and one from a pixel's edge
-// or centre to another pixel's edge or centre burns both and those between.
+// got, read from the G-code alone. A burn runs along the middle of a row or
+// of a column (anywhere else is a fault) and covers the pixels whose inside
+// it passes through, so one from a pixel's edge or centre to another pixel's
+// edge or centre burns both and those between.
 class BurnBack
 {
 public:
@@ -26,8 +26,9 @@ public:
     int powerAt(int column, int row) const { return m_powers.at(row * m_size.width() + column); }
     // Black where anything was burnt.
     QImage picture() const;
-    // Burns that are neither along a row nor a column, that leave the grid
-    // or that burn a pixel again at another power: how many, and the first.
+    // Burns that are neither along a row nor a column, that run off the
+    // middle of their row or column, that leave the grid or that burn a
+    // pixel again at another power: how many, and the first.
     int faultCount() const { return m_faultCount; }
     QString firstFaults() const { return m_faults.join(QStringLiteral("; ")); }
     // The smallest rectangle (Y downward in the rectangle's terms, so top is

@@ -9,8 +9,9 @@
 #include <QtTest>
 
 // Every raster scan burns exactly the picture it was given: the job drawn
-// back from its G-code alone holds each pixel's power on that pixel, and
-// its moves stay on the picture (plus the overscan of the rows).
+// back from its G-code alone holds each pixel's power on that pixel, every
+// burn runs along the middle of its pixel row or column, and the moves stay
+// on the picture (plus the overscan of the rows).
 class tst_BurntPictures : public QObject
 {
     Q_OBJECT

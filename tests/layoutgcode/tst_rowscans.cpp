@@ -159,19 +159,19 @@ void tst_RowScans::greyRows_data()
     QTest::addColumn<int>("lowest");
     QTest::addColumn<QString>("lines");
     QTest::newRow("white ends a run") << QVector<QVector<int>>{{0, 128, 0, 255}} << 0
-                                      << "G1X6.00Y5.50S0 / G1X8.00Y5.50S0 / F1000 / M4S0 / ; / ; / G1X9.00S1000 / "
+                                      << "G1X6.00Y5.00S0 / G1X8.00Y5.00S0 / F1000 / M4S0 / ; / ; / G1X9.00S1000 / "
                                          "G1X10.00S498 / G1X11.00S1000";
     QTest::newRow("white at the lowest power, to the row's end")
         << QVector<QVector<int>>{{0, 128, 255, 0}} << 200
-        << "G1X6.00Y5.50S0 / G1X8.00Y5.50S0 / F1000 / M4S0 / ; / ; / G1X9.00S1000 / G1X10.00S598 / "
+        << "G1X6.00Y5.00S0 / G1X8.00Y5.00S0 / F1000 / M4S0 / ; / ; / G1X9.00S1000 / G1X10.00S598 / "
            "G1X11.00S200 / G1X12.00S1000 / G1X14.00S0";
     QTest::newRow("right to left, on pixel boundaries")
         << QVector<QVector<int>>{{255, 255, 255, 255}, {0, 128, 255, 0}} << 200
-        << "G1X14.00Y5.00S0 / G1X12.00Y5.00S0 / F1000 / M4S0 / ; / ; / G1X11.00S1000 / G1X10.00S200 / "
+        << "G1X14.00Y4.50S0 / G1X12.00Y4.50S0 / F1000 / M4S0 / ; / ; / G1X11.00S1000 / G1X10.00S200 / "
            "G1X9.00S598 / G1X8.00S1000 / G1X6.00S0";
     QTest::newRow("a run from the last pixel")
         << QVector<QVector<int>>{{255, 255, 255, 64}} << 0
-        << "G1X9.00Y5.50S0 / G1X11.00Y5.50S0 / F1000 / M4S0 / ; / ; / G1X12.00S749 / G1X14.00S0";
+        << "G1X9.00Y5.00S0 / G1X11.00Y5.00S0 / F1000 / M4S0 / ; / ; / G1X12.00S749 / G1X14.00S0";
     QTest::newRow("all white") << QVector<QVector<int>>{{255, 255}, {255, 255}} << 0 << "";
 }
 

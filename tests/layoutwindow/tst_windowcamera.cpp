@@ -5,6 +5,7 @@
 #include "camerafixtures.h"
 #include "cameragraphicsview.h"
 #include "camerathread.h"
+#include "frmmain.h"
 #include "distortioncalibrationwidget.h"
 #include "layergraphicsscene.h"
 #include "matrixtext.h"
@@ -152,6 +153,7 @@ private slots:
     void calibrationPanelReachesTheWindow();
     void perspectivePointsArriveIntact();
     void failedCalibrationShowsTheBox();
+    void keptLensErrorOutlivesARestart();
     void workPieceHeightInterpolatesTheCorners();
     void destroyingWhileCapturingReturnsAtOnce();
 
@@ -515,6 +517,42 @@ void tst_WindowCamera::failedCalibrationShowsTheBox()
     answerNextMessageBox(QMessageBox::Ok, &text);
     emit window.getCalibrationWorker()->calibrationFailed();
     QTRY_COMPARE(text, QStringLiteral("校准失败"));
+}
+
+// The photos go through the panel to the window's own calibration worker;
+// the error of the lens it keeps is written with the lens at exit, and the
+// next run shows it again.
+void tst_WindowCamera::keptLensErrorOutlivesARestart()
+{
+    MainWindowRig rig;
+    auto *editor = rig.open().findChild<layerMainWindow *>();
+    DistortionCalibrationWidget *panel = editor->getDistortionCalibrationWidget();
+    auto *label = control<QLabel>(panel, "label_reprojectionError");
+    QVERIFY(label->text().isEmpty());
+    QCOMPARE(editor->getCameraReprojectionError(), -1.0);
+    const SyntheticCamera camera;
+    auto *capture = control<QToolButton>(panel, "toolButton_takePhoto");
+    for (const QImage &view : twelveBoardViews(camera, camera)) {
+        panel->frameCaptured(view, view);
+        capture->setEnabled(true);
+        capture->click();
+    }
+    control<QToolButton>(panel, "toolButton_ok")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(CameraThread::isSet(editor->getCalibrationWorker()->getCameraMatrix()), 60000);
+    const double kept = editor->getCameraReprojectionError();
+    QVERIFY2(kept > 0 && kept < LensCalibration::maximumReprojectionError, qPrintable(QString::number(kept)));
+    const QString shown = QString::number(kept, 'f', 2);
+    QTRY_VERIFY2(label->text().contains(shown), qPrintable(label->text()));
+
+    rig.close();
+    const QSettings file(rig.settingsPath(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("Default_cameraReprojectionError")).toDouble(), kept);
+
+    editor = rig.open().findChild<layerMainWindow *>();
+    QCOMPARE(editor->getCameraReprojectionError(), kept);
+    QVERIFY(CameraThread::isSet(editor->getCalibrationWorker()->getCameraMatrix()));
+    label = control<QLabel>(editor->getDistortionCalibrationWidget(), "label_reprojectionError");
+    QVERIFY2(label->text().contains(shown), qPrintable(label->text()));
 }
 
 void tst_WindowCamera::workPieceHeightInterpolatesTheCorners()

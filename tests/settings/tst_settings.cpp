@@ -233,10 +233,11 @@ void tst_Settings::defaults()
 void tst_Settings::cameraKeySet()
 {
     const QVector<SettingKey> keys = SettingsKeys::cameraKeys(QStringLiteral("Skinq"));
-    QCOMPARE(keys.size(), 11);
+    QCOMPARE(keys.size(), 12);
     QCOMPARE(keys.first().name, QStringLiteral("Skinq_cameraLowMM"));
     QCOMPARE(keys.at(4).name, QStringLiteral("Skinq_cameraHightPoints"));
-    QCOMPARE(keys.last().name, QStringLiteral("Skinq_homographyMatrix"));
+    QCOMPARE(keys.at(10).name, QStringLiteral("Skinq_homographyMatrix"));
+    QCOMPARE(keys.last().name, QStringLiteral("Skinq_cameraReprojectionError"));
 
     QTemporaryDir dir;
     const SettingsReader reader(dir.filePath(QStringLiteral("settings.ini")));
@@ -246,6 +247,7 @@ void tst_Settings::cameraKeySet()
     QCOMPARE(reader.value(keys.at(7), 480.0), QVariant(720.0));
     QCOMPARE(reader.value(keys.at(8), "[1]"), QVariant(MatrixText::zeros(3, 3)));
     QCOMPARE(reader.value(keys.at(9), "[1]"), QVariant(MatrixText::zeros(1, 5)));
+    QCOMPARE(reader.value(keys.at(11), 0.3), QVariant(-1.0));   // the lens's error: not known
 
     QCOMPARE(SettingsKeys::cameraPrefixesToWrite(7), QStringList({"Skinq", "Default"}));
     QCOMPARE(SettingsKeys::cameraPrefixesToWrite(0), QStringList({"Default"}));

@@ -310,14 +310,21 @@ void tst_SettingsWindow::workModeSendsItsMotionSettings()
         received.removeAll("G1 F1000");
         return received;
     };
-    // The list starts 200 ms later: nothing of it has come when a moment a
-    // little before, marked at the switch, passes.
+    // The list starts 200 ms later: when its first line comes, a moment a
+    // little before, marked just before the switch, has passed. (Both are
+    // timers of the window's thread, served in the order they fall due, so
+    // a busy machine cannot turn them round.)
     Milestone nearlyDue(180);
     window.switchWorkMode(mode);
-    QVERIFY(machine.waitFor([&] { return nearlyDue.passed() || !modeLines().isEmpty(); }));
-    QVERIFY(modeLines().isEmpty());
-    if (!lines.isEmpty())
+    if (!lines.isEmpty()) {
+        bool cameEarly = false;
+        QVERIFY(machine.waitFor([&] {
+            cameEarly = !nearlyDue.passed();
+            return !modeLines().isEmpty();
+        }));
+        QVERIFY(!cameEarly);
         QVERIFY(machine.waitFor([&] { return modeLines().size() >= lines.size(); }));
+    }
     QTest::qWait(option ? 50 : 300);
     QCOMPARE(modeLines(), lines);
 }

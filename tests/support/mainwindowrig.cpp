@@ -77,19 +77,6 @@ void MessageBoxWatch::answer(QMessageBox *box, QMessageBox::StandardButton butto
     QTimer::singleShot(0, box, [box, button] { box->button(button)->click(); });
 }
 
-StallWatch::StallWatch()
-{
-    m_clock.start();
-    m_tick.setTimerType(Qt::PreciseTimer);
-    m_tick.setInterval(2);
-    QObject::connect(&m_tick, &QTimer::timeout, [this] {
-        const qint64 now = m_clock.elapsed();
-        m_longest = qMax(m_longest, now - m_last);
-        m_last = now;
-    });
-    m_tick.start();
-}
-
 namespace {
 
 QStringList capturedLines;

@@ -3,7 +3,6 @@
 #include "modalanswer.h"
 #include "testenv.h"
 
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -52,21 +51,6 @@ private:
     std::function<void(QMessageBox *)> m_handler;
     QList<QPointer<QMessageBox>> m_seen;
     QTimer m_poll;
-};
-
-// The longest the GUI thread went without turning its event loop (in a
-// modal box's loop too) while it exists.
-class StallWatch
-{
-public:
-    StallWatch();
-    qint64 longestGapMs() const { return m_longest; }
-
-private:
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-    QTimer m_tick;
 };
 
 // Collects the program's log lines while it exists.

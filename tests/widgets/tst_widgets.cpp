@@ -273,14 +273,17 @@ void tst_Widgets::sliderBoxReportsOnceAfterSettling()
     QSignalSpy settled(&box, &SliderBox::valueChanged);
     box.setValue(1000);   // not checked: no report
     box.setChecked(true);
-    for (int v = 11; v <= 14; ++v) {
+    for (int v = 11; v <= 13; ++v) {
         QTest::qWait(50);
         box.setValue(v * 100);
     }
     // The report waits the settling time after the last change: a moment a
-    // little before its end, marked at that change, has passed by then.
+    // little before its end, marked just before that change (so that the
+    // mark never starts after the change's own wait), has passed by then.
+    QTest::qWait(50);
     Milestone nearlySettled(SliderBox::kSettleMs * 9 / 10);
     nearlySettled.noteAt(&box, &SliderBox::valueChanged);
+    box.setValue(1400);
     QVERIFY(settled.wait(5000));
     QVERIFY(nearlySettled.passedAtSignal());
     QTest::qWait(300);
