@@ -264,7 +264,9 @@ void tst_GrblRules::foreignLines()
         QCOMPARE(machine.spindle(), spindle);
     }
 
-    // The load check names the first line the machine refuses.
+    // The load check names the first line the machine refuses, by the same
+    // rule: a line that does not even read as words is no G-code.
+    QCOMPARE(JobText::readsAsGcode(line), error != 1 && error != 2 && line != QLatin1String("%"));
     const JobText::Verdict verdict = JobText::check(job);
     QCOMPARE(int(verdict.kind), int(error ? JobText::Verdict::RefusedLine : JobText::Verdict::Job));
     if (error) {
