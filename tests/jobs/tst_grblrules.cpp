@@ -343,7 +343,7 @@ void tst_GrblRules::placement()
     QCOMPARE(JobText::check(relocated).kind, JobText::Verdict::Job);
 }
 
-// The example: after "G92 X0 Y0" the words are already in the moved
+// After "G92 X0 Y0" the words are already in the moved
 // frame, so the placed job ends where the offset says.
 void tst_GrblRules::placementAfterG92()
 {
