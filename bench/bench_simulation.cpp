@@ -79,7 +79,7 @@ double wholeRedrawMs(const simulation &window, QGraphicsView *view)
 // and three cuts with it on, scattered over the bed.
 QStringList outlineJob(int segments)
 {
-    QStringList job{QStringLiteral("G90"), QStringLiteral("M3 S500")};
+    QStringList job{QStringLiteral("G90"), QStringLiteral("M3 S500 F3000")};
     for (int shape = 0; shape * 4 < segments; ++shape) {
         const double x = (shape * 7919 % 2900) / 10.0;
         const double y = (shape * 104729 % 1900) / 10.0;
@@ -100,7 +100,12 @@ bool orderTravels(int segments)
     const QStringList ordered = optimizeTravelOrder(job);
     const double seconds = clock.nsecsElapsed() / 1e9;
     const int cuts = int(std::count_if(ordered.cbegin(), ordered.cend(),
-                                       [](const QString &line) { return !line.endsWith(QLatin1String("S0")); }));
+                                       [](const QString &line) {
+                                           // The power word: "S0" is a travel (the first line also sets F).
+                                           return line.mid(line.indexOf(QLatin1Char('S')) + 1)
+                                                      .section(QLatin1Char('F'), 0, 0)
+                                                      .toInt() != 0;
+                                       }));
     std::printf("Travel order of %d segments: %.2f s (goal: 2 s); %d cuts kept of %d\n", int(ordered.size()), seconds,
                 cuts, int(ordered.size()) / 4 * 3);
     return cuts == int(ordered.size()) / 4 * 3;

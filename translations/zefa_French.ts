@@ -2732,6 +2732,58 @@ Durée : %1</translation>
         <source>Confirm to interrupt the knife?</source>
         <translation>Interrompre la lame ?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot run on the machine: it would stop at line %2 (%3): %4.</source>
+        <translation>« %1 » ne peut pas s&apos;exécuter sur la machine : elle s&apos;arrêterait à la ligne %2 (%3) : %4.</translation>
+    </message>
+    <message>
+        <source>a character stands where a word&apos;s letter belongs</source>
+        <translation>un caractère se trouve là où doit venir la lettre d&apos;un mot</translation>
+    </message>
+    <message>
+        <source>the letter %1 has no number, or one written wrong</source>
+        <translation>la lettre %1 n&apos;a pas de nombre, ou un nombre mal écrit</translation>
+    </message>
+    <message>
+        <source>GRBL 1.1 does not know the word %1</source>
+        <translation>GRBL 1.1 ne connaît pas le mot %1</translation>
+    </message>
+    <message>
+        <source>%1 clashes with another code of its group on the line</source>
+        <translation>%1 entre en conflit avec un autre code de son groupe sur la ligne</translation>
+    </message>
+    <message>
+        <source>a feed move comes before any feed rate (F)</source>
+        <translation>un déplacement en avance vient avant toute vitesse d&apos;avance (F)</translation>
+    </message>
+    <message>
+        <source>the letter %1 stands twice</source>
+        <translation>la lettre %1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>its end cannot be reached as written (an arc&apos;s end off its circle)</source>
+        <translation>sa fin ne peut être atteinte telle qu&apos;écrite (fin d&apos;un arc hors de son cercle)</translation>
+    </message>
+    <message>
+        <source>the arc&apos;s radius cannot reach its end</source>
+        <translation>le rayon de l&apos;arc ne peut atteindre sa fin</translation>
+    </message>
+    <message>
+        <source>no command of the line uses the word %1</source>
+        <translation>aucune commande de la ligne n&apos;utilise le mot %1</translation>
+    </message>
+    <message>
+        <source>the coordinate %1 lies beyond any machine&apos;s reach</source>
+        <translation>la coordonnée %1 est hors de portée de toute machine</translation>
+    </message>
+    <message>
+        <source>it breaks a rule of GRBL 1.1</source>
+        <translation>elle enfreint une règle de GRBL 1.1</translation>
+    </message>
+    <message>
+        <source>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</source>
+        <translation>Impossible de placer le travail : une fois placé, sa ligne %1 compterait plus de caractères que le tampon de ligne de la machine n&apos;en accepte (%2, blancs et commentaires non comptés). Rien n&apos;a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2732,6 +2732,58 @@ Time elapsed: %1</source>
         <source>Confirm to interrupt the knife?</source>
         <translation>カッターを中断しますか?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot run on the machine: it would stop at line %2 (%3): %4.</source>
+        <translation>「%1」はマシンで実行できません：%2 行目（%3）で停止します：%4。</translation>
+    </message>
+    <message>
+        <source>a character stands where a word&apos;s letter belongs</source>
+        <translation>単語の文字があるべき位置に別の文字があります</translation>
+    </message>
+    <message>
+        <source>the letter %1 has no number, or one written wrong</source>
+        <translation>文字 %1 に数値がないか、数値の書き方が誤っています</translation>
+    </message>
+    <message>
+        <source>GRBL 1.1 does not know the word %1</source>
+        <translation>GRBL 1.1 は %1 を認識しません</translation>
+    </message>
+    <message>
+        <source>%1 clashes with another code of its group on the line</source>
+        <translation>%1 が同じ行にある同じグループの別のコードと競合しています</translation>
+    </message>
+    <message>
+        <source>a feed move comes before any feed rate (F)</source>
+        <translation>送り速度（F）の指定より前に送り移動があります</translation>
+    </message>
+    <message>
+        <source>the letter %1 stands twice</source>
+        <translation>文字 %1 が 2 回あります</translation>
+    </message>
+    <message>
+        <source>its end cannot be reached as written (an arc&apos;s end off its circle)</source>
+        <translation>書かれたとおりには終点に到達できません（円弧の終点が円上にありません）</translation>
+    </message>
+    <message>
+        <source>the arc&apos;s radius cannot reach its end</source>
+        <translation>円弧の半径では終点に届きません</translation>
+    </message>
+    <message>
+        <source>no command of the line uses the word %1</source>
+        <translation>行のどのコマンドも %1 を使いません</translation>
+    </message>
+    <message>
+        <source>the coordinate %1 lies beyond any machine&apos;s reach</source>
+        <translation>座標 %1 はどのマシンの届く範囲も超えています</translation>
+    </message>
+    <message>
+        <source>it breaks a rule of GRBL 1.1</source>
+        <translation>GRBL 1.1 の規則に反しています</translation>
+    </message>
+    <message>
+        <source>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</source>
+        <translation>ジョブを配置できません：配置すると %1 行目の文字数がマシンの行バッファに収まる %2 文字を超えます（空白とコメントは数えません）。何も変更していません。</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2732,6 +2732,58 @@ Time elapsed: %1</source>
         <source>Confirm to interrupt the knife?</source>
         <translation>커터를 중단할까요?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot run on the machine: it would stop at line %2 (%3): %4.</source>
+        <translation>&quot;%1&quot;은(는) 기기에서 실행할 수 없습니다: %2번째 줄(%3)에서 멈춥니다: %4.</translation>
+    </message>
+    <message>
+        <source>a character stands where a word&apos;s letter belongs</source>
+        <translation>단어의 문자가 와야 할 자리에 다른 문자가 있습니다</translation>
+    </message>
+    <message>
+        <source>the letter %1 has no number, or one written wrong</source>
+        <translation>문자 %1 뒤에 숫자가 없거나 숫자 형식이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>GRBL 1.1 does not know the word %1</source>
+        <translation>GRBL 1.1은(는) %1을(를) 알지 못합니다</translation>
+    </message>
+    <message>
+        <source>%1 clashes with another code of its group on the line</source>
+        <translation>%1이(가) 같은 줄에 있는 같은 그룹의 다른 코드와 충돌합니다</translation>
+    </message>
+    <message>
+        <source>a feed move comes before any feed rate (F)</source>
+        <translation>이송 속도(F)를 지정하기 전에 이송 이동이 있습니다</translation>
+    </message>
+    <message>
+        <source>the letter %1 stands twice</source>
+        <translation>문자 %1이(가) 두 번 나옵니다</translation>
+    </message>
+    <message>
+        <source>its end cannot be reached as written (an arc&apos;s end off its circle)</source>
+        <translation>적힌 대로는 끝점에 도달할 수 없습니다(원호의 끝점이 원 위에 없음)</translation>
+    </message>
+    <message>
+        <source>the arc&apos;s radius cannot reach its end</source>
+        <translation>원호의 반지름으로는 끝점에 닿을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>no command of the line uses the word %1</source>
+        <translation>줄의 어떤 명령도 %1을(를) 사용하지 않습니다</translation>
+    </message>
+    <message>
+        <source>the coordinate %1 lies beyond any machine&apos;s reach</source>
+        <translation>좌표 %1은(는) 어떤 기기도 닿을 수 없는 곳에 있습니다</translation>
+    </message>
+    <message>
+        <source>it breaks a rule of GRBL 1.1</source>
+        <translation>GRBL 1.1의 규칙에 어긋납니다</translation>
+    </message>
+    <message>
+        <source>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</source>
+        <translation>작업을 배치할 수 없습니다: 배치하면 %1번째 줄의 문자 수가 기기의 줄 버퍼가 담을 수 있는 %2자를 넘습니다(공백과 주석 제외). 아무것도 바뀌지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2732,6 +2732,58 @@ Time elapsed: %1</source>
         <source>Confirm to interrupt the knife?</source>
         <translation>Прервать работу ножа?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot run on the machine: it would stop at line %2 (%3): %4.</source>
+        <translation>«%1» не может выполняться на станке: он остановится на строке %2 (%3): %4.</translation>
+    </message>
+    <message>
+        <source>a character stands where a word&apos;s letter belongs</source>
+        <translation>на месте буквы слова стоит другой символ</translation>
+    </message>
+    <message>
+        <source>the letter %1 has no number, or one written wrong</source>
+        <translation>у буквы %1 нет числа или оно записано неверно</translation>
+    </message>
+    <message>
+        <source>GRBL 1.1 does not know the word %1</source>
+        <translation>GRBL 1.1 не знает слова %1</translation>
+    </message>
+    <message>
+        <source>%1 clashes with another code of its group on the line</source>
+        <translation>%1 конфликтует с другим кодом своей группы в строке</translation>
+    </message>
+    <message>
+        <source>a feed move comes before any feed rate (F)</source>
+        <translation>перемещение с подачей стоит раньше, чем задана подача (F)</translation>
+    </message>
+    <message>
+        <source>the letter %1 stands twice</source>
+        <translation>буква %1 стоит дважды</translation>
+    </message>
+    <message>
+        <source>its end cannot be reached as written (an arc&apos;s end off its circle)</source>
+        <translation>его конец недостижим в написанном виде (конец дуги не на её окружности)</translation>
+    </message>
+    <message>
+        <source>the arc&apos;s radius cannot reach its end</source>
+        <translation>радиус дуги не достаёт до её конца</translation>
+    </message>
+    <message>
+        <source>no command of the line uses the word %1</source>
+        <translation>ни одна команда строки не использует слово %1</translation>
+    </message>
+    <message>
+        <source>the coordinate %1 lies beyond any machine&apos;s reach</source>
+        <translation>координата %1 вне досягаемости любого станка</translation>
+    </message>
+    <message>
+        <source>it breaks a rule of GRBL 1.1</source>
+        <translation>она нарушает правило GRBL 1.1</translation>
+    </message>
+    <message>
+        <source>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</source>
+        <translation>Задание нельзя разместить: после размещения его строка %1 содержала бы больше символов, чем вмещает буфер строки станка (%2, без пробелов и комментариев). Ничего не изменено.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

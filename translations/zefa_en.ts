@@ -2732,6 +2732,58 @@ Time elapsed: %1</translation>
         <source>Confirm to interrupt the knife?</source>
         <translation>Interrupt the knife?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot run on the machine: it would stop at line %2 (%3): %4.</source>
+        <translation>&quot;%1&quot; cannot run on the machine: it would stop at line %2 (%3): %4.</translation>
+    </message>
+    <message>
+        <source>a character stands where a word&apos;s letter belongs</source>
+        <translation>a character stands where a word&apos;s letter belongs</translation>
+    </message>
+    <message>
+        <source>the letter %1 has no number, or one written wrong</source>
+        <translation>the letter %1 has no number, or one written wrong</translation>
+    </message>
+    <message>
+        <source>GRBL 1.1 does not know the word %1</source>
+        <translation>GRBL 1.1 does not know the word %1</translation>
+    </message>
+    <message>
+        <source>%1 clashes with another code of its group on the line</source>
+        <translation>%1 clashes with another code of its group on the line</translation>
+    </message>
+    <message>
+        <source>a feed move comes before any feed rate (F)</source>
+        <translation>a feed move comes before any feed rate (F)</translation>
+    </message>
+    <message>
+        <source>the letter %1 stands twice</source>
+        <translation>the letter %1 stands twice</translation>
+    </message>
+    <message>
+        <source>its end cannot be reached as written (an arc&apos;s end off its circle)</source>
+        <translation>its end cannot be reached as written (an arc&apos;s end off its circle)</translation>
+    </message>
+    <message>
+        <source>the arc&apos;s radius cannot reach its end</source>
+        <translation>the arc&apos;s radius cannot reach its end</translation>
+    </message>
+    <message>
+        <source>no command of the line uses the word %1</source>
+        <translation>no command of the line uses the word %1</translation>
+    </message>
+    <message>
+        <source>the coordinate %1 lies beyond any machine&apos;s reach</source>
+        <translation>the coordinate %1 lies beyond any machine&apos;s reach</translation>
+    </message>
+    <message>
+        <source>it breaks a rule of GRBL 1.1</source>
+        <translation>it breaks a rule of GRBL 1.1</translation>
+    </message>
+    <message>
+        <source>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</source>
+        <translation>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

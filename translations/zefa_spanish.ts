@@ -2732,6 +2732,58 @@ Tiempo transcurrido: %1</translation>
         <source>Confirm to interrupt the knife?</source>
         <translation>¿Interrumpir la cuchilla?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot run on the machine: it would stop at line %2 (%3): %4.</source>
+        <translation>«%1» no puede ejecutarse en la máquina: se detendría en la línea %2 (%3): %4.</translation>
+    </message>
+    <message>
+        <source>a character stands where a word&apos;s letter belongs</source>
+        <translation>hay un carácter donde debe ir la letra de una palabra</translation>
+    </message>
+    <message>
+        <source>the letter %1 has no number, or one written wrong</source>
+        <translation>la letra %1 no tiene número, o lo tiene mal escrito</translation>
+    </message>
+    <message>
+        <source>GRBL 1.1 does not know the word %1</source>
+        <translation>GRBL 1.1 no conoce la palabra %1</translation>
+    </message>
+    <message>
+        <source>%1 clashes with another code of its group on the line</source>
+        <translation>%1 choca con otro código de su grupo en la línea</translation>
+    </message>
+    <message>
+        <source>a feed move comes before any feed rate (F)</source>
+        <translation>un movimiento de avance llega antes de cualquier velocidad de avance (F)</translation>
+    </message>
+    <message>
+        <source>the letter %1 stands twice</source>
+        <translation>la letra %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>its end cannot be reached as written (an arc&apos;s end off its circle)</source>
+        <translation>su final no puede alcanzarse tal como está escrito (el final de un arco fuera de su círculo)</translation>
+    </message>
+    <message>
+        <source>the arc&apos;s radius cannot reach its end</source>
+        <translation>el radio del arco no alcanza su final</translation>
+    </message>
+    <message>
+        <source>no command of the line uses the word %1</source>
+        <translation>ningún comando de la línea usa la palabra %1</translation>
+    </message>
+    <message>
+        <source>the coordinate %1 lies beyond any machine&apos;s reach</source>
+        <translation>la coordenada %1 está fuera del alcance de cualquier máquina</translation>
+    </message>
+    <message>
+        <source>it breaks a rule of GRBL 1.1</source>
+        <translation>incumple una regla de GRBL 1.1</translation>
+    </message>
+    <message>
+        <source>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</source>
+        <translation>No se puede colocar el trabajo: colocado, su línea %1 tendría más caracteres de los que admite el búfer de línea de la máquina (%2, sin contar espacios ni comentarios). No se ha cambiado nada.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

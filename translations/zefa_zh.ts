@@ -2732,6 +2732,58 @@ Time elapsed: %1</source>
         <source>Confirm to interrupt the knife?</source>
         <translation>确认中断切膜刀吗?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot run on the machine: it would stop at line %2 (%3): %4.</source>
+        <translation>“%1”无法在机器上运行：机器会在第 %2 行（%3）停下：%4。</translation>
+    </message>
+    <message>
+        <source>a character stands where a word&apos;s letter belongs</source>
+        <translation>字母应在的位置上是别的字符</translation>
+    </message>
+    <message>
+        <source>the letter %1 has no number, or one written wrong</source>
+        <translation>字母 %1 后没有数字，或数字写法有误</translation>
+    </message>
+    <message>
+        <source>GRBL 1.1 does not know the word %1</source>
+        <translation>GRBL 1.1 不认识 %1</translation>
+    </message>
+    <message>
+        <source>%1 clashes with another code of its group on the line</source>
+        <translation>%1 与本行中同组的另一个代码冲突</translation>
+    </message>
+    <message>
+        <source>a feed move comes before any feed rate (F)</source>
+        <translation>在设定任何进给速度（F）之前出现了进给移动</translation>
+    </message>
+    <message>
+        <source>the letter %1 stands twice</source>
+        <translation>字母 %1 出现了两次</translation>
+    </message>
+    <message>
+        <source>its end cannot be reached as written (an arc&apos;s end off its circle)</source>
+        <translation>按所写内容无法到达其终点（圆弧终点不在其圆上）</translation>
+    </message>
+    <message>
+        <source>the arc&apos;s radius cannot reach its end</source>
+        <translation>圆弧的半径够不到其终点</translation>
+    </message>
+    <message>
+        <source>no command of the line uses the word %1</source>
+        <translation>本行没有指令使用 %1</translation>
+    </message>
+    <message>
+        <source>the coordinate %1 lies beyond any machine&apos;s reach</source>
+        <translation>坐标 %1 超出了任何机器的行程</translation>
+    </message>
+    <message>
+        <source>it breaks a rule of GRBL 1.1</source>
+        <translation>它违反了 GRBL 1.1 的规则</translation>
+    </message>
+    <message>
+        <source>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</source>
+        <translation>无法放置作业：放置后，其第 %1 行的字符数将超过机器行缓冲区所能容纳的 %2 个（不计空白和注释）。未作任何更改。</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

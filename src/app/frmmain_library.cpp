@@ -114,7 +114,11 @@ void frmMain::soltDoubleClickFile(const QString &path)
     if (m_workMode == WorkMode::FilmCutting) {
         const PlacementTarget target =
             JobPlacement::libraryJob(m_statusDisplay->headPosition(), GrblSettingsMirror::instance().travelY(), phone);
-        Utils::getInstance()->relocateGcode(lines, target.x, target.y, target.depth);
+        const GcodePlacement placement = Utils::getInstance()->relocateGcode(lines, target.x, target.y, target.depth);
+        if (!placement.placed()) {
+            JobRefusals::tell(this, JobRefusals::notPlaced(placement));
+            return;
+        }
     }
     loadData(lines);
     if (!programLines().isEmpty())
@@ -131,7 +135,12 @@ void frmMain::applyJobOffset()
         return;
     const IncrementSet set = mode == myGraphicsView::PhoneSet ? view->phoneSet() : view->paperSet();
     QList<QString> lines = programLines();
-    Utils::getInstance()->shiftGcode(lines, set.hisX, set.hisY, set.hisZ, set.curX, set.curY, set.curZ);
+    const GcodePlacement placement =
+        Utils::getInstance()->shiftGcode(lines, set.hisX, set.hisY, set.hisZ, set.curX, set.curY, set.curZ);
+    if (!placement.placed()) {
+        JobRefusals::tell(this, JobRefusals::notPlaced(placement));
+        return;
+    }
     if (mode == myGraphicsView::PhoneSet) {
         view->setXIncrementHisPhone(set.curX);
         view->setYIncrementHisPhone(set.curY);

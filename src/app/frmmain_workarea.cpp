@@ -6,6 +6,7 @@
 
 #include "canvasgeometry.h"
 #include "jobplacement.h"
+#include "jobrefusals.h"
 #include "grblsettingsmirror.h"
 #include "layergraphicsscene.h"
 #include "layergraphicsview.h"
@@ -97,7 +98,11 @@ void frmMain::initWorkAreaViews()
         QList<QString> placed = lines;
         const PlacementTarget target = JobPlacement::importedJob(
             m_statusDisplay->headPosition(), GrblSettingsMirror::instance().travelY(), ui->graphicsView->paperSet());
-        Utils::getInstance()->relocateGcode(placed, target.x, target.y, target.depth);
+        const GcodePlacement placement = Utils::getInstance()->relocateGcode(placed, target.x, target.y, target.depth);
+        if (!placement.placed()) {
+            JobRefusals::tell(this, JobRefusals::notPlaced(placement));
+            return;
+        }
         loadGcodeLines(placed);
     });
 

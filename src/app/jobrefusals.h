@@ -2,6 +2,7 @@
 
 #include "caisa.h"
 #include "jobtext.h"
+#include "utils.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -23,6 +24,10 @@ public:
     static void tell(QWidget *window, const QString &message);
     // Why a checked text is no job; empty for a job.
     static QString notAJob(const QString &path, const JobText::Verdict &verdict);
+    // Why the machine refuses a line, with GRBL's error number.
+    static QString reason(const GcodeRefusal &refusal);
+    // Why a job could not be placed; nothing was changed.
+    static QString notPlaced(const GcodePlacement &placement);
     // Why a deciphered file gives no job: nothing when it gives one, an
     // empty text when the cipher could not open it (the cipher said so).
     static std::optional<QString> deciphered(const QString &path, const DecipheredJob &job);

@@ -1,6 +1,7 @@
 #include "dxfgcodewriter.h"
 
 #include "fenlowlog.h"
+#include "gcodenumber.h"
 #include "splinerecord.h"
 
 #include <cmath>
@@ -41,31 +42,16 @@ double withinTurn(double degrees)
     return reduced < 0 ? reduced + 360 : reduced;
 }
 
-// The text of QByteArray::number(value, 'f', 2), written much faster: a
-// job has a million of them. Near a rounding tie, beyond the exactly scaled
-// range, and for zero (whose sign Qt drops), Qt itself formats.
+// Coordinates with two decimals, by the program's one G-code number writer
+// on its quick road: a job has a million of them.
 void appendNumber(QByteArray &out, double value)
 {
-    const double scaled = value * 100;
-    if (!(std::fabs(value) < 1e7) || value == 0
-        || std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-6) {
-        out += QByteArray::number(value, 'f', 2);
-        return;
-    }
-    long long hundredths = std::llround(std::fabs(scaled));
-    char text[16];
-    char *end = text + sizeof text;
-    char *p = end;
-    for (int i = 0; i < 2; ++i, hundredths /= 10)
-        *--p = char('0' + hundredths % 10);
-    *--p = '.';
-    do {
-        *--p = char('0' + hundredths % 10);
-        hundredths /= 10;
-    } while (hundredths);
-    if (value < 0)
-        *--p = '-';
-    out.append(p, int(end - p));
+    char quick[GcodeNumber::kQuickFixedSize];
+    const int length = GcodeNumber::quickFixed(quick, value, 2);
+    if (length > 0)
+        out.append(quick, length);
+    else
+        out += GcodeNumber::fixed(value, 2).toLatin1();
 }
 
 QByteArray number(double value)

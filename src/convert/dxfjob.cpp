@@ -2,6 +2,7 @@
 
 #include "dxfgcodewriter.h"
 #include "dxfinput.h"
+#include "gcodenumber.h"
 #include "jobrange.h"
 #include "splinerecord.h"
 #include "utils.h"
@@ -23,10 +24,10 @@ QByteArray sampledSplines(int speed, int power)
             const QPointF &point = points.at(i);
             // A laser in GRBL's laser mode burns only feed moves: after the
             // travel to its first point the curve is cut like every line.
-            moves += i == 0 ? QString::asprintf("G0 X%.2f Y%.2f S0\n", point.x(), point.y()).toLatin1()
-                            : QString::asprintf("G1 X%.2f Y%.2f S%d F%d\n", point.x(), point.y(), power,
-                                                speed)
-                                  .toLatin1();
+            const QByteArray to = "X" + GcodeNumber::fixed(point.x(), 2).toLatin1() + " Y"
+                                  + GcodeNumber::fixed(point.y(), 2).toLatin1();
+            moves += i == 0 ? "G0 " + to + " S0\n"
+                            : "G1 " + to + " S" + QByteArray::number(power) + " F" + QByteArray::number(speed) + '\n';
         }
     }
     return moves;
@@ -34,7 +35,7 @@ QByteArray sampledSplines(int speed, int power)
 
 QByteArray frameNumber(double value)
 {
-    return QByteArray::number(value, 'g', 6);
+    return GcodeNumber::shortest(value).toLatin1();
 }
 
 QByteArray frameLine(double x, double y, const QByteArray &power)

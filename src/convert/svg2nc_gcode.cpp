@@ -2,6 +2,7 @@
 #include "svg2nc_strokes.h"
 
 #include "fenlowlog.h"
+#include "gcodenumber.h"
 #include "wholefilewriter.h"
 
 #include <QLineF>
@@ -71,7 +72,7 @@ private:
         const QPointF mm = map(document);
         if (m_extents)
             Utils::getInstance()->updateExtents(*m_extents, m_firstPoint, mm.x(), mm.y());
-        return QStringLiteral("X%1Y%2").arg(mm.x(), 0, 'f', 3).arg(mm.y(), 0, 'f', 3);
+        return QLatin1Char('X') + GcodeNumber::fixed(mm.x(), 3) + QLatin1Char('Y') + GcodeNumber::fixed(mm.y(), 3);
     }
 
     double m_scale;

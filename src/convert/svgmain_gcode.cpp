@@ -1,10 +1,12 @@
 #include "svgmain.h"
 
+#include "gcodenumber.h"
+
 namespace {
 
 QString coordinate(double value)
 {
-    return QString::number(value, 'f', 3);
+    return GcodeNumber::fixed(value, 3);
 }
 
 QString move(const char *head, double x, double y, const QString &power)

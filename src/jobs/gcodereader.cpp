@@ -9,15 +9,18 @@ namespace {
 constexpr double kTurn = 2 * M_PI;
 // GRBL's margin for an arc that ends where it starts: a whole turn.
 constexpr double kArcAngleEpsilon = 5e-7;
+// How far the end of an arc given by its centre may miss its circle: GRBL
+// accepts 0.005 mm, or up to 0.5 mm within 0.1 % of the radius.
+constexpr double kArcRadiusMargin = 0.005;
+constexpr double kArcRadiusLargestMargin = 0.5;
+constexpr double kArcRadiusRelativeMargin = 0.001;
 constexpr double kInchInMm = 25.4;
-// Farther than any bed reaches: GRBL refuses numbers of that many digits.
+// Farther than any bed reaches: a coordinate of that many digits is a fault.
 constexpr double kLargestCoordinate = 1e7;
+constexpr double kLargestLineNumber = 9999999;
+constexpr double kLargestToolNumber = 255;
+constexpr int kCoordinateSystems = 6;
 constexpr int kMostChords = 4096;
-
-bool isBlank(ushort c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
 
 bool isDigit(ushort c)
 {
@@ -31,7 +34,17 @@ bool isLetter(ushort c)
 
 bool isCoordinateLetter(char letter)
 {
-    return letter == 'X' || letter == 'Y' || letter == 'Z' || letter == 'I' || letter == 'J' || letter == 'R';
+    switch (letter) {
+    case 'X': case 'Y': case 'Z': case 'I': case 'J': case 'K': case 'R':
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr unsigned bit(char letter)
+{
+    return 1u << (letter - 'A');
 }
 
 // Up to 15 digits are an exact integer and a power of ten up to 1e22 an
@@ -41,17 +54,20 @@ constexpr int kExactDigits = 15;
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// A number at `at`: an optional sign, digits with at most one point, at
-// least one digit. Where it ends, or -1.
-int readNumber(QStringView line, int at, double &value)
+using KeptCharacters = QVarLengthArray<int, 96>;
+
+// A number from the kept character `at` on, as GRBL reads one: an optional
+// sign, digits with at most one point, at least one digit. The kept
+// character after it, or -1.
+int readNumber(QStringView line, const KeptCharacters &kept, int at, double &value)
 {
-    const int size = int(line.size());
+    const int size = kept.size();
     char text[64];
     int length = 0;
     int end = at;
     bool negative = false;
-    if (end < size && (line[end] == QLatin1Char('-') || line[end] == QLatin1Char('+'))) {
-        negative = line[end] == QLatin1Char('-');
+    if (end < size && (line[kept[end]] == QLatin1Char('-') || line[kept[end]] == QLatin1Char('+'))) {
+        negative = line[kept[end]] == QLatin1Char('-');
         if (negative)
             text[length++] = '-';
         ++end;
@@ -61,7 +77,7 @@ int readNumber(QStringView line, int at, double &value)
     bool point = false;
     quint64 mantissa = 0;
     for (; end < size; ++end) {
-        const ushort c = line[end].unicode();
+        const ushort c = line[kept[end]].unicode();
         if (isDigit(c)) {
             ++digits;
             decimals += point ? 1 : 0;
@@ -87,19 +103,52 @@ int readNumber(QStringView line, int at, double &value)
     return end;
 }
 
-// GRBL refuses a line that gives one coordinate twice.
-bool repeatsCoordinate(const GcodeWords &line)
+GcodeRefusal refusal(GcodeRefusal::Kind kind, char letter = 0, double value = 0)
 {
-    unsigned seen = 0;
-    for (const GcodeWord &word : line.words) {
-        if (!isCoordinateLetter(word.letter))
-            continue;
-        const unsigned bit = 1u << (word.letter - 'A');
-        if (seen & bit)
-            return true;
-        seen |= bit;
+    GcodeRefusal result;
+    result.kind = kind;
+    result.letter = letter;
+    result.value = value;
+    return result;
+}
+
+// The modal groups of GRBL's G and M codes; a line gives each at most once.
+enum Group {
+    NonModalGroup,
+    MotionGroup,
+    PlaneGroup,
+    DistanceGroup,
+    ArcDistanceGroup,
+    FeedModeGroup,
+    UnitsGroup,
+    CutterGroup,
+    ToolLengthGroup,
+    CoordinateSystemGroup,
+    PathControlGroup,
+    ProgramFlowGroup,
+    SpindleGroup,
+    CoolantGroup,
+    OverrideGroup,
+};
+
+// The axes of a plane: its first and second axis, and the one it leaves out.
+struct PlaneAxes
+{
+    int first;
+    int second;
+    int linear;
+};
+
+PlaneAxes axesOf(GcodePlane plane)
+{
+    switch (plane) {
+    case GcodePlane::ZX:
+        return {2, 0, 1};
+    case GcodePlane::YZ:
+        return {1, 2, 0};
+    default:
+        return {0, 1, 2};
     }
-    return false;
 }
 
 } // namespace
@@ -107,44 +156,44 @@ bool repeatsCoordinate(const GcodeWords &line)
 GcodeWords gcodeWords(QStringView line)
 {
     GcodeWords result;
-    const int size = int(line.size());
-    int at = 0;
-    while (at < size && isBlank(line[at].unicode()))
-        ++at;
-    // A program's "%" delimiter line, and GRBL's block delete, carry no words.
-    if (at < size && line[at] == QLatin1Char('%'))
+    KeptCharacters kept;
+    forEachKeptCharacter(line, [&kept](int index) {
+        kept.append(index);
+        return true;
+    });
+    if (kept.isEmpty())
         return result;
-    if (at < size && line[at] == QLatin1Char('/'))
-        ++at;
-    while (at < size) {
-        const ushort c = line[at].unicode();
-        if (isBlank(c)) {
-            ++at;
-        } else if (c == ';') {
-            break;
-        } else if (c == '(') {
-            while (at < size && line[at] != QLatin1Char(')'))
-                ++at;
-            ++at;
-        } else if (isLetter(c)) {
-            GcodeWord word;
-            word.letter = char(c >= 'a' ? c - ('a' - 'A') : c);
-            ++at;
-            while (at < size && isBlank(line[at].unicode()))
-                ++at;
-            word.numberBegin = at;
-            word.numberEnd = readNumber(line, at, word.value);
-            if (word.numberEnd < 0
-                || (isCoordinateLetter(word.letter) && std::fabs(word.value) > kLargestCoordinate)) {
-                result.valid = false;
-                return result;
-            }
-            at = word.numberEnd;
-            result.words.append(word);
-        } else {
-            result.valid = false;
+    // A program's "%" delimiter line carries no words; a "$" line is one of
+    // the firmware's own commands.
+    const ushort first = line[kept[0]].unicode();
+    if (first == '%')
+        return result;
+    if (first == '$') {
+        result.systemCommand = true;
+        return result;
+    }
+    int at = 0;
+    while (at < kept.size()) {
+        const ushort c = line[kept[at]].unicode();
+        if (!isLetter(c)) {
+            result.refusal = refusal(GcodeRefusal::ExpectedLetter);
             return result;
         }
+        GcodeWord word;
+        word.letter = char(c >= 'a' ? c - ('a' - 'A') : c);
+        const int end = readNumber(line, kept, ++at, word.value);
+        if (end < 0) {
+            result.refusal = refusal(GcodeRefusal::BadNumber, word.letter);
+            return result;
+        }
+        if (isCoordinateLetter(word.letter) && std::fabs(word.value) > kLargestCoordinate) {
+            result.refusal = refusal(GcodeRefusal::BeyondReach, word.letter, word.value);
+            return result;
+        }
+        word.numberBegin = kept[at];
+        word.numberEnd = kept[end - 1] + 1;
+        result.words.append(word);
+        at = end;
     }
     return result;
 }
@@ -186,6 +235,18 @@ double gcodeArcSweep(const QPointF &from, const QPointF &centre, const QPointF &
     return sweep;
 }
 
+QPointF gcodeBedPoint(const GcodeMove &arc, const QPointF &planePoint, double fraction)
+{
+    switch (arc.plane) {
+    case GcodePlane::ZX:
+        return {planePoint.y(), arc.from.y() + (arc.to.y() - arc.from.y()) * fraction};
+    case GcodePlane::YZ:
+        return {arc.from.x() + (arc.to.x() - arc.from.x()) * fraction, planePoint.x()};
+    default:
+        return planePoint;
+    }
+}
+
 namespace GcodeArcDetail {
 
 int chordCount(double radius, double sweep, double tolerance)
@@ -202,6 +263,39 @@ int chordCount(double radius, double sweep, double tolerance)
 
 } // namespace GcodeArcDetail
 
+// One line as GRBL parses it: its codes, its value words, and what the check
+// works out from them and the state before it.
+struct GcodeReader::Block
+{
+    enum AxisCommand { NoAxisCommand, NonModalAxisCommand, MotionAxisCommand, ToolLengthAxisCommand };
+    enum NonModal { NoNonModal, Dwell, SetCoordinateData, GoHome, SetHome, AbsoluteOverride, SetOffsets, ClearOffsets };
+
+    unsigned groups = 0;      // the modal groups given
+    unsigned values = 0;      // the value words given, by letter
+    double value[26] = {};
+    AxisCommand axisCommand = NoAxisCommand;
+    NonModal nonModal = NoNonModal;
+    Motion motion = Rapid;
+    GcodePlane plane = GcodePlane::XY;
+    double unitScale = 1;
+    bool absolute = true;
+    bool inverseTime = false;
+    int toolLength = -1;      // 49 cancels, 43 sets the dynamic offset
+    int programFlow = -1;     // 0, 1, 2 or 30
+    int spindle = -1;         // 3, 4 or 5
+
+    // Worked out by the check.
+    unsigned axisWords = 0;   // X, Y, Z: bits 0, 1, 2
+    unsigned offsetWords = 0; // I, J, K
+    double feed = 0;
+    double axis[3] = {0, 0, 0};     // the axis words in millimetres
+    double target[3] = {0, 0, 0};
+    double arcOffset[3] = {0, 0, 0};
+
+    bool has(char letter) const { return values & bit(letter); }
+    double of(char letter) const { return value[letter - 'A']; }
+};
+
 GcodeMove GcodeReader::read(QStringView line)
 {
     return read(gcodeWords(line));
@@ -211,134 +305,384 @@ GcodeMove GcodeReader::read(const GcodeWords &line)
 {
     m_axisWordsMoved = false;
     GcodeMove move;
-    if (!line.valid || repeatsCoordinate(line))
+    move.refusal = line.refusal;
+    if (!line.valid() || line.isEmpty())
         return move;
+    Block block;
+    block.motion = m_motion;
+    block.plane = m_plane;
+    block.unitScale = m_unitScale;
+    block.absolute = m_absolute;
+    block.inverseTime = m_inverseTime;
+    move.refusal = parse(line, block);
+    if (!move.refusal)
+        move.refusal = check(block);
+    if (move.refusal)
+        return move;
+    return apply(block);
+}
 
-    bool hasAxis[3] = {false, false, false};
-    double axis[3] = {0, 0, 0};
-    bool hasOffset = false;
-    double offsetI = 0, offsetJ = 0;
-    bool hasRadius = false;
-    double radius = 0;
-    bool setsOffsets = false;   // G92
-    bool clearsOffsets = false; // G92.1
-    bool otherAxisCommand = false;
-    Motion motion = m_motion;
-
+GcodeRefusal GcodeReader::parse(const GcodeWords &line, Block &block) const
+{
     for (const GcodeWord &word : line.words) {
-        switch (word.letter) {
-        case 'X':
-        case 'Y':
-        case 'Z':
-            hasAxis[word.letter - 'X'] = true;
-            axis[word.letter - 'X'] = word.value;
-            break;
-        case 'I':
-            hasOffset = true;
-            offsetI = word.value;
-            break;
-        case 'J':
-            hasOffset = true;
-            offsetJ = word.value;
-            break;
-        case 'R':
-            hasRadius = true;
-            radius = word.value;
-            break;
-        case 'S':
-            m_spindle = qMax(0.0, word.value);
-            break;
-        case 'M': {
-            const int code = int(std::lround(word.value));
-            if (code == 3 || code == 4)
-                m_laserOn = true;
-            else if (code == 5 || code == 2 || code == 30)
-                m_laserOn = false;
-            break;
+        const auto refused = [&word](GcodeRefusal::Kind kind) { return refusal(kind, word.letter, word.value); };
+        if (word.letter != 'G' && word.letter != 'M') {
+            if (!(bit(word.letter) & (bit('F') | bit('I') | bit('J') | bit('K') | bit('L') | bit('N') | bit('P')
+                                      | bit('R') | bit('S') | bit('T') | bit('X') | bit('Y') | bit('Z'))))
+                return refused(GcodeRefusal::UnsupportedCommand);
+            if (word.letter == 'T' && word.value > kLargestToolNumber)
+                return refused(GcodeRefusal::ToolNumberTooLarge);
+            if (block.has(word.letter))
+                return refused(GcodeRefusal::WordRepeated);
+            if ((bit(word.letter) & (bit('F') | bit('N') | bit('P') | bit('S') | bit('T'))) && word.value < 0)
+                return refused(GcodeRefusal::NegativeValue);
+            block.values |= bit(word.letter);
+            block.value[word.letter - 'A'] = word.value;
+            continue;
         }
-        case 'G': {
-            const int code = int(std::lround(word.value * 10));
+        // Codes are whole numbers, but for a few with one decimal (G92.1):
+        // the hundredths after the whole number say which.
+        const double whole = std::trunc(word.value);
+        if (std::fabs(whole) > 1000)
+            return refused(GcodeRefusal::UnsupportedCommand);
+        const int code = int(whole);
+        int hundredths = int(std::lround(100 * (word.value - whole)));
+        int group = -1;
+        if (word.letter == 'M') {
+            if (hundredths > 0)
+                return refused(GcodeRefusal::CommandNotInteger);
             switch (code) {
-            case 0: motion = Rapid; break;
-            case 10: motion = Linear; break;
-            case 20: motion = ClockwiseArc; break;
-            case 30: motion = CounterArc; break;
-            case 382: case 383: case 384: case 385: motion = Rapid; break;
-            case 800: motion = NoMotion; break;
-            case 170: m_xyPlane = true; break;
-            case 180: case 190: m_xyPlane = false; break;
-            case 200: m_unitScale = kInchInMm; break;
-            case 210: m_unitScale = 1; break;
-            case 900: m_absolute = true; break;
-            case 910: m_absolute = false; break;
-            case 920: setsOffsets = true; break;
-            case 921: clearsOffsets = true; break;
-            case 100: case 280: case 300: case 530: otherAxisCommand = true; break;
-            default: break;
+            case 0: case 1: case 2: case 30:
+                group = ProgramFlowGroup;
+                block.programFlow = code;
+                break;
+            case 3: case 4: case 5:
+                group = SpindleGroup;
+                block.spindle = code;
+                break;
+            // M7 and M56 are built into some machines' firmware: run, they change nothing drawn.
+            case 7: case 8: case 9:
+                group = CoolantGroup;
+                break;
+            case 56:
+                group = OverrideGroup;
+                break;
+            default:
+                return refused(GcodeRefusal::UnsupportedCommand);
             }
-            break;
+        } else {
+            switch (code) {
+            case 10: case 28: case 30: case 92:
+                if (hundredths == 0) {
+                    if (block.axisCommand != Block::NoAxisCommand)
+                        return refused(GcodeRefusal::AxisCommandConflict);
+                    block.axisCommand = Block::NonModalAxisCommand;
+                }
+                Q_FALLTHROUGH();
+            case 4: case 53:
+                group = NonModalGroup;
+                if (code == 28 || code == 30 || code == 92) {
+                    if (hundredths != 0 && hundredths != 10)
+                        return refused(GcodeRefusal::UnsupportedCommand);
+                    if (code == 92)
+                        block.nonModal = hundredths == 0 ? Block::SetOffsets : Block::ClearOffsets;
+                    else
+                        block.nonModal = hundredths == 0 ? Block::GoHome : Block::SetHome;
+                    hundredths = 0;
+                } else {
+                    block.nonModal = code == 4 ? Block::Dwell : code == 10 ? Block::SetCoordinateData
+                                                                           : Block::AbsoluteOverride;
+                }
+                break;
+            case 0: case 1: case 2: case 3: case 38:
+                if (block.axisCommand != Block::NoAxisCommand)
+                    return refused(GcodeRefusal::AxisCommandConflict);
+                block.axisCommand = Block::MotionAxisCommand;
+                Q_FALLTHROUGH();
+            case 80:
+                group = MotionGroup;
+                block.motion = code == 0 ? Rapid : code == 1 ? Linear : code == 2 ? ClockwiseArc
+                             : code == 3 ? CounterArc : code == 38 ? Probe : NoMotion;
+                if (code == 38) {
+                    if (hundredths != 20 && hundredths != 30 && hundredths != 40 && hundredths != 50)
+                        return refused(GcodeRefusal::UnsupportedCommand);
+                    hundredths = 0;
+                }
+                break;
+            case 17: case 18: case 19:
+                group = PlaneGroup;
+                block.plane = code == 17 ? GcodePlane::XY : code == 18 ? GcodePlane::ZX : GcodePlane::YZ;
+                break;
+            case 90: case 91:
+                if (hundredths == 0) {
+                    group = DistanceGroup;
+                    block.absolute = code == 90;
+                } else {
+                    // G91.1: arc centres from the start, as always.
+                    group = ArcDistanceGroup;
+                    if (hundredths != 10 || code == 90)
+                        return refused(GcodeRefusal::UnsupportedCommand);
+                    hundredths = 0;
+                }
+                break;
+            case 93: case 94:
+                group = FeedModeGroup;
+                block.inverseTime = code == 93;
+                break;
+            case 20: case 21:
+                group = UnitsGroup;
+                block.unitScale = code == 20 ? kInchInMm : 1;
+                break;
+            case 40:
+                group = CutterGroup;
+                break;
+            case 43: case 49:
+                group = ToolLengthGroup;
+                if (block.axisCommand != Block::NoAxisCommand)
+                    return refused(GcodeRefusal::AxisCommandConflict);
+                block.axisCommand = Block::ToolLengthAxisCommand;
+                if (code == 49) {
+                    block.toolLength = 49;
+                } else if (hundredths == 10) {
+                    block.toolLength = 43;
+                    hundredths = 0;
+                } else {
+                    return refused(GcodeRefusal::UnsupportedCommand);
+                }
+                break;
+            case 54: case 55: case 56: case 57: case 58: case 59:
+                group = CoordinateSystemGroup;
+                break;
+            case 61:
+                group = PathControlGroup;
+                if (hundredths != 0)
+                    return refused(GcodeRefusal::UnsupportedCommand);
+                break;
+            default:
+                return refused(GcodeRefusal::UnsupportedCommand);
+            }
+            if (hundredths > 0)
+                return refused(GcodeRefusal::CommandNotInteger);
         }
-        default:
-            break;
-        }
+        if (block.groups & (1u << group))
+            return refused(GcodeRefusal::ModalGroupViolation);
+        block.groups |= 1u << group;
     }
-    m_motion = motion;
-    if (clearsOffsets)
-        m_offsetX = m_offsetY = m_offsetZ = 0;
-    const bool anyAxis = hasAxis[0] || hasAxis[1] || hasAxis[2];
-    double *position[3] = {&m_x, &m_y, &m_z};
-    double *offset[3] = {&m_offsetX, &m_offsetY, &m_offsetZ};
-    if (setsOffsets) {
-        for (int k = 0; k < 3; ++k)
-            if (hasAxis[k])
-                *offset[k] = *position[k] - axis[k] * m_unitScale;
-        return move;
-    }
-    if (otherAxisCommand || !anyAxis || motion == NoMotion)
-        return move;
+    return {};
+}
 
-    double target[3];
+GcodeRefusal GcodeReader::check(Block &block) const
+{
+    const char axisLetters[3] = {'X', 'Y', 'Z'};
+    const char offsetLetters[3] = {'I', 'J', 'K'};
     for (int k = 0; k < 3; ++k) {
-        const double value = axis[k] * m_unitScale;
-        target[k] = !hasAxis[k] ? *position[k] : m_absolute ? value + *offset[k] : *position[k] + value;
+        if (block.has(axisLetters[k])) {
+            block.axisWords |= 1u << k;
+            block.axis[k] = block.of(axisLetters[k]) * block.unitScale;
+        }
+        if (block.has(offsetLetters[k])) {
+            block.offsetWords |= 1u << k;
+            block.arcOffset[k] = block.of(offsetLetters[k]) * block.unitScale;
+        }
     }
-    move.from = QPointF(m_x, m_y);
-    move.to = QPointF(target[0], target[1]);
-    move.rapid = motion == Rapid;
-    m_z = target[2];
-    m_axisWordsMoved = true;
-    if (!hasAxis[0] && !hasAxis[1])
-        return move;   // the knife goes up or down where it stands
-    m_x = target[0];
-    m_y = target[1];
-    move.kind = GcodeMove::Straight;
+    if (block.axisWords && block.axisCommand == Block::NoAxisCommand)
+        block.axisCommand = Block::MotionAxisCommand;
+    if (block.has('N') && block.of('N') > kLargestLineNumber)
+        return refusal(GcodeRefusal::InvalidLineNumber);
 
-    if ((motion != ClockwiseArc && motion != CounterArc) || !m_xyPlane)
-        return move;
-    move.clockwise = motion == ClockwiseArc;
-    const QPointF chord = move.to - move.from;
-    if (hasRadius) {
-        // GRBL's centre for a radius: the shorter arc, the longer one for a
-        // negative radius. An end the radius cannot reach leaves a straight move.
-        const double r = radius * m_unitScale;
-        const double length = std::hypot(chord.x(), chord.y());
-        const double square = 4 * r * r - length * length;
-        if (length == 0 || square < 0)
-            return move;
-        double h = -std::sqrt(square) / length;
-        if (!move.clockwise)
-            h = -h;
-        if (r < 0)
-            h = -h;
-        move.centre = move.from + QPointF(chord.x() - chord.y() * h, chord.y() + chord.x() * h) / 2;
-    } else if (hasOffset) {
-        move.centre = move.from + QPointF(offsetI, offsetJ) * m_unitScale;
-    } else {
-        return move;
+    // In G93 each feed move carries its own F; in G94 the last F holds, but
+    // not across a change from G93.
+    const bool hasFeed = block.has('F');
+    if (block.inverseTime)
+        block.feed = hasFeed ? block.of('F') : 0;
+    else if (!m_inverseTime)
+        block.feed = hasFeed ? block.of('F') * block.unitScale : m_feed;
+    else
+        block.feed = hasFeed ? block.of('F') : 0;
+
+    unsigned used = bit('N') | bit('F') | bit('S') | bit('T');
+    if (block.nonModal == Block::Dwell) {
+        if (!block.has('P'))
+            return refusal(GcodeRefusal::ValueWordMissing);
+        used |= bit('P');
     }
-    move.kind = GcodeMove::Arc;
-    const double sweep = gcodeArcSweep(move.from, move.centre, move.to, move.clockwise);
-    move.fullCircle = std::fabs(sweep) > kTurn - 2 * kArcAngleEpsilon;
+    if (block.axisCommand == Block::ToolLengthAxisCommand && block.toolLength == 43 && block.axisWords != 4u)
+        return refusal(GcodeRefusal::G43DynamicAxisError);
+
+    const double *position = m_position;
+    switch (block.nonModal) {
+    case Block::SetCoordinateData:
+        if (!block.axisWords)
+            return refusal(GcodeRefusal::NoAxisWords);
+        if (!block.has('P') && !block.has('L'))
+            return refusal(GcodeRefusal::ValueWordMissing);
+        if (std::trunc(block.of('P')) > kCoordinateSystems)
+            return refusal(GcodeRefusal::UnsupportedCoordinateSystem);
+        if (int(block.of('L')) != 20 && (int(block.of('L')) != 2 || block.has('R')))
+            return refusal(GcodeRefusal::UnsupportedCommand, 'L', block.of('L'));
+        used |= bit('L') | bit('P');
+        break;
+    case Block::SetOffsets:
+        if (!block.axisWords)
+            return refusal(GcodeRefusal::NoAxisWords);
+        break;
+    default:
+        // The target of the axis words; G92.1 takes them with the offsets
+        // still standing, as GRBL does.
+        for (int k = 0; k < 3; ++k) {
+            const double tool = k == 2 ? m_toolLengthOffset : 0;
+            block.target[k] = !(block.axisWords & (1u << k)) ? position[k]
+                            : block.absolute ? block.axis[k] + m_offset[k] + tool
+                                             : block.axis[k] + position[k];
+        }
+        if (block.nonModal == Block::GoHome && !block.axisWords)
+            block.axisCommand = Block::NoAxisCommand;
+        if (block.nonModal == Block::AbsoluteOverride && block.motion != Rapid && block.motion != Linear)
+            return refusal(GcodeRefusal::InvalidG53MotionMode);
+        break;
+    }
+
+    if (block.motion == NoMotion) {
+        if (block.axisWords)
+            return refusal(GcodeRefusal::AxisWordsWithG80);
+    } else if (block.axisCommand == Block::MotionAxisCommand) {
+        if (block.motion != Rapid && block.feed == 0)
+            return refusal(GcodeRefusal::UndefinedFeedRate);
+        if ((block.motion == Rapid || block.motion == Linear) && !block.axisWords)
+            block.axisCommand = Block::NoAxisCommand;
+        if (block.motion == ClockwiseArc || block.motion == CounterArc) {
+            const GcodeRefusal arc = checkArc(block);
+            if (arc)
+                return arc;
+            used |= block.has('R') ? bit('R') : bit('I') | bit('J') | bit('K');
+        }
+        if (block.motion == Probe) {
+            if (!block.axisWords)
+                return refusal(GcodeRefusal::NoAxisWords);
+            if (block.target[0] == position[0] && block.target[1] == position[1] && block.target[2] == position[2])
+                return refusal(GcodeRefusal::InvalidTarget);
+        }
+    }
+    if (block.axisCommand != Block::NoAxisCommand)
+        used |= bit('X') | bit('Y') | bit('Z');
+    const unsigned unused = block.values & ~used;
+    if (unused) {
+        char letter = 'A';
+        while (!(unused & bit(letter)))
+            ++letter;
+        return refusal(GcodeRefusal::UnusedWords, letter, block.of(letter));
+    }
+    return {};
+}
+
+// GRBL's checks of an arc, which also give its centre from the start.
+GcodeRefusal GcodeReader::checkArc(Block &block) const
+{
+    const PlaneAxes axes = axesOf(block.plane);
+    if (!block.axisWords)
+        return refusal(GcodeRefusal::NoAxisWords);
+    if (!(block.axisWords & ((1u << axes.first) | (1u << axes.second))))
+        return refusal(GcodeRefusal::NoAxisWordsInPlane);
+    const double *position = m_position;
+    double x = block.target[axes.first] - position[axes.first];
+    double y = block.target[axes.second] - position[axes.second];
+    if (block.has('R')) {
+        if (block.target[0] == position[0] && block.target[1] == position[1] && block.target[2] == position[2])
+            return refusal(GcodeRefusal::InvalidTarget);
+        const double radius = block.of('R') * block.unitScale;
+        const double chord = std::hypot(x, y);
+        const double square = 4 * radius * radius - x * x - y * y;
+        if (square < 0)
+            return refusal(GcodeRefusal::ArcRadiusError);
+        // An end straight along the axis the plane leaves out has no centre.
+        if (chord == 0)
+            return refusal(GcodeRefusal::InvalidTarget);
+        // The shorter arc, the longer one for a negative radius.
+        double h = -std::sqrt(square) / chord;
+        if (block.motion == CounterArc)
+            h = -h;
+        if (radius < 0)
+            h = -h;
+        block.arcOffset[axes.first] = 0.5 * (x - y * h);
+        block.arcOffset[axes.second] = 0.5 * (y + x * h);
+        return {};
+    }
+    if (!(block.offsetWords & ((1u << axes.first) | (1u << axes.second))))
+        return refusal(GcodeRefusal::NoOffsetsInPlane);
+    x -= block.arcOffset[axes.first];
+    y -= block.arcOffset[axes.second];
+    const double endRadius = std::hypot(x, y);
+    const double radius = std::hypot(block.arcOffset[axes.first], block.arcOffset[axes.second]);
+    const double miss = std::fabs(endRadius - radius);
+    if (miss > kArcRadiusMargin && (miss > kArcRadiusLargestMargin || miss > kArcRadiusRelativeMargin * radius))
+        return refusal(GcodeRefusal::InvalidTarget);
+    return {};
+}
+
+GcodeMove GcodeReader::apply(const Block &block)
+{
+    GcodeMove move;
+    m_inverseTime = block.inverseTime;
+    m_feed = block.feed;
+    if (block.has('S'))
+        m_spindle = block.of('S');
+    if (block.spindle == 3 || block.spindle == 4)
+        m_laserOn = true;
+    else if (block.spindle == 5)
+        m_laserOn = false;
+    m_plane = block.plane;
+    m_unitScale = block.unitScale;
+    m_absolute = block.absolute;
+    if (block.toolLength == 49)
+        m_toolLengthOffset = 0;
+    else if (block.toolLength == 43)
+        m_toolLengthOffset = block.axis[2];
+    if (block.nonModal == Block::SetOffsets) {
+        for (int k = 0; k < 3; ++k)
+            if (block.axisWords & (1u << k))
+                m_offset[k] = m_position[k] - block.axis[k] - (k == 2 ? m_toolLengthOffset : 0);
+    } else if (block.nonModal == Block::ClearOffsets) {
+        m_offset[0] = m_offset[1] = m_offset[2] = 0;
+    }
+    m_motion = block.motion;
+
+    // Moves in machine coordinates and homing moves go where the job cannot tell.
+    if (block.axisCommand == Block::MotionAxisCommand && block.motion != NoMotion
+        && block.nonModal != Block::AbsoluteOverride) {
+        move.from = position();
+        move.to = QPointF(block.target[0], block.target[1]);
+        move.rapid = block.motion == Rapid || block.motion == Probe;
+        const QPointF planeFrom = [&] {
+            const PlaneAxes axes = axesOf(block.plane);
+            return QPointF(m_position[axes.first], m_position[axes.second]);
+        }();
+        for (int k = 0; k < 3; ++k)
+            m_position[k] = block.target[k];
+        m_axisWordsMoved = true;
+        if (block.motion == ClockwiseArc || block.motion == CounterArc) {
+            const PlaneAxes axes = axesOf(block.plane);
+            move.kind = GcodeMove::Arc;
+            move.plane = block.plane;
+            move.clockwise = block.motion == ClockwiseArc;
+            move.planeFrom = planeFrom;
+            move.planeTo = QPointF(m_position[axes.first], m_position[axes.second]);
+            move.centre = planeFrom + QPointF(block.arcOffset[axes.first], block.arcOffset[axes.second]);
+            const double sweep = gcodeArcSweep(move.planeFrom, move.centre, move.planeTo, move.clockwise);
+            move.fullCircle = std::fabs(sweep) > kTurn - 2 * kArcAngleEpsilon;
+        } else if (block.axisWords & 3u) {
+            move.kind = GcodeMove::Straight;
+        }
+        // Otherwise the knife went up or down where it stands.
+    }
+
+    if (block.programFlow == 2 || block.programFlow == 30) {
+        // The end of a program resets the modes, as GRBL does.
+        m_motion = Linear;
+        m_plane = GcodePlane::XY;
+        m_absolute = true;
+        m_inverseTime = false;
+        m_laserOn = false;
+    }
     return move;
 }
 
@@ -371,17 +715,19 @@ void GcodeBounds::addMove(const GcodeMove &move)
     if (move.kind != GcodeMove::Arc)
         return;
     addPoint(move.from);
-    const QPointF start = move.from - move.centre;
+    const QPointF start = move.planeFrom - move.centre;
     const double radius = std::hypot(start.x(), start.y());
     const double startAngle = std::atan2(start.y(), start.x());
-    const double sweep = gcodeArcSweep(move.from, move.centre, move.to, move.clockwise);
-    // The arc reaches an axis direction when it lies within the sweep.
+    const double sweep = gcodeArcSweep(move.planeFrom, move.centre, move.planeTo, move.clockwise);
+    // The arc reaches an axis direction of its plane when it lies within the
+    // sweep; off the XY plane that point shows on the bed where the arc has
+    // come that far.
     const QPointF directions[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     for (int quarter = 0; quarter < 4; ++quarter) {
         const double angle = quarter * M_PI / 2;
         double turned = sweep > 0 ? angle - startAngle : startAngle - angle;
         turned = std::fmod(std::fmod(turned, kTurn) + kTurn, kTurn);
         if (turned <= std::fabs(sweep))
-            addPoint(move.centre + directions[quarter] * radius);
+            addPoint(gcodeBedPoint(move, move.centre + directions[quarter] * radius, turned / std::fabs(sweep)));
     }
 }

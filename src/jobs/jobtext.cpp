@@ -4,33 +4,9 @@ namespace JobText {
 
 namespace {
 
-// Calls `keep` with every character the firmware keeps, upper-cased.
-template<typename Keep>
-void forKeptCharacters(const QString &line, Keep keep)
+bool holdsGcode(const GcodeWords &words)
 {
-    bool inParentheses = false;
-    for (const QChar c : line) {
-        const ushort u = c.unicode();
-        if (inParentheses) {
-            inParentheses = u != ')';
-            continue;
-        }
-        if (u <= ' ' || u == '/')
-            continue;
-        if (u == '(') {
-            inParentheses = true;
-            continue;
-        }
-        if (u == ';')
-            return;
-        if (!keep(c.toUpper()))
-            return;
-    }
-}
-
-bool isNumberCharacter(QChar c)
-{
-    return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+');
+    return words.systemCommand || (words.valid() && !words.isEmpty());
 }
 
 } // namespace
@@ -38,7 +14,7 @@ bool isNumberCharacter(QChar c)
 int firmwareLength(const QString &line)
 {
     int length = 0;
-    forKeptCharacters(line, [&length](QChar) {
+    forEachKeptCharacter(line, [&length](int) {
         ++length;
         return true;
     });
@@ -47,29 +23,7 @@ int firmwareLength(const QString &line)
 
 bool readsAsGcode(const QString &line)
 {
-    QString kept;
-    forKeptCharacters(line, [&kept](QChar c) {
-        kept += c;
-        return true;
-    });
-    if (kept.isEmpty())
-        return false;
-    if (kept.startsWith(QLatin1Char('$')))
-        return true;
-    // Words: one letter, then a number with at least one digit.
-    int at = 0;
-    while (at < kept.size()) {
-        if (kept[at] < QLatin1Char('A') || kept[at] > QLatin1Char('Z'))
-            return false;
-        int end = ++at;
-        bool digit = false;
-        for (; end < kept.size() && isNumberCharacter(kept[end]); ++end)
-            digit = digit || kept[end].isDigit();
-        if (!digit)
-            return false;
-        at = end;
-    }
-    return true;
+    return holdsGcode(gcodeWords(line));
 }
 
 bool holdsForeignCharacters(const QString &line)
@@ -84,30 +38,31 @@ bool holdsForeignCharacters(const QString &line)
 
 Verdict check(const QList<QString> &lines)
 {
-    Verdict verdict;
+    Verdict first;   // the first line the firmware cannot take
     bool gcode = false;
+    GcodeReader machine;
     for (int k = 0; k < lines.size(); ++k) {
         if (firmwareLength(lines[k]) >= kFirmwareLineBuffer) {
-            verdict.kind = Verdict::LineTooLong;
-            verdict.line = k + 1;
-            return verdict;
+            if (first.isJob())
+                first = {Verdict::LineTooLong, k + 1, {}, {}};
+            continue;
         }
-        gcode = gcode || readsAsGcode(lines[k]);
+        const GcodeWords words = gcodeWords(lines[k]);
+        gcode = gcode || holdsGcode(words);
+        const GcodeRefusal refusal = machine.read(words).refusal;
+        if (refusal && first.isJob())
+            first = {Verdict::RefusedLine, k + 1, refusal, lines[k]};
     }
     if (!gcode)
-        verdict.kind = Verdict::NoGcodeLine;
-    return verdict;
+        return {Verdict::NoGcodeLine, 0, {}, {}};
+    return first;
 }
 
 Verdict checkDeciphered(const QList<QString> &lines)
 {
     for (int k = 0; k < lines.size(); ++k) {
-        if (holdsForeignCharacters(lines[k])) {
-            Verdict verdict;
-            verdict.kind = Verdict::ForeignCharacters;
-            verdict.line = k + 1;
-            return verdict;
-        }
+        if (holdsForeignCharacters(lines[k]))
+            return {Verdict::ForeignCharacters, k + 1, {}, {}};
     }
     return check(lines);
 }

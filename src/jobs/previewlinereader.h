@@ -13,15 +13,18 @@
 struct PreviewLine
 {
     bool counted = false;       // false for a blank or comment-only line
-    bool hasSegment = false;
-    ncSegment segment;
+    // The segments of the line's move: one, or the chords of the projection
+    // of an arc outside the XY plane; none for a line that moves nothing.
+    QVarLengthArray<ncSegment, 1> segments;
+    bool hasSegment() const { return !segments.isEmpty(); }
 };
 
 // Reads a job's lines, in order, into the segments the work area and the
 // simulation draw: each move of the machine one segment, its power the
 // laser's (0 for G0 and while the laser is off). A full circle that starts
-// at its rightmost point is a full-circle segment; other arcs are arc
-// segments, sampled when they are drawn. The work area also draws a drag
+// at its rightmost point is a full-circle segment; other arcs of the XY plane
+// are arc segments, sampled when they are drawn; arcs of the other planes
+// are the straight chords of their projection onto the bed. The work area also draws a drag
 // knife's cuts, a millimetre or more below the surface, like full power.
 class PreviewLineReader
 {
@@ -65,7 +68,7 @@ public:
     void read(QStringView line)
     {
         const PreviewLine read = m_reader.read(line);
-        if (!read.hasSegment || read.segment.S <= 0)
+        if (!read.hasSegment() || read.segments.first().S <= 0)
             return;
         m_bounds.addPoint(m_reader.lastMove().from);
         m_bounds.addMove(m_reader.lastMove());

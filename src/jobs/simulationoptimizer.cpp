@@ -1,5 +1,6 @@
 #include "simulationoptimizer.h"
 
+#include "gcodenumber.h"
 #include "gcodereader.h"
 #include "simulationjob.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 // Arcs are written out as chords this close to them.
 constexpr double kArcTolerance = 0.01;
+// The feed of the first move of a reordered job, the slow one.
+const QString kFirstMoveFeed = QStringLiteral("F6000");
 
 struct TravelPoint
 {
@@ -33,11 +36,8 @@ std::vector<TravelPoint> pointsOf(const QStringList &lines)
         if (move.kind == GcodeMove::None)
             continue;
         const unsigned int power = unsigned(reader.laserPower(move));
-        const auto add = [&](const QPointF &point) { points.push_back({point.x(), point.y(), power}); };
-        if (move.kind == GcodeMove::Arc)
-            forEachArcPoint(move.from, move.centre, move.to, move.clockwise, kArcTolerance, add);
-        else
-            add(move.to);
+        forEachPathPoint(move, kArcTolerance,
+                         [&](const QPointF &point) { points.push_back({point.x(), point.y(), power}); });
     }
     return points;
 }
@@ -238,7 +238,7 @@ size_t nextTravelTarget(const PendingPoints &pending, const std::vector<TravelPo
 
 QString number(double value)
 {
-    return QString::number(value, 'g', 6);
+    return GcodeNumber::shortest(value);
 }
 
 QString lineOf(const TravelPoint &point)
@@ -277,12 +277,22 @@ QStringList optimizeTravelOrder(const QStringList &lines)
     result.reserve(int(path.size()));
     for (const TravelPoint &point : path)
         result.append(lineOf(point));
+    // The first move also sets the feed, so that the lines run as a job of
+    // their own: GRBL refuses a feed move before any F.
+    result.first() += kFirstMoveFeed;
     return result;
 }
 
 QByteArray framedGcode(const QStringList &optimizedLines, VERTEX &extents)
 {
-    extents = SimulationJob::extents(optimizedLines);
+    QStringList body{kFirstMoveFeed};
+    if (!optimizedLines.isEmpty()) {
+        body.append(optimizedLines.first());
+        body.append(QStringLiteral("F12000"));
+        body.append(optimizedLines.mid(1));
+    }
+    // The frame of the moves as the saved job runs them.
+    extents = SimulationJob::extents(body);
     QStringList out = {QStringLiteral(";engrave_start"), QStringLiteral("G90"), QStringLiteral("M3 S0"),
                        QStringLiteral("F3000"),
                        cornerComment(extents.minX, extents.minY, 0),
@@ -290,12 +300,8 @@ QByteArray framedGcode(const QStringList &optimizedLines, VERTEX &extents)
                        cornerComment(extents.maxX, extents.maxY, 20),
                        cornerComment(extents.maxX, extents.minY, 20),
                        cornerComment(extents.minX, extents.minY, 20),
-                       QStringLiteral(";"), QStringLiteral("M4 S0"), QStringLiteral("F6000")};
-    if (!optimizedLines.isEmpty()) {
-        out.append(optimizedLines.first());
-        out.append(QStringLiteral("F12000"));
-        out.append(optimizedLines.mid(1));
-    }
+                       QStringLiteral(";"), QStringLiteral("M4 S0")};
+    out.append(body);
     out.append(QStringLiteral("M5"));
     return out.join(QLatin1Char('\n')).toUtf8();
 }

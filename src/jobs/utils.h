@@ -34,6 +34,22 @@ enum ECoordinateSystem : int {
 };
 Q_DECLARE_METATYPE(ECoordinateSystem)
 
+// What a placement did. Every place the job's moves reach moves by the
+// offset, read as the machine reads the job: words after a G92 are already in
+// the moved frame, relative moves and arc centres stay, inches stay inches,
+// lines the machine refuses stay as written. A job whose first moves start
+// from wherever the head stands (relative moves, an arc, a move naming only
+// one of X and Y) gets a rapid to its placed start in front of them. A job
+// that one of its lines, placed, would make too long for the machine is not
+// placed: the lines stay as they were and `line` (1-based) names that line.
+struct GcodePlacement
+{
+    enum Outcome { Placed, LineTooLong };
+    Outcome outcome = Placed;
+    int line = 0;
+    bool placed() const { return outcome == Placed; }
+};
+
 // The program's one utility object: G-code extents and text helpers, and the
 // picture operations of the layout editor. It holds no state.
 class Utils
@@ -75,18 +91,16 @@ public:
     QString potraceSvgPath() const;
 
     // Job placement. relocateGcode takes spaces out of every line and
-    // upper-cases it (its comments stay as written), moves the X and Y words
-    // of its absolute moves so the job lands at (x, y) of the bed (X by
-    // x + 10, the top of the job 5 mm below -y), sets every non-zero Z of them
-    // to `depth`, appends a final knife lift and puts a commented outline of
-    // the job in front (no outline when the job has no X or no Y moves).
-    // Relative moves stay relative; numbers keep the job's units.
-    void relocateGcode(QList<QString> &lines, double x, double y, double depth) const;
-    // Moves the X and Y words of absolute moves by (to - from) and every
-    // non-zero Z word of them by (from - to); case, spaces, comments and the
-    // number of lines stay as they were.
-    void shiftGcode(QList<QString> &lines, double fromX, double fromY, double fromZ, double toX, double toY,
-                    double toZ) const;
+    // upper-cases it (its comments stay as written), moves the job so it
+    // lands at (x, y) of the bed (X by x + 10, the top of the job 5 mm below
+    // -y), sets every non-zero Z of its absolute moves to `depth`, appends a
+    // final knife lift and puts a commented outline of the job in front (no
+    // outline when the job has no X or no Y moves).
+    GcodePlacement relocateGcode(QList<QString> &lines, double x, double y, double depth) const;
+    // Moves the job by (to - from) and every non-zero Z word of its absolute
+    // moves by (from - to); case, spaces and comments stay as they were.
+    GcodePlacement shiftGcode(QList<QString> &lines, double fromX, double fromY, double fromZ, double toX,
+                              double toY, double toZ) const;
 
 private:
     Utils() = default;

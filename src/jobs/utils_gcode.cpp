@@ -2,21 +2,18 @@
 // the offsets the user asks for.
 #include "utils.h"
 
+#include "gcodenumber.h"
 #include "gcodereader.h"
+#include "jobtext.h"
 
-#include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
 
-// Six significant digits, never an exponent: the machine would read
-// "5.55e-17" as 5.55 followed by a word E. What is too small to show is 0.
 QString number(double value)
 {
-    const QString text = QString::number(value, 'g', 6);
-    if (!text.contains(QLatin1Char('e')))
-        return text;
-    return std::fabs(value) < 1 ? QStringLiteral("0") : QString::number(value, 'f', 0);
+    return GcodeNumber::shortest(value);
 }
 
 // The line without spaces and in upper case; its comments stay as written.
@@ -35,32 +32,19 @@ QString compacted(const QString &line)
     return result;
 }
 
-bool isAxis(char letter)
+// The line with the numbers of some of its words written anew:
+// `replacement(word)` gives the new number, or nothing for a word that stays.
+template <typename Replace>
+QString withNumbers(const QString &line, const GcodeWords &words, Replace replacement)
 {
-    return letter == 'X' || letter == 'Y' || letter == 'Z';
-}
-
-// The line with its X, Y and Z words rewritten where they send the machine
-// to a place: `moved(letter, millimetres)` gives the new place, or nothing
-// for a word that stays. Words of relative moves, of G92 and the like, and
-// in comments stay as written; a new number is written in the line's units.
-template <typename Moved>
-QString rewrittenWords(const QString &line, GcodeReader &reader, Moved moved)
-{
-    const GcodeWords words = gcodeWords(line);
-    reader.read(words);
-    if (!reader.lastAxisWordsMoved() || !reader.absolute())
-        return line;
     QString result;
     int copied = 0;
     for (const GcodeWord &word : words.words) {
-        if (!isAxis(word.letter))
-            continue;
-        const std::optional<double> value = moved(word.letter, word.value * reader.unitScale());
+        const std::optional<double> value = replacement(word);
         if (!value)
             continue;
         result += line.midRef(copied, word.numberBegin - copied);
-        result += number(*value / reader.unitScale());
+        result += number(*value);
         copied = word.numberEnd;
     }
     if (copied == 0)
@@ -85,22 +69,105 @@ int outlineMoveStart(const QString &line)
     if (semicolon < 0 || !line.leftRef(semicolon).trimmed().isEmpty())
         return -1;
     const GcodeWords words = gcodeWords(line.midRef(semicolon + 1));
-    if (!words.valid || words.isEmpty() || words.words.first().letter != 'G'
+    if (!words.valid() || words.isEmpty() || words.words.first().letter != 'G'
         || (!hasWord(words, 'X') && !hasWord(words, 'Y')))
         return -1;
     return semicolon + 1;
 }
 
-// The line rewritten as rewrittenWords() does; the job's commented outline
-// moves with the job, every other comment stays as written.
-template <typename Moved>
-QString rewritten(const QString &line, GcodeReader &reader, Moved moved)
+// A commented outline line with its corner moved by `offset`.
+QString movedOutline(const QString &line, int start, const QPointF &offset)
 {
-    const int outline = outlineMoveStart(line);
-    if (outline < 0)
-        return rewrittenWords(line, reader, moved);
-    GcodeReader outlineReader;   // the outline is written in absolute millimetres
-    return line.left(outline) + rewrittenWords(line.mid(outline), outlineReader, moved);
+    const QString move = line.mid(start);
+    const auto moved = [&offset](const GcodeWord &word) -> std::optional<double> {
+        if (word.letter == 'X')
+            return word.value + offset.x();
+        if (word.letter == 'Y')
+            return word.value + offset.y();
+        return std::nullopt;
+    };
+    return line.left(start) + withNumbers(move, gcodeWords(move), moved);
+}
+
+// Whether the job's first moves in the plane start from wherever the head
+// stands: a relative move, an arc, or a move naming only one of X and Y
+// before absolute words have named both.
+bool startsWhereTheHeadStands(const QList<QString> &lines)
+{
+    GcodeReader reader;
+    bool xNamed = false;
+    bool yNamed = false;
+    for (const QString &line : lines) {
+        const GcodeWords words = gcodeWords(line);
+        const GcodeMove move = reader.read(words);
+        if (move.kind == GcodeMove::None)
+            continue;
+        const bool absolute = reader.absolute();
+        const bool straight = move.kind == GcodeMove::Straight;
+        const bool takesX = !(absolute && straight && hasWord(words, 'X'));
+        const bool takesY = !(absolute && straight && hasWord(words, 'Y'));
+        if ((takesX && !xNamed) || (takesY && !yNamed))
+            return true;
+        xNamed = xNamed || (absolute && hasWord(words, 'X'));
+        yNamed = yNamed || (absolute && hasWord(words, 'Y'));
+        if (xNamed && yNamed)
+            return false;
+    }
+    return false;
+}
+
+// What a placement makes of a non-zero Z word of an absolute move, in
+// millimetres.
+using DepthRule = std::function<double(double)>;
+
+// Moves the job by `offset`. The job is read twice, as written and as placed,
+// so that each absolute X and Y word is written where the placed job, with
+// its own G92 offsets and units, has to go.
+GcodePlacement placed(QList<QString> &lines, const QPointF &offset, const DepthRule &depth)
+{
+    QList<QString> result;
+    result.reserve(lines.size() + 1);
+    GcodeReader asWritten;
+    GcodeReader asPlaced;
+    bool startPlaced = !startsWhereTheHeadStands(lines);
+    for (int k = 0; k < lines.size(); ++k) {
+        const QString &line = lines.at(k);
+        const int outline = outlineMoveStart(line);
+        if (outline >= 0) {
+            result.append(movedOutline(line, outline, offset));
+            continue;
+        }
+        const GcodeWords words = gcodeWords(line);
+        if (!startPlaced && (!words.isEmpty() || !words.valid() || words.systemCommand)) {
+            // Read from a reset machine, the job starts at the origin.
+            const QString start = QStringLiteral("G90G0X%1Y%2").arg(number(offset.x()), number(offset.y()));
+            asPlaced.read(start);
+            result.append(start);
+            startPlaced = true;
+        }
+        const QPointF frame = asPlaced.offset();
+        asWritten.read(words);
+        QString text = line;
+        if (asWritten.lastAxisWordsMoved() && asWritten.absolute()) {
+            const double unit = asWritten.unitScale();
+            const QPointF target = asWritten.position() + offset;
+            text = withNumbers(line, words, [&](const GcodeWord &word) -> std::optional<double> {
+                if (word.letter == 'X')
+                    return (target.x() - frame.x()) / unit;
+                if (word.letter == 'Y')
+                    return (target.y() - frame.y()) / unit;
+                if (word.letter == 'Z' && word.value != 0)
+                    return depth(word.value * unit) / unit;
+                return std::nullopt;
+            });
+            if (JobText::firmwareLength(text) >= JobText::kFirmwareLineBuffer)
+                return {GcodePlacement::LineTooLong, k + 1};
+        }
+        asPlaced.read(text);
+        result.append(text);
+    }
+    lines = result;
+    return {};
 }
 
 // The smallest and largest of the values taken; empty until one is.
@@ -171,43 +238,25 @@ QList<QString> outlineHead(const Range &x, const Range &y)
 
 } // namespace
 
-void Utils::relocateGcode(QList<QString> &lines, double x, double y, double depth) const
+GcodePlacement Utils::relocateGcode(QList<QString> &lines, double x, double y, double depth) const
 {
-    for (QString &line : lines)
+    QList<QString> job = lines;
+    for (QString &line : job)
         line = compacted(line);
-    const double dx = x + 10;
-    const double dy = -placesOf(lines).y.span() - y - 5;
-
-    GcodeReader reader;
-    for (QString &line : lines) {
-        line = rewritten(line, reader, [&](char letter, double value) -> std::optional<double> {
-            if (letter == 'X')
-                return value + dx;
-            if (letter == 'Y')
-                return value + dy;
-            if (value != 0)
-                return depth;
-            return std::nullopt;
-        });
-    }
-    const Ranges placed = placesOf(lines);
-    lines.append(QStringLiteral("G1Z0"));
-    lines = outlineHead(placed.x, placed.y) + lines;
+    const QPointF offset(x + 10, -placesOf(job).y.span() - y - 5);
+    const GcodePlacement placement =
+        placed(job, offset, [depth](double) { return depth; });
+    if (!placement.placed())
+        return placement;
+    const Ranges reached = placesOf(job);
+    job.append(QStringLiteral("G1Z0"));
+    lines = outlineHead(reached.x, reached.y) + job;
+    return placement;
 }
 
-void Utils::shiftGcode(QList<QString> &lines, double fromX, double fromY, double fromZ, double toX, double toY,
-                       double toZ) const
+GcodePlacement Utils::shiftGcode(QList<QString> &lines, double fromX, double fromY, double fromZ, double toX,
+                                 double toY, double toZ) const
 {
-    GcodeReader reader;
-    for (QString &line : lines) {
-        line = rewritten(line, reader, [&](char letter, double value) -> std::optional<double> {
-            if (letter == 'X')
-                return value + toX - fromX;
-            if (letter == 'Y')
-                return value + toY - fromY;
-            if (value != 0)
-                return value + fromZ - toZ;
-            return std::nullopt;
-        });
-    }
+    return placed(lines, QPointF(toX - fromX, toY - fromY),
+                  [fromZ, toZ](double z) { return z + fromZ - toZ; });
 }

@@ -4,8 +4,9 @@
 #include <QVarLengthArray>
 
 // Builds one G-code line of the layout generator. Coordinates are written
-// exactly as QString::number(value, 'f', 2) writes them, without its cost:
-// a raster job has a line per run or per grey step, millions for a photo.
+// with two decimals by the program's one G-code number writer, on its quick
+// road: a raster job has a line per run or per grey step, millions for a
+// photo.
 class GcodeLine
 {
 public:
@@ -22,5 +23,5 @@ private:
     QVarLengthArray<char, 96> m_chars;
 };
 
-// value with exactly two decimals, as QString::number(value, 'f', 2).
+// value with exactly two decimals, as GcodeLine writes it.
 QString fixed2(double value);

@@ -1,5 +1,7 @@
 #include "itemframepreview.h"
 
+#include "gcodenumber.h"
+
 #include <QtMath>
 
 #include <cmath>
@@ -28,7 +30,7 @@ double rounded(double value)
 QString move(const char *start, const QPointF &corner)
 {
     return QStringLiteral("%1 X%2 Y%3")
-        .arg(QLatin1String(start), coordinateText(corner.x()), coordinateText(corner.y()));
+        .arg(QLatin1String(start), GcodeNumber::shortest(corner.x()), GcodeNumber::shortest(corner.y()));
 }
 
 } // namespace
@@ -62,20 +64,6 @@ bool insideCanvas(const std::array<QPointF, 4> &corners, const QRectF &sceneRect
             return false;
     }
     return true;
-}
-
-QString coordinateText(double value)
-{
-    const double clean = value + 0.0;
-    QString text = QString::number(clean, 'g', 6);
-    if (!text.contains(QLatin1Char('e')))
-        return text;
-    text = QString::number(clean, 'f', 6);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 QStringList traceCommands(const std::array<QPointF, 4> &corners, int previewSpeed, int repeats)

@@ -22,10 +22,6 @@ std::array<QPointF, 4> turnedCorners(const QSizeF &size, const QPointF &scenePos
 // Whether every corner lies on the canvas (a scene rectangle), edges included.
 bool insideCanvas(const std::array<QPointF, 4> &corners, const QRectF &sceneRect);
 
-// A coordinate as a G-code word takes it: six significant digits, no
-// trailing zeros, never an exponent and never "-0".
-QString coordinateText(double value);
-
 // "F3000", the travel to the first corner, the preview speed, the four edges,
 // and the edges again `repeats` more times.
 QStringList traceCommands(const std::array<QPointF, 4> &corners, int previewSpeed, int repeats);

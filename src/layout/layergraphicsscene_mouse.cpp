@@ -1,6 +1,7 @@
 #include "layergraphicsscene.h"
 
 #include "fenlowlog.h"
+#include "gcodenumber.h"
 #include "itemcommand.h"
 #include "layergraphicsshapes.h"
 #include "layergraphicsview.h"
@@ -222,8 +223,10 @@ void layerGraphicsScene::clickToMove(const QPointF &scenePos)
     const double away = distance(scenePos, laserPos);
     const int feed = away <= nearDistance ? nearFeed : int(away * 12000 / 400);
     // Adding 0 turns a minus zero into zero: no "Y-0.00" for the machine.
-    const QString command =
-        QString::asprintf("G90 G1 X%.2f Y%.2f F%d", scenePos.x() + 0.0, -scenePos.y() + 0.0, feed);
+    const QString command = QStringLiteral("G90 G1 X%1 Y%2 F%3")
+                                .arg(GcodeNumber::fixed(scenePos.x() + 0.0, 2),
+                                     GcodeNumber::fixed(-scenePos.y() + 0.0, 2))
+                                .arg(feed);
     if (LayoutWindowInterface *owner = window())
         owner->emitSendCmd(command);
     qCDebug(lcFenlow).noquote() << QStringLiteral("机器移动=") + command;

@@ -1,11 +1,13 @@
 #include "homingplan.h"
 
+#include "gcodenumber.h"
+
 namespace HomingPlan {
 namespace {
 
 QString number(double value)
 {
-    return QString::number(value + 0.0, 'g', 6);
+    return GcodeNumber::shortest(value);
 }
 
 QStringList homingCommands(const HomingAxes &axes)

@@ -1,5 +1,7 @@
 #include "jogcommand.h"
 
+#include "gcodenumber.h"
+
 #include <QtGlobal>
 
 namespace JogCommand {
@@ -34,7 +36,7 @@ double axisDistance(int direction, double step, double position, double maxTrave
 
 QString number(double value, int precision)
 {
-    return QString::number(value + 0.0, 'g', precision);
+    return GcodeNumber::shortest(value, precision);
 }
 
 QString wifiText(double x, double y, double z, int feed, bool hasZ)
@@ -47,8 +49,8 @@ QString wifiText(double x, double y, double z, int feed, bool hasZ)
 
 QString serialContinuousText(double x, double y, double z, int feed, bool hasZ)
 {
-    return hasZ ? QString::asprintf("$J=G21G91X%.3fY%.3fZ%.3fF%d", x, y, z, feed)
-                : QString::asprintf("$J=G21G91X%.3fY%.3fF%d", x, y, feed);
+    const QString xy = QStringLiteral("$J=G21G91X%1Y%2").arg(GcodeNumber::fixed(x, 3), GcodeNumber::fixed(y, 3));
+    return (hasZ ? xy + QStringLiteral("Z") + GcodeNumber::fixed(z, 3) : xy) + QStringLiteral("F%1").arg(feed);
 }
 
 QString serialStepText(double x, double y, double z, int feed, bool hasZ)

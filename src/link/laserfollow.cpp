@@ -1,5 +1,7 @@
 #include "laserfollow.h"
 
+#include "gcodenumber.h"
+
 namespace {
 
 bool laserMode(int workMode)
@@ -15,7 +17,7 @@ QStringList LaserFollow::wanted(const Report &report)
     if (!reportedOff && (report.previewPower == 0 || !laserMode(report.workMode)))
         return {QStringLiteral("M5")};
     if (reportedOff && laserMode(report.workMode) && report.previewPower != 0)
-        return {QStringLiteral("M3 S") + QString::number(report.previewPower, 'g', 6),
+        return {QStringLiteral("M3 S") + GcodeNumber::shortest(report.previewPower),
                 QStringLiteral("G1 F1000")};
     return {};
 }

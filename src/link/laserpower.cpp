@@ -1,10 +1,12 @@
 #include "laserpower.h"
 
+#include "gcodenumber.h"
+
 namespace LaserPower {
 
 QString sText(float s)
 {
-    return QString::number(double(s) + 0.0, 'g', 6);
+    return GcodeNumber::shortest(double(s));
 }
 
 QString serialLine(float s, int workMode)

@@ -2,6 +2,7 @@
 #include "machineconnection.h"
 
 #include "fenlowlog.h"
+#include "gcodenumber.h"
 #include "grblprotocol.h"
 #include "grblsettingsmirror.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 QString number6(double value)
 {
-    return QString::number(value, 'g', 6);
+    return GcodeNumber::shortest(value);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "copygrid.h"
+#include "gcodenumber.h"
 #include "svgeditwindow.h"
 
 #include <QRegularExpression>
@@ -48,7 +49,7 @@ struct Extents
 // Replaces every word of the pattern in line by letter and value.
 void setWord(QString &line, const QRegularExpression &pattern, QChar letter, double value)
 {
-    line.replace(pattern, letter + QString::number(value, 'f', 3));
+    line.replace(pattern, letter + GcodeNumber::fixed(value, 3));
 }
 
 // The commented set-up and the outline of all copies, which the work area
@@ -58,11 +59,11 @@ QStringList commentedHead(const Extents &extents)
     const QString corner = QStringLiteral(";G1X%1Y%2");
     return {QStringLiteral(";G90"),
             QStringLiteral(";F1000"),
-            corner.arg(extents.minX).arg(extents.maxY),
-            corner.arg(extents.maxX).arg(extents.maxY),
-            corner.arg(extents.maxX).arg(extents.minY),
-            corner.arg(extents.minX).arg(extents.minY),
-            corner.arg(extents.minX).arg(extents.maxY),
+            corner.arg(GcodeNumber::shortest(extents.minX), GcodeNumber::shortest(extents.maxY)),
+            corner.arg(GcodeNumber::shortest(extents.maxX), GcodeNumber::shortest(extents.maxY)),
+            corner.arg(GcodeNumber::shortest(extents.maxX), GcodeNumber::shortest(extents.minY)),
+            corner.arg(GcodeNumber::shortest(extents.minX), GcodeNumber::shortest(extents.minY)),
+            corner.arg(GcodeNumber::shortest(extents.minX), GcodeNumber::shortest(extents.maxY)),
             QStringLiteral(";M5")};
 }
 

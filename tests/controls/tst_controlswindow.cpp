@@ -147,7 +147,7 @@ void tst_ControlsWindow::titleNamesTheFile()
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("G90\nG1 X1 Y1\n");
+    file.write("G90\nG1 X1 Y1 F1000\n");
     file.close();
     m_window->openGcodeFile(path);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("a.nc - ") + QApplication::applicationDisplayName());

@@ -19,13 +19,13 @@ void tst_JobRange::moveBoxes_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QRectF>("box");
     QTest::newRow("words with and without blanks")
-        << QStringList{"G1 X-5 Y2 S0", "G1X10.5Y-3F100"} << QRectF(QPointF(-5, -3), QPointF(10.5, 2));
+        << QStringList{"G1 X-5 Y2 S0 F100", "G1X10.5Y-3F100"} << QRectF(QPointF(-5, -3), QPointF(10.5, 2));
     QTest::newRow("a word a line lacks keeps its value")
-        << QStringList{"G0 X1 Y1", "G1 X4", "Y6"} << QRectF(QPointF(1, 1), QPointF(4, 6));
+        << QStringList{"G0 X1 Y1", "G1 X4 F100", "Y6"} << QRectF(QPointF(1, 1), QPointF(4, 6));
     QTest::newRow("comments and coordinate settings move nothing")
-        << QStringList{";G1 X100 Y100", "G92 X0 Y0 ;", "G1 X2 Y3 ; X50", "G1 X3 Y4"}
+        << QStringList{";G1 X100 Y100", "G92 X0 Y0 ;", "G1 X2 Y3 F100 ; X50", "G1 X3 Y4"}
         << QRectF(QPointF(2, 3), QPointF(3, 4));
-    QTest::newRow("a straight job") << QStringList{"G1 X0 Y5", "G1 X10 Y5"} << QRectF(0, 5, 10, 0);
+    QTest::newRow("a straight job") << QStringList{"G1 X0 Y5 F100", "G1 X10 Y5"} << QRectF(0, 5, 10, 0);
     QTest::newRow("no moves") << QStringList{"G21", "M5"} << QRectF();
 }
 

@@ -1,4 +1,5 @@
 #include "svg2nc.h"
+#include "jobtext.h"
 #include "svgmain.h"
 
 #include <QDirIterator>
@@ -328,25 +329,35 @@ void tst_RealDrawings::initTestCase()
 
 void tst_RealDrawings::standaloneJobsFollowTheirDrawings()
 {
-    const Outcome outcome = convertAll(m_drawings, [](const QString &path) {
+    QStringList refused;   // jobs the machine would stop on
+    const Outcome outcome = convertAll(m_drawings, [&refused](const QString &path) {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         SvgMain converter;
         converter.readFirst(&file); // at the file's own scale: the job is in its units
-        return standaloneCuts(converter.generateGCode(1000, 500));
+        const QStringList job = converter.generateGCode(1000, 500);
+        if (!JobText::check(job).isJob())
+            refused << path;
+        return standaloneCuts(job);
     });
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1String(", "))));
     QVERIFY2(outcome.outside.isEmpty(), qPrintable(outcome.outside.join(QLatin1String(", "))));
     QVERIFY2(outcome.close * 10 >= m_drawings.size() * 9, qPrintable(outcome.closeness(m_drawings.size())));
 }
 
 void tst_RealDrawings::editorJobsFollowTheirDrawings()
 {
-    const Outcome outcome = convertAll(m_drawings, [](const QString &path) {
+    QStringList refused;   // jobs the machine would stop on
+    const Outcome outcome = convertAll(m_drawings, [&refused](const QString &path) {
         ::SVG2NC::SVG2NC converter(path);
         VERTEX extents{};
         // One document unit a millimetre: the job is in the drawing's units.
-        return editorCuts(converter.generateGCode(QPoint(0, 0), 1000, 1000, 1, QString(), extents, true));
+        const QStringList job = converter.generateGCode(QPoint(0, 0), 1000, 1000, 1, QString(), extents, true);
+        if (!JobText::check(job).isJob())
+            refused << path;
+        return editorCuts(job);
     });
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1String(", "))));
     QVERIFY2(outcome.outside.isEmpty(), qPrintable(outcome.outside.join(QLatin1String(", "))));
     // The editor-side converter samples a curve with two steps a unit of its
     // length, at least one: the short curves of a 16-unit icon become chords

@@ -74,12 +74,12 @@ void tst_JobFiles::gcodeExtents_data()
     QTest::addColumn<VERTEX>("extents");
     QTest::newRow("writer lines") << "G1 X0 Y0 S0 F6000\nG1 X50 Y20 S1000 F1000" << VERTEX{50, 20, 0, 0};
     QTest::newRow("full circle") << "G1 X30 Y20 S0 F6000\nG2 X30 Y20 I-5 J0 S100 F1000" << VERTEX{30, 25, 20, 15};
-    QTest::newRow("no spaces, from the origin") << "G1X10Y20S5" << VERTEX{10, 20, 0, 0};
+    QTest::newRow("no spaces, from the origin") << "G1X10Y20S5F100" << VERTEX{10, 20, 0, 0};
     QTest::newRow("no power letter") << "G1 X10 Y20 F100" << VERTEX{0, 0, 0, 0};
     QTest::newRow("a cut counts from its start") << "G0 X90 Y90 S0\nG1 X-3.5 Y2 S1 F1" << VERTEX{90, 90, -3.5, 2};
-    QTest::newRow("rapid moves do not count") << "G1 X1 Y1 S0\nG0 X90 Y90 S1\nG1 X5 Y5 S0" << VERTEX{0, 0, 0, 0};
+    QTest::newRow("rapid moves do not count") << "G1 X1 Y1 S0 F100\nG0 X90 Y90 S1\nG1 X5 Y5 S0" << VERTEX{0, 0, 0, 0};
     QTest::newRow("arcs by their extreme points")
-        << "G0 X10 Y0\nM3 S100\nG3 X-10 Y0 R10\nG2 X-10 Y0 I0 J-5" << VERTEX{10, 10, -15, -10};
+        << "G0 X10 Y0\nM3 S100 F500\nG3 X-10 Y0 R10\nG2 X-10 Y0 I0 J-5" << VERTEX{10, 10, -15, -10};
     QTest::newRow("reads past Y 1000") << "G1 X1 Y1000 S1 F1\nG1 X500 Y2000 S1 F1" << VERTEX{500, 2000, 0, 0};
     QTest::newRow("nothing") << "" << VERTEX{0, 0, 0, 0};
 }
@@ -100,10 +100,10 @@ void tst_JobFiles::scannerReportsExtents_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QList<float>>("reported"); // min X, max X, min Y, max Y
-    QTest::newRow("one cut") << QByteArray("G90\nG0 X10 Y20\nM3 S100\nG1 X30.5 Y-15\nM5\nG1 X90 Y90\n")
+    QTest::newRow("one cut") << QByteArray("G90\nG0 X10 Y20\nM3 S100 F500\nG1 X30.5 Y-15\nM5\nG1 X90 Y90\n")
                              << QList<float>{10, 30.5, -15, 20};
-    QTest::newRow("single digits") << QByteArray("G1 X5 Y20 S100\n") << QList<float>{0, 5, 0, 20};
-    QTest::newRow("foreign job") << QByteArray("(part)\ng21 g90\nN1 G0 X1 Y1 ; start\nM4 S50\nG2 X3 Y1 R1\n")
+    QTest::newRow("single digits") << QByteArray("G1 X5 Y20 S100 F100\n") << QList<float>{0, 5, 0, 20};
+    QTest::newRow("foreign job") << QByteArray("(part)\ng21 g90\nN1 G0 X1 Y1 ; start\nM4 S50 F300\nG2 X3 Y1 R1\n")
                                  << QList<float>{1, 3, 1, 2};
     QTest::newRow("empty") << QByteArray() << QList<float>{0, 0, 0, 0};
 }

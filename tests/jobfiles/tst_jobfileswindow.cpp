@@ -194,12 +194,12 @@ void tst_JobFilesWindow::recentListKeepsTheFiveNewest()
 {
     QStringList paths;
     for (int i = 0; i < 6; ++i)
-        paths << file(QStringLiteral("job%1.nc").arg(i), QByteArray("G1 X") + QByteArray::number(i) + " Y1 S1\n");
+        paths << file(QStringLiteral("job%1.nc").arg(i), QByteArray("G1 X") + QByteArray::number(i) + " Y1 S1 F100\n");
     for (const QString &path : paths)
         m_window->jobFiles().openChosenFile(0, path);
     QCOMPARE(m_window->jobFiles().recentFiles(), paths.mid(1));
     QCOMPARE(m_window->lastFolder(), m_files.path());
-    QCOMPARE(m_window->programLines(), QList<QString>({"G1X5Y1S1"}));
+    QCOMPARE(m_window->programLines(), QList<QString>({"G1X5Y1S1F100"}));
     QCOMPARE(menuTexts(recentMenu()),
              QStringList({paths[5], paths[4], paths[3], paths[2], paths[1], QString(), "&Clear"}));
 
@@ -218,7 +218,7 @@ void tst_JobFilesWindow::recentEntriesOpenBySuffix()
 {
     const QString dxf = file(QStringLiteral("part.DXF"), drawing(line(0, 0, 10, 5)));
     const QString svg = file(QStringLiteral("logo.svg"), kSvg);
-    const QString tap = file(QStringLiteral("job.tap"), "G1 X7 Y7 S1\n");
+    const QString tap = file(QStringLiteral("job.tap"), "G1 X7 Y7 S1 F100\n");
     m_window->addRecentFile(dxf);
     m_window->addRecentFile(svg);
     m_window->addRecentFile(tap);
@@ -236,13 +236,13 @@ void tst_JobFilesWindow::recentEntriesOpenBySuffix()
     QVERIFY(!m_window->programLines().contains(QStringLiteral(";engrave_start")));
 
     recentEntry(tap)->trigger();
-    QCOMPARE(m_window->programLines(), QList<QString>({"G1X7Y7S1"}));
+    QCOMPARE(m_window->programLines(), QList<QString>({"G1X7Y7S1F100"}));
     QCOMPARE(m_window->jobFiles().currentFileName(), tap);
 
     QVERIFY(QFile::remove(tap));
     answerNextMessageBox(QMessageBox::Ok);
     recentEntry(tap)->trigger();
-    QCOMPARE(m_window->programLines(), QList<QString>({"G1X7Y7S1"}));
+    QCOMPARE(m_window->programLines(), QList<QString>({"G1X7Y7S1F100"}));
     QVERIFY(m_window->jobFiles().recentFiles().contains(tap));
     // The converters' hand-over file is no file of the user's.
     QVERIFY(!m_window->jobFiles().recentFiles().contains(AppDirs::tempJobPath()));
@@ -290,13 +290,13 @@ void tst_JobFilesWindow::dragsAccepted()
 // Onto the window and onto the work area alike.
 void tst_JobFilesWindow::droppedTextAndFiles()
 {
-    const QString job = file(QStringLiteral("dropped.nc"), "G1 X3 Y4 S9\n");
+    const QString job = file(QStringLiteral("dropped.nc"), "G1 X3 Y4 S9 F100\n");
     for (QWidget *target : {static_cast<QWidget *>(m_window), formChild<myGraphicsView>(m_window, QStringLiteral("graphicsView"))->viewport()}) {
         Drag(urls({QUrl::fromLocalFile(job)})).dropOn(target);
-        QCOMPARE(m_window->programLines(), QList<QString>({"G1X3Y4S9"}));
+        QCOMPARE(m_window->programLines(), QList<QString>({"G1X3Y4S9F100"}));
         QCOMPARE(m_window->jobFiles().currentFileName(), job);
         QCOMPARE(m_window->jobFiles().recentFiles().last(), job);
-        QCOMPARE(read(AppDirs::tempJobPath()), QByteArray("G1 X3 Y4 S9\n"));
+        QCOMPARE(read(AppDirs::tempJobPath()), QByteArray("G1 X3 Y4 S9 F100\n"));
 
         Drag(text(QStringLiteral("a\nb"))).dropOn(target);
         QCOMPARE(m_window->programLines(), QList<QString>({"a", "b"}));
@@ -428,7 +428,7 @@ void tst_JobFilesWindow::scannerIsWiredNotStarted()
     preViewThread *scanner = m_window->findChild<preViewThread *>();
     QVERIFY(!scanner->isRunning());
     QVERIFY(QDir().mkpath(AppDirs::workingDir()));
-    QVERIFY(write(AppDirs::tempJobPath(), "G0 X10 Y20\nM3 S100\nG1 X30.5 Y-15\n"));
+    QVERIFY(write(AppDirs::tempJobPath(), "G0 X10 Y20\nM3 S100 F500\nG1 X30.5 Y-15\n"));
     scanner->start();
     QTRY_COMPARE(m_window->jobFiles().scannedExtents().maxX, 30.5f);
     QCOMPARE(m_window->jobFiles().scannedExtents().minX, 10.0f);
@@ -455,9 +455,9 @@ void tst_JobFilesWindow::commandLineJobOpensInEveryMode_data()
 void tst_JobFilesWindow::commandLineJobOpensInEveryMode()
 {
     QFETCH(int, mode);
-    const QString job = file(QStringLiteral("cut.nc"), "G1 X1 Y1 S1\nG1 X2 Y2\nG1 X3 Y1\n");
+    const QString job = file(QStringLiteral("cut.nc"), "G1 X1 Y1 S1 F100\nG1 X2 Y2\nG1 X3 Y1\n");
     restart({"Fenlow", QFile::encodeName(job)}, mode);
-    QTRY_COMPARE(m_window->programLines(), QList<QString>({"G1X1Y1S1", "G1X2Y2", "G1X3Y1"}));
+    QTRY_COMPARE(m_window->programLines(), QList<QString>({"G1X1Y1S1F100", "G1X2Y2", "G1X3Y1"}));
     QCOMPARE(m_window->getWorkMode(), mode);
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows 3"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("cut.nc - ") + QApplication::applicationDisplayName());
@@ -747,7 +747,7 @@ void tst_JobFilesWindow::closingWarnsOfTheLayout()
 
 void tst_JobFilesWindow::encipheredOpenRefusesWhatIsNoJob_data()
 {
-    const QList<QString> job{"G90", "G1 X10 Y10 S100", QStringLiteral(";切割线"), "M5"};
+    const QList<QString> job{"G90", "G1 X10 Y10 S100 F100", QStringLiteral(";切割线"), "M5"};
     QByteArray enciphered;
     CaiSa::instance()->caesarEncryptLines(job, enciphered, 5);
     QByteArray otherKey;
@@ -758,7 +758,7 @@ void tst_JobFilesWindow::encipheredOpenRefusesWhatIsNoJob_data()
 
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("said");
-    QTest::newRow("plain job") << QByteArray("G90\nG1 X10 Y10 S100\nM5\n") << QString();
+    QTest::newRow("plain job") << QByteArray("G90\nG1 X10 Y10 S100 F100\nM5\n") << QString();
     QTest::newRow("other key") << otherKey << QString();
     QTest::newRow("cut short") << enciphered.left(enciphered.size() - 4) << QStringLiteral("截断");
     QTest::newRow("sound job") << enciphered << QString();
@@ -774,7 +774,7 @@ void tst_JobFilesWindow::encipheredOpenRefusesWhatIsNoJob()
     if (QByteArray(QTest::currentDataTag()) == "sound job") {
         m_window->soltDoubleClickFile(path);
         QCOMPARE(m_window->programLines(),
-                 QList<QString>({"G90", "G1 X10 Y10 S100", QStringLiteral(";切割线"), "M5"}));
+                 QList<QString>({"G90", "G1 X10 Y10 S100 F100", QStringLiteral(";切割线"), "M5"}));
         return;
     }
     QString message;
@@ -796,15 +796,18 @@ void tst_JobFilesWindow::filesThatAreNoJobAreRefused_data()
         << QByteArray("G90\nG1 X1 Y1 S1 F1000 ; a comment is not counted\n") + QByteArray(80, '1') + "\n"
         << QStringLiteral("第 3 行");
     QTest::newRow("one line of 100 MB") << QByteArray(100 << 20, 'G') << QStringLiteral("第 1 行");
+    // A printer's line stops the machine there, after part of the piece is cut.
+    QTest::newRow("a line the machine refuses")
+        << QByteArray("G90\nG1 X1 Y1 S1 F1000\nM104 S215\nG1 X2\n") << QStringLiteral("line 3 (M104S215)");
 }
 
 void tst_JobFilesWindow::filesThatAreNoJobAreRefused()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, said);
-    const QString kept = file(QStringLiteral("kept.nc"), "%\r\n; job\r\n\r\n(set up) G90\r\nG1 X1 Y1 S1\r\n%\r\n");
+    const QString kept = file(QStringLiteral("kept.nc"), "%\r\n; job\r\n\r\n(set up) G90\r\nG1 X1 Y1 S1 F100\r\n%\r\n");
     m_window->openGcodeFile(kept);
-    QCOMPARE(m_window->programLines(), QList<QString>({"%", ";job", "", "(setup)G90", "G1X1Y1S1", "%"}));
+    QCOMPARE(m_window->programLines(), QList<QString>({"%", ";job", "", "(setup)G90", "G1X1Y1S1F100", "%"}));
 
     const QString path = file(QStringLiteral("notajob.nc"), bytes);
     bytes.clear();

@@ -4,6 +4,7 @@
 
 int runJobsTests(int argc, char **argv);
 int runJobRefusalsTests(int argc, char **argv);
+int runGrblRulesTests(int argc, char **argv);
 int runJobsWindowTests(int argc, char **argv);
 int runWorkAreaTests(int argc, char **argv);
 int runWorkAreaWindowTests(int argc, char **argv);
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     initFenlowResources();
     int failures = runJobsTests(argc, argv);
+    failures += runGrblRulesTests(argc, argv);
     failures += runJobRefusalsTests(argc, argv);
     failures += runJobsWindowTests(argc, argv);
     failures += runWorkAreaTests(argc, argv);

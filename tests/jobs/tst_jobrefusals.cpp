@@ -31,6 +31,11 @@ void tst_JobRefusals::decipheredFiles_data()
                                         << QString::fromUtf8("“%1”不是为本机加密的作业：解密后第 %2 行含有 G 代码中不会出现的字符。它可能是未加密的作业（请用“打开”），或是用其他密钥加密的。")
                                                .arg(path)
                                                .arg(2);
+    QTest::newRow("a line the machine refuses")
+        << true << true << QStringList{"G90", "M3 S300 F1000", "G1 X5 Y5 E1.5"} << true
+        << QStringLiteral("\"%1\" cannot run on the machine: it would stop at line 3 (G1 X5 Y5 E1.5): GRBL 1.1 "
+                          "does not know the word E1.5 (error:20).")
+               .arg(path);
 }
 
 void tst_JobRefusals::decipheredFiles()

@@ -33,10 +33,12 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The preview of a run of lines: what the last gave.
+// The preview of a run of lines: what the last gave. The lines follow a
+// feed, as in every job the machine runs: GRBL refuses a feed move before
+// any F.
 PreviewLine readLines(const QStringList &lines, PreviewLineReader &reader)
 {
-    PreviewLine last;
+    PreviewLine last = reader.read(QStringLiteral("F1000"));
     for (const QString &line : lines)
         last = reader.read(line);
     return last;
@@ -56,9 +58,8 @@ QStringList segmentsOf(const QStringList &lines, PreviewLineReader::KnifeDepth k
     PreviewLineReader reader(knife);
     QStringList segments;
     for (const QString &line : lines) {
-        const PreviewLine read = reader.read(line);
-        if (read.hasSegment)
-            segments << described(read.segment);
+        for (const ncSegment &segment : reader.read(line).segments)
+            segments << described(segment);
     }
     return segments;
 }
@@ -243,7 +244,7 @@ void tst_Jobs::gcodeWords()
         // The span is the number as written.
         QCOMPARE(line.midRef(word.numberBegin, word.numberEnd - word.numberBegin).trimmed().toString().remove('+').toDouble(), word.value);
     }
-    QTEST(words.valid ? found.join(' ') : QStringLiteral("refused"), "words");
+    QTEST(words.valid() ? found.join(' ') : QStringLiteral("refused"), "words");
 }
 
 void tst_Jobs::toolOfAJob_data()
@@ -257,10 +258,10 @@ void tst_Jobs::toolOfAJob_data()
     const int none = int(WorkMode::Tool::None);
     QTest::newRow("laser") << QStringList({"G90", "M4 S0", "G1 X5 Y1 S300 F3000", "M5"}) << laser << true << false;
     QTest::newRow("knife") << QStringList({"G90", "G0 X1", "G1 Z-1 F800", "G1 X5", "G0 Z0"}) << knife << false << true;
-    QTest::newRow("knife, laser off") << QStringList({"M5", "G1 Z-3", "G1 X5 Y5"}) << knife << false << true;
-    QTest::newRow("laser at no power") << QStringList({"M3 S0", "G1 X5"}) << none << false << false;
+    QTest::newRow("knife, laser off") << QStringList({"M5", "G1 Z-3 F800", "G1 X5 Y5"}) << knife << false << true;
+    QTest::newRow("laser at no power") << QStringList({"M3 S0", "G1 X5 F1000"}) << none << false << false;
     QTest::newRow("focused laser below the surface")
-        << QStringList({"G0 Z-2", "M3 S200", "G1 X5"}) << laser << true << false;
+        << QStringList({"G0 Z-2", "M3 S200", "G1 X5 F1000"}) << laser << true << false;
     QTest::newRow("travel only") << QStringList({"G0 X5 Y5", "; G1 X9 S900"}) << none << false << false;
 }
 
@@ -307,7 +308,7 @@ void tst_Jobs::previewReader_data()
     QTest::newRow("lower case") << QStringList{"g1 x10 y20 s300"} << true << QPointF(10, -20) << 300;
     QTest::newRow("surrounding space") << QStringList{"\t G1 X1 Y2 S3 \r"} << true << QPointF(1, -2) << 3;
     QTest::newRow("trailing comment") << QStringList{"G1 X1 Y2 S3 ; cut"} << true << QPointF(1, -2) << 3;
-    QTest::newRow("tool word") << QStringList{"G0 X3 Y4", "T1 M6 X9"} << true << QPointF(9, -4) << 0;
+    QTest::newRow("tool word") << QStringList{"G0 X3 Y4", "T1 X9"} << true << QPointF(9, -4) << 0;
     QTest::newRow("refused line") << QStringList{"G0 X3 Y4", "G1 X1.2.3 Y2"} << false << QPointF() << 0;
     QTest::newRow("G92 sets the origin") << QStringList{"G0 X10 Y10", "G92 X0 Y0", "G0 X1 Y1"} << true
                                          << QPointF(11, -11) << 0;
@@ -322,11 +323,11 @@ void tst_Jobs::previewReader()
     PreviewLineReader reader;
     const PreviewLine last = readLines(lines, reader);
     QVERIFY(last.counted);
-    QCOMPARE(last.hasSegment, drawn);
+    QCOMPARE(last.hasSegment(), drawn);
     if (drawn) {
-        QCOMPARE(last.segment.kind, int(ncSegment::StraightMove));
-        QCOMPARE(QPointF(last.segment.x, last.segment.y), point);
-        QCOMPARE(last.segment.S, power);
+        QCOMPARE(last.segments.last().kind, int(ncSegment::StraightMove));
+        QCOMPARE(QPointF(last.segments.last().x, last.segments.last().y), point);
+        QCOMPARE(last.segments.last().S, power);
     }
 }
 
@@ -334,10 +335,10 @@ void tst_Jobs::commentLinesChangeNothing()
 {
     for (const char *line : {";G1 X10 Y10 S500", "(G1 X10 Y10 S500)", "  ; M3 S900"}) {
         PreviewLineReader reader;
-        reader.read(QStringLiteral("M3 S200"));
+        reader.read(QStringLiteral("M3 S200 F1000"));
         reader.read(QStringLiteral("G1 X3 Y4"));
         const PreviewLine read = reader.read(QString::fromLatin1(line));
-        QVERIFY2(!read.counted && !read.hasSegment, line);
+        QVERIFY2(!read.counted && !read.hasSegment(), line);
         QCOMPARE(reader.machine().position(), QPointF(3, 4));
         QCOMPARE(reader.machine().spindle(), 200.0);
     }
@@ -354,34 +355,34 @@ void tst_Jobs::foreignJobs_data()
     QTest::addColumn<QRectF>("burnExtents");
 
     QTest::newRow("G2 quarter, I/J")
-        << QStringList{"G0 X10 Y0", "M3 S500", "G2 X0 Y-10 I-10 J0"}
+        << QStringList{"G0 X10 Y0", "M3 S500 F1000", "G2 X0 Y-10 I-10 J0"}
         << QStringList{"1:10,0:0", "3:0,10:500:-10,0"} << QRectF(0, -10, 10, 10) << QRectF(0, -10, 10, 10);
     QTest::newRow("G3 quarter, I/J")
-        << QStringList{"G0 X10 Y0", "M3 S500", "G3 X0 Y10 I-10 J0"}
+        << QStringList{"G0 X10 Y0", "M3 S500 F1000", "G3 X0 Y10 I-10 J0"}
         << QStringList{"1:10,0:0", "4:0,-10:500:-10,0"} << QRectF(0, 0, 10, 10) << QRectF(0, 0, 10, 10);
     QTest::newRow("G2 half, R")
-        << QStringList{"G0 X0 Y0", "M3 S500", "G2 X20 Y0 R10"}
+        << QStringList{"G0 X0 Y0", "M3 S500 F1000", "G2 X20 Y0 R10"}
         << QStringList{"1:0,0:0", "3:20,0:500:10,0"} << QRectF(0, 0, 20, 10) << QRectF(0, 0, 20, 10);
     QTest::newRow("G3 quarter, R, and the long way round with -R")
-        << QStringList{"G0 X10 Y0", "M3 S500", "G3 X0 Y10 R10", "G0 X10 Y0", "G3 X0 Y10 R-10"}
+        << QStringList{"G0 X10 Y0", "M3 S500 F1000", "G3 X0 Y10 R10", "G0 X10 Y0", "G3 X0 Y10 R-10"}
         << QStringList{"1:10,0:0", "4:0,-10:500:-10,0", "1:10,0:0", "4:0,-10:500:0,10"}
         << QRectF(0, 0, 20, 20) << QRectF(0, 0, 20, 20);
     QTest::newRow("full circle from the left")
-        << QStringList{"G0 X-5 Y0", "M3 S500", "G2 X-5 Y0 I5 J0"}
+        << QStringList{"G0 X-5 Y0", "M3 S500 F1000", "G2 X-5 Y0 I5 J0"}
         << QStringList{"1:-5,0:0", "3:-5,0:500:5,0"} << QRectF(-5, -5, 10, 10) << QRectF(-5, -5, 10, 10);
     QTest::newRow("G91 square")
-        << QStringList{"G90 G0 X10 Y10", "M3 S100", "G91", "G1 X5", "Y5", "X-5", "Y-5"}
+        << QStringList{"G90 G0 X10 Y10", "M3 S100 F1000", "G91", "G1 X5", "Y5", "X-5", "Y-5"}
         << QStringList{"1:10,-10:0", "1:15,-10:100", "1:15,-15:100", "1:10,-15:100", "1:10,-10:100"}
         << QRectF(10, 10, 5, 5) << QRectF(10, 10, 5, 5);
     QTest::newRow("G20 inch square")
-        << QStringList{"G20", "G0 X0 Y0", "M4 S200", "G1 X1", "Y1", "X0", "Y0"}
+        << QStringList{"G20", "G0 X0 Y0", "M4 S200 F40", "G1 X1", "Y1", "X0", "Y0"}
         << QStringList{"1:0,0:0", "1:25.4,0:200", "1:25.4,-25.4:200", "1:0,-25.4:200", "1:0,0:200"}
         << QRectF(0, 0, 25.4, 25.4) << QRectF(0, 0, 25.4, 25.4);
     QTest::newRow("comments, N words, lower case, tabs")
-        << QStringList{"(job) N10 g0 x1 y1", "n20\tM3 s300 ; on", "N30 g1 X2 (half) y1", "N40 g1x2y2;end"}
+        << QStringList{"(job) N10 g0 x1 y1", "n20\tM3 s300 f1000 ; on", "N30 g1 X2 (half) y1", "N40 g1x2y2;end"}
         << QStringList{"1:1,-1:0", "1:2,-1:300", "1:2,-2:300"} << QRectF(1, 1, 1, 1) << QRectF(1, 1, 1, 1);
     QTest::newRow("G0 with the laser on, M5 travels")
-        << QStringList{"M3 S800", "G0 X5 Y0", "G1 X10 Y0", "M5", "G1 X10 Y5", "M3", "G1 X0 Y5"}
+        << QStringList{"M3 S800 F1000", "G0 X5 Y0", "G1 X10 Y0", "M5", "G1 X10 Y5", "M3", "G1 X0 Y5"}
         << QStringList{"1:5,0:0", "1:10,0:800", "1:10,-5:0", "1:0,-5:800"} << QRectF(0, 0, 10, 5)
         << QRectF(0, 0, 10, 5);
 }
@@ -432,8 +433,9 @@ void tst_Jobs::ownWritersDrawAsBefore_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("segments");
 
-    QTest::newRow("layout rows") << QStringList{";engrave_start", "G90", "M4S0", ";", "G1X1.00Y2.00S0", "G1X3.00S200",
-                                                "G1X4.50S0", "M5", "M3 S0", ";", "M2", ";engrave_end"}
+    QTest::newRow("layout rows") << QStringList{";engrave_start", "G90", "M3 S0", "F3000", ";", "M4S0", "F6000",
+                                                "G1X1.00Y2.00S0", "G1X3.00S200", "G1X4.50S0", "M5", "M3 S0", ";",
+                                                "M2", ";engrave_end"}
                                  << QStringList{"1:1,-2:0", "1:3,-2:200", "1:4.5,-2:0"};
     QTest::newRow("layout circle") << QStringList{"M3 S0", ";paintCounts|1", "F6000", ";paintCount|1",
                                                   "G1 X15.00 Y-5.00 S0", "F1000",
@@ -453,10 +455,10 @@ void tst_Jobs::ownWritersDrawAsBefore_data()
     QTest::newRow("editor converter") << QStringList{"M3S0", "M3S0", "G1X1.000Y2.000F3000", "S500", "G1X3.000Y2.000",
                                                      "M5"}
                                       << QStringList{"1:1,-2:0", "1:3,-2:500"};
-    QTest::newRow("knife") << QStringList{"G90", "G1Z0", "G1X5.000Y5.000F3000", "G1Z-3.5", "G1X10.000Y5.000",
-                                          "G1Z0"}
+    QTest::newRow("knife") << QStringList{"G90", "F1000", "G1Z0", "G1X5.000Y5.000F3000", "G1Z-3.5",
+                                          "G1X10.000Y5.000", "G1Z0"}
                            << QStringList{"1:5,-5:0", "1:10,-5:1000"};
-    QTest::newRow("optimised job") << QStringList{"G1X0Y0S0", "G1X1Y0S20", "G1X5Y5S0"}
+    QTest::newRow("optimised job") << QStringList{"G1X0Y0S0F6000", "G1X1Y0S20", "G1X5Y5S0"}
                                    << QStringList{"1:0,0:0", "1:1,0:20", "1:5,-5:0"};
 }
 
@@ -470,27 +472,27 @@ void tst_Jobs::circleThenMoveWithoutY()
 {
     PreviewLineReader reader;
     reader.read(QStringLiteral("G0 X30 Y10"));
-    const PreviewLine circle = reader.read(QStringLiteral("G2 X30 Y10 I-5 J0 S1000"));
-    QVERIFY(circle.hasSegment);
-    QCOMPARE(circle.segment.kind, int(ncSegment::FullCircle));
-    QCOMPARE(QPointF(circle.segment.x, circle.segment.y), QPointF(30, 10));   // Y as written
-    QCOMPARE(circle.segment.i, -5.0f);
-    QCOMPARE(circle.segment.S, 1000);
+    const PreviewLine circle = reader.read(QStringLiteral("G2 X30 Y10 I-5 J0 S1000 F1000"));
+    QVERIFY(circle.hasSegment());
+    QCOMPARE(circle.segments.last().kind, int(ncSegment::FullCircle));
+    QCOMPARE(QPointF(circle.segments.last().x, circle.segments.last().y), QPointF(30, 10));   // Y as written
+    QCOMPARE(circle.segments.last().i, -5.0f);
+    QCOMPARE(circle.segments.last().S, 1000);
     const PreviewLine next = reader.read(QStringLiteral("G1 X40"));
-    QCOMPARE(QPointF(next.segment.x, next.segment.y), QPointF(40, -10));
-    QCOMPARE(next.segment.S, 1000);
+    QCOMPARE(QPointF(next.segments.last().x, next.segments.last().y), QPointF(40, -10));
+    QCOMPARE(next.segments.last().S, 1000);
 }
 
 // A power too large for an int saturates; the picture clamps its alpha.
 void tst_Jobs::powerWordsAreBounded()
 {
     PreviewLineReader reader;
-    const PreviewLine read = reader.read(QStringLiteral("G1 X1 Y1 S99999999999"));
-    QCOMPARE(read.segment.S, std::numeric_limits<int>::max());
+    const PreviewLine read = reader.read(QStringLiteral("G1 X1 Y1 S99999999999 F1000"));
+    QCOMPARE(read.segments.last().S, std::numeric_limits<int>::max());
 
     PaintedItem painted(QRectF(0, -20, 20, 20));
-    painted.add(-9, 0, read.segment.S);
-    painted.add(9, 0, read.segment.S);
+    painted.add(-9, 0, read.segments.last().S);
+    painted.add(9, 0, read.segments.last().S);
     painted.paint();
     QCOMPARE(grey(painted.picture(), 100, 100), 0);
 }
@@ -662,9 +664,12 @@ void tst_Jobs::jobTextVerdicts_data()
     const int noGcode = JobText::Verdict::NoGcodeLine;
     const int tooLong = JobText::Verdict::LineTooLong;
     const int foreign = JobText::Verdict::ForeignCharacters;
-    const QString kept79 = QStringLiteral("G1X") + QString(76, QLatin1Char('1'));
+    const int refused = JobText::Verdict::RefusedLine;
+    const QString kept79 = QStringLiteral("G1F100X0.") + QString(33, QLatin1Char('0')) + QStringLiteral("Y0.")
+                           + QString(34, QLatin1Char('0'));
     QTest::newRow("job with comments, blanks and % lines")
-        << QStringList{"%", "; header", "", "(set up)G90", "G1 X1 Y-2.5 S100 ; cut", "m5", "%"} << false << job << 0;
+        << QStringList{"%", "; header", "", "(set up)G90", "G1 X1 Y-2.5 S100 F900 ; cut", "m5", "%"} << false
+        << job << 0;
     QTest::newRow("system command") << QStringList{"$H"} << false << job << 0;
     QTest::newRow("letter") << QStringList{"Dear John,", "I hope this finds you well.", "", "Regards, Ann"} << false
                             << noGcode << 0;
@@ -676,7 +681,11 @@ void tst_Jobs::jobTextVerdicts_data()
         << QStringList{kept79 + QString(100, QLatin1Char(' ')) + "(" + QString(100, QLatin1Char('x')) + ");"
                        + QString(100, QLatin1Char('y'))}
         << false << job << 0;
-    QTest::newRow("deciphered job") << QStringList{"G90", QStringLiteral(";切割"), "G1X1"} << true << job << 0;
+    QTest::newRow("deciphered job") << QStringList{"G90", QStringLiteral(";切割"), "G1X1F100"} << true << job << 0;
+    QTest::newRow("a line the machine refuses, the first named")
+        << QStringList{"G90", "G1 X1 F100", "M104 S215", "G1 X2 E1.5"} << false << refused << 3;
+    QTest::newRow("text around G-code stops the machine at its first line")
+        << QStringList{"Dear John,", "G1 X1 F100"} << false << refused << 1;
     QTest::newRow("deciphered control") << QStringList{"G90", "G1\x01X1"} << true << foreign << 2;
     QTest::newRow("deciphered replacement") << QStringList{QStringLiteral("G1\uFFFD")} << true << foreign << 1;
 }

@@ -41,7 +41,7 @@ QList<QString> rasterJob(int lines)
 {
     QList<QString> job;
     for (int k = 0; k < lines; ++k)
-        job << QStringLiteral("G1 X%1 S%2").arg(k % 100 * 0.1, 0, 'f', 1).arg(k % 1000);
+        job << QStringLiteral("G1 X%1 S%2 F3000").arg(k % 100 * 0.1, 0, 'f', 1).arg(k % 1000);
     return job;
 }
 
@@ -177,12 +177,12 @@ void tst_JobsWindow::connectWifi(WifiStandIn &module)
 void tst_JobsWindow::fileLinesLoseTheirSpaces()
 {
     const QString path = m_files.filePath(QStringLiteral("a.nc"));
-    QVERIFY(writeFile(path, "G1 X20 Y30\n"));
+    QVERIFY(writeFile(path, "G1 X20 Y30 F900\n"));
     auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     tabs->setCurrentIndex(1);
     m_window->openGcodeFile(path);
     QCOMPARE(tabs->currentIndex(), 0);
-    QCOMPARE(m_window->programLines(), QList<QString>({"G1X20Y30"}));
+    QCOMPARE(m_window->programLines(), QList<QString>({"G1X20Y30F900"}));
     QCOMPARE(m_window->jobFiles().currentFileName(), path);
     QCOMPARE(rowsText(), QStringLiteral("rows 1"));
     m_window->loadGcodeLines({QStringLiteral("G1 X20 Y30")});
@@ -203,7 +203,7 @@ void tst_JobsWindow::rowsCountTheLoad()
 // comment hiding none of them.
 void tst_JobsWindow::previewOfTheLoadedJob()
 {
-    const QList<QString> job{";engrave_start", "G90", "M3 S500", "G1 X10 Y20", "G1 X30 Y20 ;edge", "M5",
+    const QList<QString> job{";engrave_start", "G90", "M3 S500 F3000", "G1 X10 Y20", "G1 X30 Y20 ;edge", "M5",
                              "G0 X0 Y0"};
     m_window->loadGcodeLines(job);
     QCOMPARE(m_window->programLines(), job);
@@ -308,7 +308,7 @@ void tst_JobsWindow::noUploadWithoutCardConnection()
 // A load under a running job would replace the lines being streamed.
 void tst_JobsWindow::loadsWaitWhileSending()
 {
-    const QList<QString> running{QStringLiteral("G1 X1"), QStringLiteral("G1 X2")};
+    const QList<QString> running{QStringLiteral("G1 X1 F900"), QStringLiteral("G1 X2")};
     m_window->loadGcodeLines(running);
     QVERIFY(m_window->connection().queue().startSending());
     const QString path = m_files.filePath(QStringLiteral("b.nc"));
@@ -336,7 +336,7 @@ void tst_JobsWindow::unopenedFilesAreSaid()
     QVERIFY(makeUnopenableJobs(dir));
 
     const QString kept = dir.filePath(QStringLiteral("kept.nc"));
-    QVERIFY(writeFile(kept, "G0 X1 Y1\nG1 X2 Y2 S500\n"));
+    QVERIFY(writeFile(kept, "G0 X1 Y1\nG1 X2 Y2 S500 F900\n"));
     m_window->openGcodeFile(kept);
     QCOMPARE(m_window->programLines().size(), 2);
 
@@ -346,7 +346,7 @@ void tst_JobsWindow::unopenedFilesAreSaid()
     QVERIFY(box);
     QVERIFY2(box->text().contains(path) && box->text().contains(message), qPrintable(box->text()));
     box->button(QMessageBox::Ok)->click();
-    QCOMPARE(m_window->programLines(), QList<QString>({"G0X1Y1", "G1X2Y2S500"}));
+    QCOMPARE(m_window->programLines(), QList<QString>({"G0X1Y1", "G1X2Y2S500F900"}));
     QCOMPARE(segments().size(), 2);
     QCOMPARE(rowsText(), QStringLiteral("rows 2"));
     QCOMPARE(m_window->jobFiles().currentFileName(), kept);

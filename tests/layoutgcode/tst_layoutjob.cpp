@@ -1,5 +1,8 @@
 #include "framepreview.h"
 #include "jobfixture.h"
+#include "jobtext.h"
+#include "layergraphicsitem.h"
+#include "layergraphicsitempic.h"
 
 #include <QtTest>
 
@@ -10,6 +13,7 @@ class tst_LayoutJob : public QObject
     Q_OBJECT
 
 private slots:
+    void everyKindOfJobRunsOnTheMachine();
     void lineOnlyRectangleWithTwoPasses();
     void circleWritesItsFeedOnce_data();
     void circleWritesItsFeedOnce();
@@ -61,6 +65,27 @@ QImage whitePicture(int width, int height)
 }
 
 } // namespace
+
+// The layout's jobs load and run as they are: no line the machine refuses.
+void tst_LayoutJob::everyKindOfJobRunsOnTheMachine()
+{
+    const PenStrokes strokes{{{10, -20}, {20, -20}}, {{10, -30}, {20, -30}}};
+    const QImage picture = blackWhitePicture({QStringLiteral("BWBB"), QStringLiteral("BBWW")});
+    const QList<QList<QString>> jobs{
+        jobOf({lineShape(KindRect, {30, -20}, {20, 10}, 2, 3000, 500),
+               lineShape(KindCircular, {50, -50}, {20, 20}, 1, 1000, 300),
+               lineShape(KindTriangle, {50, -50}, {15.6, 9.8}, 1, 1000, 300),
+               polylineShape({15, -25}, {15, -25}, strokes, 1000, 300, 0.9)}),
+        jobOfEntries({tinyEntry(picture, BlackWhite, EngravingRows)}),
+        jobOfEntries({tinyEntry(picture, GrayScale, EngravingInsideOut)}),
+        jobOfEntries({tinyEntry(greyPicture({{0, 128, 255}, {64, 192, 32}}), Line2lineGray, EngravingRows)}),
+        jobOfEntries({tinyEntry(picture, BlackWhite, EngravingOutsideIn)})};
+    for (const QList<QString> &job : jobs) {
+        QVERIFY(job.size() > 12);
+        const JobText::Verdict verdict = JobText::check(job);
+        QVERIFY2(verdict.isJob(), qPrintable(QStringLiteral("line %1: %2").arg(verdict.line).arg(verdict.text)));
+    }
+}
 
 void tst_LayoutJob::lineOnlyRectangleWithTwoPasses()
 {

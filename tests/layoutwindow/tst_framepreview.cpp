@@ -72,8 +72,6 @@ class tst_FramePreview : public QObject
 
 private slots:
     void initTestCase();
-    void coordinateTexts_data();
-    void coordinateTexts();
     void traceOfTheSelectedItem_data();
     void traceOfTheSelectedItem();
     void serialLinkRepeatsUntilStopped();
@@ -103,26 +101,6 @@ void tst_FramePreview::useStandIns(layerMainWindow &window)
         simulations << standIn;
         return standIn;
     });
-}
-
-void tst_FramePreview::coordinateTexts_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("whole") << 40.0 << "40";
-    QTest::newRow("six digits") << 123.4567 << "123.457";
-    QTest::newRow("negative") << -2.5 << "-2.5";
-    QTest::newRow("minus zero") << -0.0 << "0";
-    QTest::newRow("tiny") << 0.00001 << "0.00001";
-    QTest::newRow("tiny negative rounds to zero") << -0.0000001 << "0";
-    QTest::newRow("large") << 1234567.5 << "1234567.5";
-}
-
-void tst_FramePreview::coordinateTexts()
-{
-    QFETCH(double, value);
-    QFETCH(QString, text);
-    QCOMPARE(ItemFramePreview::coordinateText(value), text);
 }
 
 void tst_FramePreview::traceOfTheSelectedItem_data()

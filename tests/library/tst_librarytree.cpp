@@ -2,6 +2,7 @@
 #include "filestandarditem.h"
 #include "listedlibrary.h"
 #include "jobplacement.h"
+#include "jobtext.h"
 #include "librarystart.h"
 #include "mygraphicsview.h"
 #include "utils.h"
@@ -95,32 +96,35 @@ void tst_LibraryTree::relocate_data()
     QTest::addColumn<QStringList>("placed");
 
     QTest::newRow("film job under the end of a 200 mm travel")
-        << QStringList{"G0 X20 Y0", "G1 X25 Y0 Z-1", "G1 X25 Y20"} << 0.0 << -200.0
+        << QStringList{"G0 X20 Y0", "G1 X25 Y0 Z-1 F800", "G1 X25 Y20"} << 0.0 << -200.0
         << QStringList{";G90",      ";F1000",         ";G1X30Y195",    ";G1X35Y195", ";G1X35Y175",
-                       ";G1X30Y175", ";G1X30Y195",    ";M5",           "G0X30Y175",  "G1X35Y175Z-3.5",
+                       ";G1X30Y175", ";G1X30Y195",    ";M5",           "G0X30Y175",  "G1X35Y175Z-3.5F800",
                        "G1X35Y195", "G1Z0"};
     QTest::newRow("lower case found, a bare fraction moved")
-        << QStringList{"g1 x2 y1", "G1 X.5"} << 10.0 << -6.0
+        << QStringList{"g1 x2 y1 f100", "G1 X.5"} << 10.0 << -6.0
         << QStringList{";G90", ";F1000", ";G1X20.5Y2", ";G1X22Y2", ";G1X22Y2", ";G1X20.5Y2", ";G1X20.5Y2", ";M5",
-                       "G1X22Y2", "G1X20.5", "G1Z0"};
+                       "G1X22Y2F100", "G1X20.5", "G1Z0"};
     // Comments keep their text and numbers; relative moves stay relative and
     // move with the absolute ones before them; inches stay inches.
     QTest::newRow("comments, relative moves, inches")
-        << QStringList{"G0 X1 Y1 (X5 y5)", "g91 g1 x2 ; Y9", "G90 G20 G0 X1"} << 10.0 << -6.0
+        << QStringList{"G0 X1 Y1 (X5 y5)", "g91 g1 x2 f100 ; Y9", "G90 G20 G0 X1"} << 10.0 << -6.0
         << QStringList{";G90", ";F1000", ";G1X21Y2", ";G1X45.4Y2", ";G1X45.4Y2", ";G1X21Y2", ";G1X21Y2", ";M5",
-                       "G0X21Y2(X5 y5)", "G91G1X2; Y9", "G90G20G0X1.7874", "G1Z0"};
-    // Without X or Y words there is no rectangle to trace: no corner lines.
+                       "G0X21Y2(X5 y5)", "G91G1X2F100; Y9", "G90G20G0X1.7874", "G1Z0"};
+    // A job without Y or without X words runs from where the head stands:
+    // it is placed by a rapid to its start, and its outline is a line.
     QTest::newRow("no Y words")
         << QStringList{"; cut", "G0 X0", "G1 Z-1 F800", "G1 X60", "G0 Z0"} << 0.0 << 0.0
-        << QStringList{";G90", ";F1000", ";M5", "; cut", "G0X10", "G1Z-3.5F800", "G1X70", "G0Z0", "G1Z0"};
+        << QStringList{";G90", ";F1000", ";G1X10Y-5", ";G1X70Y-5", ";G1X70Y-5", ";G1X10Y-5", ";G1X10Y-5", ";M5",
+                       "; cut", "G90G0X10Y-5", "G0X10", "G1Z-3.5F800", "G1X70", "G0Z0", "G1Z0"};
     QTest::newRow("no X words")
-        << QStringList{"G1 Y5 Z-0.5", "G1 Y8 Z0.0"} << 0.0 << 0.0
-        << QStringList{";G90", ";F1000", ";M5", "G1Y-3Z-3.5", "G1Y0Z0.0", "G1Z0"};
+        << QStringList{"G1 Y5 Z-0.5 F800", "G1 Y8 Z0.0"} << 0.0 << 0.0
+        << QStringList{";G90", ";F1000", ";G1X10Y0", ";G1X10Y0", ";G1X10Y-8", ";G1X10Y-8", ";G1X10Y0", ";M5",
+                       "G90G0X10Y-8", "G1Y-3Z-3.5F800", "G1Y0Z0.0", "G1Z0"};
     QTest::newRow("six significant digits")
-        << QStringList{"G1 X123.4567 Y0", "G1 X1234560 Y1"} << 0.0 << -6.0
+        << QStringList{"G1 X123.4567 Y0 F100", "G1 X1234560 Y1"} << 0.0 << -6.0
         << QStringList{";G90",          ";F1000",           ";G1X133.457Y1",      ";G1X1234570Y1",
                        ";G1X1234570Y0", ";G1X133.457Y0", ";G1X133.457Y1", ";M5",
-                       "G1X133.457Y0",  "G1X1234570Y1", "G1Z0"};
+                       "G1X133.457Y0F100",  "G1X1234570Y1", "G1Z0"};
     QTest::newRow("no lines") << QStringList{} << 0.0 << 0.0 << QStringList{";G90", ";F1000", ";M5", "G1Z0"};
 }
 
@@ -141,25 +145,25 @@ void tst_LibraryTree::shift_data()
     QTest::addColumn<QStringList>("shifted");
 
     QTest::newRow("X and Y by to - from, Z by from - to")
-        << QStringList{"G1 X20 Y20 Z-3.5"} << QVector<double>{0, 0, 0, 2, -1, 0.2}
-        << QStringList{"G1 X22 Y19 Z-3.7"};
+        << QStringList{"G1 X20 Y20 Z-3.5 F100"} << QVector<double>{0, 0, 0, 2, -1, 0.2}
+        << QStringList{"G1 X22 Y19 Z-3.7 F100"};
     QTest::newRow("Z0 stays, spaces and case stay")
-        << QStringList{"G1 Z0", "G0 X 10 Z0 ;keep", "g1 x2 z-1", ""} << QVector<double>{1, 1, 1, 2, 3, 0}
-        << QStringList{"G1 Z0", "G0 X 11 Z0 ;keep", "g1 x3 z0", ""};
+        << QStringList{"G1 Z0 F100", "G0 X 10 Y 0 Z0 ;keep", "g1 x2 z-1", ""} << QVector<double>{1, 1, 1, 2, 3, 0}
+        << QStringList{"G1 Z0 F100", "G0 X 11 Y 2 Z0 ;keep", "g1 x3 z0", ""};
     QTest::newRow("a line the machine refuses stays as it is")
         << QStringList{"G1 X1 X5 Y2"} << QVector<double>{0, 0, 0, 0.1, 0, 0}
         << QStringList{"G1 X1 X5 Y2"};
     // The machine would read "5.55e-17" as the number 5.55 and a word E.
     QTest::newRow("no exponent: a tiny remainder is 0")
-        << QStringList{"G1 X0.1 Y1"} << QVector<double>{0.3, 0, 0, 0.2, 0, 0} << QStringList{"G1 X0 Y1"};
+        << QStringList{"G1 X0.1 Y1 F100"} << QVector<double>{0.3, 0, 0, 0.2, 0, 0} << QStringList{"G1 X0 Y1 F100"};
     // The job's commented outline, traced by the frame preview, moves with
     // it; every other comment stays as written.
     QTest::newRow("the outline moves, comments stay")
-        << QStringList{";G1X30Y195", "; cut at X5", "(X7) G1 X1"} << QVector<double>{0, 0, 0, 1, 0, 0}
-        << QStringList{";G1X31Y195", "; cut at X5", "(X7) G1 X2"};
+        << QStringList{";G1X30Y195", "; cut at X5", "(X7) G0 X1 Y0"} << QVector<double>{0, 0, 0, 1, 0, 0}
+        << QStringList{";G1X31Y195", "; cut at X5", "(X7) G0 X2 Y0"};
     QTest::newRow("six significant digits")
-        << QStringList{"G1 X12.4 Y123.4567"} << QVector<double>{0, 0, 0, 0.1, 0, 0}
-        << QStringList{"G1 X12.5 Y123.457"};
+        << QStringList{"G1 X12.4 Y123.4567 F100"} << QVector<double>{0, 0, 0, 0.1, 0, 0}
+        << QStringList{"G1 X12.5 Y123.457 F100"};
 }
 
 void tst_LibraryTree::shift()
@@ -319,6 +323,12 @@ void tst_LibraryTree::everyJobDeciphersToItsPlainTwin()
         CaiSa::instance()->caesarDecryptFile(path, lines, 5);
         QVERIFY2(!lines.isEmpty(), qPrintable(path));
         QCOMPARE(QStringList(lines), readPlainJob(path));
+        // Every job runs on the machine as it is, and placed on the bed.
+        QVERIFY2(JobText::checkDeciphered(lines).isJob(), qPrintable(path));
+        if (path.contains(QLatin1String("cuttingMembrane"))) {
+            QVERIFY(Utils::getInstance()->relocateGcode(lines, 0, -200, -3.5).placed());
+            QVERIFY2(JobText::check(lines).isJob(), qPrintable(path));
+        }
         ++jobs;
     }
     QVERIFY(jobs >= 12);

@@ -24,11 +24,11 @@
 
 namespace {
 
-const QStringList kJob = {"G0 X20 Y0", "G1 X25 Y0 Z-1", "G1 X25 Y20"};
+const QStringList kJob = {"G0 X20 Y0", "G1 X25 Y0 Z-1 F800", "G1 X25 Y20"};
 // The job placed with the head at the machine origin, no offsets and a
 // travel of 200 mm.
 const QStringList kPlacedJob = {";G90",      ";F1000",     ";G1X30Y195",     ";G1X35Y195", ";G1X35Y175",
-                                ";G1X30Y175", ";G1X30Y195", ";M5",            "G0X30Y175",  "G1X35Y175Z-3.5",
+                                ";G1X30Y175", ";G1X30Y195", ";M5",            "G0X30Y175",  "G1X35Y175Z-3.5F800",
                                 "G1X35Y195", "G1Z0"};
 
 QString writeCipheredJob(const QTemporaryDir &dir, const QStringList &lines)
@@ -82,6 +82,7 @@ private slots:
     void offsetsShiftTheFilmJob();
     void offsetsKeptWhileSending();
     void importedArtIsPlaced();
+    void placementThatWouldOverflowALineIsRefused();
 
 private:
     void openWindow(int storedMode);
@@ -165,7 +166,7 @@ void tst_LibraryWindow::otherModesLoadTheJobAsItIs()
     QCOMPARE(QStringList(m_window->programLines()), kJob);
 
     // A job of one circle has the circle's size; one without moves has none.
-    const QStringList circle = {"G0 X10 Y0", "M3 S300", "G2 X10 Y0 I-5 J0 S300", "M5"};
+    const QStringList circle = {"G0 X10 Y0", "M3 S300 F1000", "G2 X10 Y0 I-5 J0 S300", "M5"};
     QTemporaryDir dir;
     const QString path = writeCipheredJob(dir, circle);
     formChild<QLabel>(m_window, QStringLiteral("label_11"))->setText(QStringLiteral("jobs"));
@@ -299,10 +300,29 @@ void tst_LibraryWindow::importedArtIsPlaced()
 {
     openWindow(1);
     view()->setZIncrementCurPaper(0.2);
-    emit view()->loadGcode({QStringLiteral("G1 X0 Y0 Z-1"), QStringLiteral("G1 X4 Y3")});
+    emit view()->loadGcode({QStringLiteral("G1 X0 Y0 Z-1 F800"), QStringLiteral("G1 X4 Y3")});
     QCOMPARE(QStringList(m_window->programLines()),
              QStringList({";G90", ";F1000", ";G1X10Y195", ";G1X14Y195", ";G1X14Y192", ";G1X10Y192",
-                          ";G1X10Y195", ";M5", "G1X10Y192Z-3.3", "G1X14Y195", "G1Z0"}));
+                          ";G1X10Y195", ";M5", "G1X10Y192Z-3.3F800", "G1X14Y195", "G1Z0"}));
+}
+
+// A line that placing would make longer than the machine takes: the job is
+// not loaded, the user is told which line, the loaded job stays.
+void tst_LibraryWindow::placementThatWouldOverflowALineIsRefused()
+{
+    openWindow(0);
+    m_window->soltDoubleClickFile(m_userJob);
+    QTemporaryDir dir;
+    const QString longLine = QStringLiteral("G1X1Y1F1000.") + QString(31, QLatin1Char('0')) + QStringLiteral("S100.")
+                             + QString(30, QLatin1Char('0'));
+    const QString path = writeCipheredJob(dir, {"G0 X0 Y0", longLine});
+    QString message;
+    answerNextMessageBox(QMessageBox::Ok, &message);
+    m_window->soltDoubleClickFile(path);
+    QTRY_VERIFY(!message.isEmpty());
+    QVERIFY2(message.contains(QStringLiteral("cannot be placed")) && message.contains(QStringLiteral("line 2")),
+             qPrintable(message));
+    QCOMPARE(QStringList(m_window->programLines()), kPlacedJob);
 }
 
 int runLibraryWindowTests(int argc, char **argv)

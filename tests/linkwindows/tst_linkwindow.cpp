@@ -477,7 +477,7 @@ void tst_LinkWindow::pictureFollowsTheProgram()
     m_window->loadGcodeLines(rasterJob(30));
     QVERIFY(!jobItem->segmentList().isEmpty());
 
-    m_window->connection().setProgram({QStringLiteral("G1 X1 Y1"), QStringLiteral("G1 X2 Y2")});
+    m_window->connection().setProgram({QStringLiteral("G1 X1 Y1 F1000"), QStringLiteral("G1 X2 Y2")});
     QCOMPARE(jobItem->segmentList().size(), 2);
     m_window->connection().setProgram({});
     QVERIFY(jobItem->segmentList().isEmpty());

@@ -480,7 +480,7 @@ void tst_OnlyAskedWindow::clearedProgramClearsTheTitle()
     const QString path = folder.path() + QStringLiteral("/a.nc");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("G90\nG1 X1\nM5\n");
+    file.write("G90\nG1 X1 F1000\nM5\n");
     file.close();
     m_window->switchWorkMode(1);
     m_window->openGcodeFile(path);

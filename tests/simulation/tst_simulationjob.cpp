@@ -13,11 +13,18 @@ Q_DECLARE_METATYPE(ncSegment)
 
 namespace {
 
+// The rows' jobs, as every job the machine runs, set a feed before their
+// feed moves: GRBL refuses a feed move before any F.
+QStringList withFeed(const QStringList &lines)
+{
+    return QStringList{QStringLiteral("F1000")} + lines;
+}
+
 QVector<ncSegment> pointsOf(const QStringList &lines)
 {
     QVector<ncSegment> points;
     VERTEX extents;
-    SimulationJob::readPoints(lines, points, {}, extents);
+    SimulationJob::readPoints(withFeed(lines), points, {}, extents);
     return points;
 }
 
@@ -79,6 +86,7 @@ QStringList orderedByTheRule(const QStringList &lines)
     for (const Point &p : path)
         out << (p.s == 0 ? QStringLiteral("G1X%1Y%2S0").arg(p.x, 0, 'g', 6).arg(p.y, 0, 'g', 6)
                          : QStringLiteral("G1X%1Y%2S%3").arg(p.x, 0, 'g', 6).arg(p.y, 0, 'g', 6).arg(p.s));
+    out.first() += QStringLiteral("F6000");
     return out;
 }
 
@@ -170,7 +178,7 @@ void tst_SimulationJob::cancelsLongReads()
 {
     QStringList lines;
     for (int k = 0; k < 5000; ++k)
-        lines << (k % 10 == 0 ? QStringLiteral(";comment") : QStringLiteral("G1 X%1 S10").arg(k));
+        lines << (k % 10 == 0 ? QStringLiteral(";comment") : QStringLiteral("G1 X%1 S10 F100").arg(k));
     QList<int> asked;
     QVector<ncSegment> points;
     VERTEX extents;
@@ -202,7 +210,7 @@ void tst_SimulationJob::framesTheJob()
 {
     QFETCH(QStringList, lines);
     QFETCH(QRectF, frame);
-    const VERTEX extents = SimulationJob::extents(lines);
+    const VERTEX extents = SimulationJob::extents(withFeed(lines));
     QCOMPARE(extents.minX, frame.x());
     QCOMPARE(extents.minY, frame.y());
     QCOMPARE(extents.maxX, frame.width());
@@ -250,43 +258,44 @@ void tst_SimulationJob::ordersTravels_data()
     QTest::addColumn<QStringList>("ordered");
 
     QTest::newRow("M5 makes a travel")
-        << QStringList{"G1 X2 Y2 S300", "M5", "G1 X5 Y5"} << QStringList{"G1X2Y2S300", "G1X5Y5S0"};
+        << QStringList{"G1 X2 Y2 S300", "M5", "G1 X5 Y5"} << QStringList{"G1X2Y2S300F6000", "G1X5Y5S0"};
     QTest::newRow("G0 is a travel")
-        << QStringList{"M3 S300", "G1 X2 Y2", "G0 X5 Y5"} << QStringList{"G1X2Y2S300", "G1X5Y5S0"};
+        << QStringList{"M3 S300", "G1 X2 Y2", "G0 X5 Y5"} << QStringList{"G1X2Y2S300F6000", "G1X5Y5S0"};
     QTest::newRow("power word alone sets it")
-        << QStringList{"M3 S1000", "G1 X1 Y1", "G0 X2 Y2 S0"} << QStringList{"G1X1Y1S1000", "G1X2Y2S0"};
+        << QStringList{"M3 S1000", "G1 X1 Y1", "G0 X2 Y2 S0"} << QStringList{"G1X1Y1S1000F6000", "G1X2Y2S0"};
     QTest::newRow("decimal power reads whole")
-        << QStringList{"G1 X1 Y1 S5.5"} << QStringList{"G1X1Y1S5"};
-    QTest::newRow("comments and empty lines skipped")
-        << QStringList{"", ";G1 X9 Y9", "G1 X100 Y1234567 S7"} << QStringList{"G1X100Y1.23457e+06S7"};
+        << QStringList{"G1 X1 Y1 S5.5"} << QStringList{"G1X1Y1S5F6000"};
+    // GRBL would read an exponent as a word E and refuse the line.
+    QTest::newRow("comments and empty lines skipped, no exponent")
+        << QStringList{"", ";G1 X9 Y9", "G1 X100 Y1234567 S7"} << QStringList{"G1X100Y1234567S7F6000"};
     QTest::newRow("no coordinates") << QStringList{"M3 S100", "M5"} << QStringList{};
     // From (0,0): candidates at 3.7 (first) and 3.5; 3.5 is not below the whole 3.
     QTest::newRow("whole-millimetre best stays")
         << QStringList{"G0 X0 Y0 S0", "G0 X3.7 Y0", "G0 X0 Y3.5"}
-        << QStringList{"G1X0Y0S0", "G1X3.7Y0S0", "G1X0Y3.5S0"};
+        << QStringList{"G1X0Y0S0F6000", "G1X3.7Y0S0", "G1X0Y3.5S0"};
     QTest::newRow("nearer than the whole wins")
         << QStringList{"G0 X0 Y0 S0", "G0 X3.7 Y0", "G0 X0 Y2.9"}
-        << QStringList{"G1X0Y0S0", "G1X0Y2.9S0", "G1X3.7Y0S0"};
+        << QStringList{"G1X0Y0S0F6000", "G1X0Y2.9S0", "G1X3.7Y0S0"};
     QTest::newRow("travel at the end of the path taken in place")
         << QStringList{"G0 X0 Y0 S0", "G0 X0 Y0", "G0 X9 Y0", "G0 X1 Y0"}
-        << QStringList{"G1X0Y0S0", "G1X0Y0S0", "G1X1Y0S0", "G1X9Y0S0"};
+        << QStringList{"G1X0Y0S0F6000", "G1X0Y0S0", "G1X1Y0S0", "G1X9Y0S0"};
     // Last move ran along Y (equal x): of two near ones, the one closer in x wins though farther.
     QTest::newRow("near candidate along the last move")
         << QStringList{"G1 X0 Y0 S0", "G1 X0 Y5 S9", "G1 X0 Y6 S9", "G0 X1 Y6.2 S0", "G0 X0.1 Y7.9"}
-        << QStringList{"G1X0Y0S0", "G1X0Y5S9", "G1X0Y6S9", "G1X0.1Y7.9S0", "G1X1Y6.2S0"};
+        << QStringList{"G1X0Y0S0F6000", "G1X0Y5S9", "G1X0Y6S9", "G1X0.1Y7.9S0", "G1X1Y6.2S0"};
 }
 
 void tst_SimulationJob::ordersTravels()
 {
     QFETCH(QStringList, lines);
-    QTEST(optimizeTravelOrder(lines), "ordered");
+    QTEST(optimizeTravelOrder(withFeed(lines)), "ordered");
 }
 
 void tst_SimulationJob::keepsBurningRunsBehindTheirTravel()
 {
-    const QStringList lines = {"G0 X0 Y0 S0",  "G0 X50 Y0",     "G1 X51 Y0 S100", "G1 X52 Y0 S100",
-                               "G0 X5 Y0 S0", "G1 X6 Y0 S200"};
-    const QStringList ordered = {"G1X0Y0S0",  "G1X5Y0S0",    "G1X6Y0S200",
+    const QStringList lines = {"G0 X0 Y0 S0 F1000", "G0 X50 Y0",   "G1 X51 Y0 S100", "G1 X52 Y0 S100",
+                               "G0 X5 Y0 S0",       "G1 X6 Y0 S200"};
+    const QStringList ordered = {"G1X0Y0S0F6000", "G1X5Y0S0",    "G1X6Y0S200",
                                  "G1X50Y0S0", "G1X51Y0S100", "G1X52Y0S100"};
     QCOMPARE(optimizeTravelOrder(lines), ordered);
 }
@@ -295,7 +304,7 @@ void tst_SimulationJob::keepsBurningRunsBehindTheirTravel()
 // every cut, however its travels are reordered.
 void tst_SimulationJob::keepsEveryBurnSegment()
 {
-    QStringList lines{"G90", "M3 S500"};
+    QStringList lines{"G90", "M3 S500 F1000"};
     QRandomGenerator random(7);
     for (int k = 0; k < 200; ++k) {
         const double x = random.bounded(100), y = random.bounded(100);
@@ -324,7 +333,7 @@ void tst_SimulationJob::givesTheRulesOrder()
 {
     QRandomGenerator random(11);
     for (int job = 0; job < 40; ++job) {
-        QStringList lines{"M3 S100"};
+        QStringList lines{"M3 S100 F1000"};
         const int moves = 5 + int(random.bounded(60));
         const int spread = 2 + int(random.bounded(30));
         for (int k = 0; k < moves; ++k) {

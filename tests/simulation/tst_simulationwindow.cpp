@@ -31,7 +31,7 @@ QStringList straightJob(int lines)
 {
     QStringList job;
     for (int k = 0; k < lines; ++k)
-        job << QStringLiteral("G1 X%1 Y%2 S%3").arg(k % 50).arg(k % 7).arg(k % 1000);
+        job << QStringLiteral("G1 X%1 Y%2 S%3 F3000").arg(k % 50).arg(k % 7).arg(k % 1000);
     return job;
 }
 
@@ -215,7 +215,7 @@ void tst_SimulationWindow::loadsAJob()
 {
     simulation *window = openWindow(m_mainWindow.get());
     auto *slider = child<QSlider>(window, "horizontalSlider");
-    const QStringList job = {"G1 X10 Y5 S300", "G1 X20", "G0 X-4 Y-8 S0"};
+    const QStringList job = {"G1 X10 Y5 S300 F3000", "G1 X20", "G0 X-4 Y-8 S0"};
     window->setGcode(job);
     QCOMPARE(window->scene()->pointCount(), 3);
     QCOMPARE(slider->maximum(), 3);
@@ -244,7 +244,7 @@ void tst_SimulationWindow::opensWithTheJobFitted()
 {
     auto *window = new simulation(m_mainWindow.get(), m_mainWindow->getSettingsFilePath());
     window->setAttribute(Qt::WA_DontShowOnScreen);
-    window->setGcode({"G0 X0 Y0 S0", "G1 X160 Y0 S500", "G1 X160 Y-136", "G1 X0 Y-136", "G1 X0 Y0"});
+    window->setGcode({"G0 X0 Y0 S0", "G1 X160 Y0 S500 F3000", "G1 X160 Y-136", "G1 X0 Y-136", "G1 X0 Y0"});
     window->show();
     const auto *view = child<QGraphicsView>(window, "graphicsView");
     const QRect job = view->mapFromScene(window->scene()->sceneRect()).boundingRect();
@@ -335,7 +335,7 @@ void tst_SimulationWindow::showsTheDialogForLongJobs()
 void tst_SimulationWindow::cancelsALongLoad()
 {
     simulation *window = openWindow(m_mainWindow.get());
-    window->setGcode({"G1 X1 Y1 S5", "G1 X2 Y2"});
+    window->setGcode({"G1 X1 Y1 S5 F3000", "G1 X2 Y2"});
     const QStringList job = straightJob(4001);
     QTimer::singleShot(0, window, [window] {
         if (auto *dialog = window->findChild<QProgressDialog *>(QStringLiteral("loadDataProgress")))
@@ -393,7 +393,7 @@ void tst_SimulationWindow::drawsForwardAsAWholeRedraw()
 void tst_SimulationWindow::clampsProgressToThePoints()
 {
     simulation *window = openWindow(m_mainWindow.get());
-    window->setGcode({"G1 X1 Y1 S5", "G1 X2 Y2"});
+    window->setGcode({"G1 X1 Y1 S5 F3000", "G1 X2 Y2"});
     window->scene()->progress = 7;
     QImage image(64, 64, QImage::Format_ARGB32);
     QPainter painter(&image);
@@ -418,7 +418,7 @@ void tst_SimulationWindow::clampsProgressToThePoints()
 void tst_SimulationWindow::showsTheRightButtonPosition()
 {
     simulation *window = openWindow(m_mainWindow.get());
-    window->setGcode({"G1 X0 Y0 S5", "G1 X30 Y10"});
+    window->setGcode({"G1 X0 Y0 S5 F3000", "G1 X30 Y10"});
     auto *view = child<simulationView>(window, "graphicsView");
     view->setTransform(QTransform::fromScale(2, 2));
     const QPoint press = view->mapFromScene(QPointF(12.5, -3));
@@ -445,10 +445,10 @@ void tst_SimulationWindow::opensJobFiles()
     const QString enciphered = dir.filePath(QStringLiteral("enciphered.NC"));
     QFile file(plain);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("G1 X1 Y1 S100\r\nG1 X2 Y2\nG1 X3 Y3");
+    file.write("G1 X1 Y1 S100 F3000\r\nG1 X2 Y2\nG1 X3 Y3");
     file.close();
     QByteArray bytes;
-    CaiSa::instance()->caesarEncryptLines({"G1 X4 Y4 S9", "G1 X5"}, bytes, 0);
+    CaiSa::instance()->caesarEncryptLines({"G1 X4 Y4 S9 F3000", "G1 X5"}, bytes, 0);
     QFile cipherFile(enciphered);
     QVERIFY(cipherFile.open(QIODevice::WriteOnly));
     cipherFile.write(bytes);
@@ -456,13 +456,13 @@ void tst_SimulationWindow::opensJobFiles()
 
     simulation *window = openWindow(m_mainWindow.get());
     window->openPlainGcodeFile(plain);
-    QCOMPARE(window->sourceLines(), (QStringList{"G1 X1 Y1 S100", "G1 X2 Y2", "G1 X3 Y3"}));
+    QCOMPARE(window->sourceLines(), (QStringList{"G1 X1 Y1 S100 F3000", "G1 X2 Y2", "G1 X3 Y3"}));
     window->openEncryptedGcodeFile(enciphered);
-    QCOMPARE(window->sourceLines(), (QStringList{"G1 X4 Y4 S9", "G1 X5"}));
+    QCOMPARE(window->sourceLines(), (QStringList{"G1 X4 Y4 S9 F3000", "G1 X5"}));
     window->openPlainGcodeFile(dir.filePath(QStringLiteral("missing.nc")));
     window->openPlainGcodeFile(dir.path());
     window->openEncryptedGcodeFile(dir.filePath(QStringLiteral("missing.nc")));
-    QCOMPARE(window->sourceLines(), (QStringList{"G1 X4 Y4 S9", "G1 X5"}));
+    QCOMPARE(window->sourceLines(), (QStringList{"G1 X4 Y4 S9 F3000", "G1 X5"}));
     QCOMPARE(window->scene()->pointCount(), 2);
     delete window;
 }
@@ -470,12 +470,12 @@ void tst_SimulationWindow::opensJobFiles()
 void tst_SimulationWindow::optimisesAndSavesTheJob()
 {
     simulation *window = openWindow(m_mainWindow.get());
-    window->setGcode({"G1 X2 Y2 S300", "M5", "G0 X5 Y5"});
+    window->setGcode({"G1 X2 Y2 S300 F3000", "M5", "G0 X5 Y5"});
     const auto buttons = window->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
     QToolButton *optButton = buttons.at(1);
     QCOMPARE(optButton->text(), QStringLiteral("Opt."));
     optButton->click();
-    const QStringList optimised = {"G1X2Y2S300", "G1X5Y5S0"};
+    const QStringList optimised = {"G1X2Y2S300F6000", "G1X5Y5S0"};
     QCOMPARE(window->optimizedLines(), optimised);
     QCOMPARE(window->sourceLines(), optimised);
     QCOMPARE(window->scene()->pointCount(), 2);
@@ -490,7 +490,7 @@ void tst_SimulationWindow::optimisesAndSavesTheJob()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
     QVERIFY(text.startsWith(";engrave_start\nG90\nM3 S0\nF3000\n;G1X2Y2S0\n;G1X2Y5S20\n"));
-    QVERIFY(text.endsWith("F6000\nG1X2Y2S300\nF12000\nG1X5Y5S0\nM5"));
+    QVERIFY(text.endsWith("F6000\nG1X2Y2S300F6000\nF12000\nG1X5Y5S0\nM5"));
     QCOMPARE(window->frameCorners()[1], QPointF(5, 5));
     QCOMPARE(window->optimizedLines(), optimised);
     delete window;
@@ -504,7 +504,7 @@ void tst_SimulationWindow::saveCancelledOrRefused()
     window->saveFramedGcodeTo(path);   // nothing optimised: nothing happens
     QVERIFY(!QFile::exists(path));
 
-    window->setGcode({"G1 X1 Y1 S5"});
+    window->setGcode({"G1 X1 Y1 S5 F3000"});
     window->showOptimizedLines();
     answerNextModal<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
     window->saveFramedGcode();
