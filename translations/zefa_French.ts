@@ -2694,23 +2694,23 @@ Durée : %1</translation>
     </message>
     <message>
         <source>无法打开“%1”：文件名中有不属于本系统编码的字节（%2: %3），无法按此名称找到文件。请给文件改名后再打开。</source>
-        <translation>Impossible d'ouvrir « %1 » : le nom du fichier contient des octets qui ne sont pas du texte dans le codage de ce système (%2 : %3), le fichier est donc introuvable sous ce nom. Renommez le fichier et ouvrez-le à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir « %1 » : le nom du fichier contient des octets qui ne sont pas du texte dans le codage de ce système (%2 : %3), le fichier est donc introuvable sous ce nom. Renommez le fichier et ouvrez-le à nouveau.</translation>
     </message>
     <message>
         <source>“%1”不是 G 代码文件：其中没有一行是 G 代码。</source>
-        <translation>« %1 » n'est pas un fichier G-code : aucune de ses lignes n'est du G-code.</translation>
+        <translation>« %1 » n&apos;est pas un fichier G-code : aucune de ses lignes n&apos;est du G-code.</translation>
     </message>
     <message>
         <source>“%1”无法发送到机器：第 %2 行的字符数超过机器行缓冲区所能容纳的 %3 个（不计空白和注释）。</source>
-        <translation>« %1 » ne peut pas être envoyé à la machine : la ligne %2 compte plus de caractères que le tampon de ligne de la machine n'en accepte (%3, blancs et commentaires non comptés).</translation>
+        <translation>« %1 » ne peut pas être envoyé à la machine : la ligne %2 compte plus de caractères que le tampon de ligne de la machine n&apos;en accepte (%3, blancs et commentaires non comptés).</translation>
     </message>
     <message>
         <source>“%1”不是为本机加密的作业：解密后第 %2 行含有 G 代码中不会出现的字符。它可能是未加密的作业（请用“打开”），或是用其他密钥加密的。</source>
-        <translation>« %1 » n'est pas un travail chiffré pour cette machine : une fois déchiffrée, la ligne %2 contient des caractères qu'aucun G-code ne contient. C'est peut-être un travail non chiffré (utilisez Ouvrir) ou chiffré avec une autre clé.</translation>
+        <translation>« %1 » n&apos;est pas un travail chiffré pour cette machine : une fois déchiffrée, la ligne %2 contient des caractères qu&apos;aucun G-code ne contient. C&apos;est peut-être un travail non chiffré (utilisez Ouvrir) ou chiffré avec une autre clé.</translation>
     </message>
     <message>
         <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
-        <translation>« %1 » n'est pas un travail chiffré complet : il s'arrête au milieu d'une ligne, le fichier a donc été tronqué.</translation>
+        <translation>« %1 » n&apos;est pas un travail chiffré complet : il s&apos;arrête au milieu d&apos;une ligne, le fichier a donc été tronqué.</translation>
     </message>
 </context>
 <context>
@@ -3407,12 +3407,12 @@ Durée : %1</translation>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <source>open file failed.</source>
-        <translation>Impossible d&apos;ouvrir le fichier.</translation>
-    </message>
-    <message>
         <source>success.</source>
         <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -3407,12 +3407,12 @@ Time elapsed: %1</source>
         <translation>停止</translation>
     </message>
     <message>
-        <source>open file failed.</source>
-        <translation>ファイルを開けませんでした。</translation>
-    </message>
-    <message>
         <source>success.</source>
         <translation>成功しました。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
     </message>
 </context>
 <context>

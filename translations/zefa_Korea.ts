@@ -2694,23 +2694,23 @@ Time elapsed: %1</source>
     </message>
     <message>
         <source>无法打开“%1”：文件名中有不属于本系统编码的字节（%2: %3），无法按此名称找到文件。请给文件改名后再打开。</source>
-        <translation>"%1"을(를) 열 수 없습니다: 파일 이름에 이 시스템의 인코딩으로 읽을 수 없는 바이트(%2: %3)가 있어 이 이름으로는 파일을 찾을 수 없습니다. 파일 이름을 바꾼 뒤 다시 여십시오.</translation>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다: 파일 이름에 이 시스템의 인코딩으로 읽을 수 없는 바이트(%2: %3)가 있어 이 이름으로는 파일을 찾을 수 없습니다. 파일 이름을 바꾼 뒤 다시 여십시오.</translation>
     </message>
     <message>
         <source>“%1”不是 G 代码文件：其中没有一行是 G 代码。</source>
-        <translation>"%1"은(는) G 코드 파일이 아닙니다: G 코드인 줄이 하나도 없습니다.</translation>
+        <translation>&quot;%1&quot;은(는) G 코드 파일이 아닙니다: G 코드인 줄이 하나도 없습니다.</translation>
     </message>
     <message>
         <source>“%1”无法发送到机器：第 %2 行的字符数超过机器行缓冲区所能容纳的 %3 个（不计空白和注释）。</source>
-        <translation>"%1"을(를) 기기로 보낼 수 없습니다: %2번째 줄의 문자 수가 기기의 줄 버퍼가 담을 수 있는 %3자를 넘습니다(공백과 주석 제외).</translation>
+        <translation>&quot;%1&quot;을(를) 기기로 보낼 수 없습니다: %2번째 줄의 문자 수가 기기의 줄 버퍼가 담을 수 있는 %3자를 넘습니다(공백과 주석 제외).</translation>
     </message>
     <message>
         <source>“%1”不是为本机加密的作业：解密后第 %2 行含有 G 代码中不会出现的字符。它可能是未加密的作业（请用“打开”），或是用其他密钥加密的。</source>
-        <translation>"%1"은(는) 이 기기용으로 암호화된 작업이 아닙니다: 복호화하면 %2번째 줄에 G 코드에 없는 문자가 있습니다. 암호화되지 않은 작업(「열기」 사용)이거나 다른 키로 암호화된 작업일 수 있습니다.</translation>
+        <translation>&quot;%1&quot;은(는) 이 기기용으로 암호화된 작업이 아닙니다: 복호화하면 %2번째 줄에 G 코드에 없는 문자가 있습니다. 암호화되지 않은 작업(「열기」 사용)이거나 다른 키로 암호화된 작업일 수 있습니다.</translation>
     </message>
     <message>
         <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
-        <translation>"%1"은(는) 완전한 암호화 작업이 아닙니다: 줄 중간에서 끝나므로 파일이 잘렸습니다.</translation>
+        <translation>&quot;%1&quot;은(는) 완전한 암호화 작업이 아닙니다: 줄 중간에서 끝나므로 파일이 잘렸습니다.</translation>
     </message>
 </context>
 <context>
@@ -3407,12 +3407,12 @@ Time elapsed: %1</source>
         <translation>정지</translation>
     </message>
     <message>
-        <source>open file failed.</source>
-        <translation>파일을 열지 못했습니다.</translation>
-    </message>
-    <message>
         <source>success.</source>
         <translation>성공했습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -3407,12 +3407,12 @@ Time elapsed: %1</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <source>open file failed.</source>
-        <translation>Не удалось открыть файл.</translation>
-    </message>
-    <message>
         <source>success.</source>
         <translation>Готово.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
     </message>
 </context>
 <context>

@@ -3407,12 +3407,12 @@ Tiempo transcurrido: %1</translation>
         <translation>Detener</translation>
     </message>
     <message>
-        <source>open file failed.</source>
-        <translation>No se pudo abrir el archivo.</translation>
-    </message>
-    <message>
         <source>success.</source>
         <translation>Hecho.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>

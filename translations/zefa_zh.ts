@@ -3407,12 +3407,12 @@ Time elapsed: %1</source>
         <translation>停止</translation>
     </message>
     <message>
-        <source>open file failed.</source>
-        <translation>打开文件失败。</translation>
-    </message>
-    <message>
         <source>success.</source>
         <translation>成功。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1: %2</translation>
     </message>
 </context>
 <context>

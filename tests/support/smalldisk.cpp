@@ -1,6 +1,7 @@
 #include "smalldisk.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <unistd.h>
@@ -35,6 +36,13 @@ SmallDisk::~SmallDisk()
 QStringList SmallDisk::entries() const
 {
     return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+void SmallDisk::fill() const
+{
+    QFile filler(filePath(QStringLiteral("filler")));
+    if (filler.open(QIODevice::WriteOnly))
+        filler.write(moreThanASmallDiskHolds());
 }
 
 QByteArray moreThanASmallDiskHolds()
