@@ -622,12 +622,59 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
 <context>
     <name>JobRange</name>
     <message>
-        <source>转换出的作业（%1）超出了图形的范围（%2），没有载入。</source>
-        <translation>La tâche convertie (%1) dépasse son dessin (%2) et n&apos;a pas été chargée.</translation>
+        <source>转换出的作业（%1）超出了图形的范围（%2）。</source>
+        <translation>La tâche convertie (%1) dépasse son dessin (%2).</translation>
     </message>
     <message>
-        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</source>
-        <translation>La tâche convertie (%1) dépasse la course de la machine (%2 × %3 mm) et n&apos;a pas été chargée.</translation>
+        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm）。</source>
+        <translation>La tâche convertie (%1) dépasse la course de la machine (%2 × %3 mm).</translation>
+    </message>
+    <message>
+        <source>The layout item %1 reaches beyond the machine&apos;s travel: it moves over X %2 … %3, Y %4 … %5 mm; the travel spans X %6 … %7, Y %8 … %9 mm.</source>
+        <translation>Le calque %1 dépasse la course de la machine : il se déplace sur X %2 … %3, Y %4 … %5 mm ; la course s&apos;étend sur X %6 … %7, Y %8 … %9 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutEntries</name>
+    <message>
+        <source>rectangle</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>text “%1”</source>
+        <translation>texte « %1 »</translation>
+    </message>
+    <message>
+        <source>SVG file %1</source>
+        <translation>fichier SVG %1</translation>
+    </message>
+    <message>
+        <source>barcode “%1”</source>
+        <translation>code-barres « %1 »</translation>
+    </message>
+    <message>
+        <source>QR code “%1”</source>
+        <translation>code QR « %1 »</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>%1 (X %2, Y %3)</source>
+        <translation>%1 (X %2, Y %3)</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>cercle</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>ligne</translation>
     </message>
 </context>
 <context>
@@ -3130,14 +3177,6 @@ Durée : %1</translation>
         <translation>Interrompre</translation>
     </message>
     <message>
-        <source>有图层超出画布面积</source>
-        <translation>Des calques dépassent du canevas</translation>
-    </message>
-    <message>
-        <source>确定还要继续生成?</source>
-        <translation>Générer quand même ?</translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -3254,10 +3293,6 @@ Durée : %1</translation>
         <translation>Effacer tous les calques ?</translation>
     </message>
     <message>
-        <source>图层或背景超出画布</source>
-        <translation>Calque ou arrière-plan hors du canevas</translation>
-    </message>
-    <message>
         <source>画布没有任何图案</source>
         <translation>Le canevas ne contient aucun motif</translation>
     </message>
@@ -3268,6 +3303,10 @@ Durée : %1</translation>
     <message>
         <source>未找到摄像头，请连接摄像头后点击刷新</source>
         <translation>Aucune caméra trouvée ; branchez une caméra puis appuyez sur actualiser</translation>
+    </message>
+    <message>
+        <source>The layout item %1 cannot be engraved: %2</source>
+        <translation>Le calque %1 ne peut pas être gravé : %2</translation>
     </message>
 </context>
 <context>

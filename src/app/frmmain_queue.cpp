@@ -77,6 +77,9 @@ void frmMain::on_cmdFileSend_clicked()
 {
     if (ui->tabWidget->currentIndex() == 1) {
         const QList<QString> layout = m_layerWindow->savePicToGcode();
+        // A layout refused or cancelled sends nothing, not the job before it.
+        if (m_layerWindow->jobWithheld())
+            return;
         if (!layout.isEmpty())
             loadGcodeLines(layout);
     }

@@ -208,7 +208,11 @@ bool JobFiles::saveGcodeToFile(const QString &path)
     if (m_parts.tabs->currentIndex() == 1) {
         if (static_cast<WorkAreaHost &>(m_window).loadRefusedWhileSending())
             return false;
-        m_window.replaceProgram(m_parts.layoutEditor->savePicToGcode());
+        const QList<QString> layout = m_parts.layoutEditor->savePicToGcode();
+        // Refused or cancelled: said so, and the program stays.
+        if (m_parts.layoutEditor->jobWithheld())
+            return false;
+        m_window.replaceProgram(layout);
     }
     const QList<QString> &lines = m_window.programLines();
     if (lines.isEmpty()) {
@@ -341,7 +345,10 @@ void JobFiles::loadLayoutJob(const QString &drawing)
 {
     if (m_window.connection().queue().sending())
         return;
-    m_window.replaceProgram(m_parts.layoutEditor->savePicToGcode());
+    const QList<QString> layout = m_parts.layoutEditor->savePicToGcode();
+    if (m_parts.layoutEditor->jobWithheld())
+        return;
+    m_window.replaceProgram(layout);
     m_currentFileName = drawing;
     m_window.refreshControlStates();
 }

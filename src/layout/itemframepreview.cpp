@@ -52,18 +52,6 @@ std::array<QPointF, 4> turnedCorners(const QSizeF &size, const QPointF &scenePos
     return corners;
 }
 
-bool insideCanvas(const std::array<QPointF, 4> &corners, const QRectF &sceneRect)
-{
-    const double bottom = -(sceneRect.top() + sceneRect.height());
-    const double top = bottom + sceneRect.height();
-    for (const QPointF &corner : corners) {
-        if (corner.x() < sceneRect.left() || corner.x() > sceneRect.right() || corner.y() < bottom
-            || corner.y() > top)
-            return false;
-    }
-    return true;
-}
-
 QString coordinateText(double value)
 {
     const double clean = value + 0.0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointF>
-#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -18,9 +17,6 @@ namespace ItemFramePreview {
 // by 360 minus the item's angle; each coordinate is rounded to a millionth of
 // a millimetre so that a corner on an edge stays on it.
 std::array<QPointF, 4> turnedCorners(const QSizeF &size, const QPointF &scenePos, double rotateAngle);
-
-// Whether every corner lies on the canvas (a scene rectangle), edges included.
-bool insideCanvas(const std::array<QPointF, 4> &corners, const QRectF &sceneRect);
 
 // A coordinate as a G-code word takes it: six significant digits, no
 // trailing zeros, never an exponent and never "-0".

@@ -79,6 +79,9 @@ public:
 
     // G-code of the whole layout; empty when there is nothing to engrave.
     QList<QString> savePicToGcode();
+    // True when the last savePicToGcode made no job of the items on the
+    // canvas: the user cancelled it, or it was refused with a message.
+    bool jobWithheld() const { return m_jobWithheld; }
     bool execPreview();
     void resetToSelectMode();
 
@@ -368,6 +371,7 @@ private:
     layerGraphicsScene *scene = nullptr;
     layerGraphicsView *view = nullptr;
     LayoutHost *host = nullptr;
+    bool m_jobWithheld = false;
 
     // Canvas geometry and machine data.
     double canvasWidth = 200;

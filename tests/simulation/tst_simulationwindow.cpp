@@ -527,10 +527,7 @@ void tst_SimulationWindow::saveOnAFullDiskSaysWhy()
     SmallDisk disk;
     if (!disk.isMounted())
         QSKIP("a small file system needs root to mount");
-    const QString path = disk.filePath(QStringLiteral("framed.nc"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old job\n") == 8);
-    old.close();
+    const QString path = disk.write(QStringLiteral("framed.nc"), "old job\n");
     disk.fill();
     simulation *window = openWindow(m_mainWindow.get());
     window->setGcode({"G1 X1 Y1 S5", "G1 X9 Y9 S5"});
@@ -539,8 +536,7 @@ void tst_SimulationWindow::saveOnAFullDiskSaysWhy()
     answerNextMessageBox(QMessageBox::Ok, &message);
     window->saveFramedGcodeTo(path);
     QCOMPARE(message, QStringLiteral("Cannot write %1: No space left on device").arg(path));
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("old job\n"));
+    QCOMPARE(disk.read(QStringLiteral("framed.nc")), QByteArray("old job\n"));
     QCOMPARE(disk.entries(), QStringList({"filler", "framed.nc"}));
     delete window;
 }

@@ -45,6 +45,20 @@ void SmallDisk::fill() const
         filler.write(moreThanASmallDiskHolds());
 }
 
+QString SmallDisk::write(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(filePath(name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return file.fileName();
+}
+
+QByteArray SmallDisk::read(const QString &name) const
+{
+    QFile file(filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray moreThanASmallDiskHolds()
 {
     QByteArray bytes;

@@ -843,10 +843,7 @@ void tst_SvgDocument::savingOnAFullDiskSaysWhy()
     SmallDisk disk;
     if (!disk.isMounted())
         QSKIP("a small file system needs root to mount");
-    const QString path = disk.filePath(QStringLiteral("kept.svg"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
-    old.close();
+    const QString path = disk.write(QStringLiteral("kept.svg"), "old");
     disk.fill();
     CSVGDocument doc;
     doc.GetRoot()->SetAttribute(L"id", L"new", true);
@@ -854,8 +851,7 @@ void tst_SvgDocument::savingOnAFullDiskSaysWhy()
     QVERIFY(!doc.SaveToFile(path));
     QCOMPARE(doc.GetLastError(), QStringLiteral("Cannot write %1: No space left on device").arg(path));
     QVERIFY(doc.IsModified());
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("old"));
+    QCOMPARE(disk.read(QStringLiteral("kept.svg")), QByteArray("old"));
     QCOMPARE(disk.entries(), QStringList({"filler", "kept.svg"}));
 }
 
