@@ -335,6 +335,8 @@ private:
     void connectCameraControls();
     void createSceneAndView();
     void fitCanvasIntoView();
+    // The part of the canvas view that no panel floating over it covers.
+    QRect openCanvasArea() const;
     void createLaserMarker();
     void placePanelsOverView();
     void createStatusLabels();
@@ -381,7 +383,8 @@ private:
     double workPosX = 0;
     double workPosY = 0;
     double liveWorkPosY = 0;
-    bool canvasFitted = false;
+    bool canvasFitPending = true;
+    double fittedScale = 0;
     QGraphicsEllipseItem *laserMarker = nullptr;
     QLabel *workPosLabel = nullptr;
     QLabel *machinePosLabel = nullptr;
