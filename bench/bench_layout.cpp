@@ -97,10 +97,10 @@ Result run(const ToGcodeImage &entry, int runs)
     for (int i = 0; i < runs; ++i) {
         LayoutJobInput input;
         input.entries = {entry};
-        input.sceneRect = QRectF(0, -200, 200, 200);
+        // A bed wide enough for the picture and its overscan.
+        input.sceneRect = QRectF(-1000, -1000, 2000, 2000);
         input.sceneItemCount = 2;
         LayoutJobCallbacks callbacks;
-        callbacks.continueOutsideCanvas = [] { return true; };
         QElapsedTimer timer;
         timer.start();
         const QList<QString> job = LayoutGcodeGenerator(input, callbacks).generate();

@@ -630,12 +630,59 @@ Déconnectez-vous puis reconnectez-vous ensuite.</translation>
 <context>
     <name>JobRange</name>
     <message>
-        <source>转换出的作业（%1）超出了图形的范围（%2），没有载入。</source>
-        <translation>La tâche convertie (%1) dépasse son dessin (%2) et n&apos;a pas été chargée.</translation>
+        <source>转换出的作业（%1）超出了图形的范围（%2）。</source>
+        <translation>La tâche convertie (%1) dépasse son dessin (%2).</translation>
     </message>
     <message>
-        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</source>
-        <translation>La tâche convertie (%1) dépasse la course de la machine (%2 × %3 mm) et n&apos;a pas été chargée.</translation>
+        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm）。</source>
+        <translation>La tâche convertie (%1) dépasse la course de la machine (%2 × %3 mm).</translation>
+    </message>
+    <message>
+        <source>The layout item %1 reaches beyond the machine&apos;s travel: it moves over X %2 … %3, Y %4 … %5 mm; the travel spans X %6 … %7, Y %8 … %9 mm.</source>
+        <translation>Le calque %1 dépasse la course de la machine : il se déplace sur X %2 … %3, Y %4 … %5 mm ; la course s&apos;étend sur X %6 … %7, Y %8 … %9 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutEntries</name>
+    <message>
+        <source>rectangle</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>text “%1”</source>
+        <translation>texte « %1 »</translation>
+    </message>
+    <message>
+        <source>SVG file %1</source>
+        <translation>fichier SVG %1</translation>
+    </message>
+    <message>
+        <source>barcode “%1”</source>
+        <translation>code-barres « %1 »</translation>
+    </message>
+    <message>
+        <source>QR code “%1”</source>
+        <translation>code QR « %1 »</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>%1 (X %2, Y %3)</source>
+        <translation>%1 (X %2, Y %3)</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>cercle</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>ligne</translation>
     </message>
 </context>
 <context>
@@ -3202,14 +3249,6 @@ Durée : %1</translation>
         <translation>Interrompre</translation>
     </message>
     <message>
-        <source>有图层超出画布面积</source>
-        <translation>Des calques dépassent du canevas</translation>
-    </message>
-    <message>
-        <source>确定还要继续生成?</source>
-        <translation>Générer quand même ?</translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -3326,10 +3365,6 @@ Durée : %1</translation>
         <translation>Effacer tous les calques ?</translation>
     </message>
     <message>
-        <source>图层或背景超出画布</source>
-        <translation>Calque ou arrière-plan hors du canevas</translation>
-    </message>
-    <message>
         <source>画布没有任何图案</source>
         <translation>Le canevas ne contient aucun motif</translation>
     </message>
@@ -3340,6 +3375,10 @@ Durée : %1</translation>
     <message>
         <source>未找到摄像头，请连接摄像头后点击刷新</source>
         <translation>Aucune caméra trouvée ; branchez une caméra puis appuyez sur actualiser</translation>
+    </message>
+    <message>
+        <source>The layout item %1 cannot be engraved: %2</source>
+        <translation>Le calque %1 ne peut pas être gravé : %2</translation>
     </message>
 </context>
 <context>
@@ -3479,12 +3518,12 @@ Durée : %1</translation>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <source>open file failed.</source>
-        <translation>Impossible d&apos;ouvrir le fichier.</translation>
-    </message>
-    <message>
         <source>success.</source>
         <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>

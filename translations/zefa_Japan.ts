@@ -630,12 +630,59 @@ Log out and in again afterwards.</source>
 <context>
     <name>JobRange</name>
     <message>
-        <source>转换出的作业（%1）超出了图形的范围（%2），没有载入。</source>
-        <translation>変換したジョブ（%1）が図形の範囲（%2）を超えているため、読み込みませんでした。</translation>
+        <source>转换出的作业（%1）超出了图形的范围（%2）。</source>
+        <translation>変換したジョブ（%1）が図形の範囲（%2）を超えています。</translation>
     </message>
     <message>
-        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</source>
-        <translation>変換したジョブ（%1）がマシンの移動範囲（%2 × %3 mm）を超えているため、読み込みませんでした。</translation>
+        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm）。</source>
+        <translation>変換したジョブ（%1）がマシンの移動範囲（%2 × %3 mm）を超えています。</translation>
+    </message>
+    <message>
+        <source>The layout item %1 reaches beyond the machine&apos;s travel: it moves over X %2 … %3, Y %4 … %5 mm; the travel spans X %6 … %7, Y %8 … %9 mm.</source>
+        <translation>レイヤー %1 がマシンの移動範囲を超えています：移動範囲は X %2 … %3、Y %4 … %5 mm、マシンの移動範囲は X %6 … %7、Y %8 … %9 mm です。</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutEntries</name>
+    <message>
+        <source>rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>text “%1”</source>
+        <translation>文字「%1」</translation>
+    </message>
+    <message>
+        <source>SVG file %1</source>
+        <translation>SVG ファイル %1</translation>
+    </message>
+    <message>
+        <source>barcode “%1”</source>
+        <translation>バーコード「%1」</translation>
+    </message>
+    <message>
+        <source>QR code “%1”</source>
+        <translation>QRコード「%1」</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>%1 (X %2, Y %3)</source>
+        <translation>%1（X %2、Y %3）</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>線分</translation>
     </message>
 </context>
 <context>
@@ -3202,14 +3249,6 @@ Time elapsed: %1</source>
         <translation>中断</translation>
     </message>
     <message>
-        <source>有图层超出画布面积</source>
-        <translation>キャンバスからはみ出したレイヤーがあります</translation>
-    </message>
-    <message>
-        <source>确定还要继续生成?</source>
-        <translation>このまま生成しますか?</translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -3326,10 +3365,6 @@ Time elapsed: %1</source>
         <translation>すべてのレイヤーを消去しますか?</translation>
     </message>
     <message>
-        <source>图层或背景超出画布</source>
-        <translation>レイヤーまたは背景がキャンバスからはみ出しています</translation>
-    </message>
-    <message>
         <source>画布没有任何图案</source>
         <translation>キャンバスに図形がありません</translation>
     </message>
@@ -3340,6 +3375,10 @@ Time elapsed: %1</source>
     <message>
         <source>未找到摄像头，请连接摄像头后点击刷新</source>
         <translation>カメラが見つかりません。カメラを接続して更新を押してください</translation>
+    </message>
+    <message>
+        <source>The layout item %1 cannot be engraved: %2</source>
+        <translation>レイヤー %1 は彫刻できません：%2</translation>
     </message>
 </context>
 <context>
@@ -3479,12 +3518,12 @@ Time elapsed: %1</source>
         <translation>停止</translation>
     </message>
     <message>
-        <source>open file failed.</source>
-        <translation>ファイルを開けませんでした。</translation>
-    </message>
-    <message>
         <source>success.</source>
         <translation>成功しました。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
     </message>
 </context>
 <context>

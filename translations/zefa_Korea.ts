@@ -630,12 +630,59 @@ Log out and in again afterwards.</source>
 <context>
     <name>JobRange</name>
     <message>
-        <source>转换出的作业（%1）超出了图形的范围（%2），没有载入。</source>
-        <translation>변환된 작업(%1)이 도형의 범위(%2)를 벗어나 불러오지 않았습니다.</translation>
+        <source>转换出的作业（%1）超出了图形的范围（%2）。</source>
+        <translation>변환된 작업(%1)이 도형의 범위(%2)를 벗어납니다.</translation>
     </message>
     <message>
-        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</source>
-        <translation>변환된 작업(%1)이 기기의 이동 범위(%2 × %3 mm)를 벗어나 불러오지 않았습니다.</translation>
+        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm）。</source>
+        <translation>변환된 작업(%1)이 기기의 이동 범위(%2 × %3 mm)를 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>The layout item %1 reaches beyond the machine&apos;s travel: it moves over X %2 … %3, Y %4 … %5 mm; the travel spans X %6 … %7, Y %8 … %9 mm.</source>
+        <translation>레이어 %1이(가) 기기의 이동 범위를 벗어납니다: 이동 영역은 X %2 … %3, Y %4 … %5 mm이고 기기의 이동 범위는 X %6 … %7, Y %8 … %9 mm입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutEntries</name>
+    <message>
+        <source>rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>삼각형</translation>
+    </message>
+    <message>
+        <source>text “%1”</source>
+        <translation>텍스트 “%1”</translation>
+    </message>
+    <message>
+        <source>SVG file %1</source>
+        <translation>SVG 파일 %1</translation>
+    </message>
+    <message>
+        <source>barcode “%1”</source>
+        <translation>바코드 “%1”</translation>
+    </message>
+    <message>
+        <source>QR code “%1”</source>
+        <translation>QR 코드 “%1”</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>그림</translation>
+    </message>
+    <message>
+        <source>%1 (X %2, Y %3)</source>
+        <translation>%1 (X %2, Y %3)</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>원</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>선분</translation>
     </message>
 </context>
 <context>
@@ -3202,14 +3249,6 @@ Time elapsed: %1</source>
         <translation>중단</translation>
     </message>
     <message>
-        <source>有图层超出画布面积</source>
-        <translation>캔버스를 벗어난 레이어가 있습니다</translation>
-    </message>
-    <message>
-        <source>确定还要继续生成?</source>
-        <translation>그래도 생성하시겠습니까?</translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>확인</translation>
     </message>
@@ -3326,10 +3365,6 @@ Time elapsed: %1</source>
         <translation>모든 레이어를 지우시겠습니까?</translation>
     </message>
     <message>
-        <source>图层或背景超出画布</source>
-        <translation>레이어 또는 배경이 캔버스를 벗어났습니다</translation>
-    </message>
-    <message>
         <source>画布没有任何图案</source>
         <translation>캔버스에 도형이 없습니다</translation>
     </message>
@@ -3340,6 +3375,10 @@ Time elapsed: %1</source>
     <message>
         <source>未找到摄像头，请连接摄像头后点击刷新</source>
         <translation>카메라를 찾을 수 없습니다. 카메라를 연결한 후 새로 고침을 누르세요</translation>
+    </message>
+    <message>
+        <source>The layout item %1 cannot be engraved: %2</source>
+        <translation>레이어 %1을(를) 각인할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -3479,12 +3518,12 @@ Time elapsed: %1</source>
         <translation>정지</translation>
     </message>
     <message>
-        <source>open file failed.</source>
-        <translation>파일을 열지 못했습니다.</translation>
-    </message>
-    <message>
         <source>success.</source>
         <translation>성공했습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -630,12 +630,59 @@ Log out and in again afterwards.</source>
 <context>
     <name>JobRange</name>
     <message>
-        <source>转换出的作业（%1）超出了图形的范围（%2），没有载入。</source>
-        <translation>Преобразованное задание (%1) выходит за пределы рисунка (%2) и не загружено.</translation>
+        <source>转换出的作业（%1）超出了图形的范围（%2）。</source>
+        <translation>Преобразованное задание (%1) выходит за пределы рисунка (%2).</translation>
     </message>
     <message>
-        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</source>
-        <translation>Преобразованное задание (%1) выходит за ход станка (%2 × %3 мм) и не загружено.</translation>
+        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm）。</source>
+        <translation>Преобразованное задание (%1) выходит за ход станка (%2 × %3 мм).</translation>
+    </message>
+    <message>
+        <source>The layout item %1 reaches beyond the machine&apos;s travel: it moves over X %2 … %3, Y %4 … %5 mm; the travel spans X %6 … %7, Y %8 … %9 mm.</source>
+        <translation>Слой %1 выходит за ход станка: он проходит по X %2 … %3, Y %4 … %5 мм; ход станка — X %6 … %7, Y %8 … %9 мм.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutEntries</name>
+    <message>
+        <source>rectangle</source>
+        <translation>прямоугольник</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>треугольник</translation>
+    </message>
+    <message>
+        <source>text “%1”</source>
+        <translation>текст «%1»</translation>
+    </message>
+    <message>
+        <source>SVG file %1</source>
+        <translation>SVG-файл %1</translation>
+    </message>
+    <message>
+        <source>barcode “%1”</source>
+        <translation>штрихкод «%1»</translation>
+    </message>
+    <message>
+        <source>QR code “%1”</source>
+        <translation>QR-код «%1»</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>изображение</translation>
+    </message>
+    <message>
+        <source>%1 (X %2, Y %3)</source>
+        <translation>%1 (X %2, Y %3)</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>круг</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>линия</translation>
     </message>
 </context>
 <context>
@@ -3202,14 +3249,6 @@ Time elapsed: %1</source>
         <translation>Прервать</translation>
     </message>
     <message>
-        <source>有图层超出画布面积</source>
-        <translation>Некоторые слои выходят за пределы холста</translation>
-    </message>
-    <message>
-        <source>确定还要继续生成?</source>
-        <translation>Всё равно создать?</translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>ОК</translation>
     </message>
@@ -3326,10 +3365,6 @@ Time elapsed: %1</source>
         <translation>Очистить все слои?</translation>
     </message>
     <message>
-        <source>图层或背景超出画布</source>
-        <translation>Слой или фон выходит за холст</translation>
-    </message>
-    <message>
         <source>画布没有任何图案</source>
         <translation>На холсте нет ни одного рисунка</translation>
     </message>
@@ -3340,6 +3375,10 @@ Time elapsed: %1</source>
     <message>
         <source>未找到摄像头，请连接摄像头后点击刷新</source>
         <translation>Камера не найдена; подключите камеру и нажмите «Обновить»</translation>
+    </message>
+    <message>
+        <source>The layout item %1 cannot be engraved: %2</source>
+        <translation>Слой %1 нельзя гравировать: %2</translation>
     </message>
 </context>
 <context>
@@ -3479,12 +3518,12 @@ Time elapsed: %1</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <source>open file failed.</source>
-        <translation>Не удалось открыть файл.</translation>
-    </message>
-    <message>
         <source>success.</source>
         <translation>Готово.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
     </message>
 </context>
 <context>

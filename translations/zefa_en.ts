@@ -630,12 +630,59 @@ Log out and in again afterwards.</translation>
 <context>
     <name>JobRange</name>
     <message>
-        <source>转换出的作业（%1）超出了图形的范围（%2），没有载入。</source>
-        <translation>The converted job (%1) reaches beyond its drawing (%2) and was not loaded.</translation>
+        <source>转换出的作业（%1）超出了图形的范围（%2）。</source>
+        <translation>The converted job (%1) reaches beyond its drawing (%2).</translation>
     </message>
     <message>
-        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</source>
-        <translation>The converted job (%1) reaches beyond the machine&apos;s travel (%2 × %3 mm) and was not loaded.</translation>
+        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm）。</source>
+        <translation>The converted job (%1) reaches beyond the machine&apos;s travel (%2 × %3 mm).</translation>
+    </message>
+    <message>
+        <source>The layout item %1 reaches beyond the machine&apos;s travel: it moves over X %2 … %3, Y %4 … %5 mm; the travel spans X %6 … %7, Y %8 … %9 mm.</source>
+        <translation>The layout item %1 reaches beyond the machine&apos;s travel: it moves over X %2 … %3, Y %4 … %5 mm; the travel spans X %6 … %7, Y %8 … %9 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutEntries</name>
+    <message>
+        <source>rectangle</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>text “%1”</source>
+        <translation>text “%1”</translation>
+    </message>
+    <message>
+        <source>SVG file %1</source>
+        <translation>SVG file %1</translation>
+    </message>
+    <message>
+        <source>barcode “%1”</source>
+        <translation>barcode “%1”</translation>
+    </message>
+    <message>
+        <source>QR code “%1”</source>
+        <translation>QR code “%1”</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>%1 (X %2, Y %3)</source>
+        <translation>%1 (X %2, Y %3)</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>line</translation>
     </message>
 </context>
 <context>
@@ -3202,14 +3249,6 @@ Time elapsed: %1</translation>
         <translation>Abort</translation>
     </message>
     <message>
-        <source>有图层超出画布面积</source>
-        <translation>Some layers reach beyond the canvas</translation>
-    </message>
-    <message>
-        <source>确定还要继续生成?</source>
-        <translation>Generate anyway?</translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -3326,10 +3365,6 @@ Time elapsed: %1</translation>
         <translation>Clear all layers?</translation>
     </message>
     <message>
-        <source>图层或背景超出画布</source>
-        <translation>Layer or background beyond the canvas</translation>
-    </message>
-    <message>
         <source>画布没有任何图案</source>
         <translation>The canvas has no pattern</translation>
     </message>
@@ -3340,6 +3375,10 @@ Time elapsed: %1</translation>
     <message>
         <source>未找到摄像头，请连接摄像头后点击刷新</source>
         <translation>No camera found; connect a camera and press refresh</translation>
+    </message>
+    <message>
+        <source>The layout item %1 cannot be engraved: %2</source>
+        <translation>The layout item %1 cannot be engraved: %2</translation>
     </message>
 </context>
 <context>
@@ -3479,12 +3518,12 @@ Time elapsed: %1</translation>
         <translation>Stop</translation>
     </message>
     <message>
-        <source>open file failed.</source>
-        <translation>open file failed.</translation>
-    </message>
-    <message>
         <source>success.</source>
         <translation>success.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
     </message>
 </context>
 <context>

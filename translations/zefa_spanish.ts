@@ -630,12 +630,59 @@ Después, cierre la sesión y vuelva a iniciarla.</translation>
 <context>
     <name>JobRange</name>
     <message>
-        <source>转换出的作业（%1）超出了图形的范围（%2），没有载入。</source>
-        <translation>El trabajo convertido (%1) se sale de su dibujo (%2) y no se ha cargado.</translation>
+        <source>转换出的作业（%1）超出了图形的范围（%2）。</source>
+        <translation>El trabajo convertido (%1) se sale de su dibujo (%2).</translation>
     </message>
     <message>
-        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</source>
-        <translation>El trabajo convertido (%1) supera el recorrido de la máquina (%2 × %3 mm) y no se ha cargado.</translation>
+        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm）。</source>
+        <translation>El trabajo convertido (%1) supera el recorrido de la máquina (%2 × %3 mm).</translation>
+    </message>
+    <message>
+        <source>The layout item %1 reaches beyond the machine&apos;s travel: it moves over X %2 … %3, Y %4 … %5 mm; the travel spans X %6 … %7, Y %8 … %9 mm.</source>
+        <translation>La capa %1 supera el recorrido de la máquina: se mueve por X %2 … %3, Y %4 … %5 mm; el recorrido abarca X %6 … %7, Y %8 … %9 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutEntries</name>
+    <message>
+        <source>rectangle</source>
+        <translation>rectángulo</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>triángulo</translation>
+    </message>
+    <message>
+        <source>text “%1”</source>
+        <translation>texto «%1»</translation>
+    </message>
+    <message>
+        <source>SVG file %1</source>
+        <translation>archivo SVG %1</translation>
+    </message>
+    <message>
+        <source>barcode “%1”</source>
+        <translation>código de barras «%1»</translation>
+    </message>
+    <message>
+        <source>QR code “%1”</source>
+        <translation>código QR «%1»</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>imagen</translation>
+    </message>
+    <message>
+        <source>%1 (X %2, Y %3)</source>
+        <translation>%1 (X %2, Y %3)</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>círculo</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>línea</translation>
     </message>
 </context>
 <context>
@@ -3202,14 +3249,6 @@ Tiempo transcurrido: %1</translation>
         <translation>Interrumpir</translation>
     </message>
     <message>
-        <source>有图层超出画布面积</source>
-        <translation>Hay capas fuera del lienzo</translation>
-    </message>
-    <message>
-        <source>确定还要继续生成?</source>
-        <translation>¿Generar de todos modos?</translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>Aceptar</translation>
     </message>
@@ -3326,10 +3365,6 @@ Tiempo transcurrido: %1</translation>
         <translation>¿Borrar todas las capas?</translation>
     </message>
     <message>
-        <source>图层或背景超出画布</source>
-        <translation>La capa o el fondo sobresale del lienzo</translation>
-    </message>
-    <message>
         <source>画布没有任何图案</source>
         <translation>El lienzo no tiene ningún diseño</translation>
     </message>
@@ -3340,6 +3375,10 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>未找到摄像头，请连接摄像头后点击刷新</source>
         <translation>No se encontró ninguna cámara; conecte una y pulse actualizar</translation>
+    </message>
+    <message>
+        <source>The layout item %1 cannot be engraved: %2</source>
+        <translation>La capa %1 no se puede grabar: %2</translation>
     </message>
 </context>
 <context>
@@ -3479,12 +3518,12 @@ Tiempo transcurrido: %1</translation>
         <translation>Detener</translation>
     </message>
     <message>
-        <source>open file failed.</source>
-        <translation>No se pudo abrir el archivo.</translation>
-    </message>
-    <message>
         <source>success.</source>
         <translation>Hecho.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>

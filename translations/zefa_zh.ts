@@ -630,12 +630,59 @@ Log out and in again afterwards.</source>
 <context>
     <name>JobRange</name>
     <message>
-        <source>转换出的作业（%1）超出了图形的范围（%2），没有载入。</source>
-        <translation>转换出的作业（%1）超出了图形的范围（%2），没有载入。</translation>
+        <source>转换出的作业（%1）超出了图形的范围（%2）。</source>
+        <translation>转换出的作业（%1）超出了图形的范围（%2）。</translation>
     </message>
     <message>
-        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</source>
-        <translation>转换出的作业（%1）超出了机器的行程（%2 × %3 mm），没有载入。</translation>
+        <source>转换出的作业（%1）超出了机器的行程（%2 × %3 mm）。</source>
+        <translation>转换出的作业（%1）超出了机器的行程（%2 × %3 mm）。</translation>
+    </message>
+    <message>
+        <source>The layout item %1 reaches beyond the machine&apos;s travel: it moves over X %2 … %3, Y %4 … %5 mm; the travel spans X %6 … %7, Y %8 … %9 mm.</source>
+        <translation>图层 %1 超出了机器的行程：它的移动范围为 X %2 … %3，Y %4 … %5 mm；机器的行程为 X %6 … %7，Y %8 … %9 mm。</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutEntries</name>
+    <message>
+        <source>rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>text “%1”</source>
+        <translation>文字“%1”</translation>
+    </message>
+    <message>
+        <source>SVG file %1</source>
+        <translation>SVG 文件 %1</translation>
+    </message>
+    <message>
+        <source>barcode “%1”</source>
+        <translation>条形码“%1”</translation>
+    </message>
+    <message>
+        <source>QR code “%1”</source>
+        <translation>二维码“%1”</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>%1 (X %2, Y %3)</source>
+        <translation>%1（X %2，Y %3）</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>圆形</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>线段</translation>
     </message>
 </context>
 <context>
@@ -3202,14 +3249,6 @@ Time elapsed: %1</source>
         <translation>中断</translation>
     </message>
     <message>
-        <source>有图层超出画布面积</source>
-        <translation>有图层超出画布面积</translation>
-    </message>
-    <message>
-        <source>确定还要继续生成?</source>
-        <translation>确定还要继续生成?</translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>确定</translation>
     </message>
@@ -3326,10 +3365,6 @@ Time elapsed: %1</source>
         <translation>确定清空所有图层?</translation>
     </message>
     <message>
-        <source>图层或背景超出画布</source>
-        <translation>图层或背景超出画布</translation>
-    </message>
-    <message>
         <source>画布没有任何图案</source>
         <translation>画布没有任何图案</translation>
     </message>
@@ -3340,6 +3375,10 @@ Time elapsed: %1</source>
     <message>
         <source>未找到摄像头，请连接摄像头后点击刷新</source>
         <translation>未找到摄像头，请连接摄像头后点击刷新</translation>
+    </message>
+    <message>
+        <source>The layout item %1 cannot be engraved: %2</source>
+        <translation>图层 %1 无法雕刻：%2</translation>
     </message>
 </context>
 <context>
@@ -3479,12 +3518,12 @@ Time elapsed: %1</source>
         <translation>停止</translation>
     </message>
     <message>
-        <source>open file failed.</source>
-        <translation>打开文件失败。</translation>
-    </message>
-    <message>
         <source>success.</source>
         <translation>成功。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1: %2</translation>
     </message>
 </context>
 <context>

@@ -78,9 +78,10 @@ void frmMain::runCmdCommandsBackToSafePos(const QStringList &commands)
 void frmMain::on_cmdFileSend_clicked()
 {
     // The layout as it stands now, named as the window names it; a layout
-    // that gives no job leaves none to send.
-    if (ui->tabWidget->currentIndex() == 1)
-        m_jobFiles->showLayoutJob();
+    // that gives no job leaves none to send, and one refused or cancelled
+    // sends nothing, not the job before it.
+    if (ui->tabWidget->currentIndex() == 1 && !m_jobFiles->showLayoutJob())
+        return;
     m_layerWindow->updateAttribute(nullptr);
     m_layerWindow->resetToSelectMode();
     if (ui->toolBtn_laser->isChecked())

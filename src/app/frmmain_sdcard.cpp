@@ -22,8 +22,8 @@ void frmMain::uploadEditAreaPattern()
         return;
     }
     const QList<QString> layout = m_layerWindow->savePicToGcode();
-    if (layout.isEmpty())
-        GlobalErrorTips::instance()->showTips(tr("编辑区域没有图案可上传"));
-    else
+    if (!layout.isEmpty())
         loadGcodeLines(layout);
+    else if (!m_layerWindow->jobWithheld())
+        GlobalErrorTips::instance()->showTips(tr("编辑区域没有图案可上传"));
 }

@@ -209,7 +209,11 @@ bool JobFiles::saveGcodeToFile(const QString &path)
     if (m_parts.tabs->currentIndex() == 1) {
         if (static_cast<WorkAreaHost &>(m_window).loadRefusedWhileSending())
             return false;
-        m_window.replaceProgram(m_parts.layoutEditor->savePicToGcode());
+        const QList<QString> layout = m_parts.layoutEditor->savePicToGcode();
+        // Refused or cancelled: said so, and the program stays.
+        if (m_parts.layoutEditor->jobWithheld())
+            return false;
+        m_window.replaceProgram(layout);
     }
     const QList<QString> &lines = m_window.programLines();
     if (lines.isEmpty()) {
@@ -344,15 +348,19 @@ void JobFiles::loadLayoutJob(const QString &drawing)
     showLayoutJob();
 }
 
-void JobFiles::showLayoutJob()
+bool JobFiles::showLayoutJob()
 {
     if (m_parts.tabs->currentIndex() != 1)
         m_parts.tabs->setCurrentIndex(1);
     if (m_window.connection().queue().sending())
-        return;
-    m_window.replaceProgram(m_parts.layoutEditor->savePicToGcode());
-    m_currentFileName = m_window.programLines().isEmpty() ? QString() : m_layoutName;
+        return false;
+    const QList<QString> layout = m_parts.layoutEditor->savePicToGcode();
+    if (m_parts.layoutEditor->jobWithheld())
+        return false;
+    m_window.replaceProgram(layout);
+    m_currentFileName = layout.isEmpty() ? QString() : m_layoutName;
     m_window.refreshControlStates();
+    return true;
 }
 
 // The extents scanner

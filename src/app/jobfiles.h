@@ -78,8 +78,9 @@ public:
     // from there, shown and named at once.
     void loadLayoutJob(const QString &drawing);
     // The layout's job as the program on the edit page, named after the
-    // drawing last placed on the layout or the file it was saved as.
-    void showLayoutJob();
+    // drawing last placed on the layout or the file it was saved as; false
+    // when the layout was refused or cancelled and the program stays.
+    bool showLayoutJob();
 
 private:
     void loadConvertedJob(const QString &drawing);

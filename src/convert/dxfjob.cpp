@@ -113,20 +113,21 @@ DxfJob::Outcome DxfJob::writeJob(const Settings &settings)
     QTextStream stream(&raw);
     stream.setCodec("ISO 8859-1");
     const VERTEX extents = Utils::getInstance()->getGcodeExtents(stream);
-    m_error = JobRange::check(QRectF(QPointF(extents.minX, extents.minY), QPointF(extents.maxX, extents.maxY)),
-                              QRectF(), settings.travel);
-    if (!m_error.isEmpty())
-        return OutOfRange;
-
     QByteArray job = ";engrave_start\nG90\nM4 S0\nF3000\n" + frame(extents, settings.outlinePower)
                      + ";M5\nF" + QByteArray::number(settings.speed) + " S0\n";
     job.reserve(job.size() + int(raw.size()));
     raw.seek(0);
+    // Every move counts, the travels between the drawing's parts too.
+    JobRange::MoveBox moves;
     while (!raw.atEnd()) {
         QByteArray line = raw.readLine();
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
+        moves.add(QString::fromLatin1(line));
         job += line + '\n';
     }
+    m_error = JobRange::check(moves.box(), QRectF(), settings.travel);
+    if (!m_error.isEmpty())
+        return OutOfRange;
     return WholeFileWriter::write(m_jobPath, job, &m_error) ? Written : JobUnwritable;
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -42,6 +43,10 @@ public:
     QStringList generateCropGCode(const QPoint &origin, int power, int speed, double pixPmm,
                                   const QString &path, VERTEX &extents, bool firstPoint);
 
+    // Where the drawing's canvas lies in a job written at `origin` and
+    // `pixPmm` (millimetres, Y up); null when the drawing names no canvas.
+    QRectF canvasInJob(const QPoint &origin, double pixPmm) const;
+
     // The chain of pieces that continue `start` end to end, taken from
     // `list`; a piece that meets the chain with its last point is reversed
     // in place.
@@ -70,6 +75,7 @@ private:
     void appendPolygon(BasicPolygon *polygon, const TransformStack &stack);
 
     QXmlStreamReader xml;
+    QRectF m_canvas;   // in the drawing's user units
 };
 
 } // namespace SVG2NC

@@ -184,6 +184,16 @@ int outlineFeed(const QPolygonF &outline, int speed)
 
 } // namespace
 
+QRectF SVG2NC::canvasInJob(const QPoint &origin, double pixPmm) const
+{
+    if (m_canvas.isNull())
+        return QRectF();
+    // The moves keep the drawing's own box (the flip turns it over in
+    // place), scaled and shifted as MoveWriter writes them.
+    const double scale = 1.0 / usablePixPmm(pixPmm);
+    return QRectF(m_canvas.topLeft() * scale + origin, m_canvas.size() * scale);
+}
+
 QStringList SVG2NC::generateGCode(const QPoint &origin, int power, int speed, double pixPmm,
                                   const QString &path, VERTEX &extents, bool firstPoint)
 {

@@ -1,6 +1,7 @@
 #include "svg2nc.h"
 
 #include "fenlowlog.h"
+#include "jobrange.h"
 #include "svgpathdata.h"
 
 #include <QFile>
@@ -110,8 +111,10 @@ SVG2NC::SVG2NC(const QString &path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     xml.setDevice(&file);
-    if (xml.readNextStartElement() && xml.name() == QLatin1String("svg"))
+    if (xml.readNextStartElement() && xml.name() == QLatin1String("svg")) {
+        m_canvas = JobRange::drawingCanvas(xml.attributes());
         readSVG();
+    }
     xml.clear();
 }
 

@@ -60,7 +60,7 @@ QStringList SvgMain::convertFileInteractive(const QString &path, const QSizeF &t
         return {};
     }
     const QStringList job = generateGCode(dialog.getSpeed(), dialog.getPower());
-    const QString refusal = JobRange::check(JobRange::moveBox(job), expectedExtents(), travel);
+    const QString refusal = JobRange::checkJob(job, expectedExtents(), travel);
     if (!refusal.isEmpty()) {
         warn(refusal);
         return {};
@@ -68,17 +68,28 @@ QStringList SvgMain::convertFileInteractive(const QString &path, const QSizeF &t
     return job;
 }
 
-void SvgMain::convertFile(const QString &path, int speed, int power, double width, double height,
-                          double offsetX, double offsetY, QList<QString> &gcodeList,
-                          VERTEX &vertex, bool isFirst)
+QString SvgMain::convertFile(const QString &path, int speed, int power, double width, double height,
+                             double offsetX, double offsetY, QList<QString> &gcodeList, VERTEX &vertex,
+                             bool isFirst)
 {
     if (path.isEmpty())
-        return;
+        return QString();
     QFile file;
     if (!openDrawing(file, path))
-        return;
+        return QString();
     readSecond(&file, width, height, false);
-    generateGCode(speed, power, offsetX, offsetY, gcodeList, vertex, isFirst);
+    QList<QString> moves;
+    VERTEX extents = vertex;
+    generateGCode(speed, power, offsetX, offsetY, moves, extents, isFirst);
+    const QRectF expected = expectedExtents();
+    const QString refusal =
+        JobRange::checkJob(moves, expected.isNull() ? expected : expected.translated(offsetX, offsetY),
+                           JobRange::machineTravel());
+    if (!refusal.isEmpty())
+        return refusal;
+    gcodeList << moves;
+    vertex = extents;
+    return QString();
 }
 
 void SvgMain::updateBoundary(float &w, float &h, float x1, float x2, float y1, float y2)

@@ -46,10 +46,12 @@ public:
     // a message.
     QStringList convertFileInteractive(const QString &path, const QSizeF &travel);
     // Appends the moves of the file's drawing, w × h millimetres centred on
-    // the offsets, to the list, widening the extents record.
-    void convertFile(const QString &path, int speed, int power, double width, double height,
-                     double offsetX, double offsetY, QList<QString> &gcodeList, VERTEX &vertex,
-                     bool isFirst);
+    // the offsets, to the list, widening the extents record. A job beyond
+    // the drawing or the machine's travel appends nothing: the reason is
+    // returned (empty otherwise).
+    QString convertFile(const QString &path, int speed, int power, double width, double height,
+                        double offsetX, double offsetY, QList<QString> &gcodeList, VERTEX &vertex,
+                        bool isFirst);
 
     MaximumXY findMaximum() const;
     // Where the moves of the whole job of the last read must lie: the

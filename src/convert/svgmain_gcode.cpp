@@ -1,6 +1,7 @@
 #include "svgmain.h"
 
 #include "gcodenumber.h"
+#include "jobrange.h"
 
 namespace {
 
@@ -76,13 +77,9 @@ void SvgMain::appendMoves(QList<QString> &out, int power, double shiftX, double 
 QRectF SvgMain::expectedExtents() const
 {
     // A traced picture spans 0…W and −H…0 in millimetres; any other drawing
-    // keeps the numbers of its file, and may reach a little beyond its
-    // canvas (icons draw up to a unit outside theirs): a quarter of the
-    // canvas on every side is still the drawing.
-    const QRectF drawing = m_rescaled
-        ? QRectF(0, -m_targetHeight, m_targetWidth, m_targetHeight)
-        : m_canvas.adjusted(-m_canvas.width() / 4, -m_canvas.height() / 4, m_canvas.width() / 4,
-                            m_canvas.height() / 4);
+    // keeps the numbers of its file, and may reach a little beyond its canvas.
+    const QRectF drawing =
+        m_rescaled ? QRectF(0, -m_targetHeight, m_targetWidth, m_targetHeight) : JobRange::drawingReach(m_canvas);
     return drawing.isNull() ? QRectF() : drawing.translated(-m_targetWidth / 2, m_targetHeight / 2);
 }
 

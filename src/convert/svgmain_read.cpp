@@ -1,6 +1,7 @@
 #include "svgmain.h"
 
 #include "fenlowlog.h"
+#include "jobrange.h"
 
 #include <QIODevice>
 #include <QRegularExpression>
@@ -76,21 +77,6 @@ QString rectPathData(const QXmlStreamAttributes &attributes)
         + arc + n(x + rx) + QLatin1Char(' ') + n(y) + QStringLiteral(" Z");
 }
 
-// The drawing's canvas in its user units, which the converter keeps: the
-// view box, or a width and height in pixels; null when neither is known.
-QRectF canvasOf(const QXmlStreamAttributes &attributes)
-{
-    const QVector<double> box = SvgMain::parseSVGNumbers(attributes.value(QLatin1String("viewBox")).toString());
-    if (box.size() == 4 && box[2] > 0 && box[3] > 0)
-        return QRectF(box[0], box[1], box[2], box[3]);
-    static const QRegularExpression pixels(QStringLiteral("^\\s*([0-9]*\\.?[0-9]+)\\s*(px)?\\s*$"));
-    const QRegularExpressionMatch width = pixels.match(attributes.value(QLatin1String("width")));
-    const QRegularExpressionMatch height = pixels.match(attributes.value(QLatin1String("height")));
-    if (!width.hasMatch() || !height.hasMatch())
-        return QRectF();
-    return QRectF(0, 0, width.captured(1).toDouble(), height.captured(1).toDouble());
-}
-
 template<class T>
 std::shared_ptr<T> lastOfType(const TransformList &transforms, int type)
 {
@@ -113,7 +99,7 @@ SvgMain::ReadResult SvgMain::readToRoot(QIODevice *device)
         return ReadResult::NoElement;
     if (reader.name() != QLatin1String("svg"))
         return ReadResult::NotSvg;
-    m_canvas = canvasOf(reader.attributes());
+    m_canvas = JobRange::drawingCanvas(reader.attributes());
     m_rescaled = false;
     return ReadResult::Read;
 }

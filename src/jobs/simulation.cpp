@@ -7,13 +7,13 @@
 #include "settingsfile.h"
 #include "simulationjob.h"
 #include "simulationoptimizer.h"
+#include "wholefilewriter.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextStream>
@@ -341,9 +341,9 @@ void simulation::saveFramedGcodeTo(const QString &path)
         return;
     VERTEX extents;
     const QByteArray text = framedGcode(m_optimizedLines, extents);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        QMessageBox::warning(nullptr, QString(), tr("open file failed."));
+    QString error;
+    if (!WholeFileWriter::write(path, text, &error)) {
+        QMessageBox::warning(nullptr, QString(), tr("Cannot write %1: %2").arg(path, error));
         return;
     }
     m_frameCorners = SimulationJob::frameCorners(extents);

@@ -1,5 +1,7 @@
 #include "canvasgeometry.h"
 
+#include <algorithm>
+
 namespace CanvasGeometry {
 
 QRectF sceneRect(const QSizeF &canvas, const Machine &machine)
@@ -22,6 +24,18 @@ QRectF viewRect(const QRectF &sceneRect)
 double viewScale(const QSizeF &canvas)
 {
     return viewSpan / (canvas.width() > canvas.height() ? canvas.width() : canvas.height());
+}
+
+double fitScale(const QSizeF &canvas, const QSize &viewport, const QRect &open)
+{
+    // Centred, the canvas reaches as far to either side of the middle.
+    const double middleX = viewport.width() / 2.0;
+    const double middleY = viewport.height() / 2.0;
+    const double halfWidth = std::min(middleX - open.left(), open.right() + 1 - middleX) - fitPadding;
+    const double halfHeight = std::min(middleY - open.top(), open.bottom() + 1 - middleY) - fitPadding;
+    if (halfWidth <= 0 || halfHeight <= 0)
+        return viewScale(canvas);
+    return std::min(2 * halfWidth / canvas.width(), 2 * halfHeight / canvas.height());
 }
 
 QTransform withScale(const QTransform &transform, double scale)

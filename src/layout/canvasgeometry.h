@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QTransform>
 
@@ -13,8 +15,11 @@ namespace CanvasGeometry {
 
 // Room the view leaves around the canvas, in millimetres.
 constexpr double viewMargin = 20;
-// Screen pixels that the longer side of the canvas spans.
+// Screen pixels that the longer side of the work area spans, and of the
+// layout canvas in a view too small to fit it (one not laid out yet).
 constexpr double viewSpan = 845;
+// Screen pixels kept between the fitted canvas and what covers the view.
+constexpr int fitPadding = 8;
 
 struct Machine
 {
@@ -28,6 +33,11 @@ QRectF sceneRect(const QSizeF &canvas, const Machine &machine);
 QRectF viewRect(const QRectF &sceneRect);
 // Pixels per millimetre that fit the longer side into viewSpan.
 double viewScale(const QSizeF &canvas);
+// Pixels per millimetre at which the canvas, centred in a viewport of this
+// size, lies wholly inside `open` (the part of the viewport that no panel
+// floating over it covers), fitPadding pixels clear of its edges. A viewport
+// with no room for that gets viewScale.
+double fitScale(const QSizeF &canvas, const QSize &viewport, const QRect &open);
 // The transform with its two scale terms replaced, rotation and shift kept.
 QTransform withScale(const QTransform &transform, double scale);
 

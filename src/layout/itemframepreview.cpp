@@ -54,18 +54,6 @@ std::array<QPointF, 4> turnedCorners(const QSizeF &size, const QPointF &scenePos
     return corners;
 }
 
-bool insideCanvas(const std::array<QPointF, 4> &corners, const QRectF &sceneRect)
-{
-    const double bottom = -(sceneRect.top() + sceneRect.height());
-    const double top = bottom + sceneRect.height();
-    for (const QPointF &corner : corners) {
-        if (corner.x() < sceneRect.left() || corner.x() > sceneRect.right() || corner.y() < bottom
-            || corner.y() > top)
-            return false;
-    }
-    return true;
-}
-
 QStringList traceCommands(const std::array<QPointF, 4> &corners, int previewSpeed, int repeats)
 {
     const QStringList edges{move("G1", corners[1]), move("G1", corners[2]), move("G1", corners[3]),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointF>
-#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -19,8 +18,6 @@ namespace ItemFramePreview {
 // a millimetre so that a corner on an edge stays on it.
 std::array<QPointF, 4> turnedCorners(const QSizeF &size, const QPointF &scenePos, double rotateAngle);
 
-// Whether every corner lies on the canvas (a scene rectangle), edges included.
-bool insideCanvas(const std::array<QPointF, 4> &corners, const QRectF &sceneRect);
 
 // "F3000", the travel to the first corner, the preview speed, the four edges,
 // and the edges again `repeats` more times.

@@ -16,6 +16,9 @@ struct TextItemInfo
     int align = 0;      // index of the panel's alignment list
 };
 
+// The symbols of a code item, as the panel's code combo lists them.
+enum CodeType { CodeQr = 0, CodeBarcode = 1 };
+
 // A picture rendered from an SVG file: a text item (the editor writes the
 // typed text into the file), an SVG file the user placed, or a QR code or
 // barcode (the editor writes the symbol into the file).
@@ -35,6 +38,7 @@ public:
 
     QString getSvgPath() const { return svgPath; }
     TextItemInfo &getTextInfo() { return textInfo; }
+    const TextItemInfo &getTextInfo() const { return textInfo; }
     void setTextInfo(const TextItemInfo &info) { textInfo = info; }
     QSvgRenderer *getRenderer() const { return renderer; }
     QString getCodeText() const { return codeText; }

@@ -5,6 +5,7 @@
 #include "ui_layermainwindow.h"
 
 #include "camerathread.h"
+#include "canvasgeometry.h"
 #include "coordinatetoolswidget.h"
 #include "distortioncalibrationwidget.h"
 #include "fenlowlog.h"
@@ -23,12 +24,12 @@
 #include <QListView>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 // How long shutdown waits for a worker to finish what it is doing.
 constexpr unsigned long workerStopWaitMs = 5000;
-// The canvas is fitted into the view with this much of it cut off on every side.
-constexpr double fitInsetMm = 25;
 const QColor laserMarkerColour(244, 94, 0, 255);
 
 // Waits for the thread to end; true when it did. A worker still busy after
@@ -239,13 +240,31 @@ void layerMainWindow::createSceneAndView()
     view->getTestMatrixForm()->setEditor(this);
 }
 
-// Only a view of its real size can fit the canvas: the window does it when
-// it is first shown.
+// The whole bed in view, clear of the panels over the canvas. Only a view
+// of its real size can fit it: a hidden one is fitted again when shown, and
+// one the user has not zoomed again when the window changes size.
 void layerMainWindow::fitCanvasIntoView()
 {
-    const QRectF canvas = scene->sceneRect().adjusted(fitInsetMm, fitInsetMm, -fitInsetMm, -fitInsetMm);
-    view->fitInView(canvas, Qt::KeepAspectRatio);
-    view->setViewScale(view->transform().m11());
+    const QRectF canvas = scene->sceneRect();
+    const double scale = CanvasGeometry::fitScale(canvas.size(), view->viewport()->size(), openCanvasArea());
+    view->setTransform(CanvasGeometry::withScale(view->transform(), scale));
+    view->setViewScale(scale);
+    view->centerOn(canvas.center());
+    fittedScale = scale;
+    canvasFitPending = !view->isVisible();
+}
+
+QRect layerMainWindow::openCanvasArea() const
+{
+    const QWidget *viewport = view->viewport();
+    const auto onViewport = [viewport](const QWidget *panel) {
+        return QRect(viewport->mapFromGlobal(panel->mapToGlobal(QPoint(0, 0))), panel->size());
+    };
+    QRect open = viewport->rect();
+    open.setLeft(std::max(open.left(), onViewport(ui->widget_toolbar).right() + 1));
+    open.setTop(std::max(open.top(), onViewport(ui->widget_actionbar).bottom() + 1));
+    open.setRight(std::min(open.right(), onViewport(ui->scrollArea).left() - 1));
+    return open;
 }
 
 void layerMainWindow::createLaserMarker()

@@ -79,6 +79,9 @@ public:
 
     // G-code of the whole layout; empty when there is nothing to engrave.
     QList<QString> savePicToGcode();
+    // True when the last savePicToGcode made no job of the items on the
+    // canvas: the user cancelled it, or it was refused with a message.
+    bool jobWithheld() const { return m_jobWithheld; }
     bool execPreview();
     void resetToSelectMode();
 
@@ -336,6 +339,8 @@ private:
     void connectCameraControls();
     void createSceneAndView();
     void fitCanvasIntoView();
+    // The part of the canvas view that no panel floating over it covers.
+    QRect openCanvasArea() const;
     void createLaserMarker();
     void placePanelsOverView();
     void createStatusLabels();
@@ -372,6 +377,7 @@ private:
     layerGraphicsScene *scene = nullptr;
     layerGraphicsView *view = nullptr;
     LayoutHost *host = nullptr;
+    bool m_jobWithheld = false;
 
     // Canvas geometry and machine data.
     double canvasWidth = 200;
@@ -381,7 +387,8 @@ private:
     double workPosX = 0;
     double workPosY = 0;
     double liveWorkPosY = 0;
-    bool canvasFitted = false;
+    bool canvasFitPending = true;
+    double fittedScale = 0;
     QGraphicsEllipseItem *laserMarker = nullptr;
     QLabel *workPosLabel = nullptr;
     QLabel *machinePosLabel = nullptr;

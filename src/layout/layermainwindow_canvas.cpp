@@ -50,13 +50,10 @@ void layerMainWindow::applyCanvasRect()
     machine.machinePos = QPointF(machinePosX, machinePosY);
     machine.workPos = QPointF(workPosX, workPosY);
     machine.centredOrigin = host && host->getMachineType() == MachineType::YQB;
-    const QSizeF canvas(canvasWidth, canvasHeight);
-    const QRectF rect = CanvasGeometry::sceneRect(canvas, machine);
+    const QRectF rect = CanvasGeometry::sceneRect(QSizeF(canvasWidth, canvasHeight), machine);
     scene->setSceneRect(rect);
     view->setSceneRect(CanvasGeometry::viewRect(rect));
-    const double scale = CanvasGeometry::viewScale(canvas);
-    view->setTransform(CanvasGeometry::withScale(view->transform(), scale));
-    view->setViewScale(scale);
+    fitCanvasIntoView();
     view->viewport()->update();
     // The calibration's work-area picture spans the machine's travel.
     calibrationWorker->changeWorkAreaSize(machine.travel);

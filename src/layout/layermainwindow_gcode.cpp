@@ -12,12 +12,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QPushButton>
 
 #include <memory>
 
 QList<QString> layerMainWindow::savePicToGcode()
 {
+    m_jobWithheld = false;
     // The laser marker is always on the canvas: only layout items count.
     if (LayoutEntries::layoutItemCount(*scene) == 0)
         return {};
@@ -27,6 +27,7 @@ QList<QString> layerMainWindow::savePicToGcode()
     toGcodeImageList = LayoutEntries::entriesOf(*scene);
     const QList<QString> lines = saveGcode(toGcodeImageList);
     updateAttribute(nullptr);
+    m_jobWithheld = lines.isEmpty();
     return lines;
 }
 
@@ -48,23 +49,7 @@ QList<QString> layerMainWindow::saveGcode(QVector<ToGcodeImage> entries)
         QApplication::processEvents();
         return progress->wasCanceled();
     };
-    callbacks.continueOutsideCanvas = [this] {
-        QMessageBox box;
-        QFont font(this->font().family(), 12);
-        box.setFont(font);
-        box.setText(tr("有图层超出画布面积"));
-        box.setInformativeText(tr("确定还要继续生成?"));
-        QPushButton *ok = box.addButton(tr("确定"), QMessageBox::AcceptRole);
-        QPushButton *cancel = box.addButton(tr("取消"), QMessageBox::AcceptRole);
-        font.setPointSize(14);
-        ok->setFont(font);
-        cancel->setFont(font);
-        box.setDefaultButton(cancel);
-        // Escape and the title bar's close answer "cancel".
-        box.setEscapeButton(cancel);
-        box.exec();
-        return box.clickedButton() == ok;
-    };
+    callbacks.refused = [this](const QString &reason) { QMessageBox::warning(this, QString(), reason); };
     callbacks.toast = [this](const QString &text) { GlobalErrorTips::instance(this)->showTips(text); };
 
     LayoutJobInput input;

@@ -25,6 +25,8 @@ void layerMainWindow::resizeEvent(QResizeEvent *event)
     ui->widget_actionbar->resize(view->geometry().width(), ui->widget_actionbar->height());
     placeCalibrationPanel();
     placeStatusLabels();
+    if (view->getViewScale() == fittedScale)
+        fitCanvasIntoView();
 }
 
 void layerMainWindow::showEvent(QShowEvent *event)
@@ -34,12 +36,10 @@ void layerMainWindow::showEvent(QShowEvent *event)
     resize(width() + 1, height() + 1);
     resize(width() - 1, height() - 1);
     updateUndoRedoButtons();
-    if (!canvasFitted) {
-        fitCanvasIntoView();
-        canvasFitted = true;
-    }
     placeFloatingPanels();
     ui->widget_actionbar->resize(view->geometry().width(), ui->widget_actionbar->height());
+    if (canvasFitPending)
+        fitCanvasIntoView();
 }
 
 // The pen tool's OK panel beside the tool column, and the property panel at

@@ -11,13 +11,18 @@
 #include "globalerrortips.h"
 #include "itemcommand.h"
 #include "itemframepreview.h"
+#include "jobrange.h"
 #include "layergraphicsscene.h"
 #include "layergraphicsshapes.h"
 #include "layergraphicssvgitem.h"
 #include "layergraphicsview.h"
+#include "layoutentries.h"
 #include "layouthost.h"
 #include "layouttools.h"
 #include "simulation.h"
+
+#include <QMessageBox>
+#include <QPolygonF>
 
 namespace {
 
@@ -49,8 +54,11 @@ bool layerMainWindow::execPreview()
         return false;
     const std::array<QPointF, 4> corners =
         ItemFramePreview::turnedCorners(item->getSize(), item->pos(), item->getRotateAngle());
-    if (!ItemFramePreview::insideCanvas(corners, scene->sceneRect())) {
-        GlobalErrorTips::instance(this)->showTips(tr("图层或背景超出画布"));
+    const QRectF frame = QPolygonF({corners[0], corners[1], corners[2], corners[3]}).boundingRect();
+    const QString refusal =
+        JobRange::checkOnBed(frame, LayoutTools::bedOf(scene->sceneRect()), LayoutEntries::itemLabel(*item));
+    if (!refusal.isEmpty()) {
+        QMessageBox::warning(this, QString(), refusal);
         return false;
     }
     if (!host)
@@ -68,7 +76,9 @@ void layerMainWindow::openSimulation()
     simulationOpen = true;
     const QList<QString> lines = savePicToGcode();
     if (lines.isEmpty()) {
-        GlobalErrorTips::instance(this)->showTips(tr("画布没有任何图案"));
+        // A layout refused or cancelled has said so already.
+        if (!jobWithheld())
+            GlobalErrorTips::instance(this)->showTips(tr("画布没有任何图案"));
         simulationOpen = simulationWindows.anyOpen();
         return;
     }

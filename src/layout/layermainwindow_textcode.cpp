@@ -15,13 +15,6 @@
 #include <QSignalBlocker>
 #include <QSvgRenderer>
 
-namespace {
-
-// The code combo's entries.
-enum CodeType { CodeQr = 0, CodeBarcode = 1 };
-
-} // namespace
-
 void layerMainWindow::storeTextInfo(layerGraphicsSVGItem *item, const TextItemInfo &info)
 {
     item->setTextInfo(info);

@@ -36,15 +36,19 @@ struct SvgFileConversion
 
 // The SVG-to-G-code converters as the layout job uses them. Both widen the
 // extents record with the points they write; the first-point flag is theirs
-// to read, not to clear.
+// to read, not to clear. A drawing whose job reaches beyond the drawing or
+// the machine's travel gives no lines and the reason.
 class LayoutConverters
 {
 public:
     virtual ~LayoutConverters() = default;
 
-    // Appends the converted lines to the list.
-    virtual void convertTraced(const TracedConversion &conversion, QList<QString> &lines, VERTEX &extents,
-                               bool first) = 0;
-    // The converted lines; none when the file cannot be converted.
-    virtual QList<QString> convertSvgFile(const SvgFileConversion &conversion, VERTEX &extents, bool first) = 0;
+    // Appends the converted lines to the list; the reason of a refusal, or
+    // nothing.
+    virtual QString convertTraced(const TracedConversion &conversion, QList<QString> &lines, VERTEX &extents,
+                                  bool first) = 0;
+    // The converted lines; none when the file cannot be converted, or when
+    // its job was refused (with the reason in `refusal`).
+    virtual QList<QString> convertSvgFile(const SvgFileConversion &conversion, VERTEX &extents, bool first,
+                                          QString &refusal) = 0;
 };

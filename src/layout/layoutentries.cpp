@@ -4,8 +4,11 @@
 #include "layergraphicsitempic.h"
 #include "layergraphicsshapes.h"
 #include "layergraphicssvgitem.h"
+#include "layouttools.h"
 #include "utils.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPolygonF>
@@ -62,9 +65,48 @@ void drawShape(QPainter &painter, const layerGraphicsShapeItem &item, const QSiz
     }
 }
 
+class Text
+{
+    Q_DECLARE_TR_FUNCTIONS(LayoutEntries)
+};
+
+// A typed text or a code's text as one short line.
+QString shortText(const QString &text)
+{
+    constexpr int longest = 24;
+    const QString line = text.simplified();
+    return line.size() <= longest ? line : line.left(longest - 1) + QStringLiteral("…");
+}
+
+QString kindName(const layerGraphicsItem &item)
+{
+    const auto *svgItem = dynamic_cast<const layerGraphicsSVGItem *>(&item);
+    switch (item.getKind()) {
+    case KindRect:
+        return Text::tr("rectangle");
+    case KindTriangle:
+        return Text::tr("triangle");
+    case KindCircular:
+        return Text::tr("circle");
+    case KindLineSegment:
+        return Text::tr("line");
+    case KindText:
+        return Text::tr("text “%1”").arg(svgItem ? shortText(svgItem->getTextInfo().text) : QString());
+    case KindSvgFile:
+        return Text::tr("SVG file %1").arg(svgItem ? QFileInfo(svgItem->getSvgPath()).fileName() : QString());
+    case KindCode:
+        if (svgItem && svgItem->getCodeType() == CodeBarcode)
+            return Text::tr("barcode “%1”").arg(shortText(svgItem->getCodeText()));
+        return Text::tr("QR code “%1”").arg(svgItem ? shortText(svgItem->getCodeText()) : QString());
+    default:
+        return Text::tr("picture");
+    }
+}
+
 ToGcodeImage entryOf(const layerGraphicsItem &item, const QImage &image, int mode, int accuracy)
 {
     ToGcodeImage entry;
+    entry.label = itemLabel(item);
     entry.image = image;
     entry.mode = mode;
     entry.pos = item.pos();
@@ -111,6 +153,14 @@ QImage mirrored(const layerGraphicsItemPic &item)
 }
 
 } // namespace
+
+QString itemLabel(const layerGraphicsItem &item)
+{
+    const QPointF corner = LayoutTools::cornerShown(item.pos(), item.getSize());
+    // As the panel's boxes show it.
+    return Text::tr("%1 (X %2, Y %3)")
+        .arg(kindName(item), QString::number(corner.x() + 0.0, 'f', 2), QString::number(corner.y() + 0.0, 'f', 2));
+}
 
 QList<QGraphicsItem *> itemsTopmostFirst(const QGraphicsScene &scene)
 {

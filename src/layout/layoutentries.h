@@ -8,6 +8,7 @@
 
 class QGraphicsItem;
 class QGraphicsScene;
+class layerGraphicsItem;
 class layerGraphicsItemCircular;
 class layerGraphicsItemPic;
 class layerGraphicsItemRect;
@@ -24,6 +25,10 @@ QList<QGraphicsItem *> itemsTopmostFirst(const QGraphicsScene &scene);
 
 // Layout items on the canvas (the laser marker and other helpers aside).
 int layoutItemCount(const QGraphicsScene &scene);
+
+// How the user knows an item: what it is and the top-left corner the
+// property panel shows, as in "text “Hello” (X 10.00, Y 0.00)".
+QString itemLabel(const layerGraphicsItem &item);
 
 // One entry per picture item and per filled shape, topmost item first.
 QVector<ToGcodeImage> entriesOf(const QGraphicsScene &scene);

@@ -2,10 +2,14 @@
 
 #include "fenlowlog.h"
 #include "gcodeline.h"
+#include "jobrange.h"
+#include "layouttools.h"
 #include "layergraphicsitempic.h"
 #include "layoutscans.h"
 
 #include <QElapsedTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -13,6 +17,44 @@ namespace {
 constexpr int framePower = 60;
 
 } // namespace
+
+void LayoutJobState::addPoint(double x, double y)
+{
+    Utils::getInstance()->updateExtents(extents, first, x, y);
+    widenItem(QRectF(x, y, 0, 0));
+}
+
+void LayoutJobState::addX(double x)
+{
+    Utils::getInstance()->updateExtentsX(extents, first, x);
+    // A row's run follows the point it starts from.
+    if (!m_itemEmpty)
+        widenItem(QRectF(x, m_itemLow.y(), 0, 0));
+}
+
+void LayoutJobState::startItem()
+{
+    m_itemEmpty = true;
+}
+
+void LayoutJobState::widenItem(const QRectF &box)
+{
+    if (m_itemEmpty) {
+        m_itemLow = box.topLeft();
+        m_itemHigh = box.bottomRight();
+        m_itemEmpty = false;
+        return;
+    }
+    m_itemLow = QPointF(std::min(m_itemLow.x(), box.left()), std::min(m_itemLow.y(), box.top()));
+    m_itemHigh = QPointF(std::max(m_itemHigh.x(), box.right()), std::max(m_itemHigh.y(), box.bottom()));
+}
+
+std::optional<QRectF> LayoutJobState::itemBox() const
+{
+    if (m_itemEmpty)
+        return std::nullopt;
+    return QRectF(m_itemLow, m_itemHigh);
+}
 
 bool LayoutJobState::advance(qint64 steps)
 {
@@ -54,20 +96,23 @@ QList<QString> LayoutGcodeGenerator::generate()
     m_state.body << QStringLiteral("M4S0");
 
     for (const ToGcodeImage &entry : qAsConst(m_input.entries)) {
-        if (!writeEntry(entry))
+        m_state.startItem();
+        if (!writeEntry(entry) || !itemOnBed(entry.label))
             return {};
     }
     m_state.body << QStringLiteral("M5");
-    for (const LayoutVectorShape &shape : qAsConst(m_input.shapes))
+    for (const LayoutVectorShape &shape : qAsConst(m_input.shapes)) {
+        m_state.startItem();
         writeVectorShape(shape, m_state);
+        if (!itemOnBed(shape.label))
+            return {};
+    }
     m_state.body << QStringLiteral("M5") << QStringLiteral("M3 S0") << QStringLiteral(";")
                  << QStringLiteral(";") << QStringLiteral("M2") << QStringLiteral(";engrave_end");
 
     QList<QString> job = withHeader(std::move(m_state.body));
     qCDebug(lcFenlow) << "savegcode用时=" << clock.elapsed() << "ms";
-    if (insideCanvas() || (m_callbacks.continueOutsideCanvas && m_callbacks.continueOutsideCanvas()))
-        return job;
-    return {};
+    return job;
 }
 
 bool LayoutGcodeGenerator::writeEntry(const ToGcodeImage &entry)
@@ -77,10 +122,8 @@ bool LayoutGcodeGenerator::writeEntry(const ToGcodeImage &entry)
     m_state.body << QStringLiteral("F6000");
     // A dithered picture is already black or white: burnt like black-white.
     const bool threshold = entry.mode == BlackWhite || entry.mode == GrayScale;
-    if (entry.mode == Outline) {
-        writeOutline(entry);
-        return true;
-    }
+    if (entry.mode == Outline)
+        return writeOutline(entry);
     if (!threshold && entry.mode != Line2lineGray)
         return true;
     const auto spiral = threshold ? thresholdSpiral : greySpiral;
@@ -122,11 +165,19 @@ QList<QString> LayoutGcodeGenerator::withHeader(QList<QString> body) const
     return body;
 }
 
-bool LayoutGcodeGenerator::insideCanvas() const
+bool LayoutGcodeGenerator::itemOnBed(const QString &label)
 {
-    const QRectF &scene = m_input.sceneRect;
-    const QRectF machine(scene.x(), -scene.y() - scene.height(), scene.width(), scene.height());
-    const VERTEX &e = m_state.extents;
-    return machine.contains(QPointF(e.maxX, e.maxY)) && machine.contains(QPointF(e.maxX, e.minY))
-           && machine.contains(QPointF(e.minX, e.minY)) && machine.contains(QPointF(e.minX, e.maxY));
+    const std::optional<QRectF> moves = m_state.itemBox();
+    const QString reason = moves ? JobRange::checkOnBed(*moves, LayoutTools::bedOf(m_input.sceneRect), label) : QString();
+    if (reason.isEmpty())
+        return true;
+    refuse(reason);
+    return false;
+}
+
+void LayoutGcodeGenerator::refuse(const QString &reason)
+{
+    qCWarning(lcFenlow) << "layout job refused:" << reason;
+    if (m_callbacks.refused)
+        m_callbacks.refused(reason);
 }

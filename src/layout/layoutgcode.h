@@ -20,6 +20,7 @@ class QGraphicsScene;
 // rectangle, triangle, circle or pen polyline (ItemKind 0 to 3).
 struct LayoutVectorShape
 {
+    QString label;          // the item, as the user knows it
     int kind = 0;
     QPointF pos;            // centre, scene mm
     QSizeF size;            // mm
@@ -51,8 +52,9 @@ struct LayoutJobCallbacks
     // Above LayoutGcodeGenerator::kProgressThreshold pixels: the step reached,
     // every 10000 steps; true means "cancelled".
     std::function<bool(qint64 step)> progress;
-    // Some point lies outside the canvas: true to keep the job anyway.
-    std::function<bool()> continueOutsideCanvas;
+    // An item's moves reach beyond the canvas, the machine's travel, or its
+    // drawing: the job is refused, for the reason given.
+    std::function<void(const QString &reason)> refused;
     std::function<void(const QString &text)> toast;
 };
 
@@ -71,18 +73,23 @@ public:
                          LayoutConverters *converters = nullptr);
 
     // The job's lines; empty when there is nothing to do, when the user
-    // cancelled, or declined a job reaching beyond the canvas.
+    // cancelled, or when an item's moves reach beyond the canvas.
     QList<QString> generate();
 
     static qint64 totalPixels(const QVector<ToGcodeImage> &entries);
 
 private:
     bool writeEntry(const ToGcodeImage &entry);
-    void writeOutline(const ToGcodeImage &entry);
-    void writeTracedOutline(const ToGcodeImage &entry);
-    void writeSvgFileOutline(const ToGcodeImage &entry);
+    // False when a converter refused the drawing.
+    bool writeOutline(const ToGcodeImage &entry);
+    // Both widen `drawn` by the converted drawing; the reason of a refusal.
+    QString writeTracedOutline(const ToGcodeImage &entry, VERTEX &drawn);
+    QString writeSvgFileOutline(const ToGcodeImage &entry, VERTEX &drawn);
     QList<QString> withHeader(QList<QString> body) const;
-    bool insideCanvas() const;
+    // False, with the item named, when the moves of the item just written
+    // leave the canvas.
+    bool itemOnBed(const QString &label);
+    void refuse(const QString &reason);
 
     LayoutJobInput m_input;
     LayoutJobCallbacks m_callbacks;

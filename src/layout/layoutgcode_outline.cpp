@@ -1,12 +1,14 @@
 #include "layoutgcode.h"
 
 #include "fenlowlog.h"
+#include "jobrange.h"
 #include "layoutconverters.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -14,32 +16,36 @@ namespace {
 // converted at it.
 constexpr int outlinePixelsPerMM = 10;
 
-bool sameExtents(const VERTEX &a, const VERTEX &b)
-{
-    return a.maxX == b.maxX && a.maxY == b.maxY && a.minX == b.minX && a.minY == b.minY;
-}
+// The record a converter starts with its first point: until then no number.
+constexpr double kNoPoint = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
 
-void LayoutGcodeGenerator::writeOutline(const ToGcodeImage &entry)
+bool LayoutGcodeGenerator::writeOutline(const ToGcodeImage &entry)
 {
     if (!m_converters)
-        return;
-    // The converters take the first-point flag by value: they start the
-    // record with their own first point but cannot clear the flag. Left
-    // set, the next point written here would start the record afresh and
-    // the converted drawing would drop out of the job frame and the canvas
-    // check.
-    const VERTEX before = m_state.extents;
-    if (entry.svgPath.isEmpty())
-        writeTracedOutline(entry);
-    else
-        writeSvgFileOutline(entry);
-    if (!sameExtents(before, m_state.extents))
-        m_state.first = false;
+        return true;
+    // The converters record their own drawing, which then widens the job
+    // and the item; what they write is the item's too.
+    VERTEX drawn{kNoPoint, kNoPoint, kNoPoint, kNoPoint};
+    const int start = m_state.body.size();
+    const QString refusal =
+        entry.svgPath.isEmpty() ? writeTracedOutline(entry, drawn) : writeSvgFileOutline(entry, drawn);
+    if (!refusal.isEmpty()) {
+        refuse(QCoreApplication::translate("layerMainWindow", "The layout item %1 cannot be engraved: %2")
+                   .arg(entry.label, refusal));
+        return false;
+    }
+    if (!std::isnan(drawn.minX)) {
+        m_state.addPoint(drawn.minX, drawn.minY);
+        m_state.addPoint(drawn.maxX, drawn.maxY);
+    }
+    if (const std::optional<QRectF> moves = JobRange::moveBox(m_state.body.mid(start)))
+        m_state.widenItem(*moves);
+    return true;
 }
 
-void LayoutGcodeGenerator::writeTracedOutline(const ToGcodeImage &entry)
+QString LayoutGcodeGenerator::writeTracedOutline(const ToGcodeImage &entry, VERTEX &drawn)
 {
     const Utils *utils = Utils::getInstance();
     // The trace removes the SVG of any earlier trace first, so a file that
@@ -50,7 +56,7 @@ void LayoutGcodeGenerator::writeTracedOutline(const ToGcodeImage &entry)
         qCWarning(lcFenlow) << "tracing the outline failed; the entry at" << entry.pos << "is left out";
         if (m_state.toast)
             m_state.toast(QCoreApplication::translate("layerMainWindow", "轮廓描摹失败,该图层未生成"));
-        return;
+        return QString();
     }
     TracedConversion conversion;
     conversion.svgPath = svgPath;
@@ -59,10 +65,10 @@ void LayoutGcodeGenerator::writeTracedOutline(const ToGcodeImage &entry)
     // Whole millimetres: a picture 155 pixels wide is drawn 15 mm wide.
     conversion.sizeMM = QSizeF(entry.image.width() / outlinePixelsPerMM, entry.image.height() / outlinePixelsPerMM);
     conversion.offset = QPointF(entry.pos.x(), -entry.pos.y());
-    m_converters->convertTraced(conversion, m_state.body, m_state.extents, m_state.first);
+    return m_converters->convertTraced(conversion, m_state.body, drawn, true);
 }
 
-void LayoutGcodeGenerator::writeSvgFileOutline(const ToGcodeImage &entry)
+QString LayoutGcodeGenerator::writeSvgFileOutline(const ToGcodeImage &entry, VERTEX &drawn)
 {
     const double w = entry.size.width();
     const double h = entry.size.height();
@@ -77,5 +83,7 @@ void LayoutGcodeGenerator::writeSvgFileOutline(const ToGcodeImage &entry)
     conversion.pixelsPerMM = outlinePixelsPerMM;
     conversion.power = entry.power;
     conversion.speed = entry.speed;
-    m_state.body << m_converters->convertSvgFile(conversion, m_state.extents, m_state.first);
+    QString refusal;
+    m_state.body << m_converters->convertSvgFile(conversion, drawn, true, refusal);
+    return refusal;
 }

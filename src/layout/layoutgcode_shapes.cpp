@@ -132,6 +132,7 @@ void writePolyline(const LayoutVectorShape &shape, LayoutJobState &state)
 LayoutVectorShape shapeRecord(const layerGraphicsItem &item)
 {
     LayoutVectorShape shape;
+    shape.label = LayoutEntries::itemLabel(item);
     shape.kind = item.getKind();
     shape.pos = item.pos();
     shape.size = item.getSize();

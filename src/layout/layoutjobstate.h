@@ -3,9 +3,12 @@
 #include "utils.h"
 
 #include <QList>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 struct LayoutVectorShape;
 
@@ -29,8 +32,14 @@ public:
     // Short notice to the user; generation goes on.
     std::function<void(const QString &text)> toast;
 
-    void addPoint(double x, double y) { Utils::getInstance()->updateExtents(extents, first, x, y); }
-    void addX(double x) { Utils::getInstance()->updateExtentsX(extents, first, x); }
+    void addPoint(double x, double y);
+    void addX(double x);
+
+    // The moves of the item being written, in machine coordinates: from
+    // startItem on, every point added and every box widened by.
+    void startItem();
+    void widenItem(const QRectF &box);
+    std::optional<QRectF> itemBox() const;
 
     // Counts examined pixels; false once the user has cancelled.
     bool advance(qint64 steps);
@@ -40,6 +49,9 @@ public:
 private:
     qint64 m_step = 0;
     bool m_cancelled = false;
+    bool m_itemEmpty = true;
+    QPointF m_itemLow;
+    QPointF m_itemHigh;
 };
 
 // Appends one line-only shape or pen polyline with all its passes.

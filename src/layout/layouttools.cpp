@@ -109,6 +109,11 @@ QPointF centreOfCorner(const QPointF &corner, const QSizeF &size)
     return QPointF(corner.x() + size.width() / 2, -corner.y() + size.height() / 2);
 }
 
+QRectF bedOf(const QRectF &sceneRect)
+{
+    return QRectF(sceneRect.x(), -sceneRect.y() - sceneRect.height(), sceneRect.width(), sceneRect.height());
+}
+
 namespace {
 
 double atLeastOne(double side)

@@ -45,6 +45,8 @@ bool writeTextSvg(const QString &path, const QString &text, const QFont &font, c
 // the item's position is its centre, with the scene's y pointing down.
 QPointF cornerShown(const QPointF &centre, const QSizeF &size);
 QPointF centreOfCorner(const QPointF &corner, const QSizeF &size);
+// The bed a canvas stands for, in work coordinates with Y up.
+QRectF bedOf(const QRectF &sceneRect);
 
 // What the width and height boxes make of an item's size. A side below 1 mm
 // becomes 1 mm. With the proportion lock on the other side follows the

@@ -1,5 +1,6 @@
 #include "svglayoutconverters.h"
 
+#include "mainframe.h"
 #include "svg2ncmainwindow.h"
 #include "svgmain.h"
 
@@ -8,25 +9,28 @@ SvgLayoutConverters::SvgLayoutConverters(QWidget *editorWindow)
 {
 }
 
-void SvgLayoutConverters::convertTraced(const TracedConversion &conversion, QList<QString> &lines,
-                                        VERTEX &extents, bool first)
+QString SvgLayoutConverters::convertTraced(const TracedConversion &conversion, QList<QString> &lines,
+                                           VERTEX &extents, bool first)
 {
     auto *converter = new SvgMain(m_editorWindow);
-    converter->convertFile(conversion.svgPath, conversion.speed, conversion.power, conversion.sizeMM.width(),
-                           conversion.sizeMM.height(), conversion.offset.x(), conversion.offset.y(), lines,
-                           extents, first);
+    const QString refusal =
+        converter->convertFile(conversion.svgPath, conversion.speed, conversion.power, conversion.sizeMM.width(),
+                               conversion.sizeMM.height(), conversion.offset.x(), conversion.offset.y(), lines,
+                               extents, first);
     converter->deleteLater();
+    return refusal;
 }
 
 QList<QString> SvgLayoutConverters::convertSvgFile(const SvgFileConversion &conversion, VERTEX &extents,
-                                                   bool first)
+                                                   bool first, QString &refusal)
 {
     // A fresh window for each file: the conversion starts from one empty
     // document.
     SVG2NCMainWindow window;
-    return window.convertWithParameters(conversion.svgPath, conversion.origin.x(), conversion.origin.y(),
-                                        conversion.sizePixels.width(), conversion.sizePixels.height(),
-                                        conversion.leftRightFlip, conversion.upDownFlip, conversion.degrees,
-                                        conversion.pixelsPerMM, conversion.power, conversion.speed, extents,
-                                        first);
+    const QList<QString> lines = window.convertWithParameters(
+        conversion.svgPath, conversion.origin.x(), conversion.origin.y(), conversion.sizePixels.width(),
+        conversion.sizePixels.height(), conversion.leftRightFlip, conversion.upDownFlip, conversion.degrees,
+        conversion.pixelsPerMM, conversion.power, conversion.speed, extents, first);
+    refusal = window.frame()->conversionRefusal();
+    return lines;
 }

@@ -12,9 +12,10 @@ class SvgLayoutConverters : public LayoutConverters
 public:
     explicit SvgLayoutConverters(QWidget *editorWindow);
 
-    void convertTraced(const TracedConversion &conversion, QList<QString> &lines, VERTEX &extents,
-                       bool first) override;
-    QList<QString> convertSvgFile(const SvgFileConversion &conversion, VERTEX &extents, bool first) override;
+    QString convertTraced(const TracedConversion &conversion, QList<QString> &lines, VERTEX &extents,
+                          bool first) override;
+    QList<QString> convertSvgFile(const SvgFileConversion &conversion, VERTEX &extents, bool first,
+                                  QString &refusal) override;
 
 private:
     QWidget *m_editorWindow;

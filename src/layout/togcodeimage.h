@@ -10,6 +10,7 @@
 // shows it, with where and how it is engraved. Black pixels are burnt.
 struct ToGcodeImage
 {
+    QString label;          // the item, as the user knows it
     QImage image;
     int mode = 0;           // PictureMode; shapes 0
     QPointF pos;            // item centre, scene mm (machine Y is minus scene y)

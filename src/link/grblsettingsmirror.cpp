@@ -1,20 +1,59 @@
 #include "grblsettingsmirror.h"
 
+#include "fenlowlog.h"
 #include "grblreplies.h"
 
 #include <QHash>
 
-#include <limits>
+#include <cmath>
 
 namespace {
 
-// GRBL truncates these to whole numbers; a number too large for one is held
-// at the limit rather than overflowing.
+// The values a machine can have for a setting: a mask fits GRBL's byte, a
+// travel or a feed is above 0, and nothing is beyond what any machine of
+// this kind reaches. A reply of "1" and forty zeros, read, is infinite.
+struct Range
+{
+    double least;
+    bool leastIncluded;
+    double greatest;
+
+    bool holds(double value) const
+    {
+        return std::isfinite(value) && (leastIncluded ? value >= least : value > least) && value <= greatest;
+    }
+};
+
+Range rangeOf(GrblSettingsMirror::Key key)
+{
+    constexpr double travel = GrblSettingsMirror::kLongestTravelMm;
+    constexpr double largest = 1e6;   // S values, spindle speeds and feeds
+    switch (key) {
+    case GrblSettingsMirror::DirectionInvertMask:
+    case GrblSettingsMirror::HomingDirectionMask:
+        return {0, true, 255};
+    case GrblSettingsMirror::LaserMode:
+        return {0, true, 1};
+    case GrblSettingsMirror::HomingPullOff:
+        return {0, true, travel};
+    case GrblSettingsMirror::LaserPowerMin:
+        return {0, true, largest};
+    case GrblSettingsMirror::LaserPowerMax:
+    case GrblSettingsMirror::MaxRateX:
+        return {0, false, largest};
+    case GrblSettingsMirror::TravelX:
+    case GrblSettingsMirror::TravelY:
+        return {0, false, travel};
+    case GrblSettingsMirror::None:
+        break;
+    }
+    return {0, false, 0};
+}
+
+// GRBL truncates these to whole numbers; the range keeps them within an int.
 int truncated(double value)
 {
-    constexpr double low = std::numeric_limits<int>::min();
-    constexpr double high = std::numeric_limits<int>::max();
-    return int(qBound(low, value, high));
+    return int(value);
 }
 
 } // namespace
@@ -43,6 +82,11 @@ GrblSettingsMirror::Key GrblSettingsMirror::store(const SettingReply &reply)
     if (key == None || !reply.number)
         return None;
     const double value = *reply.number;
+    if (!rangeOf(key).holds(value)) {
+        qCWarning(lcFenlow) << "The machine's" << reply.key << "of" << reply.valueText
+                            << "is no value a machine can have; the program keeps its earlier value";
+        return None;
+    }
     switch (key) {
     case DirectionInvertMask:
         m_directionInvertMask = truncated(value);

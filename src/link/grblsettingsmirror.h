@@ -27,8 +27,13 @@ public:
 
     static Key keyOf(const QString &settingName);
 
+    // The longest travel a machine of this kind can have, in millimetres.
+    static constexpr double kLongestTravelMm = 10000;
+
     // Stores the reply's number when its key is one of the mirror's and says
-    // which it was. A reply without a number changes nothing.
+    // which it was. A reply without a number changes nothing; nor does a
+    // number no machine can have (infinite, below the setting's least or
+    // beyond its greatest value), which is logged.
     Key store(const SettingReply &reply);
 
     int directionInvertMask() const { return m_directionInvertMask; }

@@ -16,10 +16,10 @@
 #include "svgstructural.h"
 #include "svgtext.h"
 #include "svgxmltext.h"
+#include "wholefilewriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -165,10 +165,9 @@ bool CSVGDocument::SaveToFile(const QString &path)
         return false;
     // The old file is replaced only once the new one is written whole: a
     // short write (a full disk) is a failure with the system's reason.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot write %1: %2")
-                          .arg(path, file.errorString()));
+    QString reason;
+    if (!WholeFileWriter::write(path, bytes, &reason))
+        return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot write %1: %2").arg(path, reason));
     SetModified(false);
     return true;
 }

@@ -11,6 +11,9 @@
 
 class CPanePropertyTableView;
 class CSVGView;
+namespace SVG2NC {
+class SVG2NC;
+}
 class QDockWidget;
 class QAction;
 class QLabel;
@@ -47,8 +50,11 @@ public:
     // a negative power for the knife.
     void fileOpenWithParameter(const QString &path, double width, double height, double angle, bool fit,
                                bool mirrorH, bool mirrorV);
+    // No lines when the job reaches beyond the drawing or the machine's
+    // travel: conversionRefusal() then says why.
     QStringList fileSaveAsNCWithParameter(int originX, int originY, int pixPmm, int power, int speed,
                                           VERTEX &extents, bool first, const QString &unused);
+    QString conversionRefusal() const { return m_conversionRefusal; }
     void refreshPropertyView();
     void rotateCurrent(int angle);
     CSVGView *currentView() const { return m_currentView; }
@@ -180,6 +186,15 @@ private:
     void setTool(int tool);
     void setStyle(const std::vector<std::wstring> &names, const std::vector<std::wstring> &values);
     bool writeNcFile(const QString &ncPath, const QPoint &offset, int power, int speed);
+    // Converts the drawing saved at svgPath into the laser job at ncPath;
+    // empty, or why it was not written.
+    QString writeConvertedDrawing(const QString &svgPath, const QString &ncPath, const QPoint &offset,
+                                  int power, int speed);
+    // Empty when the converter's job lies inside its drawing's canvas (turned
+    // as the conversion path turned the art) and inside the machine's
+    // travel; otherwise why not.
+    QString rangeRefusal(const SVG2NC::SVG2NC &converter, const QStringList &lines, const QPoint &origin,
+                         double pixPmm) const;
 
     CPanePropertyTableView *m_propertyPane;
     QDockWidget *m_propertyDock;
@@ -188,4 +203,6 @@ private:
     QLabel *m_statusLabel;
     QAction *m_propertyViewAction = nullptr;
     bool m_removingLastTab = false;
+    double m_artAngle = 0;   // degrees the conversion path turned the art by
+    QString m_conversionRefusal;
 };

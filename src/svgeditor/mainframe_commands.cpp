@@ -2,6 +2,7 @@
 
 #include "appdirs.h"
 #include "desktop.h"
+#include "jobrange.h"
 #include "menurotate.h"
 #include "ncsetdialog.h"
 #include "svg2nc.h"
@@ -253,22 +254,38 @@ bool CMainFrame::writeNcFile(const QString &ncPath, const QPoint &offset, int po
         return false;
     }
     QString error;
-    bool written = drawing.open() && drawing.write(bytes) == bytes.size() && drawing.flush();
-    if (written) {
-        float pixPmm = document.GetRoot() ? document.GetRoot()->GetAttributeFloat(L"pixPmm") : 0;
-        // Without a scale every coordinate would be infinite.
-        if (!(pixPmm > 0))
-            pixPmm = 10;
-        VERTEX extents;
-        SVG2NC::SVG2NC converter(drawing.fileName());
-        const QStringList lines = converter.generateGCode(offset, power, speed, pixPmm, QString(), extents, true);
-        written = WholeFileWriter::write(ncPath, (lines.join('\n') + '\n').toUtf8(), &error);
-    } else {
+    if (!drawing.open())
         error = drawing.errorString();
-    }
-    if (!written)
-        QMessageBox::warning(this, tr("警告"), tr("无法写入文件: %1").arg(ncPath) + QLatin1Char('\n') + error);
-    return written;
+    else if (WholeFileWriter::writeOpenFile(drawing, bytes, &error))
+        error = writeConvertedDrawing(drawing.fileName(), ncPath, offset, power, speed);
+    if (error.isEmpty())
+        return true;
+    QMessageBox::warning(this, tr("警告"), tr("无法写入文件: %1").arg(ncPath) + QLatin1Char('\n') + error);
+    return false;
+}
+
+QString CMainFrame::writeConvertedDrawing(const QString &svgPath, const QString &ncPath, const QPoint &offset,
+                                          int power, int speed)
+{
+    const CSVGDocument &document = m_currentView->document();
+    float pixPmm = document.GetRoot() ? document.GetRoot()->GetAttributeFloat(L"pixPmm") : 0;
+    // Without a scale every coordinate would be infinite.
+    if (!(pixPmm > 0))
+        pixPmm = 10;
+    VERTEX extents;
+    SVG2NC::SVG2NC converter(svgPath);
+    const QStringList lines = converter.generateGCode(offset, power, speed, pixPmm, QString(), extents, true);
+    QString error = rangeRefusal(converter, lines, offset, pixPmm);
+    if (error.isEmpty())
+        WholeFileWriter::write(ncPath, (lines.join('\n') + '\n').toUtf8(), &error);
+    return error;
+}
+
+QString CMainFrame::rangeRefusal(const SVG2NC::SVG2NC &converter, const QStringList &lines, const QPoint &origin,
+                                 double pixPmm) const
+{
+    const QRectF drawing = JobRange::drawingReach(converter.canvasInJob(origin, pixPmm), m_artAngle);
+    return JobRange::checkJob(lines, drawing, JobRange::machineTravel());
 }
 
 void CMainFrame::closeEvent(QCloseEvent *event)

@@ -47,8 +47,10 @@ void CMainFrame::refreshPropertyView()
 
 void CMainFrame::rotateCurrent(int angle)
 {
-    if (m_currentView)
-        m_currentView->OnRotate(angle, true);
+    if (!m_currentView)
+        return;
+    m_currentView->OnRotate(angle, true);
+    m_artAngle += angle;
 }
 
 void CMainFrame::fileOpenWithParameter(const QString &path, double width, double height, double angle,
@@ -63,6 +65,7 @@ void CMainFrame::fileOpenWithParameter(const QString &path, double width, double
     openFile(path);
     document.SelectAll();
     document.GroupSelection();
+    m_artAngle = angle;
     if (fit)
         fitArt(width, height, angle, mirrorH, mirrorV);
     else
@@ -108,6 +111,7 @@ void CMainFrame::mirrorSelection(bool mirrorH, bool mirrorV)
 QStringList CMainFrame::fileSaveAsNCWithParameter(int originX, int originY, int pixPmm, int power, int speed,
                                                   VERTEX &extents, bool first, const QString &)
 {
+    m_conversionRefusal.clear();
     if (!m_currentView)
         return {};
     const QString tempPath = temporarySvgPath();
@@ -124,7 +128,12 @@ QStringList CMainFrame::fileSaveAsNCWithParameter(int originX, int originY, int 
         const QPoint origin(originX, originY);
         lines = power < 0 ? converter.generateCropGCode(origin, power, speed, pixPmm, QString(), extents, first)
                           : converter.generateGCode(origin, power, speed, pixPmm, QString(), extents, first);
+        m_conversionRefusal = rangeRefusal(converter, lines, origin, pixPmm);
     }
     QFile::remove(tempPath);
+    if (!m_conversionRefusal.isEmpty()) {
+        qCWarning(lcFenlow) << "conversion refused:" << m_conversionRefusal;
+        return {};
+    }
     return lines;
 }

@@ -3,6 +3,8 @@
 
 #include "copygrid.h"
 #include "grblsettingsmirror.h"
+#include "jobrange.h"
+#include "mainframe.h"
 #include "mygraphicsview.h"
 #include "svg2ncmainwindow.h"
 #include "utils.h"
@@ -196,7 +198,12 @@ void SvgEditWindow::handleBtnConfirm()
     const int width = ui->spinBox_W->value();
     const int height = ui->spinBox_H->value();
     const int gap = ui->spinBox_Space->value();
-    QStringList lines = SVG2NCMainWindow().theWholeProcess(m_svgPath, width * kPixelsPerMm, height * kPixelsPerMm);
+    SVG2NCMainWindow converter;
+    QStringList lines = converter.theWholeProcess(m_svgPath, width * kPixelsPerMm, height * kPixelsPerMm);
+    if (!converter.frame()->conversionRefusal().isEmpty()) {
+        refuse(converter.frame()->conversionRefusal());
+        return;
+    }
     if (!jobHasMoves(lines)) {
         refuse(tr("这个文件里没有可以切割的线条。"));
         return;
@@ -205,6 +212,11 @@ void SvgEditWindow::handleBtnConfirm()
     const CopyGrid grid = gridOnBed(width, height, gap);
     const int count = qMin(ui->spinBox_nums->value(), grid.capacity());
     lines = makeCopies(lines, width, height, gap, grid.rows, grid.columns, count);
+    const QString beyondTravel = JobRange::checkJob(lines, QRectF(), JobRange::machineTravel());
+    if (!beyondTravel.isEmpty()) {
+        refuse(beyondTravel);
+        return;
+    }
     view->setIncrementMode(myGraphicsView::PaperSet);
     view->setXIncrementHisPaper(0);
     view->setYIncrementHisPaper(0);

@@ -6,6 +6,9 @@
 #include "frmmachinesettings.h"
 #include "frmmain.h"
 #include "frmsettings.h"
+#include "layergraphicsscene.h"
+#include "layergraphicsview.h"
+#include "layermainwindow.h"
 #include "mainwindowrig.h"
 #include "myprogress.h"
 #include "screenfit.h"
@@ -22,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <functional>
@@ -110,6 +114,7 @@ private slots:
     void progressTextReadsOverTheBar_data();
     void progressTextReadsOverTheBar();
     void laserButtonShowsItsState();
+    void layoutCanvasShowsTheWholeBed();
 
 private:
     LookPair mainWindowLook(const QString &control);
@@ -359,6 +364,42 @@ void tst_Appearance::laserButtonShowsItsState()
     const int area = on.width() * on.height();
     QVERIFY(countPixels(on, vividRed) > area / 3);
     QCOMPARE(countPixels(off, vividRed), 0);
+}
+
+// ---- layout canvas ------------------------------------------------------------
+
+// The part of the canvas view that no panel floating over it covers.
+static QRect openPartOfTheCanvas(const layerMainWindow &editor)
+{
+    const QWidget *viewport = editor.getView()->viewport();
+    QRect open = viewport->rect();
+    const auto mapped = [viewport](const QWidget *panel) {
+        return QRect(viewport->mapFromGlobal(panel->mapToGlobal(QPoint(0, 0))), panel->size());
+    };
+    open.setLeft(mapped(child<QWidget>(editor, "widget_toolbar")).right() + 1);
+    open.setTop(mapped(child<QWidget>(editor, "widget_actionbar")).bottom() + 1);
+    open.setRight(qMin(open.right(), mapped(child<QWidget>(editor, "scrollArea")).left() - 1));
+    return open;
+}
+
+// At a laptop's 1366 x 768 the edit tab opens with the whole bed in view,
+// clear of the tool column, the action bar and the property panel.
+void tst_Appearance::layoutCanvasShowsTheWholeBed()
+{
+    frmMain *window = m_rig.window();
+    window->resize(1366, 768);
+    window->switchWorkMode(2);
+    child<QTabWidget>(*window, "tabWidget")->setCurrentIndex(1);
+    auto *editor = window->findChild<layerMainWindow *>();
+    QVERIFY(QTest::qWaitFor([editor] { return editor->isVisible(); }));
+    QTest::qWait(100);
+    const QRect bed = editor->getView()->mapFromScene(editor->getScene()->sceneRect()).boundingRect();
+    const QRect open = openPartOfTheCanvas(*editor);
+    keepScreenshot(shot(window), QStringLiteral("layout-editor"));
+    QVERIFY2(open.contains(bed), qPrintable(QStringLiteral("bed %1,%2 %3x%4 in %5,%6 %7x%8")
+                                                 .arg(bed.x()).arg(bed.y()).arg(bed.width()).arg(bed.height())
+                                                 .arg(open.x()).arg(open.y()).arg(open.width()).arg(open.height())));
+    child<QTabWidget>(*window, "tabWidget")->setCurrentIndex(0);
 }
 
 QTEST_MAIN(tst_Appearance)

@@ -176,9 +176,10 @@ void tst_AiSvg::hostileFiles_data()
         byte = char(random.bounded(256));
     QTest::newRow("random bytes") << noise;
     QTest::newRow("random bytes in the body") << "%%EndSetup\n" + noise;
-    QTest::newRow("PDF renamed") << QByteArray("%PDF-1.5\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<</Length 12/Filter/FlateDecode>>\n"
-                                               "stream\nx\x9c\x03\0\0\0\0\x01\nendstream\nendobj\n%%EOF\n",
-                                               101);
+    // Its stream holds NUL bytes: the length is the literal's, less its end.
+    static const char pdf[] = "%PDF-1.5\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<</Length 12/Filter/FlateDecode>>\n"
+                              "stream\nx\x9c\x03\0\0\0\0\x01\nendstream\nendobj\n%%EOF\n";
+    QTest::newRow("PDF renamed") << QByteArray(pdf, sizeof(pdf) - 1);
     QTest::newRow("megabyte line") << "%%EndSetup\n" + QByteArray(1 << 20, ' ') + "0 0 m\n";
     QTest::newRow("megabyte of blanks and numbers") << "%%EndSetup\n" + QByteArray(1 << 20, '7').replace(7, 1, " ") + " m\n";
     QByteArray truncated = page({"0 0 m", "72 0 L", "0 72 144 72 144 0 C", "s"});

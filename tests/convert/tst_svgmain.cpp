@@ -259,11 +259,20 @@ void tst_SvgMain::interactiveReadOfNothingReturnsNoJob_data()
     QTest::newRow("beyond its drawing")
         << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16' viewBox='0 0 16 16'>"
                       "<path d='M0 0 L121.486 5'/></svg>")
-        << QString::fromUtf8("Ruv2UZuru|转换出的作业（121.5 × 5.0 mm）超出了图形的范围（24.0 × 24.0 mm），没有载入。");
+        << QString::fromUtf8("Ruv2UZuru|转换出的作业（121.5 × 5.0 mm）超出了图形的范围（24.0 × 24.0 mm）。");
+    QTest::newRow("one far point")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16' viewBox='0 0 16 16'>"
+                      "<path d='M5000 5000 L5000 5000'/></svg>")
+        << QString::fromUtf8("Ruv2UZuru|转换出的作业（0.0 × 0.0 mm）超出了图形的范围（24.0 × 24.0 mm）。");
+    // The curve's second control point lies 449 metres out.
+    QTest::newRow("a curve tens of metres long")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+                      "<path d='M50 50 c 0 -0.550781 0+449219 1 0'/></svg>")
+        << QString::fromUtf8("Ruv2UZuru|转换出的作业（1.0 × 199508.1 mm）超出了图形的范围（150.0 × 150.0 mm）。");
     QTest::newRow("beyond the travel")
         << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100000' height='10'>"
                       "<path d='M0 0 L90000 5'/></svg>")
-        << QString::fromUtf8("Ruv2UZuru|转换出的作业（90000.0 × 5.0 mm）超出了机器的行程（200.0 × 200.0 mm），没有载入。");
+        << QString::fromUtf8("Ruv2UZuru|转换出的作业（90000.0 × 5.0 mm）超出了机器的行程（200.0 × 200.0 mm）。");
 }
 
 void tst_SvgMain::interactiveReadOfNothingReturnsNoJob()

@@ -192,6 +192,10 @@ void tst_JobFiles::failedDxfJobKeepsThePreviousJob_data()
                                         << false << int(DxfJob::Unreadable);
     QTest::newRow("job not writable") << drawing(line(0, 0, 1, 1)) << true << int(DxfJob::JobUnwritable);
     QTest::newRow("beyond the travel") << drawing(line(0, 0, 1, 40880)) << false << int(DxfJob::OutOfRange);
+    // A drawing of one point has a box of no size, which still lies somewhere.
+    QTest::newRow("one far point") << drawing(line(5000, 5000, 5000, 5000)) << false << int(DxfJob::OutOfRange);
+    QTest::newRow("small, far from the origin") << drawing(line(5000, 5000, 5001, 5001)) << false
+                                                << int(DxfJob::OutOfRange);
 }
 
 void tst_JobFiles::failedDxfJobKeepsThePreviousJob()

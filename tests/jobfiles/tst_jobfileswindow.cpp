@@ -9,8 +9,10 @@
 #include "grblstandin.h"
 #include "layergraphicsitem.h"
 #include "layergraphicsscene.h"
+#include "layergraphicsshapes.h"
 #include "layermainwindow.h"
 #include "librarybrowser.h"
+#include "layouttools.h"
 #include "mainwindowrig.h"
 #include "modalanswer.h"
 #include "mygraphicsview.h"
@@ -132,6 +134,7 @@ private slots:
     void percentLinesNeverReachTheMachine();
     void filmModeAsksBeforeALaserJob();
     void screenshots();
+    void layoutItemOffTheBedIsRefused();
     void closingWarnsOfTheLayout();
     void encipheredOpenRefusesWhatIsNoJob_data();
     void encipheredOpenRefusesWhatIsNoJob();
@@ -723,6 +726,65 @@ void tst_JobFilesWindow::screenshots()
         formChild<QPushButton>(m_window, QStringLiteral("pushButton_open"))->click();
         m_window->switchWorkMode(1);
     }
+}
+
+// An item placed at Y 0 lies wholly below the bed, since the position boxes
+// give its top-left corner. Start, Save as and the frame preview refuse it by
+// name; the job on show stays, and nothing goes out to the machine.
+void tst_JobFilesWindow::layoutItemOffTheBedIsRefused()
+{
+    GrblStandIn machine;
+    QVERIFY(m_rig->connectSerial(machine));
+    const QString job = file(QStringLiteral("cut.nc"), "G1 X1 Y1 S1 F1000\nG1 X2 Y2\n");
+    m_window->jobFiles().openChosenFile(0, job);
+    const QList<QString> program = m_window->programLines();
+    QLabel *rows = m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"));
+    const QString rowsText = rows->text();
+    const QString title = m_window->windowTitle();
+    const QStringList recent = m_window->jobFiles().recentFiles();
+    QCOMPARE(title, QStringLiteral("cut.nc - ") + QApplication::applicationDisplayName());
+
+    tabs()->setCurrentIndex(1);
+    layerMainWindow *editor = m_window->findChild<layerMainWindow *>();
+    ItemCreateInfo info;
+    info.size = QSizeF(20, 10);
+    info.lineOnly = true;
+    auto *item = new layerGraphicsItemRect(info);
+    item->setPos(LayoutTools::centreOfCorner(QPointF(10, 0), info.size));
+    editor->getScene()->addItem(item);
+    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().pendingBufferBytes() == 0; }));
+    machine.clearRecord();
+
+    const QString named = QStringLiteral("The layout item rectangle (X 10.00, Y 0.00) reaches beyond the machine's "
+                                         "travel: it moves over X 10.00 … 30.00, Y -10.00 … 0.00 mm;");
+    QString said;
+    answerNextMessageBox(QMessageBox::Ok, &said);
+    emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFileSend"))->clicked();
+    QVERIFY2(said.startsWith(named), qPrintable(said));
+
+    said.clear();
+    const QString saved = m_files.filePath(QStringLiteral("layout.nc"));
+    answerNextMessageBox(QMessageBox::Ok, &said);
+    m_window->jobFiles().saveAsChosenPath(saved);
+    QVERIFY2(said.startsWith(named), qPrintable(said));
+    QVERIFY(!QFile::exists(saved));
+
+    said.clear();
+    item->setSelected(true);
+    answerNextMessageBox(QMessageBox::Ok, &said);
+    emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFilePreView"))->clicked();
+    QVERIFY2(said.startsWith(QStringLiteral("The layout item rectangle (X 10.00, Y 0.00) reaches beyond")),
+             qPrintable(said));
+
+    QCOMPARE(m_window->programLines(), program);
+    QCOMPARE(rows->text(), rowsText);
+    QCOMPARE(m_window->windowTitle(), title);
+    QCOMPARE(m_window->jobFiles().recentFiles(), recent);
+    QVERIFY(!m_window->connection().queue().sending());
+    // Polls sent after the refusals arrive after anything written with them.
+    const int polls = machine.realtimeCount('?');
+    QVERIFY(machine.waitFor([&] { return machine.realtimeCount('?') >= polls + 2; }));
+    QCOMPARE(machine.receivedLines(), QByteArrayList());
 }
 
 // The program keeps no layout file: closing says what would be lost.

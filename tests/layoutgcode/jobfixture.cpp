@@ -37,6 +37,11 @@ LayoutJobInput canvasInput()
     return input;
 }
 
+QRectF wideCanvas()
+{
+    return QRectF(-1000, -1000, 2000, 2000);
+}
+
 QStringList scanLines(const QList<QString> &job)
 {
     const int first = job.indexOf(QStringLiteral("F6000"));
@@ -88,11 +93,9 @@ QList<QString> jobOfEntries(const QVector<ToGcodeImage> &entries, bool simulatio
                             const LayoutJobCallbacks &callbacks)
 {
     LayoutJobInput input = canvasInput();
+    input.sceneRect = wideCanvas();
     input.entries = entries;
     input.sceneItemCount += entries.size();
     input.simulationOpen = simulationOpen;
-    LayoutJobCallbacks answers = callbacks;
-    if (!answers.continueOutsideCanvas)
-        answers.continueOutsideCanvas = [] { return true; };
-    return LayoutGcodeGenerator(input, answers).generate();
+    return LayoutGcodeGenerator(input, callbacks).generate();
 }

@@ -19,6 +19,9 @@ LayoutVectorShape polylineShape(QPointF pos, QPointF centre, const PenStrokes &s
 
 // The default canvas (0, -200, 200 x 200) with the laser marker on it.
 LayoutJobInput canvasInput();
+// A canvas wide enough for every scan and drawing of the cases, with its
+// overscan, around the origin.
+QRectF wideCanvas();
 
 // What the entries wrote: the lines after the first entry's "F6000" up to
 // the "M5" that ends the entries.
@@ -33,7 +36,7 @@ QImage greyPicture(const QVector<QVector<int>> &rows);
 // overscan on with 2 mm, speed 1000, power 800.
 ToGcodeImage tinyEntry(const QImage &image, int mode, int method);
 
-// The job of the entries alone on the default canvas, kept when it reaches
-// beyond it unless the callbacks say otherwise.
+// The job of the entries alone, on a bed wide enough for every scan and
+// its overscan around the origin.
 QList<QString> jobOfEntries(const QVector<ToGcodeImage> &entries, bool simulationOpen = true,
                             const LayoutJobCallbacks &callbacks = {});

@@ -25,8 +25,8 @@ private slots:
     void passesOfNoneWriteTheHeadOnly();
     void filledShapesAreNoVectors();
     void nothingButTheLaserMarker();
-    void canvasCheck_data();
-    void canvasCheck();
+    void itemsBeyondTheCanvasAreRefused_data();
+    void itemsBeyondTheCanvasAreRefused();
     void blankPicturesGiveAFrameAtTheOrigin();
     void otherModesAndMethodsWriteTheirFeedOnly();
     void framePreviewTracesTheJobFrame();
@@ -213,45 +213,50 @@ void tst_LayoutJob::filledShapesAreNoVectors()
 
 void tst_LayoutJob::nothingButTheLaserMarker()
 {
-    bool asked = false;
+    bool refused = false;
     LayoutJobCallbacks callbacks;
-    callbacks.continueOutsideCanvas = [&asked] { return asked = true; };
+    callbacks.refused = [&refused](const QString &) { refused = true; };
     QVERIFY(generated(canvasInput(), callbacks).isEmpty());
-    QVERIFY(!asked);
+    QVERIFY(!refused);
 }
 
-void tst_LayoutJob::canvasCheck_data()
+void tst_LayoutJob::itemsBeyondTheCanvasAreRefused_data()
 {
     QTest::addColumn<QPointF>("centre");
-    QTest::addColumn<bool>("goOn");
-    QTest::addColumn<bool>("asked");
-    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("moves");   // empty: on the canvas, written
     // A 20 x 10 rectangle; the canvas spans machine (0, 0) to (200, 200).
-    QTest::newRow("flush with the lower left corner") << QPointF(10, -5) << false << false << true;
-    QTest::newRow("flush with the upper right corner") << QPointF(190, -195) << false << false << true;
-    QTest::newRow("beyond the left edge, kept") << QPointF(9.99, -5) << true << true << true;
-    QTest::newRow("beyond the left edge, declined") << QPointF(9.99, -5) << false << true << false;
-    QTest::newRow("beyond the top, declined") << QPointF(100, -195.01) << false << true << false;
+    QTest::newRow("flush with the lower left corner") << QPointF(10, -5) << QString();
+    QTest::newRow("flush with the upper right corner") << QPointF(190, -195) << QString();
+    QTest::newRow("beyond the left edge") << QPointF(9.99, -5) << "X -0.01 … 19.99, Y 0.00 … 10.00 mm";
+    QTest::newRow("beyond the top") << QPointF(100, -195.01) << "X 90.00 … 110.00, Y 190.01 … 200.01 mm";
+    QTest::newRow("wholly below the bed") << QPointF(50, 5) << "X 40.00 … 60.00, Y -10.00 … 0.00 mm";
 }
 
-void tst_LayoutJob::canvasCheck()
+// The item is named, with what it moves over and the travel; nothing is made.
+void tst_LayoutJob::itemsBeyondTheCanvasAreRefused()
 {
     QFETCH(QPointF, centre);
-    QFETCH(bool, goOn);
-    QFETCH(bool, asked);
-    QFETCH(bool, written);
+    QFETCH(QString, moves);
     LayoutJobInput input = canvasInput();
-    input.shapes = {lineShape(KindRect, centre, {20, 10}, 1, 3000, 500)};
-    input.sceneItemCount = 2;
-    bool questioned = false;
+    const LayoutVectorShape inside = lineShape(KindRect, {100, -100}, {20, 10}, 1, 3000, 500);
+    LayoutVectorShape shape = lineShape(KindRect, centre, {20, 10}, 1, 3000, 500);
+    shape.label = QStringLiteral("rectangle (X 1.00, Y 2.00)");
+    input.shapes = {inside, shape};
+    input.sceneItemCount = 3;
+    QStringList refusals;
     LayoutJobCallbacks callbacks;
-    callbacks.continueOutsideCanvas = [&] {
-        questioned = true;
-        return goOn;
-    };
+    callbacks.refused = [&refusals](const QString &reason) { refusals << reason; };
     const QList<QString> job = generated(input, callbacks);
-    QCOMPARE(questioned, asked);
-    QCOMPARE(!job.isEmpty(), written);
+    QCOMPARE(job.isEmpty(), !moves.isEmpty());
+    if (moves.isEmpty()) {
+        QVERIFY(refusals.isEmpty());
+        return;
+    }
+    QCOMPARE(refusals.size(), 1);
+    QCOMPARE(refusals.first(), QStringLiteral("The layout item rectangle (X 1.00, Y 2.00) reaches beyond the machine's "
+                                              "travel: it moves over %1; the travel spans X 0.00 … 200.00, "
+                                              "Y 0.00 … 200.00 mm.")
+                                   .arg(moves));
 }
 
 void tst_LayoutJob::blankPicturesGiveAFrameAtTheOrigin()

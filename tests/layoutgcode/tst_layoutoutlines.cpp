@@ -1,3 +1,6 @@
+#include "appdirs.h"
+#include "grblreplies.h"
+#include "grblsettingsmirror.h"
 #include "jobfixture.h"
 #include "layergraphicsitempic.h"
 #include "layergraphicsscene.h"
@@ -28,12 +31,15 @@ private slots:
     void twoTracedPicturesAreBothWritten();
     void jobFrameCoversConvertedDrawings_data();
     void jobFrameCoversConvertedDrawings();
+    void drawingBeyondTheCanvasIsReported_data();
     void drawingBeyondTheCanvasIsReported();
     void failedTraceWritesNothing_data();
     void failedTraceWritesNothing();
     void outlinePictureThroughTheRealConverter();
     void unreadableTraceWarnsOverTheEditor();
     void svgFileThroughTheConversionWindow();
+    void tracedDrawingOutOfRangeIsRefused_data();
+    void tracedDrawingOutOfRangeIsRefused();
 };
 
 namespace {
@@ -48,21 +54,30 @@ public:
     QList<SvgFileConversion> svgFiles;
     QStringList tracedFiles;   // the traced SVG as it was at each call
 
-    void convertTraced(const TracedConversion &conversion, QList<QString> &lines, VERTEX &extents,
-                       bool first) override
+    QString refusal;   // what every conversion answers when set
+
+    QString convertTraced(const TracedConversion &conversion, QList<QString> &lines, VERTEX &extents,
+                          bool first) override
     {
         traced << conversion;
         QFile file(conversion.svgPath);
         tracedFiles << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
+        if (!refusal.isEmpty())
+            return refusal;
         lines << QStringLiteral("; traced %1").arg(traced.size());
         QRectF box(QPointF(), conversion.sizeMM);
         box.moveCenter(conversion.offset);
         widen(box, extents, first);
+        return QString();
     }
 
-    QList<QString> convertSvgFile(const SvgFileConversion &conversion, VERTEX &extents, bool first) override
+    QList<QString> convertSvgFile(const SvgFileConversion &conversion, VERTEX &extents, bool first,
+                                  QString &refused) override
     {
         svgFiles << conversion;
+        refused = refusal;
+        if (!refusal.isEmpty())
+            return {};
         const QSizeF mm = conversion.sizePixels / conversion.pixelsPerMM;
         widen(QRectF(conversion.origin, mm), extents, first);
         return {QStringLiteral("; svg %1").arg(svgFiles.size()), QStringLiteral("; svg end")};
@@ -105,13 +120,12 @@ ToGcodeImage svgFileEntry(QPointF pos, QSizeF size)
 }
 
 QList<QString> jobWith(const QVector<ToGcodeImage> &entries, LayoutConverters &converters,
-                       LayoutJobCallbacks callbacks = {})
+                       const LayoutJobCallbacks &callbacks = {}, const QRectF &canvas = wideCanvas())
 {
     LayoutJobInput input = canvasInput();
+    input.sceneRect = canvas;
     input.entries = entries;
     input.sceneItemCount += entries.size();
-    if (!callbacks.continueOutsideCanvas)
-        callbacks.continueOutsideCanvas = [] { return true; };
     return LayoutGcodeGenerator(input, callbacks, &converters).generate();
 }
 
@@ -258,20 +272,36 @@ void tst_LayoutOutlines::jobFrameCoversConvertedDrawings()
     QCOMPARE(jobFrame(jobWith(entries, converters)), frame);
 }
 
+void tst_LayoutOutlines::drawingBeyondTheCanvasIsReported_data()
+{
+    QTest::addColumn<QString>("converterRefusal");
+    QTest::addColumn<QString>("said");
+    // The canvas ends at x 200: the SVG drawing reaches 230.
+    QTest::newRow("beyond the canvas") << QString() << "The layout item SVG file a.svg (X 190.00, Y 110.00) reaches "
+                                                       "beyond the machine's travel: it moves over X 190.00 … "
+                                                       "230.00, Y 90.00 … 110.00 mm; the travel spans X 0.00 … "
+                                                       "200.00, Y 0.00 … 200.00 mm.";
+    QTest::newRow("refused by its converter") << "beyond its drawing"
+                                              << "The layout item SVG file a.svg (X 190.00, Y 110.00) cannot be "
+                                                 "engraved: beyond its drawing";
+}
+
+// The item is named; the picture after it is never written.
 void tst_LayoutOutlines::drawingBeyondTheCanvasIsReported()
 {
-    // The canvas ends at x 200: the SVG drawing reaches 230, the picture
-    // after it lies inside.
+    QFETCH(QString, converterRefusal);
+    QFETCH(QString, said);
     ToGcodeImage picture = tinyEntry(blackWhitePicture({QStringLiteral("B")}), BlackWhite, EngravingRows);
+    ToGcodeImage drawing = svgFileEntry({210, -100}, {40, 20});
+    drawing.label = QStringLiteral("SVG file a.svg (X 190.00, Y 110.00)");
     FakeConverters converters;
-    int asked = 0;
+    converters.refusal = converterRefusal;
+    QStringList refusals;
     LayoutJobCallbacks callbacks;
-    callbacks.continueOutsideCanvas = [&asked] {
-        ++asked;
-        return false;
-    };
-    QVERIFY(jobWith({svgFileEntry({210, -100}, {40, 20}), picture}, converters, callbacks).isEmpty());
-    QCOMPARE(asked, 1);
+    callbacks.refused = [&refusals](const QString &reason) { refusals << reason; };
+    QVERIFY(jobWith({drawing, picture}, converters, callbacks, canvasInput().sceneRect).isEmpty());
+    QCOMPARE(refusals, QStringList{said});
+    QCOMPARE(converters.svgFiles.size(), 1);
 }
 
 void tst_LayoutOutlines::failedTraceWritesNothing_data()
@@ -344,7 +374,7 @@ void tst_LayoutOutlines::unreadableTraceWarnsOverTheEditor()
     conversion.sizeMM = QSizeF(10, 10);
     QList<QString> lines;
     VERTEX extents;
-    converters.convertTraced(conversion, lines, extents, true);
+    QVERIFY(converters.convertTraced(conversion, lines, extents, true).isEmpty());
     QVERIFY2(shown.startsWith(QLatin1String("Ruv2UZuru|Cannot read file ")), qPrintable(shown));
     QCOMPARE(over, &editor);
     QVERIFY(lines.isEmpty());
@@ -371,11 +401,55 @@ void tst_LayoutOutlines::svgFileThroughTheConversionWindow()
     conversion.power = 1000;
     conversion.speed = 1000;
     VERTEX extents;
-    const QList<QString> lines = converters.convertSvgFile(conversion, extents, true);
+    QString refusal;
+    const QList<QString> lines = converters.convertSvgFile(conversion, extents, true, refusal);
+    QVERIFY(refusal.isEmpty());
     QCOMPARE(QStringList(lines), slashed(QStringLiteral("M3S0 / M3S0 / G1X5.000Y30.000F1000 / S1000 / G1X5.000Y20.000 / "
                                                         "G1X15.000Y20.000 / G1X15.000Y30.000 / G1X5.000Y30.000 / M5")));
     QCOMPARE(extents.minX, 5.0);
     QCOMPARE(extents.maxY, 30.0);
+
+    // Fitted to its size, the drawing may still be more than the machine travels.
+    GrblSettingsMirror::instance().store(SettingReply::parse(QStringLiteral("$130=200")));
+    GrblSettingsMirror::instance().store(SettingReply::parse(QStringLiteral("$131=200")));
+    conversion.sizePixels = QSizeF(3000, 1000);
+    QVERIFY(converters.convertSvgFile(conversion, extents, true, refusal).isEmpty());
+    QVERIFY2(refusal.contains(QStringLiteral("机器的行程（200.0 × 200.0 mm）")), qPrintable(refusal));
+}
+
+void tst_LayoutOutlines::tracedDrawingOutOfRangeIsRefused_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("one far point") << "M5000 5000 L5000 5000";
+    // The numbers run together: the second control point lies far out.
+    QTest::newRow("a curve tens of metres long") << "M50 50 c 0 -0.550781 0+449219 1 0";
+}
+
+// The traced outline's converter keeps the drawing's own numbers: a job
+// beyond its drawing gives no lines and the reason.
+void tst_LayoutOutlines::tracedDrawingOutOfRangeIsRefused()
+{
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    QWidget editor;
+    SvgLayoutConverters converters(&editor);
+    TracedConversion traced;
+    traced.svgPath = writeFile(dir.filePath(QStringLiteral("far.svg")),
+                               QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" "
+                                              "viewBox=\"0 0 100 100\"><path d=\"%1\" stroke=\"#000000\" "
+                                              "fill=\"none\"/></svg>")
+                                   .arg(path)
+                                   .toUtf8());
+    traced.speed = 1000;
+    traced.power = 500;
+    traced.sizeMM = QSizeF(10, 10);
+    traced.offset = QPointF(50, 50);
+    QList<QString> lines{QStringLiteral("F6000")};
+    VERTEX extents{1, 2, 3, 4};
+    const QString refusal = converters.convertTraced(traced, lines, extents, true);
+    QVERIFY2(refusal.contains(QStringLiteral("图形的范围")), qPrintable(refusal));
+    QCOMPARE(lines, QList<QString>{QStringLiteral("F6000")});
+    QCOMPARE(extents.maxX, 1.0);
 }
 
 int runLayoutOutlinesTests(int argc, char **argv)

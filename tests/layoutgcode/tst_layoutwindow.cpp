@@ -21,8 +21,7 @@ private slots:
     void onlyTheLaserMarkerGivesNothing();
     void lineOnlyRectangleFromTheCanvas();
     void entriesOfTheLastGeneration();
-    void questionForItemsOutsideTheCanvas_data();
-    void questionForItemsOutsideTheCanvas();
+    void itemOutsideTheCanvasIsRefused();
     void scalePicShowsTheProcessedPicture();
     void cancellingTheProgressGivesNothing();
     void lowestPowerToastOverTheEditor();
@@ -83,41 +82,23 @@ void tst_LayoutWindow::entriesOfTheLastGeneration()
     QCOMPARE(window.toGcodeImageList.at(1).image.size(), QSize(200, 100));
 }
 
-void tst_LayoutWindow::questionForItemsOutsideTheCanvas_data()
+// Nothing is made, the box names the item, and the callers learn that the
+// job was withheld rather than that the layout is empty.
+void tst_LayoutWindow::itemOutsideTheCanvasIsRefused()
 {
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("go on") << "确定" << true;
-    QTest::newRow("cancel") << "取消" << false;
-    QTest::newRow("closed") << QString() << false;
-}
-
-void tst_LayoutWindow::questionForItemsOutsideTheCanvas()
-{
-    QFETCH(QString, answer);
-    QFETCH(bool, written);
     layerMainWindow window;
+    addRectangle(window, {30, -20}, true);
     addRectangle(window, {5, -20}, true);
     QString text;
-    QString informative;
-    QString defaultButton;
-    answerNextModal<QMessageBox>([&](QMessageBox *box) {
+    answerNextModal<QMessageBox>([&text](QMessageBox *box) {
         text = box->text();
-        informative = box->informativeText();
-        defaultButton = box->defaultButton()->text();
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == answer) {
-                button->click();
-                return;
-            }
-        }
-        box->close();
+        box->button(QMessageBox::Ok)->click();
     });
-    const QList<QString> job = window.savePicToGcode();
-    QCOMPARE(text, QStringLiteral("有图层超出画布面积"));
-    QCOMPARE(informative, QStringLiteral("确定还要继续生成?"));
-    QCOMPARE(defaultButton, QStringLiteral("取消"));
-    QCOMPARE(job.size(), written ? 37 : 0);
+    QVERIFY(window.savePicToGcode().isEmpty());
+    QVERIFY(window.jobWithheld());
+    QVERIFY2(text.startsWith(QStringLiteral("The layout item rectangle (X -5.00, Y 25.00) reaches beyond the "
+                                            "machine's travel")),
+             qPrintable(text));
 }
 
 void tst_LayoutWindow::scalePicShowsTheProcessedPicture()

@@ -20,6 +20,8 @@ private slots:
     void sceneRectangle();
     void scaleFollowsTheLongerSide_data();
     void scaleFollowsTheLongerSide();
+    void fittedCanvasClearsThePanels_data();
+    void fittedCanvasClearsThePanels();
     void onlyTheScaleTermsChange();
     void windowFollowsTheTravel_data();
     void windowFollowsTheTravel();
@@ -78,6 +80,31 @@ void tst_CanvasGeometry::scaleFollowsTheLongerSide()
     QFETCH(QSizeF, canvas);
     QFETCH(double, scale);
     QCOMPARE(CanvasGeometry::viewScale(canvas), scale);
+}
+
+void tst_CanvasGeometry::fittedCanvasClearsThePanels_data()
+{
+    QTest::addColumn<QSizeF>("canvas");
+    QTest::addColumn<QSize>("viewport");
+    QTest::addColumn<QRect>("open");
+    QTest::addColumn<double>("scale");
+    // The tool column on the left, the action bar on top.
+    const QRect open(QPoint(71, 55), QPoint(999, 499));
+    QTest::newRow("the height decides") << QSizeF(200, 200) << QSize(1000, 500) << open << 374.0 / 200;
+    QTest::newRow("the width decides") << QSizeF(400, 100) << QSize(1000, 500) << open << 842.0 / 400;
+    QTest::newRow("the property panel over the right side")
+        << QSizeF(200, 200) << QSize(1000, 1000) << QRect(QPoint(71, 55), QPoint(799, 999)) << 584.0 / 200;
+    QTest::newRow("not laid out yet") << QSizeF(200, 100) << QSize(100, 30) << QRect(QPoint(71, 55), QPoint(99, 29))
+                                      << 845.0 / 200;
+}
+
+void tst_CanvasGeometry::fittedCanvasClearsThePanels()
+{
+    QFETCH(QSizeF, canvas);
+    QFETCH(QSize, viewport);
+    QFETCH(QRect, open);
+    QFETCH(double, scale);
+    QCOMPARE(CanvasGeometry::fitScale(canvas, viewport, open), scale);
 }
 
 void tst_CanvasGeometry::onlyTheScaleTermsChange()

@@ -4,6 +4,7 @@
 #include "itemframepreview.h"
 #include "layergraphicsscene.h"
 #include "layergraphicsshapes.h"
+#include "modalanswer.h"
 #include "prompterrorwidget.h"
 #include "simulation.h"
 #include "windowfixture.h"
@@ -160,10 +161,12 @@ void tst_FramePreview::itemBeyondTheCanvasIsRefused()
     layerMainWindow window(mainWindow.get(), mainWindow.get());
     addRectangle(window, {20, 10}, {9.99, -5})->setSelected(true);
     mainWindow->cmdCommands = {QStringLiteral("kept")};
-    const int before = toastCount();
+    QString said;
+    answerNextMessageBox(QMessageBox::Ok, &said);
     QVERIFY(!window.execPreview());
-    QCOMPARE(toastCount(), before + 1);
-    QCOMPARE(lastToast(), QStringLiteral("图层或背景超出画布"));
+    QCOMPARE(said, QStringLiteral("The layout item rectangle (X -0.01, Y 10.00) reaches beyond the machine's travel: "
+                                  "it moves over X -0.01 … 19.99, Y 0.00 … 10.00 mm; the travel spans X 0.00 … "
+                                  "200.00, Y 0.00 … 200.00 mm."));
     QCOMPARE(mainWindow->cmdCommands, QVector<QString>{QStringLiteral("kept")});
 }
 

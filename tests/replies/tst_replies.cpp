@@ -25,6 +25,8 @@ private slots:
     void mirrorStoresItsKeys_data();
     void mirrorStoresItsKeys();
     void mirrorKeepsValuesWithoutNumber();
+    void mirrorRefusesWhatNoMachineHas_data();
+    void mirrorRefusesWhatNoMachineHas();
 
     void banner_data();
     void banner();
@@ -155,8 +157,6 @@ void tst_Replies::mirrorStoresItsKeys_data()
     QTest::newRow("$31") << "$31=5" << int(GrblSettingsMirror::LaserPowerMin) << 5.0;
     QTest::newRow("$32") << "$32=1" << int(GrblSettingsMirror::LaserMode) << 1.0;
     QTest::newRow("$110") << "$110=5000.000" << int(GrblSettingsMirror::MaxRateX) << 5000.0;
-    QTest::newRow("$110 too large") << "$110=99999999999999" << int(GrblSettingsMirror::MaxRateX)
-                                    << double(std::numeric_limits<int>::max());
     QTest::newRow("$130") << "$130=400.000" << int(GrblSettingsMirror::TravelX) << 400.0;
     QTest::newRow("$131") << "$131=300.5" << int(GrblSettingsMirror::TravelY) << 300.5;
     QTest::newRow("not a mirror key") << "$100=80" << int(GrblSettingsMirror::None) << 0.0;
@@ -206,6 +206,46 @@ void tst_Replies::mirrorKeepsValuesWithoutNumber()
     mirror.store(SettingReply::parse(QStringLiteral("$30=255")));
     mirror.store(SettingReply::parse(QStringLiteral("$31=5")));
     QCOMPARE(mirror.laserPower(10), 30.0f);
+}
+
+void tst_Replies::mirrorRefusesWhatNoMachineHas_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("key");
+    const QString forty(40, QLatin1Char('0'));
+    QTest::newRow("1e40 travel") << "$130=1" + forty << int(GrblSettingsMirror::TravelX);
+    QTest::newRow("infinite travel") << "$131=1" + QString(400, QLatin1Char('0')) + ".000"
+                                     << int(GrblSettingsMirror::TravelY);
+    QTest::newRow("NaN travel") << "$130=nan" << int(GrblSettingsMirror::TravelX);
+    QTest::newRow("zero travel") << "$131=0.000" << int(GrblSettingsMirror::TravelY);
+    QTest::newRow("negative travel") << "$130=-400.000" << int(GrblSettingsMirror::TravelX);
+    QTest::newRow("travel beyond any machine") << "$131=10000.5" << int(GrblSettingsMirror::TravelY);
+    QTest::newRow("negative pull-off") << "$27=-1" << int(GrblSettingsMirror::HomingPullOff);
+    QTest::newRow("no highest power") << "$30=0" << int(GrblSettingsMirror::LaserPowerMax);
+    QTest::newRow("1e40 lowest power") << "$31=1" + forty << int(GrblSettingsMirror::LaserPowerMin);
+    QTest::newRow("mask beyond a byte") << "$3=256" << int(GrblSettingsMirror::DirectionInvertMask);
+    QTest::newRow("negative mask") << "$23=-1" << int(GrblSettingsMirror::HomingDirectionMask);
+    QTest::newRow("laser mode 2") << "$32=2" << int(GrblSettingsMirror::LaserMode);
+    QTest::newRow("feed too large for a number") << "$110=99999999999999" << int(GrblSettingsMirror::MaxRateX);
+    QTest::newRow("no feed") << "$110=0" << int(GrblSettingsMirror::MaxRateX);
+}
+
+// The value the machine gave before stays, and the log says why.
+void tst_Replies::mirrorRefusesWhatNoMachineHas()
+{
+    QFETCH(QString, line);
+    QFETCH(int, key);
+    GrblSettingsMirror mirror;
+    const QString name = line.left(line.indexOf(QLatin1Char('=')));
+    const QString earlier = name + (key == GrblSettingsMirror::LaserMode ? "=1" : "=3.5");
+    QCOMPARE(int(mirror.store(SettingReply::parse(earlier))), key);
+    const double kept = mirrorValue(mirror, key);
+    const SettingReply reply = SettingReply::parse(line);
+    if (reply.number)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("%1.*no value a machine can have")
+                                                                 .arg(QRegularExpression::escape(name))));
+    QCOMPARE(mirror.store(reply), GrblSettingsMirror::None);
+    QCOMPARE(mirrorValue(mirror, key), kept);
 }
 
 void tst_Replies::banner_data()

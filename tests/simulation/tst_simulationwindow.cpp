@@ -6,6 +6,7 @@
 #include "simulationjob.h"
 #include "simulationpathlayer.h"
 #include "simulationview.h"
+#include "smalldisk.h"
 #include "workareahost.h"
 
 #include <QAction>
@@ -125,6 +126,7 @@ private slots:
     void opensJobFiles();
     void optimisesAndSavesTheJob();
     void saveCancelledOrRefused();
+    void saveOnAFullDiskSaysWhy();
     void placesTheOverlayButtons();
 
 private:
@@ -513,8 +515,29 @@ void tst_SimulationWindow::saveCancelledOrRefused()
 
     QString message;
     answerNextMessageBox(QMessageBox::Ok, &message);
-    window->saveFramedGcodeTo(dir.filePath(QStringLiteral("no/such/folder/framed.nc")));
-    QCOMPARE(message, QStringLiteral("open file failed."));
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/framed.nc"));
+    window->saveFramedGcodeTo(nowhere);
+    QCOMPARE(message, QStringLiteral("Cannot write %1: No such file or directory").arg(nowhere));
+    delete window;
+}
+
+// The system's reason; the old file stays whole and no draft is left.
+void tst_SimulationWindow::saveOnAFullDiskSaysWhy()
+{
+    SmallDisk disk;
+    if (!disk.isMounted())
+        QSKIP("a small file system needs root to mount");
+    const QString path = disk.write(QStringLiteral("framed.nc"), "old job\n");
+    disk.fill();
+    simulation *window = openWindow(m_mainWindow.get());
+    window->setGcode({"G1 X1 Y1 S5 F3000", "G1 X9 Y9 S5"});
+    window->showOptimizedLines();
+    QString message;
+    answerNextMessageBox(QMessageBox::Ok, &message);
+    window->saveFramedGcodeTo(path);
+    QCOMPARE(message, QStringLiteral("Cannot write %1: No space left on device").arg(path));
+    QCOMPARE(disk.read(QStringLiteral("framed.nc")), QByteArray("old job\n"));
+    QCOMPARE(disk.entries(), QStringList({"filler", "framed.nc"}));
     delete window;
 }
 

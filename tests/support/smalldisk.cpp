@@ -1,6 +1,7 @@
 #include "smalldisk.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <unistd.h>
@@ -35,6 +36,27 @@ SmallDisk::~SmallDisk()
 QStringList SmallDisk::entries() const
 {
     return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+void SmallDisk::fill() const
+{
+    QFile filler(filePath(QStringLiteral("filler")));
+    if (filler.open(QIODevice::WriteOnly))
+        filler.write(moreThanASmallDiskHolds());
+}
+
+QString SmallDisk::write(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(filePath(name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return file.fileName();
+}
+
+QByteArray SmallDisk::read(const QString &name) const
+{
+    QFile file(filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray moreThanASmallDiskHolds()

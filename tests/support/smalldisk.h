@@ -15,7 +15,13 @@ public:
     SmallDisk &operator=(const SmallDisk &) = delete;
 
     bool isMounted() const { return m_mounted; }
+    QString path() const { return m_dir.path(); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    // Takes all the room left, with a file named "filler".
+    void fill() const;
+    // Writes a file into it and gives its path; reads one.
+    QString write(const QString &name, const QByteArray &bytes) const;
+    QByteArray read(const QString &name) const;
     // The names in it, hidden ones included.
     QStringList entries() const;
 

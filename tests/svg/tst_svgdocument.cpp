@@ -7,6 +7,7 @@
 #include "svgroot.h"
 #include "svgtestsuites.h"
 #include "hostilefixtures.h"
+#include "smalldisk.h"
 
 #include <QFile>
 #include <QImage>
@@ -58,6 +59,7 @@ private slots:
     void fileEncodings_data();
     void fileEncodings();
     void savingFiles();
+    void savingOnAFullDiskSaysWhy();
     void savedTextEncoding_data();
     void savedTextEncoding();
     void unreadableSaveIsRefused_data();
@@ -833,6 +835,24 @@ void tst_SvgDocument::savingFiles()
     CSVGDocument reread;
     QVERIFY(reread.LoadFromFile(path));
     QVERIFY(reread.GetElementById(L"saved"));
+}
+
+// The system's reason; the old file stays whole and no draft is left.
+void tst_SvgDocument::savingOnAFullDiskSaysWhy()
+{
+    SmallDisk disk;
+    if (!disk.isMounted())
+        QSKIP("a small file system needs root to mount");
+    const QString path = disk.write(QStringLiteral("kept.svg"), "old");
+    disk.fill();
+    CSVGDocument doc;
+    doc.GetRoot()->SetAttribute(L"id", L"new", true);
+    doc.SetModified(true);
+    QVERIFY(!doc.SaveToFile(path));
+    QCOMPARE(doc.GetLastError(), QStringLiteral("Cannot write %1: No space left on device").arg(path));
+    QVERIFY(doc.IsModified());
+    QCOMPARE(disk.read(QStringLiteral("kept.svg")), QByteArray("old"));
+    QCOMPARE(disk.entries(), QStringList({"filler", "kept.svg"}));
 }
 
 void tst_SvgDocument::savedTextEncoding_data()

@@ -2,6 +2,7 @@
 #include "mainframe.h"
 #include "modalanswer.h"
 #include "ncsetdialog.h"
+#include "smalldisk.h"
 #include "svglimits.h"
 #include "svgroot.h"
 #include "svgview.h"
@@ -309,6 +310,67 @@ private slots:
         VERTEX extents{};
         QVERIFY(frame.fileSaveAsNCWithParameter(0, 0, 10, 100, 1000, extents, true, QString()).isEmpty());
         QVERIFY(!QFileInfo::exists(CMainFrame::temporarySvgPath()));
+    }
+
+    // A job that leaves its drawing (a path whose numbers run together, read
+    // as a far-away control point) or the machine's travel is never written.
+    void ncExportRefusesAJobOutOfRange_data()
+    {
+        QTest::addColumn<QString>("drawing");
+        QTest::addColumn<QString>("reason");
+        const QString inside = QStringLiteral("<svg width=\"1000\" height=\"1000\"><path d=\"%1\" stroke=\"#000000\" "
+                                              "fill=\"none\"/></svg>");
+        QTest::newRow("a short line far away") << inside.arg("M50000 50000 L50001 50001")
+                                               << QStringLiteral("图形的范围");
+        QTest::newRow("a curve tens of metres long")
+            << inside.arg("M500 500 c 0 -0.550781 0+449219 10 0") << QStringLiteral("图形的范围");
+        QTest::newRow("a drawing larger than the travel")
+            << QStringLiteral("<svg width=\"50000\" height=\"1000\"><path d=\"M0 500 L40000 500\" "
+                              "stroke=\"#000000\"/></svg>")
+            << QStringLiteral("机器的行程");
+    }
+
+    void ncExportRefusesAJobOutOfRange()
+    {
+        QFETCH(QString, drawing);
+        QFETCH(QString, reason);
+        EditorFixture files;
+        const QString ncPath = files.filePath("out.nc");
+        CMainFrame frame;
+        QVERIFY(frame.currentView()->document().LoadFromBuff(drawing.toStdWString()));
+        chooseInNextFileDialog(ncPath);
+        answerNextModal<NCSetDialog>([](NCSetDialog *dialog) { dialog->accept(); });
+        QString told;
+        answerNextMessageBox(QMessageBox::Ok, &told);
+        frame.fileSaveAsNC();
+        QVERIFY2(told.contains(ncPath) && told.contains(reason), qPrintable(told));
+        QVERIFY(!QFileInfo::exists(ncPath));
+        QVERIFY(QDir(AppDirs::workingDir()).entryList({"ncexport-*"}).isEmpty());
+    }
+
+    // The drawing cannot be put down in the working folder: the system's
+    // reason, no job written and no draft left.
+    void ncExportInAFullWorkingFolderSaysWhy()
+    {
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP("a small file system needs root to mount");
+        EditorFixture files;
+        QVERIFY(QDir(AppDirs::workingDir()).removeRecursively());
+        QVERIFY(QFile::link(disk.path(), AppDirs::workingDir()));
+        disk.fill();
+        const QString ncPath = files.filePath("out.nc");
+        CMainFrame frame;
+        QVERIFY(frame.currentView()->document().LoadFromBuff(
+            L"<svg width=\"100\" height=\"100\"><line x1=\"0\" y1=\"0\" x2=\"50\" y2=\"0\" stroke=\"#000000\"/></svg>"));
+        chooseInNextFileDialog(ncPath);
+        answerNextModal<NCSetDialog>([](NCSetDialog *dialog) { dialog->accept(); });
+        QString told;
+        answerNextMessageBox(QMessageBox::Ok, &told);
+        frame.fileSaveAsNC();
+        QVERIFY2(told.endsWith(ncPath + QStringLiteral("\nNo space left on device")), qPrintable(told));
+        QVERIFY(!QFileInfo::exists(ncPath));
+        QCOMPARE(disk.entries(), QStringList{"filler"});
     }
 
     void rejectedNcSettingsWriteNothing()

@@ -99,6 +99,7 @@ private slots:
     void confirmLaysOutCopies();
     void confirmNeedsTheWorkArea();
     void emptyDrawingLoadsNothing();
+    void jobBeyondTheTravelLoadsNothing();
     void wideGapKeepsCopiesOnTheBed();
     void pictureIsTracedAndCut();
     void failedTraceIsNeverCut();
@@ -389,6 +390,24 @@ void tst_SvgPanel::emptyDrawingLoadsNothing()
     button(*panel, "btnConfirm")->click();
     QCOMPARE(loads.count(), 0);
     QVERIFY(!told.isEmpty());
+}
+
+// Art larger than the machine travels is never loaded.
+void tst_SvgPanel::jobBeyondTheTravelLoadsNothing()
+{
+    setBed(100, 100);
+    myGraphicsView view;
+    auto *panel = new SvgEditWindow(&view);
+    QSignalSpy loads(panel, &SvgEditWindow::loadGcode);
+    choose(*panel, writeSvg("square.svg", "width=\"100\" height=\"100\" viewBox=\"0 0 100 100\"",
+                            "<rect width=\"100\" height=\"100\" fill=\"none\" stroke=\"none\"/>"));
+    box(*panel, "spinBox_W")->setValue(150);
+    QCOMPARE(box(*panel, "spinBox_H")->value(), 150);
+    QString told;
+    answerNextMessageBox(QMessageBox::Ok, &told);
+    button(*panel, "btnConfirm")->click();
+    QCOMPARE(loads.count(), 0);
+    QVERIFY2(told.contains(QStringLiteral("机器的行程（100.0 × 100.0 mm）")), qPrintable(told));
 }
 
 void tst_SvgPanel::wideGapKeepsCopiesOnTheBed()
