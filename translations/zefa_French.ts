@@ -125,10 +125,6 @@
         <translation>Aucun fichier indiqué.</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
-    </message>
-    <message>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
@@ -203,10 +199,6 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>Par ses éléments use, le dessin imbrique ses éléments sur plus de %1 niveaux.</translation>
-    </message>
-    <message>
-        <source>%1 不是普通文件，不能打开。</source>
-        <translation>%1 n&apos;est pas un fichier ordinaire et ne peut pas être ouvert.</translation>
     </message>
 </context>
 <context>
@@ -2694,23 +2686,51 @@ Durée : %1</translation>
     </message>
     <message>
         <source>无法打开“%1”：文件名中有不属于本系统编码的字节（%2: %3），无法按此名称找到文件。请给文件改名后再打开。</source>
-        <translation>Impossible d'ouvrir « %1 » : le nom du fichier contient des octets qui ne sont pas du texte dans le codage de ce système (%2 : %3), le fichier est donc introuvable sous ce nom. Renommez le fichier et ouvrez-le à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir « %1 » : le nom du fichier contient des octets qui ne sont pas du texte dans le codage de ce système (%2 : %3), le fichier est donc introuvable sous ce nom. Renommez le fichier et ouvrez-le à nouveau.</translation>
     </message>
     <message>
         <source>“%1”不是 G 代码文件：其中没有一行是 G 代码。</source>
-        <translation>« %1 » n'est pas un fichier G-code : aucune de ses lignes n'est du G-code.</translation>
+        <translation>« %1 » n&apos;est pas un fichier G-code : aucune de ses lignes n&apos;est du G-code.</translation>
     </message>
     <message>
         <source>“%1”无法发送到机器：第 %2 行的字符数超过机器行缓冲区所能容纳的 %3 个（不计空白和注释）。</source>
-        <translation>« %1 » ne peut pas être envoyé à la machine : la ligne %2 compte plus de caractères que le tampon de ligne de la machine n'en accepte (%3, blancs et commentaires non comptés).</translation>
+        <translation>« %1 » ne peut pas être envoyé à la machine : la ligne %2 compte plus de caractères que le tampon de ligne de la machine n&apos;en accepte (%3, blancs et commentaires non comptés).</translation>
     </message>
     <message>
         <source>“%1”不是为本机加密的作业：解密后第 %2 行含有 G 代码中不会出现的字符。它可能是未加密的作业（请用“打开”），或是用其他密钥加密的。</source>
-        <translation>« %1 » n'est pas un travail chiffré pour cette machine : une fois déchiffrée, la ligne %2 contient des caractères qu'aucun G-code ne contient. C'est peut-être un travail non chiffré (utilisez Ouvrir) ou chiffré avec une autre clé.</translation>
+        <translation>« %1 » n&apos;est pas un travail chiffré pour cette machine : une fois déchiffrée, la ligne %2 contient des caractères qu&apos;aucun G-code ne contient. C&apos;est peut-être un travail non chiffré (utilisez Ouvrir) ou chiffré avec une autre clé.</translation>
     </message>
     <message>
         <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
-        <translation>« %1 » n'est pas un travail chiffré complet : il s'arrête au milieu d'une ligne, le fichier a donc été tronqué.</translation>
+        <translation>« %1 » n&apos;est pas un travail chiffré complet : il s&apos;arrête au milieu d&apos;une ligne, le fichier a donc été tronqué.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: its name holds bytes that are no text in the system&apos;s encoding (%2), so no file can be found by it. Rename the file and open it again.</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : son nom contient des octets qui ne sont pas du texte dans l&apos;encodage du système (%2), aucun fichier ne peut donc être trouvé sous ce nom. Renommez le fichier et ouvrez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: at %2 MB it is larger than the %3 MB a job file may have.</source>
+        <translation>« %1 » n&apos;est pas ouvert : avec %2 Mo, il dépasse les %3 Mo qu&apos;un fichier de travail peut avoir.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: it holds more than the %2 lines a job may have.</source>
+        <translation>« %1 » n&apos;est pas ouvert : il compte plus que les %2 lignes qu&apos;un travail peut avoir.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: deciphered, it holds binary data. It may be enciphered with another key.</source>
+        <translation>« %1 » n&apos;est pas un travail chiffré : déchiffré, il contient des données binaires. Il a peut-être été chiffré avec une autre clé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be sent to the machine: line %2 holds more than the %3 characters the machine&apos;s receive buffer takes, comments included.</source>
+        <translation>« %1 » ne peut pas être envoyé à la machine : la ligne %2 compte plus que les %3 caractères que prend le tampon de réception de la machine, commentaires compris.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: it is a plain G-code job. Open it as a G-code file.</source>
+        <translation>« %1 » n&apos;est pas un travail chiffré : c&apos;est un travail G-code en clair. Ouvrez-le comme fichier G-code.</translation>
+    </message>
+    <message>
+        <source>The job has %1 lines, more than the %2 a job may have; it is not loaded.</source>
+        <translation>Le travail compte %1 lignes, plus que les %2 qu&apos;un travail peut avoir ; il n&apos;est pas chargé.</translation>
     </message>
 </context>
 <context>

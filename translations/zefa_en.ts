@@ -125,10 +125,6 @@
         <translation>No file was given.</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Cannot open %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot read %1: %2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
@@ -203,10 +199,6 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>The drawing nests its elements deeper than %1 levels through its use elements.</translation>
-    </message>
-    <message>
-        <source>%1 不是普通文件，不能打开。</source>
-        <translation>%1 is not a regular file and cannot be opened.</translation>
     </message>
 </context>
 <context>
@@ -2694,23 +2686,51 @@ Time elapsed: %1</translation>
     </message>
     <message>
         <source>无法打开“%1”：文件名中有不属于本系统编码的字节（%2: %3），无法按此名称找到文件。请给文件改名后再打开。</source>
-        <translation>Cannot open "%1": the file name holds bytes that are no text in this system's encoding (%2: %3), so the file cannot be reached by this name. Rename the file and open it again.</translation>
+        <translation>Cannot open &quot;%1&quot;: the file name holds bytes that are no text in this system&apos;s encoding (%2: %3), so the file cannot be reached by this name. Rename the file and open it again.</translation>
     </message>
     <message>
         <source>“%1”不是 G 代码文件：其中没有一行是 G 代码。</source>
-        <translation>"%1" is not a G-code file: no line of it is G-code.</translation>
+        <translation>&quot;%1&quot; is not a G-code file: no line of it is G-code.</translation>
     </message>
     <message>
         <source>“%1”无法发送到机器：第 %2 行的字符数超过机器行缓冲区所能容纳的 %3 个（不计空白和注释）。</source>
-        <translation>"%1" cannot be sent to the machine: line %2 holds more characters than the machine's line buffer takes (%3, blanks and comments not counted).</translation>
+        <translation>&quot;%1&quot; cannot be sent to the machine: line %2 holds more characters than the machine&apos;s line buffer takes (%3, blanks and comments not counted).</translation>
     </message>
     <message>
         <source>“%1”不是为本机加密的作业：解密后第 %2 行含有 G 代码中不会出现的字符。它可能是未加密的作业（请用“打开”），或是用其他密钥加密的。</source>
-        <translation>"%1" is not a job enciphered for this machine: deciphered, line %2 holds characters no G-code holds. It may be a plain job (use Open) or one enciphered with another key.</translation>
+        <translation>&quot;%1&quot; is not a job enciphered for this machine: deciphered, line %2 holds characters no G-code holds. It may be a plain job (use Open) or one enciphered with another key.</translation>
     </message>
     <message>
         <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
-        <translation>"%1" is not a whole enciphered job: it ends in the middle of a line, so the file was cut short.</translation>
+        <translation>&quot;%1&quot; is not a whole enciphered job: it ends in the middle of a line, so the file was cut short.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: its name holds bytes that are no text in the system&apos;s encoding (%2), so no file can be found by it. Rename the file and open it again.</source>
+        <translation>Cannot open &quot;%1&quot;: its name holds bytes that are no text in the system&apos;s encoding (%2), so no file can be found by it. Rename the file and open it again.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: at %2 MB it is larger than the %3 MB a job file may have.</source>
+        <translation>&quot;%1&quot; is not opened: at %2 MB it is larger than the %3 MB a job file may have.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: it holds more than the %2 lines a job may have.</source>
+        <translation>&quot;%1&quot; is not opened: it holds more than the %2 lines a job may have.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: deciphered, it holds binary data. It may be enciphered with another key.</source>
+        <translation>&quot;%1&quot; is not an enciphered job: deciphered, it holds binary data. It may be enciphered with another key.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be sent to the machine: line %2 holds more than the %3 characters the machine&apos;s receive buffer takes, comments included.</source>
+        <translation>&quot;%1&quot; cannot be sent to the machine: line %2 holds more than the %3 characters the machine&apos;s receive buffer takes, comments included.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: it is a plain G-code job. Open it as a G-code file.</source>
+        <translation>&quot;%1&quot; is not an enciphered job: it is a plain G-code job. Open it as a G-code file.</translation>
+    </message>
+    <message>
+        <source>The job has %1 lines, more than the %2 a job may have; it is not loaded.</source>
+        <translation>The job has %1 lines, more than the %2 a job may have; it is not loaded.</translation>
     </message>
 </context>
 <context>

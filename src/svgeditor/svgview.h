@@ -35,7 +35,9 @@ public:
     void DisconnectPropertyPane();
     void UpdatePropertyPane();
 
-    // Each adds the file's drawing to the document as one selected group.
+    // Each adds the file's drawing to the document as one selected group; a
+    // file that cannot be read is told in a box and leaves the document as
+    // it was.
     void OpenSvg(const std::wstring &path);
     void ImportAi(const std::wstring &path);
     void ImportDxf(const std::wstring &path);
@@ -153,6 +155,7 @@ private:
     // The drawing converted from another format, mirrored into the document's
     // y-down space as a whole and gathered into one group.
     void ImportConvertedText(const std::wstring &svgText, const QString &error);
+    void TellNotOpened(const QString &reason);
 
     void SetCanvas(const QColor &colour);
     void DropSvgText(const QByteArray &text, const QPoint &point);
