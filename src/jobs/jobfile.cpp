@@ -259,9 +259,15 @@ public:
     bool next(QByteArray &chunk)
     {
         do {
-            chunk = m_file.read(kChunkBytes);
-            if (chunk.isEmpty())
-                return m_file.error() == QFileDevice::NoError;
+            // No more room than the rest of the file takes: a small job asks for little.
+            const qint64 wanted = qBound<qint64>(1, m_file.size() - m_file.pos(), kChunkBytes);
+            chunk.resize(int(wanted));
+            const qint64 read = m_file.read(chunk.data(), wanted);
+            if (read <= 0) {
+                chunk.clear();
+                return read == 0;
+            }
+            chunk.resize(int(read));
             if (m_enciphered)
                 m_shift.decipher(chunk);
             if (m_decoder)
