@@ -53,14 +53,14 @@ QByteArray utf8Lines(const QList<QString> &lines)
     return bytes;
 }
 
-// A dropped file beside the working job, as the scanner reads it; a file that
-// is no regular one is left alone.
+// A dropped job beside the working job, as the scanner reads it; a file that
+// is no regular one, or larger than a job file may be, is left alone.
 void copyToWorkingJob(const QString &path)
 {
     QFile source;
     QString error;
     QDir().mkpath(AppDirs::workingDir());
-    if (!openRegularFile(source, path).isOpen()
+    if (!openRegularFile(source, path).isOpen() || source.size() > JobLimits::MaximumBytes
         || !WholeFileWriter::write(AppDirs::tempJobPath(), source.readAll(), &error)) {
         qCDebug(lcFenlow) << "temp.nc copy failed" << path << error;
         return;
@@ -285,10 +285,12 @@ void JobFiles::takeDrop(QDropEvent *event)
         return;
     }
     if (!urls.isEmpty()) {
+        // Copied once it is known to be a job: what is no job is never read whole.
         const QString path = urls.first().toLocalFile();
-        copyToWorkingJob(path);
-        if (m_window.openGcodeFile(path))
+        if (m_window.openGcodeFile(path)) {
+            copyToWorkingJob(path);
             addAndShowRecentFile(path);
+        }
         return;
     }
     m_currentFileName.clear();

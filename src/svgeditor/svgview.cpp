@@ -134,17 +134,23 @@ void CSVGView::OnDrawImage(const QString &strFilePath)
 
 void CSVGView::InsertImageFile(const std::wstring &path)
 {
-    QFile file;
-    QString error;
-    if (!DrawingFile::open(file, QString::fromStdWString(path), DrawingFile::MaximumPictureBytes, &error)) {
-        TellNotOpened(error);
+    const std::wstring base64 = ReadPictureBase64(QString::fromStdWString(path));
+    if (base64.empty())
         return;
-    }
-    const QByteArray base64 = file.read(DrawingFile::MaximumPictureBytes).toBase64();
-    file.close();
-    m_document.InsertImage(QString::fromLatin1(base64).toStdWString());
+    m_document.InsertImage(base64);
     RepaintWhenAsked();
     UpdateTabTitle();
+}
+
+std::wstring CSVGView::ReadPictureBase64(const QString &path)
+{
+    QFile file;
+    QString error;
+    if (!DrawingFile::open(file, path, DrawingFile::MaximumPictureBytes, &error)) {
+        TellNotOpened(error);
+        return std::wstring();
+    }
+    return QString::fromLatin1(file.read(DrawingFile::MaximumPictureBytes).toBase64()).toStdWString();
 }
 
 bool CSVGView::Save(QString &fileName)

@@ -156,6 +156,9 @@ private:
     // y-down space as a whole and gathered into one group.
     void ImportConvertedText(const std::wstring &svgText, const QString &error);
     void TellNotOpened(const QString &reason);
+    // The picture file as base64 text, within what a drawing keeps of one;
+    // empty, said in a box, when it cannot be read.
+    std::wstring ReadPictureBase64(const QString &path);
 
     void SetCanvas(const QColor &colour);
     void DropSvgText(const QByteArray &text, const QPoint &point);

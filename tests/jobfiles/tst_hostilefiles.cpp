@@ -11,7 +11,10 @@
 #include "simulation.h"
 #include "svgeditwindow.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -85,7 +88,18 @@ QByteArray enciphered(const QList<QString> &lines)
     return bytes;
 }
 
-enum class Road { FileOpen, CommandLine, EncipheredOpen, LibraryDoubleClick, SimulationEnciphered, SimulationPlain };
+enum class Road { FileOpen, CommandLine, Drop, EncipheredOpen, LibraryDoubleClick, SimulationEnciphered, SimulationPlain };
+
+// The file dropped on the window, as the window system delivers it.
+void drop(QWidget *window, const QString &path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
 
 enum class DrawingRoad { FileOpen, OpenSvg, LayoutPicture, Editor, ImportPanel };
 
@@ -189,6 +203,7 @@ void tst_HostileFiles::jobRoads_data()
     const QList<QPair<const char *, Road>> roads{
         {"File, Open", Road::FileOpen},
         {"command line", Road::CommandLine},
+        {"drop", Road::Drop},
         {"open encrypted job", Road::EncipheredOpen},
         {"library double-click", Road::LibraryDoubleClick},
         {"simulation, enciphered", Road::SimulationEnciphered},
@@ -235,6 +250,9 @@ void tst_HostileFiles::jobRoads()
     case Road::CommandLine:
         m_window->jobFiles().openCommandLineJob(CommandLineJob::fromArguments(
             {"Fenlow", name.isEmpty() ? QFile::encodeName(m_files.path()) + '/' + kLatin1Name : QFile::encodeName(path)}));
+        break;
+    case Road::Drop:
+        drop(m_window, path);
         break;
     case Road::EncipheredOpen:
         m_window->soltDoubleClickFile(path);
