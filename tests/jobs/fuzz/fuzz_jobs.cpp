@@ -97,7 +97,12 @@ void fuzzEnciphered(const QString &path)
     readAsTheWindowsDo(job.lines);
     QByteArray again;
     CaiSa::instance()->caesarEncryptLines(job.lines, again, 5);
-    require(readJobFileAs(writeFile(again), JobFileForm::Enciphered).lines == job.lines);
+    // A job whose text starts with U+FEFF reads it back as the byte-order
+    // mark that opens a file, and so without it.
+    QList<QString> expected = job.lines;
+    if (expected.first().startsWith(QChar(QChar::ByteOrderMark)))
+        expected.first().remove(0, 1);
+    require(readJobFileAs(writeFile(again), JobFileForm::Enciphered).lines == expected);
 }
 
 } // namespace
