@@ -7,7 +7,6 @@
 #include "mainframe.h"
 #include "panepropertytableview.h"
 #include "propertyrows.h"
-#include "regularfile.h"
 #include "svgroot.h"
 #include "wholefilewriter.h"
 

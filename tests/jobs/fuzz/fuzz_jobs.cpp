@@ -98,10 +98,11 @@ void fuzzEnciphered(const QString &path)
     QByteArray again;
     CaiSa::instance()->caesarEncryptLines(job.lines, again, 5);
     // A job whose text starts with U+FEFF reads it back as the byte-order
-    // mark that opens a file, and so without it.
+    // mark that opens a file, and so without it, the rest of its first line
+    // trimmed.
     QList<QString> expected = job.lines;
     if (expected.first().startsWith(QChar(QChar::ByteOrderMark)))
-        expected.first().remove(0, 1);
+        expected.first() = expected.first().mid(1).trimmed();
     require(readJobFileAs(writeFile(again), JobFileForm::Enciphered).lines == expected);
 }
 
