@@ -125,10 +125,6 @@
         <translation>Aucun fichier indiqué.</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
-    </message>
-    <message>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
@@ -203,10 +199,6 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>Par ses éléments use, le dessin imbrique ses éléments sur plus de %1 niveaux.</translation>
-    </message>
-    <message>
-        <source>%1 不是普通文件，不能打开。</source>
-        <translation>%1 n&apos;est pas un fichier ordinaire et ne peut pas être ouvert.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2758,34 @@ Durée : %1</translation>
     <message>
         <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
         <translation>« %1 » n&apos;est pas un travail chiffré complet : il s&apos;arrête au milieu d&apos;une ligne, le fichier a donc été tronqué.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: its name holds bytes that are no text in the system&apos;s encoding (%2), so no file can be found by it. Rename the file and open it again.</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : son nom contient des octets qui ne sont pas du texte dans l&apos;encodage du système (%2), aucun fichier ne peut donc être trouvé sous ce nom. Renommez le fichier et ouvrez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: at %2 MB it is larger than the %3 MB a job file may have.</source>
+        <translation>« %1 » n&apos;est pas ouvert : avec %2 Mo, il dépasse les %3 Mo qu&apos;un fichier de travail peut avoir.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: it holds more than the %2 lines a job may have.</source>
+        <translation>« %1 » n&apos;est pas ouvert : il compte plus que les %2 lignes qu&apos;un travail peut avoir.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: deciphered, it holds binary data. It may be enciphered with another key.</source>
+        <translation>« %1 » n&apos;est pas un travail chiffré : déchiffré, il contient des données binaires. Il a peut-être été chiffré avec une autre clé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be sent to the machine: line %2 holds more than the %3 characters the machine&apos;s receive buffer takes, comments included.</source>
+        <translation>« %1 » ne peut pas être envoyé à la machine : la ligne %2 compte plus que les %3 caractères que prend le tampon de réception de la machine, commentaires compris.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: it is a plain G-code job. Open it as a G-code file.</source>
+        <translation>« %1 » n&apos;est pas un travail chiffré : c&apos;est un travail G-code en clair. Ouvrez-le comme fichier G-code.</translation>
+    </message>
+    <message>
+        <source>The job has %1 lines, more than the %2 a job may have; it is not loaded.</source>
+        <translation>Le travail compte %1 lignes, plus que les %2 qu&apos;un travail peut avoir ; il n&apos;est pas chargé.</translation>
     </message>
     <message>
         <source>This job fires the laser, but in film cutting mode the knife is mounted. Send it to the machine all the same?</source>

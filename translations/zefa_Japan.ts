@@ -125,10 +125,6 @@
         <translation>ファイルが指定されていません。</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1 を開けません: %2</translation>
-    </message>
-    <message>
         <source>Cannot read %1: %2</source>
         <translation>%1 を読み込めません: %2</translation>
     </message>
@@ -203,10 +199,6 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>図形の要素が use 要素を通じて %1 階層を超えて入れ子になっています。</translation>
-    </message>
-    <message>
-        <source>%1 不是普通文件，不能打开。</source>
-        <translation>%1 は通常のファイルではないため、開けません。</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2758,34 @@ Time elapsed: %1</source>
     <message>
         <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
         <translation>「%1」は完全な暗号化ジョブではありません：行の途中で終わっており、ファイルが途中で切れています。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: its name holds bytes that are no text in the system&apos;s encoding (%2), so no file can be found by it. Rename the file and open it again.</source>
+        <translation>「%1」を開けません: ファイル名にシステムのエンコーディング（%2）の文字ではないバイトが含まれているため、この名前ではファイルが見つかりません。ファイル名を変更してから開き直してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: at %2 MB it is larger than the %3 MB a job file may have.</source>
+        <translation>「%1」は開きません: %2 MB あり、ジョブファイルの上限 %3 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: it holds more than the %2 lines a job may have.</source>
+        <translation>「%1」は開きません: ジョブの上限 %2 行を超える行があります。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: deciphered, it holds binary data. It may be enciphered with another key.</source>
+        <translation>「%1」は暗号化ジョブではありません: 復号するとバイナリデータになります。別の鍵で暗号化されている可能性があります。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be sent to the machine: line %2 holds more than the %3 characters the machine&apos;s receive buffer takes, comments included.</source>
+        <translation>「%1」はマシンに送信できません: %2 行目の文字数が、マシンの受信バッファに入る %3 文字（コメントを含む）を超えています。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: it is a plain G-code job. Open it as a G-code file.</source>
+        <translation>「%1」は暗号化ジョブではありません: 暗号化されていない G コードのジョブです。G コードファイルとして開いてください。</translation>
+    </message>
+    <message>
+        <source>The job has %1 lines, more than the %2 a job may have; it is not loaded.</source>
+        <translation>このジョブは %1 行あり、ジョブの上限 %2 行を超えているため、読み込みません。</translation>
     </message>
     <message>
         <source>This job fires the laser, but in film cutting mode the knife is mounted. Send it to the machine all the same?</source>

@@ -125,10 +125,6 @@
         <translation>파일이 지정되지 않았습니다.</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1을(를) 열 수 없습니다: %2</translation>
-    </message>
-    <message>
         <source>Cannot read %1: %2</source>
         <translation>%1을(를) 읽을 수 없습니다: %2</translation>
     </message>
@@ -203,10 +199,6 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>도면의 요소가 use 요소를 거쳐 %1단계보다 깊이 중첩됩니다.</translation>
-    </message>
-    <message>
-        <source>%1 不是普通文件，不能打开。</source>
-        <translation>%1은(는) 일반 파일이 아니어서 열 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2758,34 @@ Time elapsed: %1</source>
     <message>
         <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
         <translation>&quot;%1&quot;은(는) 완전한 암호화 작업이 아닙니다: 줄 중간에서 끝나므로 파일이 잘렸습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: its name holds bytes that are no text in the system&apos;s encoding (%2), so no file can be found by it. Rename the file and open it again.</source>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다: 파일 이름에 시스템 인코딩(%2)의 문자가 아닌 바이트가 있어 이 이름으로는 파일을 찾을 수 없습니다. 파일 이름을 바꾼 뒤 다시 여십시오.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: at %2 MB it is larger than the %3 MB a job file may have.</source>
+        <translation>&quot;%1&quot;을(를) 열지 않았습니다: 크기가 %2 MB로 작업 파일의 최대 크기 %3 MB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: it holds more than the %2 lines a job may have.</source>
+        <translation>&quot;%1&quot;을(를) 열지 않았습니다: 작업이 가질 수 있는 최대 %2줄보다 많은 줄이 있습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: deciphered, it holds binary data. It may be enciphered with another key.</source>
+        <translation>&quot;%1&quot;은(는) 암호화된 작업이 아닙니다: 복호화하면 이진 데이터입니다. 다른 키로 암호화되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be sent to the machine: line %2 holds more than the %3 characters the machine&apos;s receive buffer takes, comments included.</source>
+        <translation>&quot;%1&quot;을(를) 기기로 보낼 수 없습니다: %2번째 줄의 문자 수가 기기의 수신 버퍼에 들어가는 %3자(주석 포함)를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: it is a plain G-code job. Open it as a G-code file.</source>
+        <translation>&quot;%1&quot;은(는) 암호화된 작업이 아닙니다: 암호화되지 않은 G 코드 작업입니다. G 코드 파일로 여십시오.</translation>
+    </message>
+    <message>
+        <source>The job has %1 lines, more than the %2 a job may have; it is not loaded.</source>
+        <translation>이 작업은 %1줄로 작업이 가질 수 있는 최대 %2줄보다 많아 불러오지 않았습니다.</translation>
     </message>
     <message>
         <source>This job fires the laser, but in film cutting mode the knife is mounted. Send it to the machine all the same?</source>

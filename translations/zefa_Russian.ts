@@ -125,10 +125,6 @@
         <translation>Файл не указан.</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Не удаётся открыть %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot read %1: %2</source>
         <translation>Не удаётся прочитать %1: %2</translation>
     </message>
@@ -203,10 +199,6 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>Через элементы use вложенность элементов рисунка глубже %1 уровней.</translation>
-    </message>
-    <message>
-        <source>%1 不是普通文件，不能打开。</source>
-        <translation>%1 не является обычным файлом, открыть его нельзя.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2758,34 @@ Time elapsed: %1</source>
     <message>
         <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
         <translation>«%1» не является полным зашифрованным заданием: оно обрывается посреди строки, файл обрезан.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: its name holds bytes that are no text in the system&apos;s encoding (%2), so no file can be found by it. Rename the file and open it again.</source>
+        <translation>Не удаётся открыть «%1»: в имени есть байты, которые не являются текстом в кодировке системы (%2), поэтому файл по этому имени не найти. Переименуйте файл и откройте его снова.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: at %2 MB it is larger than the %3 MB a job file may have.</source>
+        <translation>«%1» не открыт: его размер %2 МБ больше %3 МБ, допустимых для файла задания.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: it holds more than the %2 lines a job may have.</source>
+        <translation>«%1» не открыт: в нём больше %2 строк, допустимых для задания.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: deciphered, it holds binary data. It may be enciphered with another key.</source>
+        <translation>«%1» — не зашифрованное задание: после расшифровки в нём двоичные данные. Возможно, он зашифрован другим ключом.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be sent to the machine: line %2 holds more than the %3 characters the machine&apos;s receive buffer takes, comments included.</source>
+        <translation>«%1» нельзя отправить на станок: в строке %2 больше %3 символов, которые вмещает приёмный буфер станка, включая комментарии.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: it is a plain G-code job. Open it as a G-code file.</source>
+        <translation>«%1» — не зашифрованное задание: это обычное задание G-кода. Откройте его как файл G-кода.</translation>
+    </message>
+    <message>
+        <source>The job has %1 lines, more than the %2 a job may have; it is not loaded.</source>
+        <translation>В задании %1 строк — больше %2, допустимых для задания; оно не загружено.</translation>
     </message>
     <message>
         <source>This job fires the laser, but in film cutting mode the knife is mounted. Send it to the machine all the same?</source>

@@ -125,10 +125,6 @@
         <translation>No file was given.</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Cannot open %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot read %1: %2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
@@ -203,10 +199,6 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>The drawing nests its elements deeper than %1 levels through its use elements.</translation>
-    </message>
-    <message>
-        <source>%1 不是普通文件，不能打开。</source>
-        <translation>%1 is not a regular file and cannot be opened.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2758,34 @@ Time elapsed: %1</translation>
     <message>
         <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
         <translation>&quot;%1&quot; is not a whole enciphered job: it ends in the middle of a line, so the file was cut short.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: its name holds bytes that are no text in the system&apos;s encoding (%2), so no file can be found by it. Rename the file and open it again.</source>
+        <translation>Cannot open &quot;%1&quot;: its name holds bytes that are no text in the system&apos;s encoding (%2), so no file can be found by it. Rename the file and open it again.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: at %2 MB it is larger than the %3 MB a job file may have.</source>
+        <translation>&quot;%1&quot; is not opened: at %2 MB it is larger than the %3 MB a job file may have.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: it holds more than the %2 lines a job may have.</source>
+        <translation>&quot;%1&quot; is not opened: it holds more than the %2 lines a job may have.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: deciphered, it holds binary data. It may be enciphered with another key.</source>
+        <translation>&quot;%1&quot; is not an enciphered job: deciphered, it holds binary data. It may be enciphered with another key.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be sent to the machine: line %2 holds more than the %3 characters the machine&apos;s receive buffer takes, comments included.</source>
+        <translation>&quot;%1&quot; cannot be sent to the machine: line %2 holds more than the %3 characters the machine&apos;s receive buffer takes, comments included.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: it is a plain G-code job. Open it as a G-code file.</source>
+        <translation>&quot;%1&quot; is not an enciphered job: it is a plain G-code job. Open it as a G-code file.</translation>
+    </message>
+    <message>
+        <source>The job has %1 lines, more than the %2 a job may have; it is not loaded.</source>
+        <translation>The job has %1 lines, more than the %2 a job may have; it is not loaded.</translation>
     </message>
     <message>
         <source>This job fires the laser, but in film cutting mode the knife is mounted. Send it to the machine all the same?</source>

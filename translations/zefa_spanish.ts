@@ -125,10 +125,6 @@
         <translation>No se indicó ningún archivo.</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>No se puede abrir %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
@@ -203,10 +199,6 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>A través de sus elementos use, el dibujo anida sus elementos en más de %1 niveles.</translation>
-    </message>
-    <message>
-        <source>%1 不是普通文件，不能打开。</source>
-        <translation>%1 no es un archivo normal y no se puede abrir.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2758,34 @@ Tiempo transcurrido: %1</translation>
     <message>
         <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
         <translation>«%1» no es un trabajo cifrado completo: termina en mitad de una línea, así que el archivo está cortado.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: its name holds bytes that are no text in the system&apos;s encoding (%2), so no file can be found by it. Rename the file and open it again.</source>
+        <translation>No se puede abrir «%1»: su nombre contiene bytes que no son texto en la codificación del sistema (%2), así que no se encuentra ningún archivo con ese nombre. Cambie el nombre del archivo y vuelva a abrirlo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: at %2 MB it is larger than the %3 MB a job file may have.</source>
+        <translation>«%1» no se abre: con %2 MB supera los %3 MB que puede tener un archivo de trabajo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: it holds more than the %2 lines a job may have.</source>
+        <translation>«%1» no se abre: tiene más de las %2 líneas que puede tener un trabajo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: deciphered, it holds binary data. It may be enciphered with another key.</source>
+        <translation>«%1» no es un trabajo cifrado: descifrado, contiene datos binarios. Puede que esté cifrado con otra clave.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be sent to the machine: line %2 holds more than the %3 characters the machine&apos;s receive buffer takes, comments included.</source>
+        <translation>«%1» no se puede enviar a la máquina: la línea %2 tiene más de los %3 caracteres que admite el búfer de recepción de la máquina, comentarios incluidos.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: it is a plain G-code job. Open it as a G-code file.</source>
+        <translation>«%1» no es un trabajo cifrado: es un trabajo de código G sin cifrar. Ábralo como archivo de código G.</translation>
+    </message>
+    <message>
+        <source>The job has %1 lines, more than the %2 a job may have; it is not loaded.</source>
+        <translation>El trabajo tiene %1 líneas, más de las %2 que puede tener un trabajo; no se carga.</translation>
     </message>
     <message>
         <source>This job fires the laser, but in film cutting mode the knife is mounted. Send it to the machine all the same?</source>

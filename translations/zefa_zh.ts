@@ -125,10 +125,6 @@
         <translation>未指定文件。</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>无法打开 %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot read %1: %2</source>
         <translation>无法读取 %1: %2</translation>
     </message>
@@ -203,10 +199,6 @@
     <message>
         <source>The drawing nests its elements deeper than %1 levels through its use elements.</source>
         <translation>该图形通过 use 元素使元素嵌套超过 %1 层。</translation>
-    </message>
-    <message>
-        <source>%1 不是普通文件，不能打开。</source>
-        <translation>%1 不是普通文件，不能打开。</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2758,34 @@ Time elapsed: %1</source>
     <message>
         <source>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</source>
         <translation>“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: its name holds bytes that are no text in the system&apos;s encoding (%2), so no file can be found by it. Rename the file and open it again.</source>
+        <translation>无法打开“%1”：文件名中有不属于本系统编码（%2）的字节，无法按此名称找到文件。请给文件改名后再打开。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: at %2 MB it is larger than the %3 MB a job file may have.</source>
+        <translation>未打开“%1”：它有 %2 MB，超过作业文件最多可有的 %3 MB。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not opened: it holds more than the %2 lines a job may have.</source>
+        <translation>未打开“%1”：它的行数超过作业最多可有的 %2 行。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: deciphered, it holds binary data. It may be enciphered with another key.</source>
+        <translation>“%1”不是加密作业：解密后是二进制数据。它可能是用其他密钥加密的。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be sent to the machine: line %2 holds more than the %3 characters the machine&apos;s receive buffer takes, comments included.</source>
+        <translation>“%1”无法发送到机器：第 %2 行的字符数超过机器接收缓冲区所能容纳的 %3 个（含注释）。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an enciphered job: it is a plain G-code job. Open it as a G-code file.</source>
+        <translation>“%1”不是加密作业：它是未加密的 G 代码作业。请作为 G 代码文件打开。</translation>
+    </message>
+    <message>
+        <source>The job has %1 lines, more than the %2 a job may have; it is not loaded.</source>
+        <translation>该作业有 %1 行，超过作业最多可有的 %2 行；未载入。</translation>
     </message>
     <message>
         <source>This job fires the laser, but in film cutting mode the knife is mounted. Send it to the machine all the same?</source>

@@ -98,8 +98,9 @@ public:
 
     // The job: the program lines and the loads that replace them
     // (frmmain_jobs.cpp); the program picture (programpicture.h) draws them.
-    // While a job is being sent no load replaces it.
-    void openGcodeFile(const QString &path);
+    // While a job is being sent no load replaces it. A file that becomes the
+    // job gives true; any other is refused with a message, the job kept.
+    bool openGcodeFile(const QString &path);
     void loadGcodeLines(const QList<QString> &lines);
     const QList<QString> &programLines() const override;
     void clearProgramLines();

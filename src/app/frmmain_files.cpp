@@ -79,7 +79,7 @@ void frmMain::rebuildRecentMenu()
 void frmMain::onActRecentFileTriggered()
 {
     if (auto *action = qobject_cast<QAction *>(sender()))
-        m_jobFiles->openFileBySuffix(action->data().toString());
+        m_jobFiles->openRecentFile(action->data().toString());
 }
 
 void frmMain::on_actRecentClear_triggered()

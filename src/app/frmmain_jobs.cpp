@@ -16,29 +16,7 @@
 #include "sdcarddrawer.h"
 #include "statusbarview.h"
 
-#include <QEventLoop>
 #include <QLabel>
-#include <QThread>
-
-#include <memory>
-
-namespace {
-
-// A large file takes a while to read: the window keeps painting and its
-// timers keep running meanwhile, while the user's input waits for the job.
-JobFileText readJobFileResponsively(const QString &path)
-{
-    JobFileText text;
-    const std::unique_ptr<QThread> reader(QThread::create([&text, path] { text = readJobFileAsJob(path); }));
-    QEventLoop loop;
-    QObject::connect(reader.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    reader->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    reader->wait();
-    return text;
-}
-
-} // namespace
 
 bool frmMain::hasGcodeSuffix(const QString &path)
 {
@@ -52,6 +30,11 @@ void frmMain::loadGcodeLines(const QList<QString> &lines)
 {
     if (loadRefusedWhileSending())
         return;
+    const QString tooLong = JobRefusals::tooManyLines(lines.size());
+    if (!tooLong.isEmpty()) {
+        JobRefusals::tell(this, tooLong);
+        return;
+    }
     const bool parsed = replaceProgram(lines);
     // A load the user cancelled sends the card nothing.
     if (parsed && m_wifiConnected)
@@ -77,34 +60,18 @@ void frmMain::loadData(const QList<QString> &lines)
     m_jobProgress->setValue(0);
 }
 
-void frmMain::openGcodeFile(const QString &path)
+bool frmMain::openGcodeFile(const QString &path)
 {
     if (loadRefusedWhileSending())
-        return;
+        return false;
     ui->tabWidget->setCurrentIndex(0);
-    const JobFileText file = readJobFileResponsively(path);
-    switch (file.status) {
-    case JobFileText::Read:
-        break;
-    case JobFileText::Missing:
-        JobRefusals::tell(this, tr("Cannot open \"%1\": there is no such file.").arg(path));
-        return;
-    case JobFileText::NotAFile:
-        JobRefusals::tell(this, tr("Cannot open \"%1\": it is not a regular file.").arg(path));
-        return;
-    case JobFileText::Unreadable:
-        JobRefusals::tell(this, tr("Cannot open \"%1\": %2").arg(path, file.reason));
-        return;
-    case JobFileText::Binary:
-        JobRefusals::tell(this, tr("\"%1\" is not a G-code file: it holds binary data.").arg(path));
-        return;
-    case JobFileText::NotAJob:
-        JobRefusals::tell(this, JobRefusals::notAJob(path, file.verdict));
-        return;
-    }
+    const std::optional<QList<QString>> lines = JobRefusals::open(this, path, JobFileForm::Plain);
+    if (!lines)
+        return false;
     m_jobFiles->setCurrentFileName(path);
-    replaceProgram(file.lines);
+    replaceProgram(*lines);
     refreshControlStates();
+    return true;
 }
 
 bool frmMain::replaceProgram(const QList<QString> &lines)
@@ -122,9 +89,10 @@ bool frmMain::replaceProgram(const QList<QString> &lines)
 
 void frmMain::loadNC(const QString &path)
 {
-    openGcodeFile(path);
-    addRecentFile(path);
-    rebuildRecentMenu();
+    if (openGcodeFile(path)) {
+        addRecentFile(path);
+        rebuildRecentMenu();
+    }
     m_jobProgress->setValue(0);
 }
 

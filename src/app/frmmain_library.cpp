@@ -8,7 +8,8 @@
 
 #include "statusdisplay.h"
 
-#include "caisa.h"
+#include "drawingpicture.h"
+#include "jobfiles.h"
 #include "globalerrortips.h"
 #include "grblsettingsmirror.h"
 #include "jobplacement.h"
@@ -23,8 +24,6 @@
 #include "utils.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QTabBar>
 
 namespace {
@@ -84,14 +83,12 @@ void frmMain::soltDoubleClickFile(const QString &path)
     myGraphicsView *view = ui->graphicsView;
     view->setIncrementMode(myGraphicsView::PhoneSet);
     const IncrementSet phone = view->phoneSet();
-    if (QFileInfo(path).isDir())
-        return;
     if (ui->btn_MainOptionPopUp->isChecked())
         ui->btn_MainOptionPopUp->click();
 
-    QImageReader picture(path);
-    picture.setDecideFormatFromContent(true);
-    if (picture.canRead()) {
+    // Looked at for a picture only once it is known to be a regular file: the
+    // content of a FIFO or a device would never end.
+    if (DrawingPicture::isPicture(path)) {
         ui->tabWidget->setCurrentIndex(1);
         m_layerWindow->addPicItem(path);
         m_jobFiles->loadLayoutJob(path);
@@ -102,27 +99,27 @@ void frmMain::soltDoubleClickFile(const QString &path)
     // running job beside this one's name.
     if (loadRefusedWhileSending())
         return;
-    // Deciphered into a list of its own: a file that gives no job leaves the
-    // loaded one in place.
-    const DecipheredJob job = CaiSa::instance()->decipherFile(path);
-    if (const std::optional<QString> refusal = JobRefusals::deciphered(path, job)) {
-        if (!refusal->isEmpty())
-            JobRefusals::tell(this, *refusal);
+    // Read into a list of its own: a file that gives no job leaves the
+    // loaded one in place, and says why.
+    std::optional<QList<QString>> lines = JobRefusals::open(this, path, JobFileForm::Enciphered);
+    if (!lines)
         return;
-    }
-    QList<QString> lines = job.lines;
     if (m_workMode == WorkMode::FilmCutting) {
         const PlacementTarget target =
             JobPlacement::libraryJob(m_statusDisplay->headPosition(), GrblSettingsMirror::instance().travelY(), phone);
-        const GcodePlacement placement = Utils::getInstance()->relocateGcode(lines, target.x, target.y, target.depth);
+        const GcodePlacement placement = Utils::getInstance()->relocateGcode(*lines, target.x, target.y, target.depth);
         if (!placement.placed()) {
             JobRefusals::tell(this, JobRefusals::notPlaced(placement));
             return;
         }
     }
-    loadData(lines);
-    if (!programLines().isEmpty())
-        m_library->showJobSize(JobPlacement::sizeCaption(m_ncItem->extents()));
+    loadData(*lines);
+    if (programLines().isEmpty())
+        return;
+    // What Start sends is named in the title and the recent list.
+    m_jobFiles->takeEncipheredJob(path);
+    refreshControlStates();
+    m_library->showJobSize(JobPlacement::sizeCaption(m_ncItem->extents()));
 }
 
 void frmMain::applyJobOffset()

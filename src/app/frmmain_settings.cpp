@@ -328,7 +328,8 @@ void frmMain::readSettings()
     m_storedZ = file.value(QStringLiteral("storedZ")).toDouble();
     showStoredOriginToolTip();
 
-    m_jobFiles->setRecentFiles(file.value(QStringLiteral("recentFiles")).toStringList());
+    m_jobFiles->setRecentFiles(file.value(QStringLiteral("recentFiles")).toStringList(),
+                               file.value(QStringLiteral("recentEncipheredFiles")).toStringList());
     // Saves of a run that was killed while writing left their drafts there.
     for (const QString &path : m_jobFiles->recentFiles())
         WholeFileWriter::removeStaleDrafts(path);
@@ -408,6 +409,7 @@ void frmMain::saveSettings()
     file.setValue(QStringLiteral("storedY"), m_storedY);
     file.setValue(QStringLiteral("storedZ"), m_storedZ);
     file.setValue(QStringLiteral("recentFiles"), m_jobFiles->recentFiles());
+    file.setValue(QStringLiteral("recentEncipheredFiles"), m_jobFiles->encipheredRecentFiles());
     file.setValue(QStringLiteral("lastFolder"), m_lastFolder);
     file.setValue(QStringLiteral("IP"), m_connectionDialog->ipText());
     saveBindings(file, workAreaIncrements(), *ui->graphicsView);

@@ -4,6 +4,8 @@
 #include "frmmain.h"
 
 #include "appdirs.h"
+#include "drawingfile.h"
+#include "dxfinput.h"
 #include "dxfjob.h"
 #include "dxfparmeter.h"
 #include "filedialogfilter.h"
@@ -51,14 +53,14 @@ QByteArray utf8Lines(const QList<QString> &lines)
     return bytes;
 }
 
-// A dropped file beside the working job, as the scanner reads it; a file that
-// is no regular one is left alone.
+// A dropped job beside the working job, as the scanner reads it; a file that
+// is no regular one, or larger than a job file may be, is left alone.
 void copyToWorkingJob(const QString &path)
 {
     QFile source;
     QString error;
     QDir().mkpath(AppDirs::workingDir());
-    if (!openRegularFile(source, path).isOpen()
+    if (!openRegularFile(source, path).isOpen() || source.size() > JobLimits::MaximumBytes
         || !WholeFileWriter::write(AppDirs::tempJobPath(), source.readAll(), &error)) {
         qCDebug(lcFenlow) << "temp.nc copy failed" << path << error;
         return;
@@ -123,25 +125,40 @@ void JobFiles::openChosenFile(int kind, const QString &path)
     if (path.isEmpty())
         return;
     if (kind == 2) {
+        // A drawing the layout refused (and said why) changes nothing, the
+        // page shown included.
+        const int items = m_parts.layoutEditor->layoutItemCount();
+        const int page = m_parts.tabs->currentIndex();
         m_parts.tabs->setCurrentIndex(1);
         m_parts.layoutEditor->addSvgItem(path, 6);
+        if (m_parts.layoutEditor->layoutItemCount() == items) {
+            m_parts.tabs->setCurrentIndex(page);
+            return;
+        }
         loadLayoutJob(path);
         return;
     }
     m_window.setLastFolder(folderOf(path));
-    addAndShowRecentFile(path);
-    openFileBySuffix(path);
+    if (openFileBySuffix(path))
+        addAndShowRecentFile(path);
 }
 
-void JobFiles::openFileBySuffix(const QString &path)
+bool JobFiles::openFileBySuffix(const QString &path)
 {
     const QString suffix = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1);
     if (suffix.contains(QLatin1String("dxf"), Qt::CaseInsensitive))
-        openDxfFile(path);
-    else if (suffix.contains(QLatin1String("svg"), Qt::CaseInsensitive))
-        openSvgFile(path);
+        return openDxfFile(path);
+    if (suffix.contains(QLatin1String("svg"), Qt::CaseInsensitive))
+        return openSvgFile(path);
+    return m_window.openGcodeFile(path);
+}
+
+void JobFiles::openRecentFile(const QString &path)
+{
+    if (m_encipheredRecentFiles.contains(path))
+        m_window.soltDoubleClickFile(path);
     else
-        m_window.openGcodeFile(path);
+        openFileBySuffix(path);
 }
 
 void JobFiles::openAnyFileForFolder()
@@ -154,23 +171,42 @@ void JobFiles::openAnyFileForFolder()
 
 // The recent-file list
 
-void JobFiles::addRecentFile(const QString &path)
+void JobFiles::setRecentFiles(const QStringList &paths, const QStringList &enciphered)
+{
+    m_recentFiles = paths;
+    m_encipheredRecentFiles.clear();
+    for (const QString &path : enciphered)
+        if (paths.contains(path))
+            m_encipheredRecentFiles.append(path);
+}
+
+void JobFiles::addRecentFile(const QString &path, JobFileForm form)
 {
     m_recentFiles.removeAll(path);
     m_recentFiles.append(path);
+    m_encipheredRecentFiles.removeAll(path);
+    if (form == JobFileForm::Enciphered)
+        m_encipheredRecentFiles.append(path);
     while (m_recentFiles.size() > kRecentFilesKept)
-        m_recentFiles.removeFirst();
+        m_encipheredRecentFiles.removeAll(m_recentFiles.takeFirst());
 }
 
-void JobFiles::addAndShowRecentFile(const QString &path)
+void JobFiles::addAndShowRecentFile(const QString &path, JobFileForm form)
 {
-    addRecentFile(path);
+    addRecentFile(path, form);
     m_window.rebuildRecentMenu();
+}
+
+void JobFiles::takeEncipheredJob(const QString &path)
+{
+    m_currentFileName = path;
+    addAndShowRecentFile(path, JobFileForm::Enciphered);
 }
 
 void JobFiles::clearRecentFiles()
 {
     m_recentFiles.clear();
+    m_encipheredRecentFiles.clear();
     m_window.rebuildRecentMenu();
 }
 
@@ -258,10 +294,12 @@ void JobFiles::takeDrop(QDropEvent *event)
         return;
     }
     if (!urls.isEmpty()) {
+        // Copied once it is known to be a job: what is no job is never read whole.
         const QString path = urls.first().toLocalFile();
-        copyToWorkingJob(path);
-        addAndShowRecentFile(path);
-        m_window.openGcodeFile(path);
+        if (m_window.openGcodeFile(path)) {
+            copyToWorkingJob(path);
+            addAndShowRecentFile(path);
+        }
         return;
     }
     m_currentFileName.clear();
@@ -270,16 +308,23 @@ void JobFiles::takeDrop(QDropEvent *event)
 
 // DXF and SVG drawings into jobs
 
-void JobFiles::openDxfFile(const QString &path)
+bool JobFiles::openDxfFile(const QString &path)
 {
+    // Known to be no drawing before its speed and power are asked for.
+    QFile drawing;
+    QString error;
+    if (!DrawingFile::open(drawing, path, DxfInput::MaximumFileBytes, &error)) {
+        tellUnreadableDxf(path, error);
+        return false;
+    }
+    drawing.close();
     const QByteArray name = QFile::encodeName(path);
     dxfParmeter dialog;
     dialog.retranslate();
     dialog.showDrawing(path);   // after the translated captions, which name no file
     // The dialog has only OK: closed any way, it converts with what it shows.
     dialog.exec();
-    if (convertDxfToGcode(name.constData(), dialog.getSpeed(), dialog.getPower()))
-        loadConvertedJob(path);
+    return convertDxfToGcode(name.constData(), dialog.getSpeed(), dialog.getPower()) && loadConvertedJob(path);
 }
 
 bool JobFiles::convertDxfToGcode(const char *path, int speed, int power)
@@ -300,8 +345,7 @@ bool JobFiles::convertDxfToGcode(const char *path, int speed, int power)
         tips->showTips(job.errorString());
         return false;
     case DxfJob::Unreadable:
-        qCWarning(lcFenlow) << file << job.errorString();
-        tips->showTips(tr("Cannot read the DXF file \"%1\": %2").arg(file, job.errorString()));
+        tellUnreadableDxf(file, job.errorString());
         return false;
     case DxfJob::RawUnwritable:
     case DxfJob::JobUnwritable:
@@ -312,34 +356,41 @@ bool JobFiles::convertDxfToGcode(const char *path, int speed, int power)
     return false;
 }
 
-void JobFiles::openSvgFile(const QString &path)
+void JobFiles::tellUnreadableDxf(const QString &path, const QString &reason)
+{
+    qCWarning(lcFenlow) << path << reason;
+    GlobalErrorTips::instance(&m_window)->showTips(tr("Cannot read the DXF file \"%1\": %2").arg(path, reason));
+}
+
+bool JobFiles::openSvgFile(const QString &path)
 {
     auto *converter = new SvgMain(&m_window);
     const GrblSettingsMirror &machine = GrblSettingsMirror::instance();
     const QStringList lines = converter->convertFileInteractive(path, {machine.travelX(), machine.travelY()});
     converter->deleteLater();
     if (lines.isEmpty())
-        return;
+        return false;
     QDir().mkpath(AppDirs::workingDir());
     QString error;
     if (!WholeFileWriter::write(AppDirs::tempJobPath(), utf8Lines(lines), &error)) {
         qCWarning(lcFenlow) << "SVG job not written:" << error;
         GlobalErrorTips::instance(&m_window)->showTips(tr("tempPreView open failed"));
-        return;
+        return false;
     }
-    loadConvertedJob(path);
+    return loadConvertedJob(path);
 }
 
 // The converters hand their job over in the working file; the title and the
 // recent list name the drawing the user opened, not that file.
-void JobFiles::loadConvertedJob(const QString &drawing)
+bool JobFiles::loadConvertedJob(const QString &drawing)
 {
-    m_window.openGcodeFile(AppDirs::tempJobPath());
-    if (m_currentFileName == AppDirs::tempJobPath()) {
+    const bool opened = m_window.openGcodeFile(AppDirs::tempJobPath());
+    if (opened) {
         m_currentFileName = drawing;
         m_window.refreshControlStates();
     }
     m_parts.strip->setValue(0);
+    return opened;
 }
 
 void JobFiles::loadLayoutJob(const QString &drawing)

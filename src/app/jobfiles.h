@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jobfile.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QObject>
@@ -51,25 +53,36 @@ public:
     QString currentFileName() const { return m_currentFileName; }
     void setCurrentFileName(const QString &path) { m_currentFileName = path; }
     const QStringList &recentFiles() const { return m_recentFiles; }
-    void setRecentFiles(const QStringList &paths) { m_recentFiles = paths; }
+    // Of them, the enciphered jobs, which open deciphered again.
+    const QStringList &encipheredRecentFiles() const { return m_encipheredRecentFiles; }
+    void setRecentFiles(const QStringList &paths, const QStringList &enciphered = QStringList());
     const ScannedExtents &scannedExtents() const { return m_scanned; }
 
     // kind 0 to 3: program or drawing, DXF, SVG, any file.
+    // Only a file that became the job, or a drawing on the layout, is listed
+    // among the recent files.
     void openFileOfKind(int kind);
     void openChosenFile(int kind, const QString &path);
-    void openFileBySuffix(const QString &path);
+    // True when the file became the job.
+    bool openFileBySuffix(const QString &path);
+    // A recent entry opens by the road it was opened by.
+    void openRecentFile(const QString &path);
     void openAnyFileForFolder();
-    void addRecentFile(const QString &path);
+    void addRecentFile(const QString &path, JobFileForm form = JobFileForm::Plain);
+    // An enciphered job became the job: the title names it and the recent
+    // list holds it.
+    void takeEncipheredJob(const QString &path);
     void clearRecentFiles();
     void saveAs();
     void saveAsChosenPath(const QString &path);
     bool saveGcodeToFile(const QString &path);
     void acceptDrag(QDragEnterEvent *event) const;
     void takeDrop(QDropEvent *event);
-    void openDxfFile(const QString &path);
+    // Each true when the drawing's job became the job.
+    bool openDxfFile(const QString &path);
     // False when no job was written: the program then stays as it was.
     bool convertDxfToGcode(const char *path, int speed, int power);
-    void openSvgFile(const QString &path);
+    bool openSvgFile(const QString &path);
     void takeScannedExtents(float minX, float maxX, float minY, float maxY);
     // The job file named when the program was started, if any.
     void openCommandLineJob(const CommandLineJob &job);
@@ -83,13 +96,15 @@ public:
     bool showLayoutJob();
 
 private:
-    void loadConvertedJob(const QString &drawing);
-    void addAndShowRecentFile(const QString &path);
+    bool loadConvertedJob(const QString &drawing);
+    void tellUnreadableDxf(const QString &path, const QString &reason);
+    void addAndShowRecentFile(const QString &path, JobFileForm form = JobFileForm::Plain);
 
     frmMain &m_window;
     Parts m_parts;
     QString m_currentFileName;
     QString m_layoutName;
     QStringList m_recentFiles;
+    QStringList m_encipheredRecentFiles;
     ScannedExtents m_scanned;
 };

@@ -50,7 +50,8 @@ void ProgramPicture::draw()
         progress->show();
     }
 
-    m_item->reserveSegments(lines.size());
+    // Room for the segments the lines may give, not for every blank line.
+    m_item->reserveSegments(PreviewLineReader::segmentsAtMost(lines));
     const auto keepGoing = [&progress](int counted) {
         if (!progress || !progress->isVisible())
             return true;

@@ -16,13 +16,33 @@ struct JobCipherKey
     int bound = 0;
 };
 
-// An enciphered job file read back.
-struct DecipheredJob
+// The shift of one file, byte after byte from its first one.
+class JobCipherShift
 {
-    bool opened = false;
-    // The writer ends every line with "\n": a file that ends otherwise was cut short.
-    bool complete = true;
-    QList<QString> lines;
+public:
+    explicit JobCipherShift(const JobCipherKey &key)
+        : m_key(key)
+        , m_shift(key.start)
+    {
+    }
+
+    uchar next()
+    {
+        const int shift = m_shift;
+        m_shift = m_shift + m_key.step > m_key.bound ? m_key.start : m_shift + m_key.step;
+        return uchar(shift & 0xff);
+    }
+
+    // Deciphers the next bytes of the file in place.
+    void decipher(QByteArray &bytes)
+    {
+        for (char &byte : bytes)
+            byte = char(uchar(byte) - next());
+    }
+
+private:
+    JobCipherKey m_key;
+    int m_shift;
 };
 
 // The job file cipher of the built-in library and of the card jobs of the
@@ -36,9 +56,10 @@ public:
     static CaiSa *instance();
 
     // Appends the lines of the enciphered file at `path`, each trimmed; a
-    // file that cannot be opened adds none. The last argument is not used.
+    // file that cannot be read adds none. The file is read as every job file
+    // is (jobfile.h): only a regular file within a job's limits. The last
+    // argument is not used.
     void caesarDecryptFile(const QString &path, QList<QString> &lines, int);
-    DecipheredJob decipherFile(const QString &path) const;
     // Appends the enciphered form of the lines, each followed by "\n". The
     // last argument is not used.
     void caesarEncryptLines(const QList<QString> &lines, QByteArray &out, int);

@@ -1,15 +1,35 @@
 #include "jobfile.h"
 
+#include "caisa.h"
+#include "commandqueue.h"
+#include "grblprotocol.h"
 #include "regularfile.h"
 
 #include <QFile>
 #include <QTextCodec>
 
+#include <memory>
+
 namespace {
 
 constexpr qint64 kChunkBytes = 1 << 20;
-// An unfinished line this long is measured before more of it is kept.
-constexpr int kLongLineBytes = 1 << 20;
+// An unfinished line keeping more bytes than this holds more characters than
+// the machine's receive buffer takes: UTF-8 spends at most three bytes on one
+// character of a line.
+constexpr int kUnsendableLineBytes = 3 * (GrblProtocol::kReceiveBufferBytes - 1);
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xef\xbb\xbf");
+
+// How a file's bytes become lines.
+struct Reading
+{
+    // Deciphered with the cipher's key, read as UTF-8 with replacement
+    // characters, each line trimmed; otherwise spaces are removed.
+    bool enciphered = false;
+    // Read as the job: a line too long to send and text that is no job are refused.
+    bool asJob = false;
+
+    bool refusesBinary() const { return asJob || !enciphered; }
+};
 
 bool isControl(uchar byte)
 {
@@ -17,16 +37,23 @@ bool isControl(uchar byte)
            || byte == 0x7f;
 }
 
-// Cuts bytes into lines and decodes each one; the bytes come in chunks.
+bool isBlank(char byte)
+{
+    return byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f';
+}
+
+// Cuts bytes into lines and decodes each one; the bytes come in chunks. Each
+// byte is looked at once and each line decoded once, and of a line not yet
+// ended only what it keeps is held, and only while it may still be sent.
 class LineCollector
 {
 public:
-    enum Encoding { Utf8, Latin1 };
-    enum Outcome { Going, NulFound, NotUtf8, LineTooLong };
+    enum Encoding { Utf8, Latin1, Utf8Replacing };
+    enum Outcome { Going, NulFound, NotUtf8, LineTooLong, TooManyLines };
 
-    LineCollector(Encoding encoding, bool jobsOnly)
+    LineCollector(Encoding encoding, const Reading &reading)
         : m_encoding(encoding)
-        , m_jobsOnly(jobsOnly)
+        , m_reading(reading)
     {
     }
 
@@ -39,7 +66,7 @@ public:
             const uchar byte = uchar(data[k]);
             if (byte >= 0x20 && byte != 0x7f)
                 continue;
-            if (byte == 0)
+            if (byte == 0 && m_reading.refusesBinary())
                 return NulFound;
             if (byte != '\n' && byte != '\r') {
                 m_controls += isControl(byte) ? 1 : 0;
@@ -47,45 +74,90 @@ public:
             }
             // The LF of a CR LF pair ends nothing more.
             const bool endsCrLf = byte == '\n' && (k > 0 ? data[k - 1] == '\r' : m_chunkEndedWithCr);
-            if (!endsCrLf && !endLine(data + lineStart, k - lineStart))
-                return NotUtf8;
+            if (!endsCrLf) {
+                const Outcome outcome = endLine(data + lineStart, k - lineStart);
+                if (outcome != Going)
+                    return outcome;
+            }
             lineStart = k + 1;
         }
-        m_pending.append(data + lineStart, size - lineStart);
+        holdUnended(data + lineStart, size - lineStart);
         m_chunkEndedWithCr = size > 0 && data[size - 1] == '\r';
+        m_endsWithLineEnd = size > 0 ? data[size - 1] == '\n' : m_endsWithLineEnd;
         m_bytes += size;
-        // Blanks and comments aside, such a line is longer than the firmware takes.
-        if (m_jobsOnly && m_pending.size() > kLongLineBytes
-            && JobText::firmwareLength(QString::fromLatin1(m_pending)) >= JobText::kFirmwareLineBuffer)
-            return LineTooLong;
+        if (m_reading.asJob && m_unended.size() > kUnsendableLineBytes)
+            return refuseLongLine(decodedStart(m_unended));
         return Going;
     }
 
+    // Takes the last line when it has no line end.
+    Outcome finish() { return m_lineOpen ? endLine(nullptr, 0) : Going; }
+
     // The number of the line being read, from 1.
     int currentLine() const { return m_lines.size() + 1; }
-
-    // Takes the last line when it has no line end.
-    bool finish()
-    {
-        return m_pending.isEmpty() || endLine(nullptr, 0);
-    }
-
+    // The line refused as too long was so for the firmware's line buffer too,
+    // or held what no job line holds.
+    bool longLineOverflowsFirmware() const { return m_longLineOverflowsFirmware; }
+    bool longLineHoldsForeignCharacters() const { return m_longLineForeign; }
+    bool endsWithLineEnd() const { return m_endsWithLineEnd; }
     bool mostlyControls() const { return m_controls * 10 > m_bytes; }
+    const QList<QString> &lines() const { return m_lines; }
     QList<QString> takeLines() { return std::move(m_lines); }
 
 private:
-    // Ends the line made of the pending bytes and `size` more at `data`.
-    bool endLine(const char *data, int size)
+    // Keeps what an unended line keeps of these bytes: blanks at its start
+    // are trimmed off an enciphered line, spaces taken out of a plain one.
+    void holdUnended(const char *data, int size)
     {
-        if (m_pending.isEmpty())
-            return appendLine(data, size);
-        m_pending.append(data, size);
-        const bool decoded = appendLine(m_pending.constData(), m_pending.size());
-        m_pending.clear();
-        return decoded;
+        m_lineOpen = m_lineOpen || size > 0;
+        for (int k = 0; k < size; ++k) {
+            const char byte = data[k];
+            if (m_reading.enciphered ? m_unended.isEmpty() && isBlank(byte) : byte == ' ')
+                continue;
+            m_unended.append(byte);
+        }
     }
 
-    bool appendLine(const char *data, int size)
+    // Ends the line made of the unended bytes and `size` more at `data`.
+    Outcome endLine(const char *data, int size)
+    {
+        QString line;
+        bool decoded;
+        if (m_unended.isEmpty()) {
+            decoded = decode(data, size, line);
+        } else {
+            m_unended.append(data, size);
+            decoded = decode(m_unended.constData(), m_unended.size(), line);
+            m_unended.clear();
+        }
+        m_lineOpen = false;
+        if (!decoded)
+            return NotUtf8;
+        if (m_reading.asJob && !CommandQueue::fitsBudget(line))
+            return refuseLongLine(line);
+        if (m_lines.size() >= JobLimits::MaximumLines)
+            return TooManyLines;
+        m_lines.append(line);
+        return Going;
+    }
+
+    Outcome refuseLongLine(const QString &kept)
+    {
+        m_longLineOverflowsFirmware = JobText::firmwareLength(kept) >= JobText::kFirmwareLineBuffer;
+        m_longLineForeign = JobText::holdsForeignCharacters(kept);
+        return LineTooLong;
+    }
+
+    // The text of the start of a line, without a character its bytes cut in two.
+    QString decodedStart(const QByteArray &bytes) const
+    {
+        if (m_encoding == Latin1)
+            return QString::fromLatin1(bytes);
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        return QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
+    }
+
+    bool decode(const char *data, int size, QString &line) const
     {
         bool ascii = true;
         int spaces = 0;
@@ -93,35 +165,45 @@ private:
             ascii = ascii && uchar(data[k]) < 0x80;
             spaces += data[k] == ' ' ? 1 : 0;
         }
-        if (ascii) {
-            QString line(size - spaces, Qt::Uninitialized);
+        if (ascii && !m_reading.enciphered) {
+            // A blank line shares the empty text: it costs its list entry only.
+            if (size == spaces) {
+                line = QString();
+                return true;
+            }
+            line = QString(size - spaces, Qt::Uninitialized);
             QChar *out = line.data();
             for (int k = 0; k < size; ++k)
                 if (data[k] != ' ')
                     *out++ = QLatin1Char(data[k]);
-            m_lines.append(line);
             return true;
         }
-        QString line;
-        if (m_encoding == Latin1) {
+        if (ascii || m_encoding == Latin1) {
             line = QString::fromLatin1(data, size);
         } else {
             QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
             line = QTextCodec::codecForMib(106)->toUnicode(data, size, &state);
-            if (state.invalidChars > 0 || state.remainingChars > 0)
+            if (m_encoding == Utf8 && (state.invalidChars > 0 || state.remainingChars > 0))
                 return false;
         }
-        m_lines.append(line.remove(QLatin1Char(' ')));
+        if (m_reading.enciphered)
+            line = std::move(line).trimmed();
+        else
+            line.remove(QLatin1Char(' '));
         return true;
     }
 
     Encoding m_encoding;
-    bool m_jobsOnly;
+    Reading m_reading;
     QList<QString> m_lines;
-    QByteArray m_pending;
+    QByteArray m_unended;
+    bool m_lineOpen = false;
+    bool m_longLineOverflowsFirmware = false;
+    bool m_longLineForeign = false;
     qint64 m_controls = 0;
     qint64 m_bytes = 0;
     bool m_chunkEndedWithCr = false;
+    bool m_endsWithLineEnd = true;
 };
 
 JobFileText failedWith(JobFileText::Status status, const QString &reason = QString())
@@ -151,46 +233,87 @@ JobFileText::Status statusOf(FileOpening::Failure failure)
     }
 }
 
-// A chunk source over the file, or over one block of bytes already decoded.
+// The file's bytes in chunks, deciphered or decoded from UTF-16 on the way,
+// with a UTF-8 byte-order mark that opens them taken off.
 class ChunkSource
 {
 public:
-    ChunkSource(QFile &file, const QByteArray *whole)
+    ChunkSource(QFile &file, const Reading &reading, QTextCodec *utf16)
         : m_file(file)
-        , m_whole(whole)
+        , m_enciphered(reading.enciphered)
+        , m_utf16(utf16)
+        , m_shift(CaiSa::instance()->key())
     {
     }
 
-    bool rewind(qint64 start)
+    bool rewind()
     {
-        m_wholeDone = false;
-        return m_whole || m_file.seek(start);
+        m_first = true;
+        m_shift = JobCipherShift(CaiSa::instance()->key());
+        if (m_utf16)
+            m_decoder.reset(m_utf16->makeDecoder());
+        return m_file.seek(0);
     }
 
     // The next chunk; empty at the end. False on a read error.
     bool next(QByteArray &chunk)
     {
-        if (m_whole) {
-            chunk = m_wholeDone ? QByteArray() : *m_whole;
-            m_wholeDone = true;
-            return true;
-        }
-        chunk = m_file.read(kChunkBytes);
-        return !(chunk.isEmpty() && m_file.error() != QFileDevice::NoError);
+        do {
+            // No more room than the rest of the file takes: a small job asks for little.
+            const qint64 wanted = qBound<qint64>(1, m_file.size() - m_file.pos(), kChunkBytes);
+            chunk.resize(int(wanted));
+            const qint64 read = m_file.read(chunk.data(), wanted);
+            if (read <= 0) {
+                chunk.clear();
+                return read == 0;
+            }
+            chunk.resize(int(read));
+            if (m_enciphered)
+                m_shift.decipher(chunk);
+            if (m_decoder)
+                chunk = m_decoder->toUnicode(chunk).toUtf8();
+            if (m_first && chunk.startsWith(kUtf8Mark))
+                chunk.remove(0, kUtf8Mark.size());
+            m_first = false;
+        } while (chunk.isEmpty());
+        return true;
     }
 
 private:
     QFile &m_file;
-    const QByteArray *m_whole;
-    bool m_wholeDone = false;
+    bool m_enciphered;
+    QTextCodec *m_utf16;
+    JobCipherShift m_shift;
+    std::unique_ptr<QTextDecoder> m_decoder;
+    bool m_first = true;
 };
 
-JobFileText collect(ChunkSource &source, qint64 start, bool jobsOnly)
+// The first line that makes the text no job: a line before the long one may
+// be so already.
+JobFileText refusedLine(const LineCollector &collector, const Reading &reading)
 {
-    for (LineCollector::Encoding encoding : {LineCollector::Utf8, LineCollector::Latin1}) {
-        if (!source.rewind(start))
+    const JobText::Verdict before =
+        reading.enciphered ? JobText::checkDeciphered(collector.lines()) : JobText::check(collector.lines());
+    if (before.kind == JobText::Verdict::LineTooLong || before.kind == JobText::Verdict::ForeignCharacters)
+        return notAJob(before);
+    if (reading.enciphered && collector.longLineHoldsForeignCharacters())
+        return notAJob({JobText::Verdict::ForeignCharacters, collector.currentLine()});
+    if (collector.longLineOverflowsFirmware())
+        return notAJob({JobText::Verdict::LineTooLong, collector.currentLine()});
+    JobFileText text = failedWith(JobFileText::LineTooLongToSend);
+    text.line = collector.currentLine();
+    return text;
+}
+
+JobFileText collect(ChunkSource &source, const Reading &reading)
+{
+    const QList<LineCollector::Encoding> encodings =
+        reading.enciphered ? QList<LineCollector::Encoding>{LineCollector::Utf8Replacing}
+                           : QList<LineCollector::Encoding>{LineCollector::Utf8, LineCollector::Latin1};
+    for (LineCollector::Encoding encoding : encodings) {
+        if (!source.rewind())
             return failedWith(JobFileText::Unreadable);
-        LineCollector collector(encoding, jobsOnly);
+        LineCollector collector(encoding, reading);
         LineCollector::Outcome outcome = LineCollector::Going;
         QByteArray chunk;
         while (outcome == LineCollector::Going) {
@@ -200,41 +323,55 @@ JobFileText collect(ChunkSource &source, qint64 start, bool jobsOnly)
                 break;
             outcome = collector.add(chunk);
         }
-        if (outcome == LineCollector::NulFound)
+        if (outcome == LineCollector::Going)
+            outcome = collector.finish();
+        switch (outcome) {
+        case LineCollector::NulFound:
             return failedWith(JobFileText::Binary);
-        if (outcome == LineCollector::LineTooLong)
-            return notAJob({JobText::Verdict::LineTooLong, collector.currentLine()});
-        if (outcome == LineCollector::NotUtf8 || !collector.finish())
+        case LineCollector::LineTooLong:
+            return refusedLine(collector, reading);
+        case LineCollector::TooManyLines:
+            return failedWith(JobFileText::TooManyLines);
+        case LineCollector::NotUtf8:
             continue;
-        if (collector.mostlyControls())
+        case LineCollector::Going:
+            break;
+        }
+        if (reading.refusesBinary() && collector.mostlyControls())
             return failedWith(JobFileText::Binary);
         JobFileText text;
         text.lines = collector.takeLines();
-        const JobText::Verdict verdict = jobsOnly ? JobText::check(text.lines) : JobText::Verdict();
-        return verdict.isJob() ? text : notAJob(verdict);
+        if (!reading.asJob)
+            return text;
+        const JobText::Verdict verdict =
+            reading.enciphered ? JobText::checkDeciphered(text.lines) : JobText::check(text.lines);
+        if (!verdict.isJob())
+            return notAJob(verdict);
+        if (reading.enciphered && !collector.endsWithLineEnd())
+            return failedWith(JobFileText::Truncated);
+        return text;
     }
     return failedWith(JobFileText::Unreadable);
 }
 
-JobFileText readFile(const QString &path, bool jobsOnly)
+JobFileText readFile(const QString &path, const Reading &reading)
 {
     QFile file;
     const FileOpening opening = openRegularFile(file, path);
     if (!opening.isOpen())
         return failedWith(statusOf(opening.failure), opening.reason);
-
-    const QByteArray head = file.peek(3);
-    if (head.startsWith("\xff\xfe") || head.startsWith("\xfe\xff")) {
-        // UTF-16 text: read through its UTF-8 form, where NUL bytes mean NUL characters.
-        QString decoded = QTextCodec::codecForUtfText(head)->toUnicode(file.readAll());
-        if (decoded.startsWith(QChar(QChar::ByteOrderMark)))
-            decoded.remove(0, 1);
-        const QByteArray whole = decoded.toUtf8();
-        ChunkSource source(file, &whole);
-        return collect(source, 0, jobsOnly);
+    // A regular file's size is its length: what lies beyond the limit is never read.
+    if (file.size() > JobLimits::MaximumBytes) {
+        JobFileText text = failedWith(JobFileText::TooLarge);
+        text.bytes = file.size();
+        return text;
     }
-    ChunkSource source(file, nullptr);
-    JobFileText text = collect(source, head.startsWith("\xef\xbb\xbf") ? 3 : 0, jobsOnly);
+    const QByteArray head = file.peek(2);
+    QTextCodec *utf16 = nullptr;
+    if (!reading.enciphered && (head.startsWith("\xff\xfe") || head.startsWith("\xfe\xff")))
+        utf16 = QTextCodec::codecForUtfText(head);
+    ChunkSource source(file, reading, utf16);
+    JobFileText text = collect(source, reading);
     if (text.status == JobFileText::Unreadable && text.reason.isEmpty())
         text.reason = file.errorString();
     return text;
@@ -244,10 +381,38 @@ JobFileText readFile(const QString &path, bool jobsOnly)
 
 JobFileText readJobFile(const QString &path)
 {
-    return readFile(path, false);
+    return readFile(path, {false, false});
 }
 
 JobFileText readJobFileAsJob(const QString &path)
 {
-    return readFile(path, true);
+    return readFile(path, {false, true});
+}
+
+JobFileText readEncipheredFile(const QString &path)
+{
+    return readFile(path, {true, false});
+}
+
+JobFileText readEncipheredJobFile(const QString &path)
+{
+    JobFileText text = readFile(path, {true, true});
+    switch (text.status) {
+    case JobFileText::Binary:
+    case JobFileText::NotAJob:
+    case JobFileText::LineTooLongToSend:
+    case JobFileText::Truncated:
+        // What deciphers to no job may be a job that was never enciphered.
+        if (readJobFileAsJob(path).status == JobFileText::Read)
+            return failedWith(JobFileText::PlainJob);
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+JobFileText readJobFileAs(const QString &path, JobFileForm form)
+{
+    return form == JobFileForm::Enciphered ? readEncipheredJobFile(path) : readJobFileAsJob(path);
 }

@@ -67,3 +67,17 @@ bool PreviewLineReader::readAll(const QList<QString> &lines, int interval,
     }
     return true;
 }
+
+int PreviewLineReader::segmentsAtMost(const QList<QString> &lines)
+{
+    int count = 0;
+    for (const QString &line : lines) {
+        for (const QChar c : line) {
+            if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
+                continue;
+            count += c == QLatin1Char(';') ? 0 : 1;
+            break;
+        }
+    }
+    return count;
+}

@@ -39,6 +39,9 @@ public:
     // reading, and false is returned.
     bool readAll(const QList<QString> &lines, int interval, const std::function<void(const ncSegment &)> &segment,
                  const std::function<bool(int counted)> &keepGoing, GcodeBounds &bounds);
+    // At most as many segments as a job of these lines gives: a blank line
+    // and a comment line give none.
+    static int segmentsAtMost(const QList<QString> &lines);
     // The move of the last line read, for its extents.
     const GcodeMove &lastMove() const { return m_lastMove; }
     const GcodeReader &machine() const { return m_machine; }

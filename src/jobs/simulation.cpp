@@ -1,22 +1,19 @@
 #include "simulation.h"
 #include "ui_simulation.h"
 
-#include "caisa.h"
 #include "grblsettingsmirror.h"
-#include "regularfile.h"
+#include "jobrefusals.h"
 #include "settingsfile.h"
 #include "simulationjob.h"
 #include "simulationoptimizer.h"
 #include "wholefilewriter.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
 
@@ -286,11 +283,12 @@ void simulation::openEncryptedGcode()
         openEncryptedGcodeFile(path);
 }
 
+// Both opens read and refuse as the main window's: a file that gives no job
+// keeps the job on show and says why.
 void simulation::openEncryptedGcodeFile(const QString &path)
 {
-    QList<QString> lines;
-    CaiSa::instance()->caesarDecryptFile(path, lines, 5);
-    setGcode(lines);
+    if (const std::optional<QList<QString>> lines = JobRefusals::open(this, path, JobFileForm::Enciphered))
+        setGcode(*lines);
 }
 
 void simulation::openPlainGcode()
@@ -302,16 +300,8 @@ void simulation::openPlainGcode()
 
 void simulation::openPlainGcodeFile(const QString &path)
 {
-    QFile file;
-    if (!openRegularFile(file, path).isOpen())
-        return;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    QStringList lines;
-    QString line;
-    while (stream.readLineInto(&line))
-        lines.append(line);
-    setGcode(lines);
+    if (const std::optional<QList<QString>> lines = JobRefusals::open(this, path, JobFileForm::Plain))
+        setGcode(*lines);
 }
 
 void simulation::showSourceLines()

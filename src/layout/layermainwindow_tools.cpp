@@ -5,6 +5,7 @@
 
 #include "ui_layermainwindow.h"
 
+#include "drawingpicture.h"
 #include "fenlowlog.h"
 #include "filedialogfilter.h"
 #include "globalerrortips.h"
@@ -22,7 +23,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 
 namespace {
@@ -41,13 +41,10 @@ ItemCreateInfo createdInCentre(QGraphicsScene *scene, bool equalProportion)
 // file shows the reader's own reason and gives a null image.
 QImage readImageOrTell(const QString &path, QWidget *window)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    QImage image;
-    if (!reader.canRead() || !reader.read(&image)) {
-        GlobalErrorTips::instance(window)->showTips(reader.errorString());
-        return QImage();
-    }
+    QString error;
+    const QImage image = DrawingPicture::read(path, &error);
+    if (image.isNull())
+        GlobalErrorTips::instance(window)->showTips(error);
     return image;
 }
 

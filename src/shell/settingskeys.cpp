@@ -72,6 +72,7 @@ QVector<SettingKey> mainWindowKeys()
         key(QStringLiteral("storedY"), T::Double, 0.0),
         key(QStringLiteral("storedZ"), T::Double, 0.0),
         key(QStringLiteral("recentFiles"), T::TextList, QStringList()),
+        key(QStringLiteral("recentEncipheredFiles"), T::TextList, QStringList()),
         key(QStringLiteral("lastFolder"), T::Text, QDir::homePath()),
         key(QStringLiteral("formGeometry"), T::Bytes, QByteArray()),
         keyWithoutDefault(QStringLiteral("formMainState"), T::Bytes),

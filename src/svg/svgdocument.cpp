@@ -10,7 +10,7 @@
 #include "svgimage.h"
 #include "svglimits.h"
 #include "svgpaintserver.h"
-#include "regularfile.h"
+#include "drawingfile.h"
 #include "svgpath.h"
 #include "svgroot.h"
 #include "svgstructural.h"
@@ -22,7 +22,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 
 const wchar_t *const CSVGDocument::XmlDeclaration =
@@ -92,16 +91,11 @@ bool CSVGDocument::LoadFromFile(const QString &path)
     if (path.isEmpty())
         return Refuse(QCoreApplication::translate("CSVGDocument", "No file was given."));
     QFile file;
+    QString error;
     // Opened as bytes: the encoding, compression and line ends are the text's own.
-    // Only a regular file is read: a FIFO or a device would block or never end.
-    const FileOpening opening = openRegularFile(file, path);
-    if (opening.failure == FileOpening::NotAFile)
-        return Refuse(QCoreApplication::translate("CSVGDocument", "%1 不是普通文件，不能打开。").arg(path));
-    if (!opening.isOpen())
-        return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot open %1: %2")
-                          .arg(path, opening.failure == FileOpening::Missing ? qt_error_string(ENOENT)
-                                                                             : opening.reason));
-    // A file beyond the limit is read only so far: the decoding refuses it.
+    // Opened as every drawing is: a regular file within the text the model reads.
+    if (!DrawingFile::open(file, path, SVGLimits::MaxTextBytes, &error))
+        return Refuse(error);
     QByteArray bytes = file.read(qint64(SVGLimits::MaxTextBytes) + 1);
     if (file.error() != QFileDevice::NoError)
         return Refuse(QCoreApplication::translate("CSVGDocument", "Cannot read %1: %2")

@@ -2,11 +2,13 @@
 #include "ui_svgeditwindow.h"
 
 #include "copygrid.h"
+#include "drawingpicture.h"
 #include "grblsettingsmirror.h"
 #include "jobrange.h"
 #include "mainframe.h"
 #include "mygraphicsview.h"
 #include "svg2ncmainwindow.h"
+#include "svglimits.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -93,13 +95,27 @@ void SvgEditWindow::handleBtnOPenSvg()
 {
     const QString chosen = QFileDialog::getOpenFileName(this, tr("打开文件"), m_lastFolder,
                                                         tr("图片文件(*.bmp *.png *.jpg *.jpeg);;矢量文件(*.svg)"));
-    if (chosen.isEmpty())
-        return;
+    if (!chosen.isEmpty())
+        openDrawing(chosen);
+}
+
+void SvgEditWindow::openDrawing(const QString &chosen)
+{
     const QFileInfo file(chosen);
     m_lastFolder = file.absolutePath();
     m_svgPath.clear();
     ui->label->clear();
-    const QString path = file.suffix().toLower() == QLatin1String("svg") ? chosen : traceToSvg(chosen);
+    const bool svg = file.suffix().toLower() == QLatin1String("svg");
+    QFile drawing;
+    QString error;
+    // Looked at only through the guard of drawings: a FIFO or a device would
+    // hold the window for ever.
+    if (svg && !DrawingFile::open(drawing, chosen, SVGLimits::MaxTextBytes, &error)) {
+        refuse(error);
+        return;
+    }
+    drawing.close();
+    const QString path = svg ? chosen : traceToSvg(chosen);
     if (path.isEmpty())
         return;
     previewSvg(path);
@@ -111,9 +127,10 @@ void SvgEditWindow::handleBtnOPenSvg()
 // must never be cut in place of this one.
 QString SvgEditWindow::traceToSvg(const QString &picturePath)
 {
-    const QImage picture(picturePath);
+    QString error;
+    const QImage picture = DrawingPicture::read(picturePath, &error);
     if (picture.isNull()) {
-        refuse(tr("无法读取图片：%1").arg(QFileInfo(picturePath).fileName()));
+        refuse(tr("无法读取图片：%1").arg(QFileInfo(picturePath).fileName()) + QLatin1Char('\n') + error);
         return QString();
     }
     const Utils &utils = *Utils::getInstance();

@@ -29,6 +29,10 @@ public:
     // are dropped; a count of 1 gives the lines as they are.
     static QStringList makeCopies(QStringList lines, int W, int H, int gap, int rows, int cols, int count);
 
+    // The drawing chosen in the open dialog: an SVG file, or a picture traced
+    // to one. A file that cannot be read is refused with a message.
+    void openDrawing(const QString &path);
+
 private slots:
     void handleBtnCancel();
     void handleBtnConfirm();

@@ -7,7 +7,6 @@
 #include "mainframe.h"
 #include "panepropertytableview.h"
 #include "propertyrows.h"
-#include "regularfile.h"
 #include "svgroot.h"
 #include "wholefilewriter.h"
 
@@ -73,7 +72,7 @@ void CSVGView::OpenSvg(const std::wstring &path)
     const QString file = QString::fromStdWString(path);
     m_document.SetBaseDir((QFileInfo(file).absolutePath() + QLatin1Char('/')).toStdWString());
     if (!m_document.ImportFromFile(file)) {
-        qCWarning(lcFenlow) << "SVG file not opened:" << m_document.GetLastError();
+        TellNotOpened(m_document.GetLastError());
         return;
     }
     m_document.UngroupSelection();
@@ -102,11 +101,11 @@ void CSVGView::ImportDxf(const std::wstring &path)
 void CSVGView::ImportConvertedText(const std::wstring &svgText, const QString &error)
 {
     if (svgText.empty()) {
-        QMessageBox::warning(this, tr("警告"), error);
+        TellNotOpened(error);
         return;
     }
     if (!m_document.ImportFromBuff(svgText)) {
-        QMessageBox::warning(this, tr("警告"), m_document.GetLastError());
+        TellNotOpened(m_document.GetLastError());
         return;
     }
     // Gathered first and mirrored once about the whole drawing's centre:
@@ -121,6 +120,12 @@ void CSVGView::ImportConvertedText(const std::wstring &svgText, const QString &e
     UpdateTabTitle();
 }
 
+void CSVGView::TellNotOpened(const QString &reason)
+{
+    qCWarning(lcFenlow) << reason;
+    QMessageBox::warning(this, tr("警告"), reason);
+}
+
 void CSVGView::OnDrawImage(const QString &strFilePath)
 {
     InsertImageFile(strFilePath.toStdWString());
@@ -128,18 +133,23 @@ void CSVGView::OnDrawImage(const QString &strFilePath)
 
 void CSVGView::InsertImageFile(const std::wstring &path)
 {
-    QFile file;
-    QString error;
-    // Logged as an SVG file not opened is: the frame converts off screen.
-    if (!DrawingFile::open(file, QString::fromStdWString(path), DrawingFile::MaximumPictureBytes, &error)) {
-        qCWarning(lcFenlow) << "Picture not placed:" << error;
+    const std::wstring base64 = ReadPictureBase64(QString::fromStdWString(path));
+    if (base64.empty())
         return;
-    }
-    const QByteArray base64 = file.read(DrawingFile::MaximumPictureBytes).toBase64();
-    file.close();
-    m_document.InsertImage(QString::fromLatin1(base64).toStdWString());
+    m_document.InsertImage(base64);
     RepaintWhenAsked();
     UpdateTabTitle();
+}
+
+std::wstring CSVGView::ReadPictureBase64(const QString &path)
+{
+    QFile file;
+    QString error;
+    if (!DrawingFile::open(file, path, DrawingFile::MaximumPictureBytes, &error)) {
+        TellNotOpened(error);
+        return std::wstring();
+    }
+    return QString::fromLatin1(file.read(DrawingFile::MaximumPictureBytes).toBase64()).toStdWString();
 }
 
 bool CSVGView::Save(QString &fileName)

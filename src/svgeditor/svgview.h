@@ -35,7 +35,9 @@ public:
     void DisconnectPropertyPane();
     void UpdatePropertyPane();
 
-    // Each adds the file's drawing to the document as one selected group.
+    // Each adds the file's drawing to the document as one selected group; a
+    // file that cannot be read is told in a box and leaves the document as
+    // it was.
     void OpenSvg(const std::wstring &path);
     void ImportAi(const std::wstring &path);
     void ImportDxf(const std::wstring &path);
@@ -153,6 +155,10 @@ private:
     // The drawing converted from another format, mirrored into the document's
     // y-down space as a whole and gathered into one group.
     void ImportConvertedText(const std::wstring &svgText, const QString &error);
+    void TellNotOpened(const QString &reason);
+    // The picture file as base64 text, within what a drawing keeps of one;
+    // empty, said in a box, when it cannot be read.
+    std::wstring ReadPictureBase64(const QString &path);
 
     void SetCanvas(const QColor &colour);
     void DropSvgText(const QByteArray &text, const QPoint &point);

@@ -10,7 +10,6 @@
 #include <QColorDialog>
 #include <QDateTime>
 #include <QDragEnterEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -162,10 +161,10 @@ void CSVGView::OnReplaceImage()
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    QFile file(dialog.selectedFiles().first());
-    if (!file.open(QIODevice::ReadOnly))
+    // Read as every picture placed in a drawing is.
+    const std::wstring base64 = ReadPictureBase64(dialog.selectedFiles().first());
+    if (base64.empty())
         return;
-    const std::wstring base64 = QString::fromLatin1(file.readAll().toBase64()).toStdWString();
     const QImage picture = CSVGElementImage::ImageFromBase64(base64);
     element->SetAttribute(L"width", Number(picture.width()), true);
     element->SetAttribute(L"height", Number(picture.height()), true);

@@ -140,8 +140,13 @@ private slots:
     void encipheredOpenRefusesWhatIsNoJob();
     void filesThatAreNoJobAreRefused_data();
     void filesThatAreNoJobAreRefused();
+    void encipheredJobIsNamedAndSent();
+    void refusedFileIsNotListed_data();
+    void refusedFileIsNotListed();
 
 private:
+    // What the window shows of its job, and what Start sends of it.
+    QString rows() const { return m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(); }
     // The window built again, as the program starts with these arguments and work mode.
     void restart(const QList<QByteArray> &arguments, int workMode)
     {
@@ -158,7 +163,6 @@ private:
         const QString path = m_files.filePath(name);
         return write(path, bytes) ? path : QString();
     }
-    QString rows() const { return m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(); }
     QString titleOf(const QString &name) const { return name + QStringLiteral(" - ") + QApplication::applicationDisplayName(); }
     // Start, and the lines the machine then receives: the job up to its
     // program end, once the job-done box has been answered.
@@ -881,6 +885,71 @@ void tst_JobFilesWindow::filesThatAreNoJobAreRefused()
     QCOMPARE(m_window->programLines().size(), 6);
     QCOMPARE(m_window->jobFiles().currentFileName(), kept);
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows 6"));
+}
+
+// Deciphered, the job is what the title, the rows and the recent list name,
+// and what Start sends; its recent entry opens it deciphered again.
+void tst_JobFilesWindow::encipheredJobIsNamedAndSent()
+{
+    GrblStandIn machine;
+    QVERIFY(m_rig->connectSerial(machine));
+    m_window->jobFiles().openChosenFile(0, file(QStringLiteral("circle.nc"), "G0 X5 Y0\nG2 X5 Y0 I-5 J0 S300 F1000\n"));
+    QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("circle.nc")));
+    QByteArray bytes;
+    CaiSa::instance()->caesarEncryptLines({"G90", "G1 X10 Y10 S100 F1000", "G1 X20 Y10", "M5"}, bytes, 5);
+    const QString enciphered = file(QStringLiteral("film.nc"), bytes);
+
+    m_window->soltDoubleClickFile(enciphered);
+    QCOMPARE(rows(), QStringLiteral("rows 4"));
+    QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("film.nc")));
+    QCOMPARE(m_window->jobFiles().recentFiles().last(), enciphered);
+    QCOMPARE(recentMenu()->actions().first()->text(), enciphered);
+    QCOMPARE(sendAndReceive(machine, m_window->programLines()), QByteArrayList({"G90", "G1 X10 Y10 S100 F1000", "G1 X20 Y10", "M5"}));
+
+    // Listed as enciphered across a restart of the program.
+    restart({"Fenlow"}, -1);
+    QVERIFY(m_rig->connectSerial(machine));
+    m_window->jobFiles().openChosenFile(0, file(QStringLiteral("circle.nc"), "G0 X5 Y0\nG2 X5 Y0 I-5 J0 S300 F1000\n"));
+    recentEntry(enciphered)->trigger();
+    QCOMPARE(m_window->programLines(), QList<QString>({"G90", "G1 X10 Y10 S100 F1000", "G1 X20 Y10", "M5"}));
+    QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("film.nc")));
+    QCOMPARE(m_window->jobFiles().recentFiles().last(), enciphered);
+}
+
+void tst_JobFilesWindow::refusedFileIsNotListed_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("File, Open") << "open";
+    QTest::newRow("drop") << "drop";
+    QTest::newRow("open encrypted job") << "enciphered";
+}
+
+// A file refused on any road leaves the job, its name and the recent list
+// as they were; Start sends the job on show.
+void tst_JobFilesWindow::refusedFileIsNotListed()
+{
+    QFETCH(QString, road);
+    GrblStandIn machine;
+    QVERIFY(m_rig->connectSerial(machine));
+    const QString layout = file(QStringLiteral("house_layout.nc"), "G90\nG1 X1 Y1 S200 F1000\nG1 X9 Y1\nM5\n");
+    m_window->jobFiles().openChosenFile(0, layout);
+    const QStringList recent = m_window->jobFiles().recentFiles();
+    const QString letter = file(QStringLiteral("letter.nc"), "Dear John,\nthe film is ready.\nAnn\n");
+
+    QString message;
+    answerNextMessageBox(QMessageBox::Ok, &message);
+    if (road == QLatin1String("open"))
+        m_window->jobFiles().openChosenFile(0, letter);
+    else if (road == QLatin1String("drop"))
+        Drag(urls({QUrl::fromLocalFile(letter)})).dropOn(m_window);
+    else
+        m_window->soltDoubleClickFile(letter);
+    QTRY_VERIFY(message.contains(letter));
+    QCOMPARE(rows(), QStringLiteral("rows 4"));
+    QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("house_layout.nc")));
+    QCOMPARE(m_window->jobFiles().recentFiles(), recent);
+    QCOMPARE(recentMenu()->actions().first()->text(), layout);
+    QCOMPARE(sendAndReceive(machine, m_window->programLines()), QByteArrayList({"G90", "G1X1Y1S200F1000", "G1X9Y1", "M5"}));
 }
 
 int runJobFilesWindowTests(int argc, char **argv)

@@ -190,6 +190,10 @@ private slots:
     void jobTextVerdicts_data();
     void jobTextVerdicts();
     void jobFileAsJobStopsAtAnOverlongLine();
+    void jobFileLimits_data();
+    void jobFileLimits();
+    void encipheredJobFiles_data();
+    void encipheredJobFiles();
     void jobFilePaths();
 
     void picturePlacesJobPoints();
@@ -716,6 +720,92 @@ void tst_Jobs::jobFileAsJobStopsAtAnOverlongLine()
     QVERIFY(writeFile(path, "a\nb\n"));
     QCOMPARE(int(readJobFileAsJob(path).status), int(JobFileText::NotAJob));
     QCOMPARE(int(readJobFile(path).status), int(JobFileText::Read));
+}
+
+void tst_Jobs::jobFileLimits_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("line");
+    const int read = JobFileText::Read;
+    const int tooLong = JobFileText::LineTooLongToSend;
+    const QByteArray job = "G1 X1 Y1 S1 F1000\n";
+    // The machine's receive buffer takes 126 characters and the line's end.
+    QTest::newRow("comment of 126 characters") << job + ";" + QByteArray(125, 'c') + "\n" << read << 0;
+    QTest::newRow("comment of 127 characters") << job + ";" + QByteArray(126, 'c') + "\n" << tooLong << 2;
+    QTest::newRow("spaces are no characters sent") << job + ";" + QByteArray(125, 'c') + QByteArray(500, ' ') << read
+                                                   << 0;
+    QTest::newRow("long comment, no line end") << job + job + ";" + QByteArray(3 << 20, 'c') << tooLong << 3;
+    QTest::newRow("long line of UTF-8") << job + ";" + QString(127, QChar(0x5207)).toUtf8() + "\n" << tooLong << 2;
+    QTest::newRow("long line after one the firmware cannot take")
+        << job + QByteArray(90, '1') + "\n;" + QByteArray(200, 'c') << int(JobFileText::NotAJob) << 2;
+    QTest::newRow("ten million lines") << job + QByteArray(JobLimits::MaximumLines - 1, '\n') << read << 0;
+    QTest::newRow("one line more") << job + QByteArray(JobLimits::MaximumLines, '\n')
+                                   << int(JobFileText::TooManyLines) << 0;
+}
+
+// A job holds what the machine can be sent, and no more lines than the window
+// keeps; a file beyond that is refused as soon as it is seen.
+void tst_Jobs::jobFileLimits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("job.nc"));
+    QVERIFY(writeFile(path, bytes));
+    bytes.clear();
+    const JobFileText text = readJobFileAsJob(path);
+    QTEST(int(text.status), "status");
+    QTEST(text.status == JobFileText::NotAJob ? text.verdict.line : text.line, "line");
+    if (status == JobFileText::Read)
+        QCOMPARE(text.lines.first(), QStringLiteral("G1X1Y1S1F1000"));
+
+    QFile sized(path);
+    QVERIFY(sized.resize(JobLimits::MaximumBytes + 1));
+    const JobFileText large = readJobFileAsJob(path);
+    QCOMPARE(int(large.status), int(JobFileText::TooLarge));
+    QCOMPARE(large.bytes, JobLimits::MaximumBytes + 1);
+}
+
+void tst_Jobs::encipheredJobFiles_data()
+{
+    const QList<QString> job{"G90", "G1 X10 Y10 S100 F1000", QStringLiteral(";切割线"), "M5"};
+    QByteArray bytes;
+    CaiSa::instance()->caesarEncryptLines(job, bytes, 5);
+    QByteArray otherKey;
+    const JobCipherKey kept = CaiSa::instance()->key();
+    CaiSa::instance()->setKey({3, 7, 99});
+    CaiSa::instance()->caesarEncryptLines(job, otherKey, 5);
+    CaiSa::instance()->setKey(kept);
+    QByteArray longLine;
+    CaiSa::instance()->caesarEncryptLines({"G90", ";" + QString(200, QLatin1Char('c'))}, longLine, 5);
+    QByteArray large;
+    CaiSa::instance()->caesarEncryptLines(QVector<QString>(20000, QStringLiteral("G1 X12.5 Y7 S300 F1000")).toList(), large, 5);
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("job") << bytes << int(JobFileText::Read) << job.size();
+    QTest::newRow("job read in chunks") << large << int(JobFileText::Read) << 20000;
+    QTest::newRow("plain job") << QByteArray("G90\nG1 X10 Y10 S100 F1000\nM5\n") << int(JobFileText::PlainJob) << 0;
+    QTest::newRow("plain job without its last line end") << QByteArray("G90\nM5") << int(JobFileText::PlainJob) << 0;
+    QTest::newRow("cut short") << bytes.left(bytes.size() - 4) << int(JobFileText::Truncated) << 0;
+    QTest::newRow("other key") << otherKey << int(JobFileText::NotAJob) << 0;
+    QTest::newRow("letter") << QByteArray("Dear John,\nthe film is ready.\n") << int(JobFileText::Binary) << 0;
+    QTest::newRow("line too long to send") << longLine << int(JobFileText::LineTooLongToSend) << 0;
+}
+
+// The enciphered road reads with the plain road's guards, and says what a
+// file that gives no job is.
+void tst_Jobs::encipheredJobFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("job.nc"));
+    QVERIFY(writeFile(path, bytes));
+    const JobFileText text = readEncipheredJobFile(path);
+    QTEST(int(text.status), "status");
+    QTEST(int(text.lines.size()), "lines");
 }
 
 void tst_Jobs::jobFilePaths()

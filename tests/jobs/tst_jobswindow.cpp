@@ -2,6 +2,7 @@
 #include "caisa.h"
 #include "dialogconnectcomlist.h"
 #include "frmmain.h"
+#include "jobfile.h"
 #include "jobfiles.h"
 #include "ftpserverfixture.h"
 #include "mainwindowrig.h"
@@ -127,6 +128,7 @@ private slots:
     void uploadsOverWifi();
     void noUploadWithoutCardConnection();
     void loadsWaitWhileSending();
+    void loadsAreBounded();
     void unopenedFilesAreSaid_data();
     void unopenedFilesAreSaid();
     void tempJobAndSlots();
@@ -321,6 +323,31 @@ void tst_JobsWindow::loadsWaitWhileSending()
     QCOMPARE(segments().size(), 2);
     QCOMPARE(rowsText(), QStringLiteral("rows 2"));
     QCOMPARE(toastTexts().count(QStringLiteral("A job is being sent: no other job can be loaded until it ends.")), 3);
+}
+
+// Blank lines are rows of the job but give the preview nothing to keep; a
+// list of more lines than a job may hold is refused, the job kept.
+void tst_JobsWindow::loadsAreBounded()
+{
+    QList<QString> job{QStringLiteral("G1 X1 Y1 S1 F1000")};
+    while (job.size() < 100000)
+        job.append(QString());
+    m_window->loadGcodeLines(job);
+    QCOMPARE(rowsText(), QStringLiteral("rows 100000"));
+    QCOMPARE(segments().size(), 1);
+    QVERIFY2(segments().capacity() < 16, qPrintable(QString::number(segments().capacity())));
+
+    QList<QString> tooMany;
+    tooMany.reserve(JobLimits::MaximumLines + 1);
+    while (tooMany.size() <= JobLimits::MaximumLines)
+        tooMany.append(QStringLiteral("G1"));
+    QString message;
+    answerNextMessageBox(QMessageBox::Ok, &message);
+    m_window->loadGcodeLines(tooMany);
+    QTRY_VERIFY(!message.isEmpty());
+    QVERIFY2(message.contains(QString::number(JobLimits::MaximumLines + 1)), qPrintable(message));
+    QCOMPARE(m_window->programLines().size(), 100000);
+    QCOMPARE(rowsText(), QStringLiteral("rows 100000"));
 }
 
 void tst_JobsWindow::unopenedFilesAreSaid_data()

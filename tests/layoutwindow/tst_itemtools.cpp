@@ -304,6 +304,8 @@ void tst_ItemTools::unreadablePictureIsToldAndMakesNothing_data()
     QTest::newRow("missing") << "missing.png" << QByteArray();
 }
 
+// The picture reader says what is wrong with a file, the guard of drawings
+// that there is none.
 void tst_ItemTools::unreadablePictureIsToldAndMakesNothing()
 {
     QFETCH(QString, name);
@@ -312,7 +314,8 @@ void tst_ItemTools::unreadablePictureIsToldAndMakesNothing()
     const QString path = folder.filePath(name);
     if (!content.isEmpty())
         writeFile(path, content);
-    const QString reason = readerError(path);
+    const QString reason =
+        content.isEmpty() ? QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(path) : readerError(path);
     QVERIFY(!reason.isEmpty());
 
     layerMainWindow window;

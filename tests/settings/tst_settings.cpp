@@ -181,7 +181,7 @@ void tst_Settings::matrixOfWrongShapeIsRefused()
 void tst_Settings::fixedKeyTable()
 {
     const QVector<SettingKey> &keys = SettingsKeys::fixedKeys();
-    QCOMPARE(keys.size(), 100);   // 87 single keys, four user commands, nine colours
+    QCOMPARE(keys.size(), 101);   // 88 single keys, four user commands, nine colours
     QSet<QString> names;
     for (const SettingKey &key : keys)
         names.insert(key.name);

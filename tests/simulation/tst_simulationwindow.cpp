@@ -457,8 +457,9 @@ void tst_SimulationWindow::opensJobFiles()
     cipherFile.close();
 
     simulation *window = openWindow(m_mainWindow.get());
+    // Read as the main window reads the job it would send.
     window->openPlainGcodeFile(plain);
-    QCOMPARE(window->sourceLines(), (QStringList{"G1 X1 Y1 S100 F3000", "G1 X2 Y2", "G1 X3 Y3"}));
+    QCOMPARE(window->sourceLines(), (QStringList{"G1X1Y1S100F3000", "G1X2Y2", "G1X3Y3"}));
     window->openEncryptedGcodeFile(enciphered);
     QCOMPARE(window->sourceLines(), (QStringList{"G1 X4 Y4 S9 F3000", "G1 X5"}));
     window->openPlainGcodeFile(dir.filePath(QStringLiteral("missing.nc")));

@@ -368,11 +368,16 @@ void tst_MainFrame::picturesBecomeImages()
         files.write(name, pictureBytes(4, 3));
     CMainFrame frame;
     CSVGDocument &document = frame.currentView()->document();
+    QString said;
+    if (!inserted)
+        answerNextMessageBox(QMessageBox::Ok, &said);
     frame.openFile(path);
     const QList<CSVGElement *> images = elementsTagged(document, L"image");
     QCOMPARE(images.size(), inserted ? 1 : 0);
-    if (!inserted)
+    if (!inserted) {
+        QVERIFY2(said.contains(path), qPrintable(said));
         return;
+    }
     QCOMPARE(images.first()->GetAttribute(L"width"), std::wstring(L"4"));
     QCOMPARE(images.first()->GetAttribute(L"height"), std::wstring(L"3"));
     QVERIFY(QString::fromStdWString(images.first()->GetAttribute(L"xlink:href")).startsWith("data:image/png;base64,"));

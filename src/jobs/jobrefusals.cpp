@@ -2,11 +2,22 @@
 
 #include "fenlowlog.h"
 #include "gcodenumber.h"
+#include "grblprotocol.h"
 
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QTextCodec>
+#include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(bytes >> 20);
+}
 
 // A job line in a message: at most a screen line of it.
 QString shown(const QString &line)
@@ -26,6 +37,52 @@ void JobRefusals::tell(QWidget *window, const QString &message)
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });
+}
+
+QString JobRefusals::message(const QString &path, const JobFileText &text, JobFileForm form)
+{
+    switch (text.status) {
+    case JobFileText::Read:
+        break;
+    case JobFileText::Missing:
+        // A name read from bytes that are no text in the system's encoding
+        // holds replacement characters: no file is found by it.
+        if (path.contains(QChar(QChar::ReplacementCharacter)))
+            return tr("Cannot open \"%1\": its name holds bytes that are no text in the system's encoding (%2), "
+                      "so no file can be found by it. Rename the file and open it again.")
+                .arg(path, QString::fromLatin1(QTextCodec::codecForLocale()->name()));
+        return tr("Cannot open \"%1\": there is no such file.").arg(path);
+    case JobFileText::NotAFile:
+        return tr("Cannot open \"%1\": it is not a regular file.").arg(path);
+    case JobFileText::Unreadable:
+        return tr("Cannot open \"%1\": %2").arg(path, text.reason);
+    case JobFileText::TooLarge:
+        return tr("\"%1\" is not opened: at %2 MB it is larger than the %3 MB a job file may have.")
+            .arg(path, megabytes(text.bytes), megabytes(JobLimits::MaximumBytes));
+    case JobFileText::TooManyLines:
+        return tr("\"%1\" is not opened: it holds more than the %2 lines a job may have.")
+            .arg(path)
+            .arg(JobLimits::MaximumLines);
+    case JobFileText::Binary:
+        if (form == JobFileForm::Enciphered)
+            return tr("\"%1\" is not an enciphered job: deciphered, it holds binary data. It may be enciphered "
+                      "with another key.")
+                .arg(path);
+        return tr("\"%1\" is not a G-code file: it holds binary data.").arg(path);
+    case JobFileText::NotAJob:
+        return notAJob(path, text.verdict);
+    case JobFileText::LineTooLongToSend:
+        return tr("\"%1\" cannot be sent to the machine: line %2 holds more than the %3 characters the "
+                  "machine's receive buffer takes, comments included.")
+            .arg(path)
+            .arg(text.line)
+            .arg(GrblProtocol::kReceiveBufferBytes - 1);
+    case JobFileText::PlainJob:
+        return tr("\"%1\" is not an enciphered job: it is a plain G-code job. Open it as a G-code file.").arg(path);
+    case JobFileText::Truncated:
+        return tr("“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。").arg(path);
+    }
+    return QString();
 }
 
 QString JobRefusals::notAJob(const QString &path, const JobText::Verdict &verdict)
@@ -102,14 +159,26 @@ QString JobRefusals::notPlaced(const GcodePlacement &placement)
         .arg(JobText::kFirmwareLineBuffer - 1);
 }
 
-std::optional<QString> JobRefusals::deciphered(const QString &path, const DecipheredJob &job)
+QString JobRefusals::tooManyLines(int lines)
 {
-    if (!job.opened)
+    if (lines <= JobLimits::MaximumLines)
         return QString();
-    if (!job.complete)
-        return tr("“%1”不是完整的加密作业：它在一行的中间结束，文件被截断了。").arg(path);
-    const JobText::Verdict verdict = JobText::checkDeciphered(job.lines);
-    if (verdict.isJob())
-        return std::nullopt;
-    return notAJob(path, verdict);
+    return tr("The job has %1 lines, more than the %2 a job may have; it is not loaded.")
+        .arg(lines)
+        .arg(JobLimits::MaximumLines);
+}
+
+std::optional<QList<QString>> JobRefusals::open(QWidget *window, const QString &path, JobFileForm form)
+{
+    JobFileText text;
+    const std::unique_ptr<QThread> reader(QThread::create([&text, path, form] { text = readJobFileAs(path, form); }));
+    QEventLoop loop;
+    QObject::connect(reader.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    reader->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    reader->wait();
+    if (text.status == JobFileText::Read)
+        return std::move(text.lines);
+    tell(window, message(path, text, form));
+    return std::nullopt;
 }
