@@ -2851,6 +2851,10 @@ Durée : %1</translation>
         <source>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</source>
         <translation>Impossible de placer le travail : une fois placé, sa ligne %1 compterait plus de caractères que le tampon de ligne de la machine n&apos;en accepte (%2, blancs et commentaires non comptés). Rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>le texte déposé</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2851,6 +2851,10 @@ Time elapsed: %1</source>
         <source>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</source>
         <translation>ジョブを配置できません：配置すると %1 行目の文字数がマシンの行バッファに収まる %2 文字を超えます（空白とコメントは数えません）。何も変更していません。</translation>
     </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>ドロップされたテキスト</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2851,6 +2851,10 @@ Time elapsed: %1</source>
         <source>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</source>
         <translation>작업을 배치할 수 없습니다: 배치하면 %1번째 줄의 문자 수가 기기의 줄 버퍼가 담을 수 있는 %2자를 넘습니다(공백과 주석 제외). 아무것도 바뀌지 않았습니다.</translation>
     </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>끌어 놓은 텍스트</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

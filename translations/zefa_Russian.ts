@@ -2851,6 +2851,10 @@ Time elapsed: %1</source>
         <source>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</source>
         <translation>Задание нельзя разместить: после размещения его строка %1 содержала бы больше символов, чем вмещает буфер строки станка (%2, без пробелов и комментариев). Ничего не изменено.</translation>
     </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>перетащенный текст</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2851,6 +2851,10 @@ Time elapsed: %1</translation>
         <source>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</source>
         <translation>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</translation>
     </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>the dropped text</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2851,6 +2851,10 @@ Tiempo transcurrido: %1</translation>
         <source>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</source>
         <translation>No se puede colocar el trabajo: colocado, su línea %1 tendría más caracteres de los que admite el búfer de línea de la máquina (%2, sin contar espacios ni comentarios). No se ha cambiado nada.</translation>
     </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>el texto soltado</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2851,6 +2851,10 @@ Time elapsed: %1</source>
         <source>The job cannot be placed: placed, its line %1 would hold more characters than the machine&apos;s line buffer takes (%2, blanks and comments not counted). Nothing was changed.</source>
         <translation>无法放置作业：放置后，其第 %1 行的字符数将超过机器行缓冲区所能容纳的 %2 个（不计空白和注释）。未作任何更改。</translation>
     </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>拖入的文本</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -302,8 +302,14 @@ void JobFiles::takeDrop(QDropEvent *event)
         }
         return;
     }
+    // Text is read as a job file is, and refused as one would be.
+    JobFileText text = readJobTextAsJob(data->text());
+    if (text.status != JobFileText::Read) {
+        JobRefusals::tell(&m_window, JobRefusals::message(tr("the dropped text"), text, JobFileForm::Plain));
+        return;
+    }
     m_currentFileName.clear();
-    m_window.loadGcodeLines(data->text().split(QLatin1Char('\n')));
+    m_window.loadGcodeLines(text.lines);
 }
 
 // DXF and SVG drawings into jobs

@@ -5,6 +5,7 @@
 #include "grblprotocol.h"
 #include "regularfile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTextCodec>
 
@@ -238,7 +239,7 @@ JobFileText::Status statusOf(FileOpening::Failure failure)
 class ChunkSource
 {
 public:
-    ChunkSource(QFile &file, const Reading &reading, QTextCodec *utf16)
+    ChunkSource(QIODevice &file, const Reading &reading, QTextCodec *utf16)
         : m_file(file)
         , m_enciphered(reading.enciphered)
         , m_utf16(utf16)
@@ -280,7 +281,7 @@ public:
     }
 
 private:
-    QFile &m_file;
+    QIODevice &m_file;
     bool m_enciphered;
     QTextCodec *m_utf16;
     JobCipherShift m_shift;
@@ -410,6 +411,21 @@ JobFileText readEncipheredJobFile(const QString &path)
         break;
     }
     return text;
+}
+
+JobFileText readJobTextAsJob(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() > JobLimits::MaximumBytes) {
+        JobFileText refused = failedWith(JobFileText::TooLarge);
+        refused.bytes = bytes.size();
+        return refused;
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const Reading reading{false, true};
+    ChunkSource source(buffer, reading, nullptr);
+    return collect(source, reading);
 }
 
 JobFileText readJobFileAs(const QString &path, JobFileForm form)

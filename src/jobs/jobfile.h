@@ -63,6 +63,9 @@ JobFileText readEncipheredFile(const QString &path);
 // plain job; a job that ends inside a line is Truncated.
 JobFileText readEncipheredJobFile(const QString &path);
 
+// Text handed over whole (a drop of text) read as a job file's bytes are.
+JobFileText readJobTextAsJob(const QString &text);
+
 // How a job file the user opens is written.
 enum class JobFileForm { Plain, Enciphered };
 // The job in the file: readJobFileAsJob or readEncipheredJobFile.

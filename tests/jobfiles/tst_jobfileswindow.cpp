@@ -305,12 +305,22 @@ void tst_JobFilesWindow::droppedTextAndFiles()
         QCOMPARE(m_window->jobFiles().recentFiles().last(), job);
         QCOMPARE(read(AppDirs::tempJobPath()), QByteArray("G1 X3 Y4 S9 F100\n"));
 
+        // Text is read as a job file is: what is no job is refused and the
+        // job on show stays.
+        QString message;
+        answerNextMessageBox(QMessageBox::Ok, &message);
         Drag(text(QStringLiteral("a\nb"))).dropOn(target);
-        QCOMPARE(m_window->programLines(), QList<QString>({"a", "b"}));
+        QTRY_VERIFY(!message.isEmpty());
+        QVERIFY2(message.contains(QStringLiteral("the dropped text")), qPrintable(message));
+        QCOMPARE(m_window->programLines(), QList<QString>({"G1X3Y4S9F100"}));
+        QCOMPARE(m_window->jobFiles().currentFileName(), job);
+
+        Drag(text(QStringLiteral("G0 X1\r\nG1 X2 F100\n"))).dropOn(target);
+        QCOMPARE(m_window->programLines(), QList<QString>({"G0X1", "G1X2F100"}));
         QVERIFY(m_window->jobFiles().currentFileName().isEmpty());
 
         Drag(urls({QUrl(QStringLiteral("http://127.0.0.1/job.nc"))})).dropOn(target);
-        QCOMPARE(m_window->programLines(), QList<QString>({"a", "b"}));
+        QCOMPARE(m_window->programLines(), QList<QString>({"G0X1", "G1X2F100"}));
     }
 }
 
