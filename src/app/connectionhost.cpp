@@ -11,7 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
-void ConnectionHost::attach(const MachineConnection &connection, const Parts &parts)
+void ConnectionHost::attach(MachineConnection &connection, const Parts &parts)
 {
     m_connection = &connection;
     m_parts = parts;
@@ -19,6 +19,14 @@ void ConnectionHost::attach(const MachineConnection &connection, const Parts &pa
                                  QMessageBox::Ignore | QMessageBox::Abort, parts.window);
     m_errorBox->setCheckBox(new QCheckBox(tr("Don't show again"), m_errorBox));
     m_errorBox->setStyleSheet(QStringLiteral("font: 14pt '微软雅黑';"));
+    // Modal without a loop of its own: the box opens once the reply that
+    // reported the error is handled, and the replies after it are read as
+    // they come while the user decides.
+    m_errorBox->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(&connection.queue(), &CommandQueue::errorReported, m_errorBox,
+                     [this](const QString &text) { showErrorBox(text); }, Qt::QueuedConnection);
+    QObject::connect(m_errorBox, &QDialog::finished, m_errorBox,
+                     [this](int answer) { answerErrorBox(answer == QMessageBox::Ignore); });
     QObject::connect(&connection, &MachineConnection::replyForConsole, parts.console,
                      [this](const QString &line) { appendToConsole(line); });
     QObject::connect(&connection.queue(), &CommandQueue::echoedCommandFailed, parts.console,
@@ -102,18 +110,23 @@ bool ConnectionHost::ignoreErrors() const
     return m_parts.settings->ignoreErrors();
 }
 
-bool ConnectionHost::askToIgnoreErrors(const QString &text)
+void ConnectionHost::showErrorBox(const QString &text)
 {
+    // A text the queue no longer asks about was answered already, or a
+    // later error follows with its own.
+    if (text != m_connection->queue().errorBoxText())
+        return;
     m_errorBox->setText(text);
+    if (m_errorBox->isVisible())
+        return;
     m_errorBox->checkBox()->setChecked(false);
     QApplication::beep();
-    const int answer = m_errorBox->exec();
-    if (m_errorBox->checkBox()->isChecked())
-        m_parts.settings->setIgnoreErrors(true);
-    return answer == QMessageBox::Ignore;
+    m_errorBox->show();
 }
 
-void ConnectionHost::updateErrorText(const QString &text)
+void ConnectionHost::answerErrorBox(bool goOn)
 {
-    m_errorBox->setText(text);
+    if (m_errorBox->checkBox()->isChecked())
+        m_parts.settings->setIgnoreErrors(true);
+    m_connection->queue().answerErrorBox(goOn);
 }

@@ -13,11 +13,12 @@ class frmSettings;
 class parameterSettings;
 
 // What the connection asks of the window, answered from the window's
-// parts: the console it echoes into, the error box that asks whether a
-// job goes on after an error, the options of the settings dialog, the port
-// and address of the connection dialog, the open GRBL settings dialog and
-// the unlock the work mode calls for. Made before the connection; the
-// parts are handed over as the window builds them, before any link opens.
+// parts: the console it echoes into, the options of the settings dialog,
+// the port and address of the connection dialog, the open GRBL settings
+// dialog and the unlock the work mode calls for. It also shows the error
+// box that asks whether a job goes on after an error. Made before the
+// connection; the parts are handed over as the window builds them, before
+// any link opens.
 class ConnectionHost : public MachineConnectionHost
 {
     Q_DECLARE_TR_FUNCTIONS(frmMain)
@@ -34,7 +35,7 @@ public:
 
     explicit ConnectionHost(const int &workMode) : m_workMode(workMode) {}
 
-    void attach(const MachineConnection &connection, const Parts &parts);
+    void attach(MachineConnection &connection, const Parts &parts);
     // The parameter panel comes later than the others.
     void setParameterPanel(const parameterSettings *panel) { m_parameterPanel = panel; }
     void retranslate();
@@ -52,12 +53,13 @@ public:
     int echoCommand(const QString &text) override;
     bool showProgramCommands() const override;
     bool ignoreErrors() const override;
-    bool askToIgnoreErrors(const QString &text) override;
-    void updateErrorText(const QString &text) override;
 
 private:
+    void showErrorBox(const QString &text);
+    void answerErrorBox(bool goOn);
+
     const int &m_workMode;
-    const MachineConnection *m_connection = nullptr;
+    MachineConnection *m_connection = nullptr;
     Parts m_parts{};
     QMessageBox *m_errorBox = nullptr;
     const parameterSettings *m_parameterPanel = nullptr;

@@ -466,8 +466,6 @@ void CommandQueue::followStream(const SentCommand &done, const QString &reply)
         reportError(m_jobErrors, QStringLiteral("%1: %2 < %3\n")
                                      .arg(done.tableIndex + 1)
                                      .arg(done.command, reply));
-    if (!m_sending)
-        return;   // reset while the error box was open
     if (m_nextLine == m_programLines.size() || done.endsProgram)
         m_programEndReached = true;
     else if (mayStreamOn())
@@ -489,6 +487,13 @@ void CommandQueue::releaseStream()
     if (!m_streamHeld)
         return;
     m_streamHeld = false;
+    streamOnIfHeldBack();
+}
+
+// No acknowledgement may come to carry the stream on: the lines in flight
+// may all have been answered while it was held.
+void CommandQueue::streamOnIfHeldBack()
+{
     if (m_sending && m_nextLine < m_programLines.size() && mayStreamOn())
         streamProgramLines();
 }
@@ -510,31 +515,55 @@ void CommandQueue::followCommandList(const SentCommand &done, const QString &rep
         reportError(m_listErrors, QStringLiteral("%1: %2 < %3\n")
                                       .arg(done.tableIndex + 1)
                                       .arg(done.command, reply));
-    if (!m_commandListMode)
-        return;
     if (m_cmdCommands.isEmpty() || done.endsProgram)
         m_programEndReached = true;
     else if (!m_listErrors.open)
         sendNextCmdCommands();
 }
 
+// Nothing waits here for the answer: the reply is handled to its end and
+// the replies after it go on being read while the box is open.
 void CommandQueue::reportError(ErrorReport &report, const QString &entry)
 {
     report.lines += entry;
-    const QString text = tr("Error message(s) received:\n") + report.lines;
-    if (report.open) {
-        m_host->updateErrorText(text);
-        return;
+    if (!report.open) {
+        report.open = true;
+        m_host->writeSerial(QByteArray(1, kFeedHold));
     }
-    report.open = true;
-    m_host->writeSerial(QByteArray(1, kFeedHold));
-    const bool ignore = m_host->askToIgnoreErrors(text);
-    report.open = false;
-    report.lines.clear();
-    if (ignore)
+    emit errorReported(errorBoxText());
+}
+
+const CommandQueue::ErrorReport *CommandQueue::askedErrors() const
+{
+    if (m_jobErrors.open)
+        return &m_jobErrors;
+    return m_listErrors.open ? &m_listErrors : nullptr;
+}
+
+QString CommandQueue::errorBoxText() const
+{
+    const ErrorReport *asked = askedErrors();
+    return asked ? tr("Error message(s) received:\n") + asked->lines : QString();
+}
+
+void CommandQueue::answerErrorBox(bool goOn)
+{
+    const ErrorReport *asked = askedErrors();
+    if (!asked)
+        return;
+    const bool jobAsked = asked == &m_jobErrors;
+    (jobAsked ? m_jobErrors : m_listErrors) = ErrorReport();
+    if (goOn)
         resumeWhenHoldComplete();
     else
         emit abortRequested();
+    // What the box held back goes out now.
+    if (jobAsked)
+        streamOnIfHeldBack();
+    else if (m_commandListMode && !m_listErrors.open)
+        sendNextCmdCommands();
+    if (isErrorBoxOpen())
+        emit errorReported(errorBoxText());
 }
 
 void CommandQueue::resumeWhenHoldComplete()

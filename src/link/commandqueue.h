@@ -29,7 +29,8 @@ struct PendingCommand
     bool showInConsole = false;
 };
 
-// What the queue asks of whoever shows it: the console and the error box.
+// What the queue asks of whoever shows it: the console, and whether errors
+// are to be asked about at all.
 class CommandQueueConsole
 {
 public:
@@ -38,11 +39,6 @@ public:
     virtual int echoCommand(const QString &text) = 0;
     virtual bool showProgramCommands() const = 0;
     virtual bool ignoreErrors() const = 0;
-    // Shows the error box modally; true when the user chose to ignore the
-    // errors and go on. The box's own "don't show again" is the host's.
-    virtual bool askToIgnoreErrors(const QString &text) = 0;
-    // New text for the error box while it is open.
-    virtual void updateErrorText(const QString &text) = 0;
 };
 
 // What the queue needs of the link that drives it, besides the console.
@@ -130,7 +126,18 @@ public:
     void setHoming(bool homing) { m_homing = homing; }
     int machineState() const { return m_machineState; }
     void setMachineState(int state) { m_machineState = state; }
+    // The error box. An error reply to a program line holds the machine and
+    // opens the question whether the job goes on; the queue sends no further
+    // line until it has the answer. It only keeps the question: whoever shows
+    // it does so once the reply is handled, and hands the answer back. The
+    // job's errors are asked before those of a command list.
     bool isErrorBoxOpen() const { return m_jobErrors.open || m_listErrors.open; }
+    // What the box says: every error of the question asked, with its line
+    // (empty when none is open).
+    QString errorBoxText() const;
+    // goOn: the machine resumes once its hold is complete and the stream
+    // goes on; otherwise the job is to be aborted (abortRequested).
+    void answerErrorBox(bool goOn);
     // Counts the jobs sent, so a late answer can tell whether its job still runs.
     int jobNumber() const { return m_jobNumber; }
     // Resumes a held job once the hold is complete ("Hold:0"): GRBL ignores a
@@ -155,6 +162,9 @@ signals:
     // A command echoed in the console was answered with an error.
     void echoedCommandFailed(const QString &command, const QString &reply);
     void waitForIdleAbandoned();
+    // An error reply opened the error box or joined the open one: text is
+    // what the box now says.
+    void errorReported(const QString &text);
     void abortRequested();
     void resetAnswered();
     // The laser as the commands written to the machine left it.
@@ -189,6 +199,8 @@ private:
     void readPassMarker(const QString &command);
     bool isReportedError(const SentCommand &done, const QString &reply) const;
     void reportError(ErrorReport &report, const QString &entry);
+    const ErrorReport *askedErrors() const;
+    void streamOnIfHeldBack();
     void startWaitForIdle();
     void waitForIdleTick();
     void stopWaitForIdle();

@@ -18,8 +18,9 @@ class QThread;
 class curlThread;
 
 // What the connection needs of the window that shows it. The window keeps
-// the widgets (the connection dialog, the console, the error box, the
-// settings dialogs); the connection asks through these, never holding one.
+// the widgets (the connection dialog, the console, the settings dialogs);
+// the connection asks through these, never holding one. The error box is
+// the window's too, opened on the queue's errorReported.
 class MachineConnectionHost : public CommandQueueConsole
 {
 public:
@@ -184,12 +185,10 @@ signals:
     void httpFailed(const QString &error);
 
 private:
-    // The queue's console and error box are the window's.
+    // The queue's console is the window's; so is the choice to ignore errors.
     int echoCommand(const QString &text) override { return m_host->echoCommand(text); }
     bool showProgramCommands() const override { return m_host->showProgramCommands(); }
     bool ignoreErrors() const override { return m_host->ignoreErrors(); }
-    bool askToIgnoreErrors(const QString &text) override { return m_host->askToIgnoreErrors(text); }
-    void updateErrorText(const QString &text) override { m_host->updateErrorText(text); }
 
     // Replies over serial, and the steps both links share
     void takeStatusReport(const QString &line);

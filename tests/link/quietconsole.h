@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-// A console that keeps what was echoed and an error box that is never in the
-// way: what the link's hosts in these tests need beside their own link.
+// A console that keeps what was echoed, with errors asked about: what the
+// link's hosts in these tests need beside their own link.
 template <class Host>
 class QuietConsole : public Host
 {
@@ -17,6 +17,4 @@ public:
     }
     bool showProgramCommands() const override { return false; }
     bool ignoreErrors() const override { return false; }
-    bool askToIgnoreErrors(const QString &) override { return true; }
-    void updateErrorText(const QString &) override {}
 };

@@ -11,8 +11,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <functional>
-
 using namespace GrblProtocol;
 
 namespace {
@@ -24,13 +22,9 @@ public:
     bool wifi = false;
     bool open = true;
     bool ignore = false;
-    bool answerIgnore = true;
     QByteArray written;
     QStringList wifiCommands;
     QStringList console;
-    QStringList asked;
-    QStringList updates;
-    std::function<void()> whileBoxOpen;
 
     bool isWifiConnected() const override { return wifi; }
     bool isSerialOpen() const override { return open; }
@@ -49,14 +43,6 @@ public:
     }
     bool showProgramCommands() const override { return false; }
     bool ignoreErrors() const override { return ignore; }
-    bool askToIgnoreErrors(const QString &text) override
-    {
-        asked.append(text);
-        if (whileBoxOpen)
-            whileBoxOpen();
-        return answerIgnore;
-    }
-    void updateErrorText(const QString &text) override { updates.append(text); }
 };
 
 // A queue whose machine answered its reset: ready for commands.
@@ -126,6 +112,7 @@ private slots:
     void sendRefusesProgramWithOverlongLine();
     void errorReplyHoldsAndAsks();
     void errorBoxAbortAsksForAbort();
+    void jobErrorsAreAskedBeforeTheList();
     void passMarkersAndOneLineProgress();
 
     // Command lists
@@ -597,45 +584,91 @@ void tst_Link::sendRefusesProgramWithOverlongLine()
 void tst_Link::errorReplyHoldsAndAsks()
 {
     ReadyQueue rig;
+    QSignalSpy reported(&rig.queue, &CommandQueue::errorReported);
     rig.queue.setProgramLines({QStringLiteral("G1 X1"), QStringLiteral("G1 X2"), filled(113),
                                QStringLiteral("M5")});
     QVERIFY(rig.queue.startSending());
     rig.queue.streamProgramLines();
     QCOMPARE(rig.queue.nextLine(), 3);   // "M5" waits for room
 
-    // A second error while the box is open joins the same box.
-    rig.host.whileBoxOpen = [&rig] {
-        QVERIFY(rig.queue.isErrorBoxOpen());
-        rig.queue.setMachineState(StateHold0);   // the hold is complete
-        rig.ack(QStringLiteral("error:22"));
-        QCOMPARE(rig.queue.nextLine(), 3);   // no streaming while it is open
-    };
+    // The reply is handled to its end: the machine is held and the question
+    // stays open for whoever shows it.
+    const QString first = QStringLiteral("Error message(s) received:\n1: G1 X1 < error:20\n");
     rig.ack(QStringLiteral("error:20"));
     QCOMPARE(rig.host.written.count('!'), 1);
-    QCOMPARE(rig.host.asked, QStringList{"Error message(s) received:\n1: G1 X1 < error:20\n"});
-    QCOMPARE(rig.host.updates,
-             QStringList{"Error message(s) received:\n1: G1 X1 < error:20\n2: G1 X2 < error:22\n"});
-    // Ignore resumes and streaming goes on.
+    QVERIFY(rig.queue.isErrorBoxOpen());
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported.first().first().toString(), first);
+
+    // A second error while the box is open joins the same box; nothing streams.
+    const QString both = first + QStringLiteral("2: G1 X2 < error:22\n");
+    rig.queue.setMachineState(StateHold0);   // the hold is complete
+    rig.ack(QStringLiteral("error:22"));
+    QCOMPARE(rig.queue.nextLine(), 3);
+    QCOMPARE(rig.host.written.count('!'), 1);
+    QCOMPARE(reported.size(), 2);
+    QCOMPARE(reported.last().first().toString(), both);
+    QCOMPARE(rig.queue.errorBoxText(), both);
+
+    // Ignore resumes and streaming goes on, though no acknowledgement is due.
+    rig.queue.answerErrorBox(true);
     QVERIFY(rig.host.written.endsWith("!~M5\r"));
     QVERIFY(!rig.queue.isErrorBoxOpen());
+    QVERIFY(rig.queue.errorBoxText().isEmpty());
+    QCOMPARE(reported.size(), 2);
 
     // With errors ignored no box opens.
     rig.host.ignore = true;
     rig.ack(QStringLiteral("error:9"));
-    QCOMPARE(rig.host.asked.size(), 1);
+    QCOMPARE(reported.size(), 2);
+    QVERIFY(!rig.queue.isErrorBoxOpen());
 }
 
 void tst_Link::errorBoxAbortAsksForAbort()
 {
     ReadyQueue rig;
-    rig.host.answerIgnore = false;
     QSignalSpy abort(&rig.queue, &CommandQueue::abortRequested);
     rig.queue.setProgramLines({QStringLiteral("G1 X1"), QStringLiteral("G1 X2")});
     QVERIFY(rig.queue.startSending());
     rig.queue.streamProgramLines();
     rig.ack(QStringLiteral("error:1"));
+    QCOMPARE(abort.size(), 0);   // not before the user answered
+    rig.queue.answerErrorBox(false);
     QCOMPARE(abort.size(), 1);
     QVERIFY(!rig.host.written.contains('~'));
+    // A late second answer finds no question.
+    rig.queue.answerErrorBox(false);
+    QCOMPARE(abort.size(), 1);
+}
+
+// A program line answered while a command list runs is in both error lists:
+// one box asks about the job, then about the list, each answer for its own.
+void tst_Link::jobErrorsAreAskedBeforeTheList()
+{
+    ReadyQueue rig;
+    QSignalSpy reported(&rig.queue, &CommandQueue::errorReported);
+    QSignalSpy abort(&rig.queue, &CommandQueue::abortRequested);
+    rig.queue.setProgramLines({QStringLiteral("G1 X1"), QStringLiteral("G1 X2")});
+    QVERIFY(rig.queue.startSending());
+    rig.queue.streamProgramLines();
+    rig.queue.startCmdCommands({QStringLiteral("G0 Z1"), QStringLiteral("G0 Z2")});
+    const QByteArray sent = rig.host.written;
+    rig.ack(QStringLiteral("error:3"));
+    const QString text = QStringLiteral("Error message(s) received:\n1: G1 X1 < error:3\n");
+    QCOMPARE(rig.queue.errorBoxText(), text);
+    QCOMPARE(reported.last().first().toString(), text);
+
+    rig.queue.answerErrorBox(false);   // the job: abort
+    QCOMPARE(abort.size(), 1);
+    QVERIFY(rig.queue.isErrorBoxOpen());   // the list asks next, with its own text
+    QCOMPARE(reported.last().first().toString(), text);
+    QCOMPARE(rig.host.written, sent + "!!");   // each list held the machine
+
+    rig.queue.setMachineState(StateHold0);
+    rig.queue.answerErrorBox(true);   // the list: go on
+    QCOMPARE(abort.size(), 1);
+    QVERIFY(!rig.queue.isErrorBoxOpen());
+    QCOMPARE(rig.host.written, sent + "!!~G0 Z2\r");
 }
 
 void tst_Link::passMarkersAndOneLineProgress()

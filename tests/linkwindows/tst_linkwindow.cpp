@@ -13,6 +13,7 @@
 #include "wifistandin.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include <functional>
@@ -103,6 +105,7 @@ private slots:
     void reconnectAfterDisconnectStays();
     void jobStreamsToTheEnd();
     void errorReplyShowsTheErrorBox();
+    void errorBoxLeavesRepliesFlowing();
     void resetDropsCommandsUntilBanner();
     void abortHoldsThenResets_data();
     void abortHoldsThenResets();
@@ -256,6 +259,109 @@ void tst_LinkWindow::errorReplyShowsTheErrorBox()
     QCOMPARE(answerer.texts.first(), QStringLiteral("Error message(s) received:\n2: G1 X2 < error:20\n"));
     QCOMPARE(machine.realtimeCount('!'), 1);
     QCOMPARE(machine.realtimeCount('~'), 1);
+}
+
+// The box opens once the reply that reported the error is handled, and
+// waits in no event loop of its own: the replies after it are handled in
+// their order while it is open, and every line of the job reaches the
+// machine once.
+void tst_LinkWindow::errorBoxLeavesRepliesFlowing()
+{
+    GrblStandIn machine;
+    QVERIFY(connectSerial(machine));
+    CommandQueue &queue = m_window->connection().queue();
+    QStringList job;
+    for (int i = 1; i <= 40; ++i)
+        job << QStringLiteral("G1 X%1 F3000").arg(i);
+    machine.setReply("G1 X3 F3000", "error:20");
+    machine.setReply("G1 X6 F3000", "error:22");
+    m_window->loadGcodeLines(job);
+    machine.setStatusReport("<Run|MPos:0.000,0.000,0.000|FS:3000,0>");
+    QVERIFY(machine.waitFor([&] { return queue.machineState() == StateRun; }));
+    machine.clearRecord();
+
+    int nestedAcknowledgements = 0;
+    QMetaObject::Connection atAck = connect(&queue, &CommandQueue::bufferChanged, [&] {
+        nestedAcknowledgements += QThread::currentThread()->loopLevel() > 0 ? 1 : 0;
+    });
+    // A box waiting in a loop of its own would hold this test inside it until
+    // it closed: it is closed then, and the test fails below.
+    QTimer unblock;
+    connect(&unblock, &QTimer::timeout, [] {
+        if (QThread::currentThread()->loopLevel() > 0 && QApplication::activeModalWidget())
+            QTimer::singleShot(0, QApplication::activeModalWidget(), &QWidget::close);
+    });
+    unblock.start(50);
+    machine.holdAcknowledgements(true);
+    QMetaObject::invokeMethod(m_window.get(), "on_cmdFileSend_clicked");
+    QVERIFY(machine.waitFor([&] { return machine.heldAcknowledgements() >= 6; }));
+
+    // The answers up to the first error: the box opens after them.
+    machine.releaseAcknowledgements(3);
+    QMessageBox *box = nullptr;
+    QVERIFY(machine.waitFor([&] {
+        box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        return box != nullptr;
+    }));
+    QCOMPARE(box->icon(), QMessageBox::Warning);
+    QCOMPARE(box->standardButtons(), QMessageBox::Ignore | QMessageBox::Abort);
+    QVERIFY(!box->checkBox()->isChecked());
+    QCOMPARE(box->text(), QStringLiteral("Error message(s) received:\n3: G1 X3 F3000 < error:20\n"));
+    QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kFeedHold) == 1; }));
+
+    // The answers still due come while the box is open, the second error
+    // among them: each is taken for its own line, and no line follows them.
+    QVERIFY(machine.waitFor([&] { return machine.unacknowledged() == queue.pendingBufferBytes(); }));
+    const QByteArrayList sentBeforeBox = machine.receivedLines();
+    QCOMPARE(sentBeforeBox.size(), queue.nextLine());
+    machine.holdAcknowledgements(false);
+    machine.releaseAcknowledgements();
+    QVERIFY(machine.waitFor([&] { return queue.pendingBufferBytes() == 0; }));
+    const int polls = machine.realtimeCount('?');
+    QVERIFY(machine.waitFor([&] { return machine.realtimeCount('?') >= polls + 5; }));
+    QCOMPARE(QApplication::activeModalWidget(), box);
+    QCOMPARE(box->text(), QStringLiteral("Error message(s) received:\n3: G1 X3 F3000 < error:20\n"
+                                         "6: G1 X6 F3000 < error:22\n"));
+    QCOMPARE(machine.receivedLines(), sentBeforeBox);
+    QCOMPARE(machine.realtimeCount(kFeedHold), 1);
+    QCOMPARE(machine.realtimeCount(kCycleResume), 0);
+    QCOMPARE(nestedAcknowledgements, 0);
+    disconnect(atAck);
+    unblock.stop();
+
+    // Ignore, once the hold is complete, and no more boxes: the machine
+    // resumes and the job goes on from the first line it had not had.
+    machine.setStatusReport("<Hold:0|MPos:0.000,0.000,0.000|FS:0,0>");
+    QVERIFY(machine.waitFor([&] { return queue.machineState() == StateHold0; }));
+    box->checkBox()->setChecked(true);
+    box->button(QMessageBox::Ignore)->click();
+    QVERIFY(m_window->findChild<frmSettings *>()->ignoreErrors());
+    QVERIFY(machine.waitFor([&] { return machine.realtimeCount(kCycleResume) == 1; }));
+    machine.setStatusReport("<Run|MPos:0.000,0.000,0.000|FS:3000,0>");
+    BoxAnswerer answerer;
+    QSignalSpy done(&queue, &CommandQueue::jobDone);
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= job.size(); }, 20000));
+    machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0>");
+    QVERIFY(done.wait(10000));
+    QCOMPARE(answerer.texts.size(), 1);   // only the job-done box
+
+    // Every line once, in order; after them only the laser off and the way home.
+    QByteArrayList lines;
+    for (const QString &line : qAsConst(job))
+        lines << line.toLatin1();
+    const QByteArrayList received = machine.receivedLines();
+    QCOMPARE(received.mid(0, job.size()), lines);
+    for (const QByteArray &after : received.mid(job.size()))
+        QVERIFY(!lines.contains(after));
+    // On the wire: the hold after the line that erred, the resume before the
+    // first line sent after the box.
+    const QByteArray wire = machine.received();
+    const QByteArray firstAfterBox = job.at(sentBeforeBox.size()).toLatin1() + '\r';
+    QVERIFY(wire.indexOf("G1 X3 F3000\r") < wire.indexOf(kFeedHold));
+    QVERIFY(wire.indexOf(kFeedHold) < wire.indexOf(kCycleResume));
+    QVERIFY(wire.indexOf(kCycleResume) < wire.indexOf(firstAfterBox));
+    QCOMPARE(machine.realtimeCount(kFeedHold), 1);
+    QCOMPARE(machine.realtimeCount(kCycleResume), 1);
 }
 
 void tst_LinkWindow::resetDropsCommandsUntilBanner()
