@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QMessageBox>
 #include <QTime>
+#include <QTimer>
 
 namespace {
 
@@ -96,8 +97,7 @@ void JobDisplay::showJobDone()
     m_connection.statusTimer().stop();
     m_connection.connectionTimer().stop();
     m_connection.queue().sendCommandByLink(m_connection.returnMove(5, QStringLiteral("F4000")));
-    showDoneBox();
-    m_connection.statusTimer().start(m_settings.link->queryStateTime());
+    showDoneBox([this] { m_connection.statusTimer().start(m_settings.link->queryStateTime()); });
 }
 
 // The connection cleared the card job's flags before telling, so a report
@@ -110,18 +110,27 @@ void JobDisplay::showSdJobDone()
     m_connection.statusTimer().stop();
     m_connection.queue().queueCommand(previewLaserCommand(), -1, true);
     m_connection.queue().queueCommand(m_connection.returnMove(10, QStringLiteral("F6000")), -1, true);
-    showDoneBox();
-    m_connection.statusTimer().start(m_settings.link->httpQueryStateTime());
+    showDoneBox([this] { m_connection.statusTimer().start(m_settings.link->httpQueryStateTime()); });
 }
 
-void JobDisplay::showDoneBox()
+// Told from inside the handling of a status report: the box shows once that
+// handling has returned and runs no event loop of its own, so the replies of
+// the laser and return commands are read as ever. Status queries wait until
+// it is closed.
+void JobDisplay::showDoneBox(const std::function<void()> &closed)
 {
-    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
-                    tr("Job done.\nTime elapsed: %1")
-                        .arg(m_widgets.view->jobTime().toString(QStringLiteral("hh:mm:ss"))));
-    box.setStyleSheet(QString::fromUtf8(kBoxStyle));
-    box.exec();
-    m_widgets.strip->setValue(0);
+    auto *box = new QMessageBox(QMessageBox::Information, QApplication::applicationDisplayName(),
+                                tr("Job done.\nTime elapsed: %1")
+                                    .arg(m_widgets.view->jobTime().toString(QStringLiteral("hh:mm:ss"))),
+                                QMessageBox::Ok, m_widgets.window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setStyleSheet(QString::fromUtf8(kBoxStyle));
+    connect(box, &QDialog::finished, this, [this, closed] {
+        m_widgets.strip->setValue(0);
+        closed();
+    });
+    QTimer::singleShot(0, box, &QWidget::show);
 }
 
 // The connection has dropped the job already; the display stops following

@@ -61,7 +61,7 @@ private:
     void showJobDone();
     void showSdJobDone();
     void showJobStopped(MachineConnection::JobStop reason, int line, int total, const QString &detail);
-    void showDoneBox();
+    void showDoneBox(const std::function<void()> &closed);
     QString previewLaserCommand() const;
     bool confirmInterrupt();
 

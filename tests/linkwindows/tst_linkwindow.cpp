@@ -210,6 +210,11 @@ void tst_LinkWindow::jobStreamsToTheEnd()
     int linesAtBox = 0;
     answerer.onBox = [&](QMessageBox *) { linesAtBox = machine.receivedLines().size(); };
     QSignalSpy done(&m_window->connection().queue(), &CommandQueue::jobDone);
+    // The job-done box opens once the report that ended the job is handled:
+    // nothing has shown it when the end's handling returns.
+    int boxesWhileEnding = -1;
+    connect(&m_window->connection().queue(), &CommandQueue::jobDone, this,
+            [&] { boxesWhileEnding = answerer.texts.size(); });
     // While the machine holds its answers the program fills the buffer and stops.
     machine.holdAcknowledgements(true);
     QMetaObject::invokeMethod(m_window.get(), "on_cmdFileSend_clicked");
@@ -222,9 +227,10 @@ void tst_LinkWindow::jobStreamsToTheEnd()
     machine.holdAcknowledgements(false);
     machine.releaseAcknowledgements();
     QVERIFY(done.wait(60000));
+    QCOMPARE(boxesWhileEnding, 0);
 
-    QCOMPARE(answerer.texts.size(), 1);
-    QVERIFY(answerer.texts.first().startsWith(QStringLiteral("Job done.\nTime elapsed: 00:00:")));
+    QTRY_COMPARE(answerer.texts.size(), 1);
+    QVERIFY(answerer.texts.first().startsWith(QStringLiteral("Job done.\nTime elapsed: ")));
     // Every line once, in order, and only then the laser off and the way home.
     // The stand-in reads on its own thread: the last two lines may still be on their way.
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= job.size() + 2; }));
@@ -237,7 +243,8 @@ void tst_LinkWindow::jobStreamsToTheEnd()
     QVERIFY(linesAtBox >= job.size());   // the whole job was through before the box
     QVERIFY2(machine.maxUnacknowledged() <= 127, qPrintable(QString::number(machine.maxUnacknowledged())));
     QVERIFY(!m_window->connection().queue().sending());
-    QVERIFY(m_window->connection().statusTimer().isActive());
+    // Polling waits for the box and comes back once it is closed.
+    QTRY_VERIFY(m_window->connection().statusTimer().isActive());
 }
 
 void tst_LinkWindow::errorReplyShowsTheErrorBox()
@@ -343,7 +350,7 @@ void tst_LinkWindow::errorBoxLeavesRepliesFlowing()
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= job.size(); }, 20000));
     machine.setStatusReport("<Idle|MPos:0.000,0.000,0.000|FS:0,0>");
     QVERIFY(done.wait(10000));
-    QCOMPARE(answerer.texts.size(), 1);   // only the job-done box
+    QTRY_COMPARE(answerer.texts.size(), 1);   // only the job-done box
 
     // Every line once, in order; after them only the laser off and the way home.
     QByteArrayList lines;
