@@ -6,7 +6,7 @@
 #include "benchclock.h"
 #include "svgmain.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -78,7 +78,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const bool quick = takeQuickFlag(argc, argv);
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QList<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes.append(QString(argv[i]).toInt());

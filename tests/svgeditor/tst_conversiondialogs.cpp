@@ -1,3 +1,4 @@
+#include "dxfparmeter.h"
 #include "editorfixture.h"
 #include "modalanswer.h"
 #include "svginputinfo.h"
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
@@ -20,6 +22,7 @@ class tst_ConversionDialogs : public QObject
 private slots:
     void cleanup() { dropPendingAnswers(); }
     void sizeDialogRatioDisablesHeight();
+    void dxfDialogReadsWhateverIsTyped();
     void svgOpenAsksThenConverts_data();
     void svgOpenAsksThenConverts();
 };
@@ -39,6 +42,21 @@ void tst_ConversionDialogs::sizeDialogRatioDisablesHeight()
     QCOMPARE(dialog.getSpeed(), 1200);
     QCOMPARE(dialog.getPower(), 1000);
     QVERIFY(!dialog.getRatio());
+}
+
+void tst_ConversionDialogs::dxfDialogReadsWhateverIsTyped()
+{
+    dxfParmeter dialog;
+    QCOMPARE(dialog.getSpeed(), 1000);
+    QCOMPARE(dialog.getPower(), 1000);
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+    dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_dxfSpeed"))->setText(QStringLiteral("abc"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_dxfPower"))->setText(QStringLiteral("250"));
+    QCOMPARE(dialog.getSpeed(), 0);
+    QCOMPARE(dialog.getPower(), 250);
+    dialog.retranslate();
+    QCOMPARE(dialog.getSpeed(), 1000);
+    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_dxfPower"))->text(), QStringLiteral("1000"));
 }
 
 // What the user sees, in order: "size" for the size dialog, "box: <text>"
