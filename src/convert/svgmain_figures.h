@@ -3,18 +3,17 @@
 #include "svgmain.h"
 #include "svgshapewalk.h"
 
-// The figures of one walk, every one a polygon with its transforms applied.
+// The figures of one walk of the drawing, every one a polygon with its
+// transforms applied, into the converter's polygon list.
 class SvgMain::FigureReader : public SVGShapeVisitor
 {
 public:
     FigureReader(SvgMain &converter, const Target *target) : m_converter(converter), m_target(target) {}
 
     void EnterGroup(const CSVGElement &, const std::vector<SVGTransformFunction> &transform) override;
-
     void LeaveGroup() override { m_groups.removeLast(); }
-
     void VisitShape(const SVGWalkShape &shape) override;
-
+    // Counts the SVG elements the converter passes over, for its messages.
     void PassOver(const CSVGElement &element) override;
 
 private:
