@@ -6,7 +6,6 @@
 #include "svg2nc.h"
 #include "svgview.h"
 
-
 void CMainFrame::openFile(const QString &path)
 {
     if (!m_currentView)
