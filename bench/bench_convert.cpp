@@ -1,12 +1,17 @@
 // Converts generated SVG drawings of 10,000 and 40,000 paths to a laser job
 // with the stand-alone converter (read, then the whole job), and loads the
-// same text with Qt SVG's renderer for comparison.
+// same text with Qt SVG's renderer for comparison. Then the editor-side
+// converter turns drawings of 1,000 and 4,000 closed outlines, held in the
+// SVG model as the editor holds them, into its laser and knife jobs.
 //
 //   bench_convert [paths...]
 #include "benchclock.h"
+#include "benchdrawing.h"
+#include "svg2nc.h"
+#include "svgdocument.h"
 #include "svgmain.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -71,6 +76,33 @@ Run convert(const QByteArray &svg)
     return {int(job.size()), secondsSince(timer)};
 }
 
+// The editor-side converter's laser and knife jobs of a drawing of closed
+// outlines, each a cubic curve and a line across a 600-unit page, one unit a
+// millimetre. False when a job lacks lines for its outlines.
+bool convertOutlines(QTextStream &out, const QList<int> &sizes)
+{
+    out << "outlines  laser lines  laser s  knife lines  knife s\n";
+    for (const int outlines : sizes) {
+        CSVGDocument document;
+        document.LoadFromBuff(MakeBenchDrawing(outlines).toStdWString());
+        VERTEX extents;
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList laser = SVG2NC::SVG2NC(document).generateGCode(QPoint(), 1000, 1000, 1, QString(),
+                                                                         extents, true);
+        const double laserSeconds = secondsSince(timer);
+        const QStringList knife = SVG2NC::SVG2NC(document).generateCropGCode(QPoint(), -1, 1000, 1, QString(),
+                                                                             extents, true);
+        const double knifeSeconds = secondsSince(timer);
+        out << QString::asprintf("%-9d %-12d %-8.3f %-12d %.3f\n", outlines, int(laser.size()), laserSeconds,
+                                 int(knife.size()), knifeSeconds);
+        out.flush();
+        if (laser.size() <= outlines || knife.size() <= outlines)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -78,7 +110,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const bool quick = takeQuickFlag(argc, argv);
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QList<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes.append(QString(argv[i]).toInt());
@@ -106,5 +138,5 @@ int main(int argc, char **argv)
     if (times.size() > 1)
         out << QString::asprintf("time per path, last size over first: %.2f\n",
                                  times.last() / times.first());
-    return 0;
+    return convertOutlines(out, quick ? QList<int>{30} : QList<int>{1000, 4000}) ? 0 : 1;
 }

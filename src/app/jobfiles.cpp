@@ -18,6 +18,7 @@
 #include "parametersettings.h"
 #include "previewthread.h"
 #include "regularfile.h"
+#include "svgjobdialog.h"
 #include "svgmain.h"
 #include "wholefilewriter.h"
 
@@ -372,7 +373,8 @@ bool JobFiles::openSvgFile(const QString &path)
 {
     auto *converter = new SvgMain(&m_window);
     const GrblSettingsMirror &machine = GrblSettingsMirror::instance();
-    const QStringList lines = converter->convertFileInteractive(path, {machine.travelX(), machine.travelY()});
+    const QStringList lines =
+        convertSvgFileInteractively(&m_window, *converter, path, {machine.travelX(), machine.travelY()});
     converter->deleteLater();
     if (lines.isEmpty())
         return false;

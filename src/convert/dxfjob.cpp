@@ -5,7 +5,7 @@
 #include "gcodenumber.h"
 #include "jobrange.h"
 #include "splinerecord.h"
-#include "utils.h"
+#include "gcodeextents.h"
 #include "wholefilewriter.h"
 
 #include <QFile>
@@ -112,7 +112,7 @@ DxfJob::Outcome DxfJob::writeJob(const Settings &settings)
     }
     QTextStream stream(&raw);
     stream.setCodec("ISO 8859-1");
-    const VERTEX extents = Utils::getInstance()->getGcodeExtents(stream);
+    const VERTEX extents = burnExtents(stream);
     QByteArray job = ";engrave_start\nG90\nM4 S0\nF3000\n" + frame(extents, settings.outlinePower)
                      + ";M5\nF" + QByteArray::number(settings.speed) + " S0\n";
     job.reserve(job.size() + int(raw.size()));

@@ -1,6 +1,7 @@
 #include "jobrange.h"
 
 #include "grblsettingsmirror.h"
+#include "svgelement.h"
 #include "svgpathdata.h"
 
 #include <QCoreApplication>
@@ -67,15 +68,15 @@ std::optional<QRectF> JobRange::moveBox(const QStringList &lines)
     return box.box();
 }
 
-QRectF JobRange::drawingCanvas(const QXmlStreamAttributes &root)
+QRectF JobRange::drawingCanvas(const CSVGElement &root)
 {
-    const std::vector<double> box =
-        CSVGPathDataReader::ReadNumberList(root.value(QLatin1String("viewBox")).toString().toStdWString());
+    const auto text = [&root](const wchar_t *name) { return root.GetAttributeState(name).value; };
+    const std::vector<double> box = CSVGPathDataReader::ReadNumberList(text(L"viewBox"));
     if (box.size() == 4 && box[2] > 0 && box[3] > 0)
         return QRectF(box[0], box[1], box[2], box[3]);
     static const QRegularExpression pixels(QStringLiteral("^\\s*([0-9]*\\.?[0-9]+)\\s*(px)?\\s*$"));
-    const QRegularExpressionMatch width = pixels.match(root.value(QLatin1String("width")));
-    const QRegularExpressionMatch height = pixels.match(root.value(QLatin1String("height")));
+    const QRegularExpressionMatch width = pixels.match(QString::fromStdWString(text(L"width")));
+    const QRegularExpressionMatch height = pixels.match(QString::fromStdWString(text(L"height")));
     if (!width.hasMatch() || !height.hasMatch())
         return QRectF();
     return QRectF(0, 0, width.captured(1).toDouble(), height.captured(1).toDouble());

@@ -7,9 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QXmlStreamAttributes>
 
 #include <optional>
+
+class CSVGElement;
 
 // The check every job the program makes passes before it becomes the program
 // or a file: its moves must lie inside the drawing it was made of and inside
@@ -38,7 +39,7 @@ std::optional<QRectF> moveBox(const QStringList &lines);
 // A drawing's canvas in its user units, which the converters keep, from the
 // attributes of its root: the view box, or a width and height in pixels;
 // null when neither is known.
-QRectF drawingCanvas(const QXmlStreamAttributes &root);
+QRectF drawingCanvas(const CSVGElement &root);
 
 // Where the job of a drawing may lie: its canvas turned by `degrees` about
 // its centre, with a quarter of the canvas on every side (art drawn up to a

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "svg2nc_geometry.h"
-#include "utils.h"
+#include "convertgeometry.h"
+#include "gcodeextents.h"
+#include "svgtransformlist.h"
 
 #include <QList>
 #include <QPoint>
@@ -9,25 +10,37 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <QXmlStreamReader>
 
-class QXmlStreamAttributes;
+#include <string>
+
+class CSVGDocument;
+class SVGWalkShape;
 
 namespace SVG2NC {
 
-// The list of a "transform" attribute, in the order of its text. translate,
-// rotate, matrix and scale are read; skewX, skewY and anything else, and a
-// function missing parameters, add nothing.
-TransformList parseTransform(const QString &text);
+// The converter's rules for the functions of a "transform": translate,
+// rotate (by an angle alone or about a centre), matrix and scale are read;
+// skewX, skewY and anything else, and a function missing parameters, add
+// nothing; a number that is none or beyond a double reads 0.
+TransformList transformList(const std::vector<SVGTransformFunction> &functions);
 
-// The converter behind the editor's G-code export: reads one SVG file into a
-// list of point lists, every transform applied and y growing upwards, and
-// writes it as a laser job or as a drag-knife job. One converter serves one
-// conversion; it owns the polygons it read.
+// An SVG arc as the converter samples it: two points a unit of its length.
+SvgArc *sampledArc(const QPointF &radii, double rotationDegrees, int largeArc, int sweep, const QPointF &end,
+                   const QPointF &start);
+
+// The converter behind the editor's G-code export: takes the shapes of one
+// SVG drawing from the document model into a list of point lists, every
+// transform applied and y growing upwards, and writes it as a laser job or
+// as a drag-knife job. One converter serves one conversion; it owns the
+// polygons it read.
 class SVG2NC
 {
 public:
+    // Reads the drawing of an SVG file; nothing when the model cannot read
+    // it or its root is no svg element.
     explicit SVG2NC(const QString &path);
+    // Reads a drawing as it stands in memory (the editor's document).
+    explicit SVG2NC(const CSVGDocument &document);
     virtual ~SVG2NC();
     SVG2NC(const SVG2NC &) = delete;
     SVG2NC &operator=(const SVG2NC &) = delete;
@@ -59,22 +72,22 @@ public:
     QList<BasicPolygon *> polygonList;
 
 private:
-    void readSVG();
-    TransformList groupTransform();
-    void readShape(const QStringRef &name, const TransformStack &groups);
-    void readLine(const QXmlStreamAttributes &attributes, const TransformStack &stack);
-    void readPoints(const QXmlStreamAttributes &attributes, bool close, const TransformStack &stack);
-    void readCircle(const QXmlStreamAttributes &attributes, const TransformStack &stack);
-    void readEllipse(const QXmlStreamAttributes &attributes, const TransformStack &stack);
-    void readRect(const QXmlStreamAttributes &attributes, const TransformStack &stack);
-    void readPath(const QString &data, const TransformStack &stack);
+    class ShapeReader;
+
+    void readSVG(const CSVGDocument &document);
+    void readShape(const SVGWalkShape &shape, const TransformStack &stack);
+    void readLine(const SVGWalkShape &shape, const TransformStack &stack);
+    void readPoints(const SVGWalkShape &shape, bool close, const TransformStack &stack);
+    void readCircle(const SVGWalkShape &shape, const TransformStack &stack);
+    void readEllipse(const SVGWalkShape &shape, const TransformStack &stack);
+    void readRect(const SVGWalkShape &shape, const TransformStack &stack);
+    void readPath(const std::wstring &data, const TransformStack &stack);
     void flipVertically();
 
     // Takes `polygon`: transforms it and keeps it, or drops it when it has
     // no points or a point lies beyond any machine's reach (or is no number).
     void appendPolygon(BasicPolygon *polygon, const TransformStack &stack);
 
-    QXmlStreamReader xml;
     QRectF m_canvas;   // in the drawing's user units
 };
 

@@ -71,7 +71,7 @@ private:
     {
         const QPointF mm = map(document);
         if (m_extents)
-            Utils::getInstance()->updateExtents(*m_extents, m_firstPoint, mm.x(), mm.y());
+            m_extents->widen(m_firstPoint, mm.x(), mm.y());
         return QLatin1Char('X') + GcodeNumber::fixed(mm.x(), 3) + QLatin1Char('Y') + GcodeNumber::fixed(mm.y(), 3);
     }
 

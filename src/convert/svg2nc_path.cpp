@@ -122,7 +122,7 @@ void PathReader::quadraticTo(const QPointF &a, const QPointF &to, int steps)
 void PathReader::arcTo(const QPointF &to)
 {
     const QPointF radii(m_group[0], m_group[1]);
-    m_sink(new Arc(radii, m_group[2], int(m_group[3]), int(m_group[4]), to, m_current));
+    m_sink(sampledArc(radii, m_group[2], int(m_group[3]), int(m_group[4]), to, m_current));
     m_current = m_reflection = to;
 }
 
@@ -135,11 +135,10 @@ void PathReader::close()
 
 } // namespace
 
-void SVG2NC::readPath(const QString &data, const TransformStack &stack)
+void SVG2NC::readPath(const std::wstring &data, const TransformStack &stack)
 {
     PathReader reader([&](BasicPolygon *polygon) { appendPolygon(polygon, stack); });
-    const std::wstring text = data.toStdWString();
-    CSVGPathDataReader commands(text);
+    CSVGPathDataReader commands(data);
     CSVGPathCommand command;
     while (commands.Next(command)) {
         // Numbers pass through single precision, as the editor's model keeps them.

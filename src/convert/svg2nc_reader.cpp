@@ -2,11 +2,12 @@
 
 #include "fenlowlog.h"
 #include "jobrange.h"
+#include "svgdocument.h"
 #include "svgpathdata.h"
+#include "svgroot.h"
+#include "svgshapewalk.h"
 
-#include <QFile>
 #include <QLineF>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -16,25 +17,16 @@ namespace {
 
 constexpr double LineStep = 1.0;
 
-// Containers whose content is drawn only where something refers to it (a
-// fill, a clip, a marker, a use): on their own they cut nothing.
-bool isUndrawnContainer(const QStringRef &name)
+// A number the converter can use: one that is none or beyond a double reads 0.
+double finite(double value)
 {
-    static const QStringList names = {"defs", "clipPath", "mask", "marker", "pattern", "symbol"};
-    return names.contains(name.toString());
+    return std::isfinite(value) ? value : 0.0;
 }
 
-bool hasAttribute(const QXmlStreamAttributes &attributes, const char *name)
+// A one-number attribute; 0 when absent, with a unit, or out of range.
+double number(const SVGWalkShape &shape, const wchar_t *name)
 {
-    return attributes.hasAttribute(QLatin1String(name));
-}
-
-// A whole attribute text as a number; 0 when absent, with a unit, or out of range.
-double number(const QXmlStreamAttributes &attributes, const char *name)
-{
-    bool ok = false;
-    const double value = attributes.value(QLatin1String(name)).trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    return finite(shape.Number(name));
 }
 
 // Coordinates a machine could reach, with room to spare: a billion document
@@ -49,73 +41,85 @@ bool isWithinRange(const QPolygonF &polygon)
     });
 }
 
-QVector<double> transformParameters(const QString &piece)
+// One function as the converter takes it; null when it is none the
+// converter reads or it lacks parameters.
+std::shared_ptr<AbstractTransform> transformOf(const SVGTransformFunction &function)
 {
-    const int open = piece.indexOf('(');
-    QVector<double> values;
-    if (open < 0)
-        return values;
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
-    const QStringList texts = piece.mid(open + 1).split(separators, Qt::SkipEmptyParts);
-    for (const QString &text : texts) {
-        bool ok = false;
-        const double value = text.toDouble(&ok);
-        values << (ok && std::isfinite(value) ? value : 0.0);
+    const size_t count = function.Count();
+    const auto p = [&function](size_t index) { return finite(function.Number(index)); };
+    if (function.name == L"translate")
+        return count > 0 ? std::make_shared<Translate>(p(0), p(1)) : nullptr;
+    if (function.name == L"rotate") {
+        if (count == 1)
+            return std::make_shared<RotationTransform>(p(0), 0, 0);
+        return count >= 3 ? std::make_shared<RotationTransform>(p(0), p(1), p(2)) : nullptr;
     }
-    return values;
-}
-
-// One function of a transform text; null when it is none we read or lacks
-// parameters.
-AbstractTransform *parseTransformFunction(const QString &piece)
-{
-    const QVector<double> p = transformParameters(piece);
-    if (piece.contains(QLatin1String("translate"))) {
-        if (p.isEmpty())
-            return nullptr;
-        return new Translate(p[0], p.size() > 1 ? p[1] : 0.0);
-    }
-    if (piece.contains(QLatin1String("rotate"))) {
-        if (p.size() == 1)
-            return new RotationTransform(p[0], 0, 0);
-        return p.size() >= 3 ? new RotationTransform(p[0], p[1], p[2]) : nullptr;
-    }
-    if (piece.contains(QLatin1String("matrix")))
-        return p.size() >= 6 ? new Matrix3x3(p[0], p[1], p[2], p[3], p[4], p[5]) : nullptr;
-    if (piece.contains(QLatin1String("scale"))) {
-        if (p.isEmpty())
-            return nullptr;
-        return new Scale(p[0], p.size() > 1 ? p[1] : p[0]);
-    }
+    if (function.name == L"matrix")
+        return count >= 6 ? std::make_shared<Matrix3x3>(p(0), p(1), p(2), p(3), p(4), p(5)) : nullptr;
+    if (function.name == L"scale")
+        return count > 0 ? std::make_shared<Scale>(p(0), count > 1 ? p(1) : p(0)) : nullptr;
     return nullptr;
 }
 
 } // namespace
 
-TransformList parseTransform(const QString &text)
+SvgArc *sampledArc(const QPointF &radii, double rotationDegrees, int largeArc, int sweep, const QPointF &end,
+                   const QPointF &start)
+{
+    return new SvgArc(radii, rotationDegrees, largeArc, sweep, end, start, 2, MaxSamples);
+}
+
+TransformList transformList(const std::vector<SVGTransformFunction> &functions)
 {
     TransformList list;
-    const QStringList pieces = text.split(')');
-    for (const QString &piece : pieces) {
-        if (AbstractTransform *transform = parseTransformFunction(piece.simplified()))
-            list << QSharedPointer<const AbstractTransform>(transform);
+    for (const SVGTransformFunction &function : functions) {
+        if (auto transform = transformOf(function))
+            list << transform;
     }
     return list;
 }
 
+// The shapes of one walk into the converter's polygon list.
+class SVG2NC::ShapeReader : public SVGShapeVisitor
+{
+public:
+    explicit ShapeReader(SVG2NC &converter) : m_converter(converter) {}
+
+    void EnterGroup(const CSVGElement &, const std::vector<SVGTransformFunction> &transform) override
+    {
+        m_groups << transformList(transform);
+    }
+    void LeaveGroup() override { m_groups.removeLast(); }
+    void VisitShape(const SVGWalkShape &shape) override
+    {
+        TransformStack stack = m_groups;
+        stack << transformList(shape.Transform());
+        m_converter.readShape(shape, stack);
+    }
+    void PassOver(const CSVGElement &element) override
+    {
+        qCDebug(lcFenlow) << "Cname " << QString::fromStdWString(element.GetTagName());
+    }
+
+private:
+    SVG2NC &m_converter;
+    TransformStack m_groups;
+};
+
 SVG2NC::SVG2NC(const QString &path)
 {
-    if (path.isEmpty())
+    CSVGDocument document;
+    if (!document.LoadFromFile(path)) {
+        qCDebug(lcFenlow) << "SVG not read:" << document.GetLastError();
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    xml.setDevice(&file);
-    if (xml.readNextStartElement() && xml.name() == QLatin1String("svg")) {
-        m_canvas = JobRange::drawingCanvas(xml.attributes());
-        readSVG();
     }
-    xml.clear();
+    if (!document.IsRootMade())
+        readSVG(document);
+}
+
+SVG2NC::SVG2NC(const CSVGDocument &document)
+{
+    readSVG(document);
 }
 
 SVG2NC::~SVG2NC()
@@ -123,62 +127,43 @@ SVG2NC::~SVG2NC()
     qDeleteAll(polygonList);
 }
 
-void SVG2NC::readSVG()
+void SVG2NC::readSVG(const CSVGDocument &document)
 {
     qDeleteAll(polygonList);
     polygonList.clear();
-    TransformStack groups;
-    while (!xml.atEnd() && !xml.hasError()) {
-        const QStringRef name = xml.name();
-        if (xml.isStartElement()) {
-            qCDebug(lcFenlow) << "name = " << name;
-            if (isUndrawnContainer(name))
-                xml.skipCurrentElement();
-            else if (name == QLatin1String("g"))
-                groups << groupTransform();
-            else
-                readShape(name, groups);
-        } else if (xml.isEndElement() && name == QLatin1String("g") && !groups.isEmpty()) {
-            groups.removeLast();
-        }
-        xml.readNext();
-    }
-    if (xml.hasError()) {
-        qCDebug(lcFenlow) << "XML error: " << xml.errorString();
+    if (!document.GetRoot())
         return;
-    }
+    m_canvas = JobRange::drawingCanvas(*document.GetRoot());
+    ShapeReader reader(*this);
+    WalkShapes(document, reader);
     flipVertically();
 }
 
-TransformList SVG2NC::groupTransform()
+void SVG2NC::readShape(const SVGWalkShape &shape, const TransformStack &stack)
 {
-    const QString text = xml.attributes().value(QLatin1String("transform")).toString();
-    if (!text.isEmpty())
-        qCDebug(lcFenlow) << "g transform:" << text;
-    return parseTransform(text);
-}
-
-void SVG2NC::readShape(const QStringRef &name, const TransformStack &groups)
-{
-    const QXmlStreamAttributes attributes = xml.attributes();
-    TransformStack stack = groups;
-    stack << parseTransform(attributes.value(QLatin1String("transform")).toString());
-    if (name == QLatin1String("line"))
-        readLine(attributes, stack);
-    else if (name == QLatin1String("polygon"))
-        readPoints(attributes, true, stack);
-    else if (name == QLatin1String("polyline"))
-        readPoints(attributes, false, stack);
-    else if (name == QLatin1String("circle"))
-        readCircle(attributes, stack);
-    else if (name == QLatin1String("ellipse"))
-        readEllipse(attributes, stack);
-    else if (name == QLatin1String("rect"))
-        readRect(attributes, stack);
-    else if (name == QLatin1String("path"))
-        readPath(attributes.value(QLatin1String("d")).toString(), stack);
-    else
-        qCDebug(lcFenlow) << "Cname " << name;
+    switch (shape.GetKind()) {
+    case SVGWalkShape::Line:
+        readLine(shape, stack);
+        break;
+    case SVGWalkShape::Polygon:
+        readPoints(shape, true, stack);
+        break;
+    case SVGWalkShape::Polyline:
+        readPoints(shape, false, stack);
+        break;
+    case SVGWalkShape::Circle:
+        readCircle(shape, stack);
+        break;
+    case SVGWalkShape::Ellipse:
+        readEllipse(shape, stack);
+        break;
+    case SVGWalkShape::Rect:
+        readRect(shape, stack);
+        break;
+    case SVGWalkShape::Path:
+        readPath(shape.PathData(), stack);
+        break;
+    }
 }
 
 void SVG2NC::appendPolygon(BasicPolygon *polygon, const TransformStack &stack)
@@ -191,18 +176,19 @@ void SVG2NC::appendPolygon(BasicPolygon *polygon, const TransformStack &stack)
     polygonList << polygon;
 }
 
-void SVG2NC::readLine(const QXmlStreamAttributes &attributes, const TransformStack &stack)
+void SVG2NC::readLine(const SVGWalkShape &shape, const TransformStack &stack)
 {
-    const QPointF from(number(attributes, "x1"), number(attributes, "y1"));
-    const QPointF to(number(attributes, "x2"), number(attributes, "y2"));
+    const QPointF from(number(shape, L"x1"), number(shape, L"y1"));
+    const QPointF to(number(shape, L"x2"), number(shape, L"y2"));
     appendPolygon(new BasicPolygon(splitLine(from, to, LineStep), false), stack);
 }
 
-void SVG2NC::readPoints(const QXmlStreamAttributes &attributes, bool close,
-                        const TransformStack &stack)
+void SVG2NC::readPoints(const SVGWalkShape &shape, bool close, const TransformStack &stack)
 {
-    const QString text = attributes.value(QLatin1String("points")).toString();
-    const QVector<double> numbers = parseSVGNumbers(text);
+    QVector<double> numbers;
+    // Numbers pass through single precision, as the editor's model keeps them.
+    for (const double value : shape.Points())
+        numbers << double(float(value));
     if (numbers.size() % 2 != 0) {
         qCDebug(lcFenlow) << "Error, odd number of coordinates for polygon: " << numbers;
         return;
@@ -211,38 +197,38 @@ void SVG2NC::readPoints(const QXmlStreamAttributes &attributes, bool close,
     for (int i = 0; i < numbers.size(); i += 2)
         points << QPointF(numbers[i], numbers[i + 1]);
     if (close)
-        qCDebug(lcFenlow) << "Polygon:" << text << points;
+        qCDebug(lcFenlow) << "Polygon:" << points;
     appendPolygon(new BasicPolygon(points, close), stack);
 }
 
-void SVG2NC::readCircle(const QXmlStreamAttributes &attributes, const TransformStack &stack)
+void SVG2NC::readCircle(const SVGWalkShape &shape, const TransformStack &stack)
 {
-    const double r = number(attributes, "r");
-    const QPointF centre(number(attributes, "cx"), number(attributes, "cy"));
+    const double r = number(shape, L"r");
+    const QPointF centre(number(shape, L"cx"), number(shape, L"cy"));
     appendPolygon(new Ellipse(centre, boundedCount(r * 6.283 * 2), r, r), stack);
 }
 
-void SVG2NC::readEllipse(const QXmlStreamAttributes &attributes, const TransformStack &stack)
+void SVG2NC::readEllipse(const SVGWalkShape &shape, const TransformStack &stack)
 {
-    const double rx = number(attributes, "rx");
-    const double ry = number(attributes, "ry");
-    const QPointF centre(number(attributes, "cx"), number(attributes, "cy"));
+    const double rx = number(shape, L"rx");
+    const double ry = number(shape, L"ry");
+    const QPointF centre(number(shape, L"cx"), number(shape, L"cy"));
     const int half = boundedCount(std::fabs(rx - ry) * 4 + std::min(rx, ry) * 6.283);
     appendPolygon(new Ellipse(centre, boundedCount(2.0 * half), rx, ry), stack);
 }
 
-void SVG2NC::readRect(const QXmlStreamAttributes &attributes, const TransformStack &stack)
+void SVG2NC::readRect(const SVGWalkShape &shape, const TransformStack &stack)
 {
-    const double x = number(attributes, "x");
-    const double y = number(attributes, "y");
-    const double w = number(attributes, "width");
-    const double h = number(attributes, "height");
-    double rx = number(attributes, "rx");
-    double ry = number(attributes, "ry");
+    const double x = number(shape, L"x");
+    const double y = number(shape, L"y");
+    const double w = number(shape, L"width");
+    const double h = number(shape, L"height");
+    double rx = number(shape, L"rx");
+    double ry = number(shape, L"ry");
     // As SVG has it, a corner radius given alone stands for both.
-    if (!hasAttribute(attributes, "ry"))
+    if (!shape.Has(L"ry"))
         ry = rx;
-    if (!hasAttribute(attributes, "rx"))
+    if (!shape.Has(L"rx"))
         rx = ry;
 
     if (!(rx > 0 || ry > 0)) {
@@ -251,19 +237,19 @@ void SVG2NC::readRect(const QXmlStreamAttributes &attributes, const TransformSta
         return;
     }
     const QPointF radii(rx, ry);
-    const QVector<Arc *> arcs = {
-        new Arc(radii, 0, 0, 1, {x + rx, y}, {x, y + ry}),
-        new Arc(radii, 0, 0, 1, {x + w, y + ry}, {x + w - rx, y}),
-        new Arc(radii, 0, 0, 1, {x + w - rx, y + h}, {x + w, y + h - ry}),
-        new Arc(radii, 0, 0, 1, {x, y + h - ry}, {x + rx, y + h}),
+    const QVector<SvgArc *> arcs = {
+        sampledArc(radii, 0, 0, 1, {x + rx, y}, {x, y + ry}),
+        sampledArc(radii, 0, 0, 1, {x + w, y + ry}, {x + w - rx, y}),
+        sampledArc(radii, 0, 0, 1, {x + w - rx, y + h}, {x + w, y + h - ry}),
+        sampledArc(radii, 0, 0, 1, {x, y + h - ry}, {x + rx, y + h}),
     };
     // Each side runs from one corner's end to the next corner's start, as
     // given, before any transform moves the arcs.
     QVector<BasicPolygon *> sides;
     for (int i = 0; i < arcs.size(); ++i)
         sides << new BasicPolygon({arcs[i]->endPoint, arcs[(i + 1) % arcs.size()]->startPoint}, false);
-    for (Arc *arc : arcs)
-        appendPolygon(arc, stack);
+    for (SvgArc *corner : arcs)
+        appendPolygon(corner, stack);
     for (BasicPolygon *side : sides)
         appendPolygon(side, stack);
 }
@@ -291,8 +277,7 @@ void SVG2NC::flipVertically()
     // The offset goes through six significant digits, as the mirror line
     // has always been placed.
     const double offset = QString::number(low.y() + high.y(), 'g', 6).toDouble();
-    const TransformList mirror = {QSharedPointer<const AbstractTransform>(
-        new Matrix3x3(1, 0, 0, -1, 0, offset))};
+    const TransformList mirror = {std::make_shared<Matrix3x3>(1, 0, 0, -1, 0, offset)};
     for (BasicPolygon *polygon : qAsConst(polygonList))
         polygon->applyTransforms(mirror);
     qCDebug(lcFenlow) << "Min: " << low << "Max: " << high;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "svg2nc_geometry.h"
+#include "convertgeometry.h"
 
 #include <QList>
 

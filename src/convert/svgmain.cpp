@@ -2,17 +2,14 @@
 
 #include "drawingfile.h"
 #include "jobrange.h"
-#include "svginputinfo.h"
 #include "svglimits.h"
 
 #include <QFile>
-#include <QMessageBox>
-#include <QWidget>
 
 #include <algorithm>
 
-SvgMain::SvgMain(QWidget *parent)
-    : QObject(parent), parentWidget(parent)
+SvgMain::SvgMain(QObject *parent)
+    : QObject(parent)
 {
 }
 
@@ -21,51 +18,57 @@ SvgMain::~SvgMain()
     qDeleteAll(polygonList);
 }
 
-void SvgMain::warn(const QString &text) const
+QString SvgMain::messageTitle()
 {
-    QMessageBox::warning(parentWidget, tr("Ruv2UZuru"), text);
+    return tr("Ruv2UZuru");
 }
 
-bool SvgMain::openDrawing(QFile &file, const QString &path) const
+bool SvgMain::openDrawing(QFile &file, const QString &path, QString &error)
 {
     // No larger a file than the editor's model reads.
-    QString error;
-    if (DrawingFile::open(file, path, SVGLimits::MaxTextBytes, &error))
-        return true;
-    warn(error);
-    return false;
+    return DrawingFile::open(file, path, SVGLimits::MaxTextBytes, &error);
 }
 
-QStringList SvgMain::convertFileInteractive(const QString &path, const QSizeF &travel)
+QString SvgMain::unreadableReason(const QString &path)
 {
+    QFile file;
+    QString error;
+    openDrawing(file, path, error);
+    return error;
+}
+
+QString SvgMain::nothingToConvert(const QString &path) const
+{
+    QString text = tr("No drawing to convert in %1.").arg(path);
+    if (!m_readError.isEmpty())
+        text += QLatin1Char('\n') + m_readError;
+    if (!m_unread.isEmpty())
+        text += QLatin1Char('\n') + tr("图中只有转换器不读的元素：%1。").arg(unreadElements());
+    return text;
+}
+
+QStringList SvgMain::convertFileInteractive(const QString &path, const Request &request, const QSizeF &travel,
+                                            QString &refusal)
+{
+    refusal.clear();
     if (path.isEmpty())
         return {};
     QFile file;
-    if (!openDrawing(file, path))
+    if (!openDrawing(file, path, refusal))
         return {};
-    svgInputInfo dialog;
-    if (dialog.exec() != QDialog::Accepted)
+    const ReadResult result = readSecond(&file, request.width, request.height, request.ratio);
+    if (result == ReadResult::NotSvg) {
+        refusal = m_readError;
         return {};
-    file.seek(0);
-    const ReadResult result =
-        readSecond(&file, dialog.getWidth(), dialog.getHeight(), dialog.getRatio());
+    }
     // A job without figures would replace the user's job with an outline.
     if (polygonList.isEmpty()) {
-        if (result == ReadResult::NotSvg)
-            return {};
-        QString text = tr("No drawing to convert in %1.").arg(path);
-        if (!m_unread.isEmpty())
-            text += QLatin1Char('\n') + tr("图中只有转换器不读的元素：%1。").arg(unreadElements());
-        warn(text);
+        refusal = nothingToConvert(path);
         return {};
     }
-    const QStringList job = generateGCode(dialog.getSpeed(), dialog.getPower());
-    const QString refusal = JobRange::checkJob(job, expectedExtents(), travel);
-    if (!refusal.isEmpty()) {
-        warn(refusal);
-        return {};
-    }
-    return job;
+    const QStringList job = generateGCode(request.speed, request.power);
+    refusal = JobRange::checkJob(job, expectedExtents(), travel);
+    return refusal.isEmpty() ? job : QStringList();
 }
 
 QString SvgMain::convertFile(const QString &path, int speed, int power, double width, double height,
@@ -75,9 +78,11 @@ QString SvgMain::convertFile(const QString &path, int speed, int power, double w
     if (path.isEmpty())
         return QString();
     QFile file;
-    if (!openDrawing(file, path))
-        return QString();
-    readSecond(&file, width, height, false);
+    QString error;
+    if (!openDrawing(file, path, error))
+        return error;
+    if (readSecond(&file, width, height, false) != ReadResult::Read)
+        return m_readError;
     QList<QString> moves;
     VERTEX extents = vertex;
     generateGCode(speed, power, offsetX, offsetY, moves, extents, isFirst);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "standalonegeometry.h"
-#include "utils.h"
+#include "convertgeometry.h"
+#include "gcodeextents.h"
+#include "svgtransformlist.h"
 
 #include <QList>
 #include <QMap>
@@ -10,11 +11,10 @@
 #include <QSizeF>
 #include <QStringList>
 #include <QVector>
-#include <QXmlStreamReader>
 
+class CSVGDocument;
 class QFile;
 class QIODevice;
-class QWidget;
 
 // Extents of the figures as read, before any shift.
 struct MaximumXY
@@ -25,10 +25,12 @@ struct MaximumXY
     double maxY = 0;
 };
 
-// The stand-alone SVG converter: reads the figures of an SVG file into
-// polygons (every transform applied) and writes them as laser G-code, a whole
-// job for the main window's SVG open, or a fragment placed by the layout
-// editor. One object serves one conversion.
+// The stand-alone SVG converter: takes the figures of an SVG drawing from the
+// document model (every transform applied) as polygons and writes them as
+// laser G-code, a whole job for the main window's SVG open, or a fragment
+// placed by the layout editor. One object serves one conversion. It opens no
+// window: what it cannot do it says in the text it returns, which the caller
+// shows under messageTitle().
 class SvgMain : public QObject
 {
     Q_OBJECT
@@ -36,19 +38,37 @@ class SvgMain : public QObject
 public:
     enum class ReadResult { NoElement, NotSvg, Read };
 
-    explicit SvgMain(QWidget *parent = nullptr);
+    // What the user chose for the main window's SVG open: the size of the
+    // drawing on the machine in millimetres (the height following the
+    // drawing's proportions with ratio), and the job's speed and power.
+    struct Request
+    {
+        double width = 100;
+        double height = 100;
+        bool ratio = true;
+        int speed = 6000;
+        int power = 1000;
+    };
+
+    explicit SvgMain(QObject *parent = nullptr);
     ~SvgMain() override;
 
-    // Asks for size, speed and power, then converts the file; an empty list
-    // when the user cancels or nothing could be read.
-    // The job must lie inside the drawing and inside the machine's travel
-    // (millimetres on each side of the origin); otherwise it is refused with
-    // a message.
-    QStringList convertFileInteractive(const QString &path, const QSizeF &travel);
+    // The title of the converter's messages.
+    static QString messageTitle();
+    // Why the drawing at the path cannot be read (it is no regular file, too
+    // large or unreadable); empty when it can.
+    static QString unreadableReason(const QString &path);
+
+    // The whole job of the file for the request. The job must lie inside the
+    // drawing and inside the machine's travel (millimetres on each side of
+    // the origin); otherwise, and when the file holds nothing to convert,
+    // the list is empty and `refusal` says why for the user.
+    QStringList convertFileInteractive(const QString &path, const Request &request, const QSizeF &travel,
+                                       QString &refusal);
     // Appends the moves of the file's drawing, w × h millimetres centred on
-    // the offsets, to the list, widening the extents record. A job beyond
-    // the drawing or the machine's travel appends nothing: the reason is
-    // returned (empty otherwise).
+    // the offsets, to the list, widening the extents record. A file that
+    // cannot be read or a job beyond the drawing or the machine's travel
+    // appends nothing: the reason is returned (empty otherwise).
     QString convertFile(const QString &path, int speed, int power, double width, double height,
                         double offsetX, double offsetY, QList<QString> &gcodeList, VERTEX &vertex,
                         bool isFirst);
@@ -62,14 +82,19 @@ public:
     void generateGCode(int speed, int power, double offsetX, double offsetY,
                        QList<QString> &gcodeList, VERTEX &vertex, bool isFirst) const;
 
-    // Reads the file at its own scale.
+    // Reads the drawing of the device at its own scale.
     ReadResult readFirst(QIODevice *device);
-    // Reads the file for a target size in millimetres.
+    // Reads it for a target size in millimetres.
     ReadResult readSecond(QIODevice *device, double w, double h, bool ratio);
-    void readSVG();
-    void readSVG(double w, double h, bool ratio);
+    // Why the last read read nothing: the model's reason for a file it
+    // refuses, or the converter's for a file whose root is no svg element.
+    QString readError() const { return m_readError; }
 
     static QVector<double> parseSVGNumbers(const QString &cmd);
+    // The converter's rules for the functions of a "transform": translate,
+    // rotate and scale take 0 for a missing number (scale's y its x), a
+    // matrix needs all six, a skew adds nothing.
+    static TransformList transformList(const std::vector<SVGTransformFunction> &functions);
     // The chain starting with previous: each next polygon is the first of
     // the list, in order, whose first point is the last point of the one
     // before. Polygons are never reversed nor taken twice.
@@ -93,30 +118,29 @@ private:
         double h;
         bool ratio;
     };
+    class FigureReader;
 
-    bool openDrawing(QFile &file, const QString &path) const;
-    ReadResult readToRoot(QIODevice *device);
-    void walk(const Target *target);
+    static bool openDrawing(QFile &file, const QString &path, QString &error);
+    ReadResult readDocument(CSVGDocument &document, QIODevice *device);
+    void readSVG(const CSVGDocument &document);
+    void readSVG(const CSVGDocument &document, double w, double h, bool ratio);
+    void walk(const CSVGDocument &document, const Target *target);
     // Maps a traced picture's group to the target size; false for a group
     // that is left as it is.
     bool rescaleGroup(const TransformList &transforms, const Target &target) const;
-    void readPolyPoints(bool closed, const TransformStack &stack);
-    void readPath(const QString &data, const TransformStack &stack);
-    void addPolygon(BasicPolygon *polygon, const TransformStack &stack);
     double heightFor(const Target &target) const;
     QList<QList<BasicPolygon *>> chains() const;
     void appendMoves(QList<QString> &out, int power, double shiftX, double shiftY,
                      VERTEX *vertex, bool *first) const;
-    void warn(const QString &text) const;
+    QString nothingToConvert(const QString &path) const;
 
-    QXmlStreamReader reader;
     QList<BasicPolygon *> polygonList;
-    QWidget *parentWidget;
     double m_targetWidth = 0;
     double m_targetHeight = 0;
     double m_svgWidth = 0;
     double m_svgHeight = 0;
     QMap<QString, int> m_unread;
+    QString m_readError;
     QRectF m_canvas;          // the root's canvas in user units
     bool m_rescaled = false;  // a traced picture's group was mapped to millimetres
 };

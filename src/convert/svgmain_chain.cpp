@@ -16,8 +16,8 @@ public:
         : m_polygons(polygons), m_taken(polygons.size(), false)
     {
         for (int i = 0; i < polygons.size(); ++i) {
-            if (!polygons[i]->polygon.isEmpty()) {
-                const QPointF first = polygons[i]->polygon.first();
+            if (!polygons[i]->isEmpty()) {
+                const QPointF first = polygons[i]->first();
                 m_byFirstPoint[first.x()][first.y()].insert(i);
             }
         }
@@ -26,7 +26,7 @@ public:
     void take(int index)
     {
         m_taken[index] = true;
-        const QPolygonF &points = m_polygons[index]->polygon;
+        const QPolygonF &points = *m_polygons[index];
         if (points.isEmpty())
             return;
         auto column = m_byFirstPoint.find(points.first().x());
@@ -51,7 +51,7 @@ public:
     {
         QList<BasicPolygon *> chain{start};
         for (;;) {
-            const QPolygonF &points = chain.last()->polygon;
+            const QPolygonF &points = *chain.last();
             const int next = points.isEmpty() ? -1 : firstStartingAt(points.last());
             if (next < 0)
                 return chain;

@@ -41,14 +41,14 @@ MaximumXY SvgMain::findMaximum() const
     MaximumXY extents;
     if (polygonList.isEmpty())
         return extents;
-    const QPointF start = polygonList.first()->polygon.first();
+    const QPointF start = polygonList.first()->first();
     extents.minX = extents.maxX = sixDigits(start.x());
     extents.minY = extents.maxY = sixDigits(start.y());
     for (const QList<BasicPolygon *> &chain : chains()) {
-        widen(extents, chain.first()->polygon.first());
+        widen(extents, chain.first()->first());
         for (const BasicPolygon *piece : chain) {
-            for (int i = 1; i < piece->polygon.size(); ++i)
-                widen(extents, piece->polygon[i]);
+            for (int i = 1; i < piece->size(); ++i)
+                widen(extents, piece->at(i));
         }
     }
     return extents;
@@ -60,15 +60,15 @@ void SvgMain::appendMoves(QList<QString> &out, int power, double shiftX, double 
     const QString cutPower = QString::number(power);
     const QString travelPower = QStringLiteral("0");
     for (const QList<BasicPolygon *> &chain : chains()) {
-        const QPointF start = chain.first()->polygon.first();
+        const QPointF start = chain.first()->first();
         out.append(move("G0", start.x() + shiftX, start.y() + shiftY, travelPower));
         for (const BasicPolygon *piece : chain) {
-            for (int i = 1; i < piece->polygon.size(); ++i) {
-                const double x = piece->polygon[i].x() + shiftX;
-                const double y = piece->polygon[i].y() + shiftY;
+            for (int i = 1; i < piece->size(); ++i) {
+                const double x = piece->at(i).x() + shiftX;
+                const double y = piece->at(i).y() + shiftY;
                 out.append(move("G1", x, y, cutPower));
                 if (vertex)
-                    Utils::getInstance()->updateExtents(*vertex, *first, x, y);
+                    vertex->widen(*first, x, y);
             }
         }
     }

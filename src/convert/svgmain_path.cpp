@@ -1,4 +1,5 @@
 #include "svgmain.h"
+#include "svgmain_figures.h"
 
 #include "svgpathdata.h"
 
@@ -27,7 +28,7 @@ QVector<double> SvgMain::parseSVGNumbers(const QString &cmd)
     return QVector<double>(numbers.cbegin(), numbers.cend());
 }
 
-void SvgMain::readPath(const QString &data, const TransformStack &stack)
+void SvgMain::FigureReader::readPath(const std::wstring &data, const TransformStack &stack)
 {
     PathState state;
     const auto line = [this, &stack, &state](const QPointF &to) {
@@ -39,8 +40,7 @@ void SvgMain::readPath(const QString &data, const TransformStack &stack)
         state.current = controls.last();
     };
 
-    const std::wstring text = data.toStdWString();
-    CSVGPathDataReader reader(text);
+    CSVGPathDataReader reader(data);
     CSVGPathCommand command;
     while (reader.Next(command)) {
         const auto &n = command.numbers;

@@ -1,30 +1,28 @@
 #include "svgmain.h"
+#include "svgmain_figures.h"
 
 #include "fenlowlog.h"
 #include "jobrange.h"
+#include "svgdocument.h"
+#include "svglimits.h"
+#include "svgroot.h"
+#include "svgshapewalk.h"
 
 #include <QIODevice>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
-// Containers whose figures SVG never draws where they stand.
-bool isNeverDrawn(const QStringRef &name)
-{
-    static const QStringList containers{QStringLiteral("defs"), QStringLiteral("clipPath"),
-                                        QStringLiteral("mask"), QStringLiteral("marker"),
-                                        QStringLiteral("pattern"), QStringLiteral("symbol")};
-    return containers.contains(name.toString());
-}
-
 // The first run of digits of a width or height value ("800.000000pt" gives
 // 800), or the old value when it has none.
-double leadingDigits(const QStringRef &value, double old)
+double leadingDigits(const CSVGElement &root, const wchar_t *name, double old)
 {
     static const QRegularExpression digits(QStringLiteral("[0-9]+"));
-    const QRegularExpressionMatch match = digits.match(value);
+    const QRegularExpressionMatch match =
+        digits.match(QString::fromStdWString(root.GetAttributeState(name).value));
     return match.hasMatch() ? match.captured().toDouble() : old;
 }
 
@@ -35,35 +33,35 @@ bool isFinite(const QPolygonF &polygon)
     });
 }
 
-// Elements that hold or describe figures without being one.
-bool isStructure(const QStringRef &name)
+// Elements that hold or describe figures without being one, and elements of
+// other programs' namespaces ("sodipodi:namedview").
+bool isCounted(const CSVGElement &element)
 {
-    static const QStringList names{QStringLiteral("svg"), QStringLiteral("g"), QStringLiteral("title"),
-                                   QStringLiteral("desc"), QStringLiteral("metadata")};
-    return names.contains(name.toString());
+    static const std::vector<std::wstring> structure{L"svg", L"g", L"title", L"desc", L"metadata"};
+    const std::wstring &name = element.GetTagName();
+    return name.find(L':') == std::wstring::npos
+        && std::find(structure.begin(), structure.end(), name) == structure.end();
 }
 
-bool isSvgElement(const QXmlStreamReader &reader)
+// A radius read in single precision, as Qt converts a text to a float.
+double singlePrecision(double value)
 {
-    const QStringRef space = reader.namespaceUri();
-    return space.isEmpty() || space == QLatin1String("http://www.w3.org/2000/svg");
+    if (std::fabs(value) > std::numeric_limits<float>::max() && std::isfinite(value))
+        return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    return double(float(value));
 }
 
 // The path data of a rectangle, rounded by rx and ry as SVG draws it: a
 // radius given alone stands for both, and each is held to half the side.
 // Empty for a rectangle SVG does not draw.
-QString rectPathData(const QXmlStreamAttributes &attributes)
+QString rectPathData(const SVGWalkShape &rect)
 {
-    const auto number = [&attributes](const char *key) {
-        return attributes.value(QLatin1String(key)).toDouble();
-    };
-    const double x = number("x"), y = number("y"), w = number("width"), h = number("height");
+    const double x = rect.Number(L"x"), y = rect.Number(L"y");
+    const double w = rect.Number(L"width"), h = rect.Number(L"height");
     if (!(w > 0 && h > 0))
         return QString();
-    const bool hasRx = attributes.hasAttribute(QLatin1String("rx"));
-    const bool hasRy = attributes.hasAttribute(QLatin1String("ry"));
-    double rx = hasRx ? number("rx") : number("ry");
-    double ry = hasRy ? number("ry") : rx;
+    double rx = rect.Has(L"rx") ? rect.Number(L"rx") : rect.Number(L"ry");
+    double ry = rect.Has(L"ry") ? rect.Number(L"ry") : rx;
     rx = qBound(0.0, rx, w / 2);
     ry = qBound(0.0, ry, h / 2);
     const auto n = [](double value) { return QString::number(value, 'g', 17); };
@@ -89,28 +87,124 @@ std::shared_ptr<T> lastOfType(const TransformList &transforms, int type)
 
 } // namespace
 
-SvgMain::ReadResult SvgMain::readToRoot(QIODevice *device)
+void SvgMain::FigureReader::EnterGroup(const CSVGElement &, const std::vector<SVGTransformFunction> &transform)
 {
-    reader.clear();
-    reader.setDevice(device);
-    while (!reader.atEnd() && !reader.isStartElement())
-        reader.readNext();
-    if (!reader.isStartElement())
-        return ReadResult::NoElement;
-    if (reader.name() != QLatin1String("svg"))
-        return ReadResult::NotSvg;
-    m_canvas = JobRange::drawingCanvas(reader.attributes());
+    const TransformList own = transformList(transform);
+    if (m_target)
+        m_converter.m_rescaled = m_converter.rescaleGroup(own, *m_target) || m_converter.m_rescaled;
+    m_groups.append(own);
+}
+
+void SvgMain::FigureReader::PassOver(const CSVGElement &element)
+{
+    if (isCounted(element))
+        ++m_converter.m_unread[QString::fromStdWString(element.GetTagName())];
+}
+
+void SvgMain::FigureReader::VisitShape(const SVGWalkShape &shape)
+{
+    TransformStack stack = m_groups;
+    stack.append(transformList(shape.Transform()));
+    switch (shape.GetKind()) {
+    case SVGWalkShape::Line:
+        addPolygon(new BasicPolygon({{shape.Number(L"x1"), shape.Number(L"y1")},
+                                     {shape.Number(L"x2"), shape.Number(L"y2")}},
+                                    false),
+                   stack);
+        break;
+    case SVGWalkShape::Polyline:
+    case SVGWalkShape::Polygon:
+        readPolyPoints(shape, shape.GetKind() == SVGWalkShape::Polygon, stack);
+        break;
+    case SVGWalkShape::Circle:
+    case SVGWalkShape::Ellipse: {
+        const bool circle = shape.GetKind() == SVGWalkShape::Circle;
+        const double rx = singlePrecision(shape.Number(circle ? L"r" : L"rx"));
+        const double ry = singlePrecision(shape.Number(circle ? L"r" : L"ry"));
+        const QPointF centre(shape.Number(L"cx"), shape.Number(L"cy"));
+        addPolygon(new Ellipse(centre, 24, rx, ry), stack);
+        break;
+    }
+    case SVGWalkShape::Rect:
+        readPath(rectPathData(shape).toStdWString(), stack);
+        break;
+    case SVGWalkShape::Path:
+        readPath(shape.PathData(), stack);
+        break;
+    }
+}
+
+void SvgMain::FigureReader::readPolyPoints(const SVGWalkShape &shape, bool closed, const TransformStack &stack)
+{
+    const std::vector<double> numbers = shape.Points();
+    if (numbers.size() % 2 != 0) {
+        qCDebug(lcFenlow) << "Error, odd number of coordinates for polygon: "
+                          << QVector<double>(numbers.cbegin(), numbers.cend());
+        return;
+    }
+    QVector<QPointF> vertices;
+    vertices.reserve(int(numbers.size() / 2));
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2)
+        vertices.append({numbers[i], numbers[i + 1]});
+    addPolygon(new BasicPolygon(vertices, closed), stack);
+}
+
+void SvgMain::FigureReader::addPolygon(BasicPolygon *polygon, const TransformStack &stack)
+{
+    polygon->applyTransformStack(stack);
+    // Nothing to cut, or numbers no machine can move to.
+    if (polygon->isEmpty() || !isFinite(*polygon)) {
+        if (!polygon->isEmpty())
+            qCDebug(lcFenlow) << "SVG figure with a non-finite point skipped";
+        delete polygon;
+        return;
+    }
+    m_converter.polygonList.append(polygon);
+}
+
+TransformList SvgMain::transformList(const std::vector<SVGTransformFunction> &functions)
+{
+    TransformList transforms;
+    for (const SVGTransformFunction &function : functions) {
+        const auto n = [&function](size_t index) { return function.Number(index); };
+        if (function.name == L"translate") {
+            transforms.append(std::make_shared<Translate>(n(0), n(1)));
+        } else if (function.name == L"rotate") {
+            transforms.append(std::make_shared<RotationTransform>(n(0), n(1), n(2)));
+        } else if (function.name == L"matrix") {
+            // An incomplete matrix means nothing.
+            if (function.Count() >= 6)
+                transforms.append(std::make_shared<Matrix3x3>(n(0), n(1), n(2), n(3), n(4), n(5)));
+        } else if (function.name == L"scale") {
+            transforms.append(std::make_shared<Scale>(n(0), function.Count() > 1 ? n(1) : n(0)));
+        }
+    }
+    return transforms;
+}
+
+SvgMain::ReadResult SvgMain::readDocument(CSVGDocument &document, QIODevice *device)
+{
+    m_readError.clear();
     m_rescaled = false;
+    // The model refuses a text beyond its limit: no more is read.
+    if (!document.LoadFromBytes(device->read(qint64(SVGLimits::MaxTextBytes) + 1))) {
+        m_readError = document.GetLastError();
+        return ReadResult::NoElement;
+    }
+    if (document.IsRootMade())
+        return ReadResult::NotSvg;
+    m_canvas = JobRange::drawingCanvas(*document.GetRoot());
     return ReadResult::Read;
 }
 
 SvgMain::ReadResult SvgMain::readFirst(QIODevice *device)
 {
-    const ReadResult result = readToRoot(device);
+    CSVGDocument document;
+    const ReadResult result = readDocument(document, device);
     if (result == ReadResult::Read)
-        readSVG();
+        readSVG(document);
     else if (result == ReadResult::NotSvg)
-        warn(tr("Not a valid SVG file"));
+        m_readError = tr("Not a valid SVG file");
     return result;
 }
 
@@ -118,16 +212,17 @@ SvgMain::ReadResult SvgMain::readSecond(QIODevice *device, double w, double h, b
 {
     m_targetWidth = w;
     m_targetHeight = h;
-    const ReadResult result = readToRoot(device);
+    CSVGDocument document;
+    const ReadResult result = readDocument(document, device);
     if (result == ReadResult::NotSvg)
-        warn(tr("readSecond failed"));
+        m_readError = tr("readSecond failed");
     if (result != ReadResult::Read)
         return result;
-    const QXmlStreamAttributes attributes = reader.attributes();
-    m_svgWidth = leadingDigits(attributes.value(QLatin1String("width")), m_svgWidth);
-    m_svgHeight = leadingDigits(attributes.value(QLatin1String("height")), m_svgHeight);
+    const CSVGElement &root = *document.GetRoot();
+    m_svgWidth = leadingDigits(root, L"width", m_svgWidth);
+    m_svgHeight = leadingDigits(root, L"height", m_svgHeight);
     m_targetHeight = heightFor({w, h, ratio});
-    readSVG(w, h, ratio);
+    readSVG(document, w, h, ratio);
     return result;
 }
 
@@ -139,66 +234,24 @@ double SvgMain::heightFor(const Target &target) const
     return target.h;
 }
 
-void SvgMain::readSVG()
+void SvgMain::readSVG(const CSVGDocument &document)
 {
-    walk(nullptr);
+    walk(document, nullptr);
 }
 
-void SvgMain::readSVG(double w, double h, bool ratio)
+void SvgMain::readSVG(const CSVGDocument &document, double w, double h, bool ratio)
 {
     const Target target{w, h, ratio};
-    walk(&target);
+    walk(document, &target);
 }
 
-void SvgMain::walk(const Target *target)
+void SvgMain::walk(const CSVGDocument &document, const Target *target)
 {
     qDeleteAll(polygonList);
     polygonList.clear();
     m_unread.clear();
-    TransformStack groups;
-    while (!reader.atEnd() && !reader.hasError()) {
-        if (reader.isStartElement()) {
-            const QStringRef name = reader.name();
-            const QXmlStreamAttributes attributes = reader.attributes();
-            const TransformList own = parseTransform(attributes.value(QLatin1String("transform")).toString());
-            TransformStack stack = groups;
-            stack.append(own);
-            if (isNeverDrawn(name)) {
-                reader.skipCurrentElement();
-            } else if (name == QLatin1String("g")) {
-                if (target && attributes.hasAttribute(QLatin1String("transform")))
-                    m_rescaled = rescaleGroup(own, *target) || m_rescaled;
-                groups.append(own);
-            } else if (name == QLatin1String("line")) {
-                const auto number = [&attributes](const char *key) {
-                    return attributes.value(QLatin1String(key)).toDouble();
-                };
-                addPolygon(new BasicPolygon({{number("x1"), number("y1")}, {number("x2"), number("y2")}},
-                                            false),
-                           stack);
-            } else if (name == QLatin1String("polyline") || name == QLatin1String("polygon")) {
-                readPolyPoints(name == QLatin1String("polygon"), stack);
-            } else if (name == QLatin1String("circle") || name == QLatin1String("ellipse")) {
-                const bool circle = name == QLatin1String("circle");
-                const double rx = attributes.value(QLatin1String(circle ? "r" : "rx")).toFloat();
-                const double ry = attributes.value(QLatin1String(circle ? "r" : "ry")).toFloat();
-                const QPointF centre(attributes.value(QLatin1String("cx")).toDouble(),
-                                     attributes.value(QLatin1String("cy")).toDouble());
-                addPolygon(new Ellipse(centre, 24, rx, ry), stack);
-            } else if (name == QLatin1String("rect")) {
-                readPath(rectPathData(attributes), stack);
-            } else if (name == QLatin1String("path")) {
-                readPath(attributes.value(QLatin1String("d")).toString(), stack);
-            } else if (isSvgElement(reader) && !isStructure(name)) {
-                ++m_unread[name.toString()];
-            }
-        } else if (reader.isEndElement() && reader.name() == QLatin1String("g") && !groups.isEmpty()) {
-            groups.removeLast();
-        }
-        reader.readNext();
-    }
-    if (reader.hasError())
-        qCDebug(lcFenlow) << "XML error: " << reader.errorString();
+    FigureReader reader(*this, target);
+    WalkShapes(document, reader);
     if (!m_unread.isEmpty())
         qCDebug(lcFenlow) << "SVG elements not converted:" << unreadElements();
 }
@@ -213,8 +266,8 @@ QString SvgMain::unreadElements() const
 
 bool SvgMain::rescaleGroup(const TransformList &transforms, const Target &target) const
 {
-    const auto translate = lastOfType<Translate>(transforms, 2);
-    const auto scale = lastOfType<Scale>(transforms, 3);
+    const auto translate = lastOfType<Translate>(transforms, AbstractTransform::Translation);
+    const auto scale = lastOfType<Scale>(transforms, AbstractTransform::Scaling);
     // Only a translated and scaled group (as potrace writes its trace) maps
     // to millimetres, and only when the root's size is known.
     if (!translate || !scale || scale->sx == 0 || scale->sy == 0 || m_svgWidth <= 0
@@ -228,32 +281,4 @@ bool SvgMain::rescaleGroup(const TransformList &transforms, const Target &target
     scale->sx = sx;
     scale->sy = sy;
     return true;
-}
-
-void SvgMain::readPolyPoints(bool closed, const TransformStack &stack)
-{
-    const QVector<double> numbers =
-        parseSVGNumbers(reader.attributes().value(QLatin1String("points")).toString());
-    if (numbers.size() % 2 != 0) {
-        qCDebug(lcFenlow) << "Error, odd number of coordinates for polygon: " << numbers;
-        return;
-    }
-    QVector<QPointF> vertices;
-    vertices.reserve(numbers.size() / 2);
-    for (int i = 0; i + 1 < numbers.size(); i += 2)
-        vertices.append({numbers[i], numbers[i + 1]});
-    addPolygon(new BasicPolygon(vertices, closed), stack);
-}
-
-void SvgMain::addPolygon(BasicPolygon *polygon, const TransformStack &stack)
-{
-    polygon->applyTransformStack(stack);
-    // Nothing to cut, or numbers no machine can move to.
-    if (polygon->polygon.isEmpty() || !isFinite(polygon->polygon)) {
-        if (!polygon->polygon.isEmpty())
-            qCDebug(lcFenlow) << "SVG figure with a non-finite point skipped";
-        delete polygon;
-        return;
-    }
-    polygonList.append(polygon);
 }

@@ -11,15 +11,7 @@ Utils *Utils::getInstance()
 
 void Utils::updateExtents(VERTEX &extents, bool &first, double x, double y) const
 {
-    if (first) {
-        extents = {x, y, x, y};
-        first = false;
-        return;
-    }
-    extents.maxX = qMax(extents.maxX, x);
-    extents.maxY = qMax(extents.maxY, y);
-    extents.minX = qMin(extents.minX, x);
-    extents.minY = qMin(extents.minY, y);
+    extents.widen(first, x, y);
 }
 
 void Utils::updateExtentsX(VERTEX &extents, bool &first, double x) const
@@ -32,6 +24,11 @@ void Utils::updateExtentsX(VERTEX &extents, bool &first, double x) const
     }
     extents.maxX = qMax(extents.maxX, x);
     extents.minX = qMin(extents.minX, x);
+}
+
+VERTEX Utils::getGcodeExtents(QTextStream &stream) const
+{
+    return burnExtents(stream);
 }
 
 double Utils::distance(const QPointF &a, const QPointF &b) const

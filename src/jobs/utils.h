@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gcodeextents.h"
+
 #include <QImage>
 #include <QList>
 #include <QMetaType>
@@ -10,18 +12,6 @@
 #include <opencv2/core.hpp>
 
 class QTextStream;
-
-// Extents of written G-code points: largest X, largest Y, smallest X,
-// smallest Y, in millimetres. Always paired with a caller-held "first point"
-// flag: the first point recorded through the flag starts the record.
-struct VERTEX
-{
-    double maxX = 0;
-    double maxY = 0;
-    double minX = 0;
-    double minY = 0;
-};
-using _VERTEX = VERTEX;
 
 // Origin corner of the layout canvas, also shown by the work area.
 enum ECoordinateSystem : int {

@@ -4,6 +4,8 @@
 #include "svg2ncmainwindow.h"
 #include "svgmain.h"
 
+#include <QMessageBox>
+
 SvgLayoutConverters::SvgLayoutConverters(QWidget *editorWindow)
     : m_editorWindow(editorWindow)
 {
@@ -12,13 +14,17 @@ SvgLayoutConverters::SvgLayoutConverters(QWidget *editorWindow)
 QString SvgLayoutConverters::convertTraced(const TracedConversion &conversion, QList<QString> &lines,
                                            VERTEX &extents, bool first)
 {
-    auto *converter = new SvgMain(m_editorWindow);
-    const QString refusal =
-        converter->convertFile(conversion.svgPath, conversion.speed, conversion.power, conversion.sizeMM.width(),
-                               conversion.sizeMM.height(), conversion.offset.x(), conversion.offset.y(), lines,
-                               extents, first);
-    converter->deleteLater();
-    return refusal;
+    // A trace that cannot be opened is left out, said over the editor; one
+    // that opens but gives no job of its drawing is refused.
+    const QString unreadable = SvgMain::unreadableReason(conversion.svgPath);
+    if (!unreadable.isEmpty()) {
+        QMessageBox::warning(m_editorWindow, SvgMain::messageTitle(), unreadable);
+        return QString();
+    }
+    SvgMain converter;
+    return converter.convertFile(conversion.svgPath, conversion.speed, conversion.power, conversion.sizeMM.width(),
+                                 conversion.sizeMM.height(), conversion.offset.x(), conversion.offset.y(), lines,
+                                 extents, first);
 }
 
 QList<QString> SvgLayoutConverters::convertSvgFile(const SvgFileConversion &conversion, VERTEX &extents,

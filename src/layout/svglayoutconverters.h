@@ -5,7 +5,7 @@
 class QWidget;
 
 // The program's converters behind the layout job: the stand-alone SVG
-// converter for traced outlines, whose message boxes open over the editor
+// converter for traced outlines, whose messages open over the editor
 // window, and the off-screen conversion window for SVG files.
 class SvgLayoutConverters : public LayoutConverters
 {

@@ -277,11 +277,20 @@ float CSVGDictionary::ToFloat(const std::wstring &text)
     return std::isfinite(value) ? value : 0.0f;
 }
 
+double CSVGDictionary::ToDouble(const std::wstring &text)
+{
+    double number = 0;
+    std::errc result{};
+    if (ReadPlainNumber(text, number, result) && result == std::errc())
+        return number;
+    return ToQString(text).toDouble();
+}
+
 // Plain numbers, nearly every number of a file, are converted without a
-// detour through QString, by the same rules: blanks around the number, a
-// "+" sign, and a value beyond a float's range or rounding to zero reads 0.
-// False when the text is anything else: Qt's conversion then decides.
-bool CSVGDictionary::ToFloatQuickly(const std::wstring &text, float &value)
+// detour through QString, by the same rules: blanks around the number and a
+// "+" sign. False when the text is anything else: Qt's conversion then
+// decides. A number beyond a double's range reads with its result set.
+bool CSVGDictionary::ReadPlainNumber(const std::wstring &text, double &number, std::errc &result)
 {
     size_t begin = 0, end = text.size();
     while (begin < end && IsSpace(text[begin]))
@@ -299,11 +308,19 @@ bool CSVGDictionary::ToFloatQuickly(const std::wstring &text, float &value)
             return false;
         ascii[i - begin] = char(c);
     }
+    const auto read = std::from_chars(ascii, ascii + (end - begin), number);
+    result = read.ec;
+    return read.ptr == ascii + (end - begin);
+}
+
+// A value beyond a float's range or rounding to zero reads 0.
+bool CSVGDictionary::ToFloatQuickly(const std::wstring &text, float &value)
+{
     double number = 0;
-    const auto result = std::from_chars(ascii, ascii + (end - begin), number);
-    if (result.ptr != ascii + (end - begin))
+    std::errc result{};
+    if (!ReadPlainNumber(text, number, result))
         return false;
-    const bool representable = result.ec == std::errc() && std::fabs(number) <= 3.4028234663852886e38
+    const bool representable = result == std::errc() && std::fabs(number) <= 3.4028234663852886e38
                                && (number == 0 || float(number) != 0);
     value = representable ? float(number) : 0.0f;
     return true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
 
     // Numbers
     static float ToFloat(const std::wstring &text);
+    // A number in double precision as Qt reads it: blanks around it, a sign,
+    // an exponent; infinite beyond a double's range, 0 for a text that is no
+    // number (a unit or a percent sign after it included).
+    static double ToDouble(const std::wstring &text);
     // A length with its unit in user units (px as is; mm, cm, in, pt and pc at
     // 96 per inch); 0 for a unit that needs a context (em, %) or no number.
     static float ToLength(const std::wstring &text);
@@ -72,6 +77,7 @@ public:
 
 private:
     CSVGDictionary();
+    static bool ReadPlainNumber(const std::wstring &text, double &number, std::errc &result);
     static bool ToFloatQuickly(const std::wstring &text, float &value);
     static CSVGDictionary &Instance();
 

@@ -51,6 +51,7 @@ void CSVGDocument::Clear()
     ClearSelection();
     m_ids.clear();
     m_root = nullptr;
+    m_rootMade = false;
     DropGrid();
     DeleteAllChildren();
     m_modified = false;

@@ -59,6 +59,9 @@ public:
     // Why the last load or save failed, for the user.
     QString GetLastError() const { return m_lastError; }
     CSVGElementSVG *GetRoot() const { return m_root; }
+    // Whether the last text read held no svg element, so that the root was
+    // made around what it held.
+    bool IsRootMade() const { return m_rootMade; }
     int GetDocumentWidth() const { return m_documentWidth; }
     int GetDocumentHeight() const { return m_documentHeight; }
 
@@ -546,6 +549,7 @@ private:
     int m_documentHeight = 600;
     int m_nextIdNumber = 0;
     CSVGElementSVG *m_root = nullptr;
+    bool m_rootMade = false;
     QString m_lastError;
 
     // The editor's view

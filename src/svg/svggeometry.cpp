@@ -1,6 +1,7 @@
 #include "svggeometry.h"
 
 #include "svgdictionary.h"
+#include "svgtransformlist.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +13,6 @@ namespace {
 float ToRadians(float degrees)
 {
     return float(double(degrees) * 3.1415926 / 180.0);
-}
-
-bool IsTransformSpace(wchar_t c)
-{
-    return CSVGDictionary::IsSpace(c);
 }
 
 } // namespace
@@ -148,31 +144,22 @@ void CSVGMatrix::PreScale(float sx, float sy)
 void CSVGMatrix::Parse(const std::wstring &text)
 {
     *this = CSVGMatrix();
-    size_t pos = 0;
-    while (pos < text.size() && IsTransformSpace(text[pos]))
-        ++pos;
-    // Each ")" closes one item; whatever follows the last ")" is not an item.
-    for (size_t close = text.find(L')', pos); close != std::wstring::npos;
-         close = text.find(L')', pos)) {
-        ApplyItem(text.substr(pos, close - pos));
-        pos = close + 1;
-        while (pos < text.size() && IsTransformSpace(text[pos]))
-            ++pos;
+    // A function without its ")" is no function of the list.
+    for (const SVGTransformFunction &function : ParseTransformFunctions(text)) {
+        if (function.closed)
+            ApplyFunction(function);
     }
     m_text = text;
 }
 
-void CSVGMatrix::ApplyItem(const std::wstring &item)
+void CSVGMatrix::ApplyFunction(const SVGTransformFunction &function)
 {
-    // Blanks of every kind separate the numbers, as the SVG grammar allows
-    // (files from illustration programs break long lists over lines).
-    const auto tokens = CSVGDictionary::Split(item, L"(,) \t\r\n");
-    if (tokens.empty() || tokens[0].size() >= 128)
+    if (function.name.size() >= 128)
         return;
     float n[6] = {0, 0, 0, 0, 0, 0};
-    for (size_t i = 1; i < tokens.size() && i <= 6; ++i)
-        n[i - 1] = CSVGDictionary::ToFloat(tokens[i]);
-    const std::wstring &name = tokens[0];
+    for (size_t i = 0; i < function.Count() && i < 6; ++i)
+        n[i] = CSVGDictionary::ToFloat(function.arguments[i]);
+    const std::wstring &name = function.name;
     if (name == L"matrix") {
         Multiply(CSVGMatrix(n[0], n[1], n[2], n[3], n[4], n[5]));
     } else if (name == L"translate") {

@@ -3,6 +3,7 @@
 #include <string>
 
 class CSVGMatrix;
+struct SVGTransformFunction;
 
 // A point of the document's user space.
 struct CSVGPoint
@@ -77,7 +78,7 @@ public:
 
 private:
     void PreMultiply(const CSVGMatrix &other);
-    void ApplyItem(const std::wstring &item);
+    void ApplyFunction(const SVGTransformFunction &function);
 
     std::wstring m_text;
 };

@@ -750,9 +750,11 @@ void CSVGDocument::ChooseRoot()
     for (CSVGElement *child : Children()) {
         if (child->GetTagId() == SVGTag::Svg) {
             m_root = static_cast<CSVGElementSVG *>(child);
+            m_rootMade = false;
             return;
         }
     }
+    m_rootMade = true;
     // No svg element: one is made, and every other top-level node but the
     // prologue (processing instructions, the document type) moves into it.
     const std::vector<CSVGElement *> nodes = TakeChildren();

@@ -69,17 +69,11 @@ public:
     void showCursorPos(QPoint pt);
     bool askSaveView(QWidget *page);
 
-    // Where the conversion path saves the document it converts.
-    static QString temporarySvgPath();
-
     // The stroke-dasharray text of a dash type; "" for none.
     static QString dashText(int index);
     // The tab menu's entries for the tab at index: closing, and for a saved
     // document its folder, its default program and reloading.
     QList<QAction *> tabMenuActions(int index, QObject *owner);
-    // Where the NC export writes the drawing it converts: a file of its own
-    // in the working folder.
-    static QString ncExportTemplate();
 
 public slots:
     void fileNew();
@@ -186,10 +180,9 @@ private:
     void setTool(int tool);
     void setStyle(const std::vector<std::wstring> &names, const std::vector<std::wstring> &values);
     bool writeNcFile(const QString &ncPath, const QPoint &offset, int power, int speed);
-    // Converts the drawing saved at svgPath into the laser job at ncPath;
-    // empty, or why it was not written.
-    QString writeConvertedDrawing(const QString &svgPath, const QString &ncPath, const QPoint &offset,
-                                  int power, int speed);
+    // Converts the current drawing into the laser job at ncPath; empty, or
+    // why it was not written.
+    QString writeConvertedDrawing(const QString &ncPath, const QPoint &offset, int power, int speed);
     // Empty when the converter's job lies inside its drawing's canvas (turned
     // as the conversion path turned the art) and inside the machine's
     // travel; otherwise why not.

@@ -1,6 +1,5 @@
 #include "mainframe.h"
 
-#include "appdirs.h"
 #include "desktop.h"
 #include "jobrange.h"
 #include "menurotate.h"
@@ -15,14 +14,12 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTabBar>
-#include <QTemporaryFile>
 
 QString CMainFrame::dashText(int index)
 {
@@ -222,11 +219,6 @@ void CMainFrame::fileSaveASJpg()
         m_currentView->SaveAsJpg();
 }
 
-QString CMainFrame::ncExportTemplate()
-{
-    return AppDirs::workingDir() + QStringLiteral("/ncexport-XXXXXX.svg");
-}
-
 void CMainFrame::fileSaveAsNC()
 {
     if (!m_currentView)
@@ -243,37 +235,24 @@ void CMainFrame::fileSaveAsNC()
 
 bool CMainFrame::writeNcFile(const QString &ncPath, const QPoint &offset, int power, int speed)
 {
-    // The drawing goes to a file of its own, so that no file of the user's
-    // beside the NC file is touched and the document keeps its own path.
-    QDir().mkpath(AppDirs::workingDir());
-    QTemporaryFile drawing(ncExportTemplate());
-    CSVGDocument &document = m_currentView->document();
-    QByteArray bytes;
-    if (!document.WriteFileText(ncPath, bytes)) {
-        QMessageBox::warning(this, tr("警告"), document.GetLastError());
-        return false;
-    }
-    QString error;
-    if (!drawing.open())
-        error = drawing.errorString();
-    else if (WholeFileWriter::writeOpenFile(drawing, bytes, &error))
-        error = writeConvertedDrawing(drawing.fileName(), ncPath, offset, power, speed);
+    const QString error = writeConvertedDrawing(ncPath, offset, power, speed);
     if (error.isEmpty())
         return true;
     QMessageBox::warning(this, tr("警告"), tr("无法写入文件: %1").arg(ncPath) + QLatin1Char('\n') + error);
     return false;
 }
 
-QString CMainFrame::writeConvertedDrawing(const QString &svgPath, const QString &ncPath, const QPoint &offset,
-                                          int power, int speed)
+QString CMainFrame::writeConvertedDrawing(const QString &ncPath, const QPoint &offset, int power, int speed)
 {
+    // The drawing is converted as it stands in the document: no file of the
+    // user's is touched and the document keeps its own path.
     const CSVGDocument &document = m_currentView->document();
     float pixPmm = document.GetRoot() ? document.GetRoot()->GetAttributeFloat(L"pixPmm") : 0;
     // Without a scale every coordinate would be infinite.
     if (!(pixPmm > 0))
         pixPmm = 10;
     VERTEX extents;
-    SVG2NC::SVG2NC converter(svgPath);
+    SVG2NC::SVG2NC converter(document);
     const QStringList lines = converter.generateGCode(offset, power, speed, pixPmm, QString(), extents, true);
     QString error = rangeRefusal(converter, lines, offset, pixPmm);
     if (error.isEmpty())

@@ -1,19 +1,10 @@
 #include "mainframe.h"
 
-#include "appdirs.h"
 #include "drawingfiles.h"
 #include "fenlowlog.h"
 #include "panepropertytableview.h"
 #include "svg2nc.h"
 #include "svgview.h"
-
-#include <QDir>
-#include <QFile>
-
-QString CMainFrame::temporarySvgPath()
-{
-    return AppDirs::workingDir() + QStringLiteral("/temp.svg");
-}
 
 void CMainFrame::openFile(const QString &path)
 {
@@ -114,23 +105,14 @@ QStringList CMainFrame::fileSaveAsNCWithParameter(int originX, int originY, int 
     m_conversionRefusal.clear();
     if (!m_currentView)
         return {};
-    const QString tempPath = temporarySvgPath();
-    QDir().mkpath(AppDirs::workingDir());
-    m_currentView->setFilePath(tempPath);
-    QString fileName;
-    if (!m_currentView->Save(fileName)) {
-        qCDebug(lcFenlow) << "生成svg失败";
-        return {};
-    }
-    QStringList lines;
-    {
-        SVG2NC::SVG2NC converter(tempPath);
-        const QPoint origin(originX, originY);
-        lines = power < 0 ? converter.generateCropGCode(origin, power, speed, pixPmm, QString(), extents, first)
-                          : converter.generateGCode(origin, power, speed, pixPmm, QString(), extents, first);
-        m_conversionRefusal = rangeRefusal(converter, lines, origin, pixPmm);
-    }
-    QFile::remove(tempPath);
+    // The drawing is converted as it stands in the document: a conversion
+    // writes no file, so a full or read-only working folder cannot stop it.
+    SVG2NC::SVG2NC converter(m_currentView->document());
+    const QPoint origin(originX, originY);
+    const QStringList lines = power < 0
+                                  ? converter.generateCropGCode(origin, power, speed, pixPmm, QString(), extents, first)
+                                  : converter.generateGCode(origin, power, speed, pixPmm, QString(), extents, first);
+    m_conversionRefusal = rangeRefusal(converter, lines, origin, pixPmm);
     if (!m_conversionRefusal.isEmpty()) {
         qCWarning(lcFenlow) << "conversion refused:" << m_conversionRefusal;
         return {};

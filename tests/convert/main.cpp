@@ -1,4 +1,4 @@
-#include <QApplication>
+#include <QGuiApplication>
 
 int runSvg2ncReaderTests(int argc, char **argv);
 int runSvg2ncGCodeTests(int argc, char **argv);
@@ -15,9 +15,10 @@ int runJobRangeTests(int argc, char **argv);
 int runRealDrawingsTests(int argc, char **argv);
 
 // One executable for the converters; each area of them is its own test object.
+// The converters need no widgets; the real drawings are painted to compare.
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     int failures = 0;
     failures += runSvg2ncReaderTests(argc, argv);
     failures += runSvg2ncGCodeTests(argc, argv);

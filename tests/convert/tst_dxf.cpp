@@ -1,10 +1,8 @@
 #include "drawing_fixture.h"
 #include "dxfgcodewriter.h"
 #include "dxfinput.h"
-#include "dxfparmeter.h"
 #include "splinerecord.h"
 
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,7 +25,6 @@ private slots:
     void splinesAreCollected();
     void outlineFollowsWhatIsWritten();
     void unopenableOutputIsReported();
-    void dialogReadsWhateverIsTyped();
     void refusedFiles_data();
     void refusedFiles();
     void acceptedFileReachesEveryPair();
@@ -324,21 +321,6 @@ void tst_Dxf::unopenableOutputIsReported()
     QVERIFY(!writer.isOpen());
     QVERIFY(DxfInput::read(drawing(line(0, 0, 1, 1)), writer));
     QVERIFY(writer.getPath().isEmpty());
-}
-
-void tst_Dxf::dialogReadsWhateverIsTyped()
-{
-    dxfParmeter dialog;
-    QCOMPARE(dialog.getSpeed(), 1000);
-    QCOMPARE(dialog.getPower(), 1000);
-    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
-    dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_dxfSpeed"))->setText(QStringLiteral("abc"));
-    dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_dxfPower"))->setText(QStringLiteral("250"));
-    QCOMPARE(dialog.getSpeed(), 0);
-    QCOMPARE(dialog.getPower(), 250);
-    dialog.retranslate();
-    QCOMPARE(dialog.getSpeed(), 1000);
-    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_dxfPower"))->text(), QStringLiteral("1000"));
 }
 
 void tst_Dxf::refusedFiles_data()

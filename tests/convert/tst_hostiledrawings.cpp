@@ -1,6 +1,5 @@
 #include "aidocument.h"
 #include "dxfdocument.h"
-#include "modalanswer.h"
 #include "processmemory.h"
 #include "svgdocument.h"
 #include "svgmain.h"
@@ -81,11 +80,10 @@ QString openWith(const QString &road, const QString &path)
             return QString();
         error = document.GetLastError();
     } else {
-        answerNextMessageBox(QMessageBox::Ok, &error);
         SvgMain converter;
         QList<QString> job;
         VERTEX extents{};
-        converter.convertFile(path, 1000, 500, 100, 100, 0, 0, job, extents, true);
+        error = converter.convertFile(path, 1000, 500, 100, 100, 0, 0, job, extents, true);
         if (!job.isEmpty())
             return QString();
     }

@@ -93,7 +93,7 @@ Reading standaloneReading(const QString &d)
     converter.readFirst(&buffer);
     Reading reading;
     for (const BasicPolygon *polygon : converter.polygons())
-        reading.add(polygon->polygon);
+        reading.add(*polygon);
     return reading;
 }
 

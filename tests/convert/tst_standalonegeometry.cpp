@@ -1,4 +1,5 @@
 #include "svgmain.h"
+#include "svgtransformlist.h"
 
 #include <QtTest>
 
@@ -25,11 +26,17 @@ private slots:
 
 namespace {
 
+// The transforms of an attribute as the stand-alone converter takes them.
+TransformList parseTransform(const QString &text)
+{
+    return SvgMain::transformList(ParseTransformFunctions(text.toStdWString()));
+}
+
 QPointF mappedBy(const QString &transform, const QPointF &point)
 {
     BasicPolygon polygon({point}, false);
     polygon.applyTransforms(parseTransform(transform));
-    return polygon.polygon.first();
+    return polygon.first();
 }
 
 bool near(const QPointF &a, const QPointF &b, double tolerance = 1e-9)
@@ -106,31 +113,31 @@ void tst_StandaloneGeometry::arcs()
     QFETCH(QPointF, end);
     QFETCH(int, points);
     const SvgArc arc(radii, 0, 0, sweep, end, start);
-    QCOMPARE(arc.polygon.size(), points);
-    for (const QPointF &p : arc.polygon)
+    QCOMPARE(arc.size(), points);
+    for (const QPointF &p : arc)
         QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
     if (points > 0) {
-        QVERIFY(near(arc.polygon.first(), start, 1e-6));
-        QVERIFY(near(arc.polygon.last(), end, 1e-3));
+        QVERIFY(near(arc.first(), start, 1e-6));
+        QVERIFY(near(arc.last(), end, 1e-3));
     }
 }
 
 void tst_StandaloneGeometry::curvesAndEllipsesHaveTheirSampleCounts()
 {
     const Bezier curve({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 32);
-    QCOMPARE(curve.polygon.size(), 33);
-    QCOMPARE(curve.polygon.first(), QPointF(0, 0));
-    QCOMPARE(curve.polygon.last(), QPointF(10, 0));
-    QVERIFY(near(curve.polygon[16], QPointF(5, 7.5)));
+    QCOMPARE(curve.size(), 33);
+    QCOMPARE(curve.first(), QPointF(0, 0));
+    QCOMPARE(curve.last(), QPointF(10, 0));
+    QVERIFY(near(curve[16], QPointF(5, 7.5)));
     QCOMPARE(Bezier::factorial(0), 1);
     QCOMPARE(Bezier::factorial(12), 479001600);
 
     const Ellipse ellipse({20, 30}, 24, 10, 5);
-    QCOMPARE(ellipse.polygon.size(), 24);
-    QCOMPARE(ellipse.polygon.first(), QPointF(30, 30));
-    QCOMPARE(ellipse.polygon.last(), QPointF(30, 30));
+    QCOMPARE(ellipse.size(), 24);
+    QCOMPARE(ellipse.first(), QPointF(30, 30));
+    QCOMPARE(ellipse.last(), QPointF(30, 30));
     const double angle = 6.283185307179586 / 23;
-    QVERIFY(near(ellipse.polygon[1], QPointF(20 + 10 * std::cos(angle), 30 - 5 * std::sin(angle))));
+    QVERIFY(near(ellipse[1], QPointF(20 + 10 * std::cos(angle), 30 - 5 * std::sin(angle))));
 }
 
 void tst_StandaloneGeometry::numbers_data()
@@ -188,7 +195,7 @@ void tst_StandaloneGeometry::longChainNeedsNoRecursion()
     }
     const QList<BasicPolygon *> chain = SvgMain::searchPolygons(list.last(), list);
     QCOMPARE(chain.size(), count);
-    QCOMPARE(chain.last()->polygon.last(), QPointF(count, 0));
+    QCOMPARE(chain.last()->last(), QPointF(count, 0));
 }
 
 int runStandaloneGeometryTests(int argc, char **argv)

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 using namespace SVG2NC;
@@ -27,6 +28,7 @@ private slots:
     void openStrokeGaps();
     void knifeCutsInnerOutlineFirst();
     void closedOutlinesInReadingOrderOrNearestFirst();
+    void nearestOrderAfterEachChain_data();
     void nearestOrderAfterEachChain();
     void emptyDrawing();
     void unusablePixPmm_data();
@@ -244,32 +246,70 @@ void tst_Svg2ncGCode::closedOutlinesInReadingOrderOrNearestFirst()
                           "G1X0.000Y5.000"}));
 }
 
+void tst_Svg2ncGCode::nearestOrderAfterEachChain_data()
+{
+    // Where the outlines start, each apart from the others: a coarse grid,
+    // so that many distances tie; points spread at random, far more of them;
+    // a row and a column, whose extents have no height or no width; and two
+    // clusters far apart.
+    QTest::addColumn<QVector<QPointF>>("corners");
+    QVector<QPointF> grid, spread, row, column, clusters;
+    for (int i = 0; i < 100; ++i) {
+        grid << QPointF(i % 10 * 10, i / 10 * 10);
+        row << QPointF(i * 5, 5);
+        column << QPointF(5, i * 5);
+        clusters << QPointF(i % 2 * 5000 + i / 2 % 10 * 5, i / 20 * 5);
+    }
+    QRandomGenerator random(7);
+    for (int i = 0; i < 600; ++i)
+        spread << QPointF(random.bounded(60000) / 100.0, random.bounded(60000) / 100.0);
+    QTest::newRow("grid") << grid;
+    QTest::newRow("spread") << spread;
+    QTest::newRow("row") << row;
+    QTest::newRow("column") << column;
+    QTest::newRow("two clusters") << clusters;
+}
+
 void tst_Svg2ncGCode::nearestOrderAfterEachChain()
 {
-    // Outlines drawn in two pieces each, their first points on a coarse grid
-    // so that many distances tie; a few whole outlines come first. The order
-    // must be what sorting the outlines again after every joined one gives.
-    QVector<QPointF> corners;
-    for (int i = 0; i < 100; ++i)
-        corners << QPointF(i % 10 * 10, i / 10 * 10);
+    // Outlines drawn in two pieces each; a few whole outlines come first.
+    // The order must be what sorting the outlines again after every joined
+    // one gives.
+    QFETCH(QVector<QPointF>, corners);
     QRandomGenerator random(33);
     std::shuffle(corners.begin(), corners.end(), random);
     QVector<QVector<QPointF>> polygons;
     QList<BasicPolygon *> expected;
     std::vector<std::unique_ptr<BasicPolygon>> keep;
     for (int i = 0; i < 5; ++i) {
-        polygons << square(corners.at(random.bounded(100)), 3);
+        polygons << square(corners.at(random.bounded(corners.size())), 3);
         keep.push_back(std::make_unique<BasicPolygon>(polygons.last(), false));
         expected << keep.back().get();
     }
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < corners.size() * 6 / 10; ++i) {
         const QPointF c = corners.at(i);
         polygons << QVector<QPointF>{c, c + QPointF(2, 0), c + QPointF(2, 2)}
                  << QVector<QPointF>{c + QPointF(2, 2), c};
         keep.push_back(std::make_unique<BasicPolygon>(QVector<QPointF>{c, c + QPointF(2, 2), c},
                                                       false));
         expected << keep.back().get();
-        ::SVG2NC::SVG2NC::sortPolygons(expected);
+        // The whole list sorted, polygon by polygon, as the rule says.
+        QList<BasicPolygon *> tour{expected.first()};
+        QList<BasicPolygon *> rest = expected.mid(1);
+        while (!rest.isEmpty()) {
+            int pick = 0;
+            double best = DBL_MAX;
+            for (int j = 0; j < rest.size(); ++j) {
+                const QPointF d = rest.at(j)->first() - tour.last()->first();
+                const double distance = std::sqrt(d.x() * d.x() + d.y() * d.y());
+                if (distance < best) {
+                    best = distance;
+                    pick = j;
+                }
+            }
+            tour << rest.takeAt(pick);
+        }
+        expected = tour;
     }
     auto converter = withPolygons(polygons);
     QStringList expectedStarts;

@@ -1,5 +1,6 @@
 #include "svg2nc.h"
 #include "svg2nc_fixture.h"
+#include "svgtransformlist.h"
 
 #include <QtTest>
 
@@ -105,7 +106,7 @@ bool samePointLists(const PointLists &actual, const PointLists &expected)
 QPointF mapped(const QString &transform, const QPointF &p)
 {
     BasicPolygon polygon({p}, false);
-    polygon.applyTransforms(parseTransform(transform));
+    polygon.applyTransforms(transformList(ParseTransformFunctions(transform.toStdWString())));
     return polygon.first();
 }
 
@@ -164,7 +165,8 @@ void tst_Svg2ncReader::arcs()
     QFETCH(QPointF, centre);
     QFETCH(double, radius);
     QFETCH(QPointF, bulge);
-    const Arc arc(radii, 0, 0, 1, end, start);
+    const std::unique_ptr<SvgArc> sampled(sampledArc(radii, 0, 0, 1, end, start));
+    const SvgArc &arc = *sampled;
     QCOMPARE(arc.size(), count);
     QCOMPARE(arc.startPoint, start);
     QCOMPARE(arc.endPoint, end);
@@ -416,11 +418,12 @@ void tst_Svg2ncReader::unreadableFiles()
     QVERIFY(::SVG2NC::SVG2NC(m_fixture.filePath("missing.svg")).polygonList.isEmpty());
     QVERIFY(m_fixture.convertText("<html><line x2=\"5\"/></html>")->polygonList.isEmpty());
     QVERIFY(m_fixture.convertText("")->polygonList.isEmpty());
-    // A broken file keeps what was read before the fault, as the file has it.
+    // A file the model refuses, here one that breaks off inside an element,
+    // gives nothing: the part before the fault cut as if it were the whole
+    // drawing would lose the rest without a word.
     const auto broken = m_fixture.convertText(
         "<svg><polyline points=\"0 0 0 10\"/><line x1=\"0\" <</svg>");
-    QCOMPARE(broken->polygonList.size(), 1);
-    QCOMPARE(points(*broken->polygonList.first()), (QVector<QPointF>{{0, 0}, {0, 10}}));
+    QVERIFY(broken->polygonList.isEmpty());
 }
 
 int runSvg2ncReaderTests(int argc, char **argv)

@@ -1,14 +1,6 @@
-#include "modalanswer.h"
-#include "svginputinfo.h"
 #include "svgmain.h"
 
 #include <QBuffer>
-#include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QDoubleSpinBox>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,9 +17,8 @@ private slots:
     void interactiveJobOfSquare();
     void interactiveReadOfNothingReturnsNoJob_data();
     void interactiveReadOfNothingReturnsNoJob();
-    void cancelledDialogReturnsNoJob();
+    void unreadableFileReturnsNoJob();
     void fragmentIsShiftedAndWidensExtents();
-    void dialogRatioDisablesHeight();
 };
 
 namespace {
@@ -55,7 +46,7 @@ QList<QPolygonF> readAt(const QString &svg, double w, double h, bool ratio,
         *result = read;
     QList<QPolygonF> polygons;
     for (const BasicPolygon *polygon : converter.polygons())
-        polygons.append(polygon->polygon);
+        polygons.append(*polygon);
     return polygons;
 }
 
@@ -89,21 +80,13 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
-void answerSizeDialog(double width, bool accept)
+// What the main window's SVG open asks: the size dialog's values with the
+// width given.
+SvgMain::Request sized(double width)
 {
-    answerNextModal<svgInputInfo>([width, accept](svgInputInfo *dialog) {
-        dialog->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_w"))->setValue(width);
-        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-        buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
-    });
-}
-
-void answerWarning(QString *text)
-{
-    answerNextModal<QMessageBox>([text](QMessageBox *box) {
-        *text = box->windowTitle() + QLatin1Char('|') + box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
+    SvgMain::Request request;
+    request.width = width;
+    return request;
 }
 
 } // namespace
@@ -121,7 +104,7 @@ void tst_SvgMain::tracedGroupMapsToMillimetres()
     buffer.open(QIODevice::ReadOnly);
     SvgMain converter;
     QCOMPARE(converter.readFirst(&buffer), SvgMain::ReadResult::Read);
-    QCOMPARE(converter.polygons().first()->polygon[1], QPointF(800, 0));
+    QCOMPARE(converter.polygons().first()->at(1), QPointF(800, 0));
 }
 
 void tst_SvgMain::figures_data()
@@ -147,15 +130,15 @@ void tst_SvgMain::figures_data()
         << QList<QPolygonF>{QPolygonF(), polygon({{10, 0}, {20, 0}})};
     QTest::newRow("smooth quadratic reflects its control point")
         << svg("<path d='M0 0 Q5 10 10 0 T20 0'/>")
-        << QList<QPolygonF>{QPolygonF(), Bezier({{10, 0}, {15, -10}, {20, 0}}, 32).polygon};
+        << QList<QPolygonF>{QPolygonF(), Bezier({{10, 0}, {15, -10}, {20, 0}}, 32)};
     // As SVG has it, a smooth curve after a line starts with the current point as its control.
     QTest::newRow("smooth curve after a line")
         << svg("<path d='M0 0 C0 5 5 5 5 0 L10 0 S20 10 30 0'/>")
         << QList<QPolygonF>{QPolygonF(), polygon({{5, 0}, {10, 0}}),
-                            Bezier({{10, 0}, {10, 0}, {20, 10}, {30, 0}}, 32).polygon};
+                            Bezier({{10, 0}, {10, 0}, {20, 10}, {30, 0}}, 32)};
     QTest::newRow("circle centre keeps its sign")
         << svg("<circle cx='-5' cy='5' r='1'/>")
-        << QList<QPolygonF>{Ellipse({-5, 5}, 24, 1, 1).polygon};
+        << QList<QPolygonF>{Ellipse({-5, 5}, 24, 1, 1)};
     QTest::newRow("polygon closes")
         << svg("<polygon points='0,0 10,0 10,10'/>")
         << QList<QPolygonF>{polygon({{0, 0}, {10, 0}, {10, 10}, {0, 0}})};
@@ -224,8 +207,9 @@ void tst_SvgMain::interactiveJobOfSquare()
     QTemporaryDir dir;
     const QString path = writeFile(dir, QStringLiteral("square.svg"), Square);
     SvgMain converter;
-    answerSizeDialog(10, true);
-    const QStringList job = converter.convertFileInteractive(path, {200, 200});
+    QString refusal;
+    const QStringList job = converter.convertFileInteractive(path, sized(10), {200, 200}, refusal);
+    QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
     const QStringList expected{"G21 ; set units to millimeters", "G92 X0 Y0 ;",
                                "G90 ; use absolute coordinates", "M3 S0 F3000", ";", ";",
                                ";G1 X-5.000 Y15.000 S0", ";G1 X5.000 Y15.000 S10",
@@ -250,7 +234,13 @@ void tst_SvgMain::interactiveReadOfNothingReturnsNoJob_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("warning");
     QTest::newRow("root not svg") << QByteArray("<html><line x2='5'/></html>") << "Ruv2UZuru|readSecond failed";
-    QTest::newRow("not xml") << QByteArray("\x89PNG garbage") << "Ruv2UZuru|No drawing to convert in %1.";
+    // A file the model refuses: the converter says why.
+    QTest::newRow("not xml")
+        << QByteArray("\x89PNG garbage")
+        << "Ruv2UZuru|No drawing to convert in %1.\nThe file is not valid UTF-8 text (at byte 0).";
+    QTest::newRow("cut off")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'><path d='M0 0 L5 5'/>")
+        << "Ruv2UZuru|No drawing to convert in %1.\nThe file ends in the middle of the drawing; it may be cut off.";
     QTest::newRow("only elements not read")
         << QByteArray("<svg xmlns='http://www.w3.org/2000/svg'><title>t</title><text>a</text><image/>"
                       "<text>b</text></svg>")
@@ -282,26 +272,23 @@ void tst_SvgMain::interactiveReadOfNothingReturnsNoJob()
     QTemporaryDir dir;
     const QString path = writeFile(dir, QStringLiteral("drawing.svg"), content);
     SvgMain converter;
-    answerSizeDialog(10, true);
-    QString shown;
-    answerWarning(&shown);
-    QVERIFY(converter.convertFileInteractive(path, {200, 200}).isEmpty());
+    QString refusal;
+    QVERIFY(converter.convertFileInteractive(path, sized(10), {200, 200}, refusal).isEmpty());
+    const QString shown = SvgMain::messageTitle() + QLatin1Char('|') + refusal;
     QCOMPARE(shown, warning.contains(QLatin1String("%1")) ? warning.arg(path) : warning);
 }
 
-void tst_SvgMain::cancelledDialogReturnsNoJob()
+void tst_SvgMain::unreadableFileReturnsNoJob()
 {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, QStringLiteral("square.svg"), Square);
     SvgMain converter;
-    answerSizeDialog(10, false);
-    QVERIFY(converter.convertFileInteractive(path, {200, 200}).isEmpty());
-
-    QString shown;
-    answerWarning(&shown);
-    QVERIFY(converter.convertFileInteractive(dir.filePath(QStringLiteral("missing.svg")), {200, 200}).isEmpty());
-    QVERIFY2(shown.startsWith(QLatin1String("Ruv2UZuru|Cannot read file ")), qPrintable(shown));
-    QVERIFY(converter.convertFileInteractive(QString(), {200, 200}).isEmpty());
+    QString refusal;
+    QVERIFY(converter.convertFileInteractive(dir.filePath(QStringLiteral("missing.svg")), sized(10), {200, 200}, refusal)
+                .isEmpty());
+    QVERIFY2(refusal.startsWith(QLatin1String("Cannot read file ")), qPrintable(refusal));
+    QCOMPARE(SvgMain::unreadableReason(dir.filePath(QStringLiteral("missing.svg"))), refusal);
+    QVERIFY(converter.convertFileInteractive(QString(), sized(10), {200, 200}, refusal).isEmpty());
+    QVERIFY(refusal.isEmpty());
 }
 
 void tst_SvgMain::fragmentIsShiftedAndWidensExtents()
@@ -336,23 +323,6 @@ void tst_SvgMain::fragmentIsShiftedAndWidensExtents()
     SvgMain(nullptr).convertFile(path, 3000, 500, 100, 75, 10, 20, more, widened, false);
     QCOMPARE(widened.maxX, 100.0);
     QCOMPARE(widened.minY, -17.5);
-}
-
-void tst_SvgMain::dialogRatioDisablesHeight()
-{
-    svgInputInfo dialog;
-    auto *height = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_h"));
-    auto *ratio = dialog.findChild<QCheckBox *>(QStringLiteral("checkBox_ratio"));
-    QVERIFY(!height->isEnabled());
-    QVERIFY(dialog.getRatio());
-    ratio->setChecked(false);
-    QVERIFY(height->isEnabled());
-    height->setValue(42);
-    dialog.findChild<QSpinBox *>(QStringLiteral("spinBox_speed"))->setValue(1200);
-    QCOMPARE(dialog.getHeight(), 42.0);
-    QCOMPARE(dialog.getSpeed(), 1200);
-    QCOMPARE(dialog.getPower(), 1000);
-    QVERIFY(!dialog.getRatio());
 }
 
 int runSvgMainTests(int argc, char **argv)

@@ -15,6 +15,7 @@ int runtst_SvgTools(int argc, char **argv);
 int runtst_SvgHandles(int argc, char **argv);
 int runtst_SvgTextInput(int argc, char **argv);
 int runtst_SvgRealDrawings(int argc, char **argv);
+int runtst_SvgShapeWalk(int argc, char **argv);
 
 std::vector<SvgTestSuite> svgTestSuites()
 {
@@ -22,5 +23,5 @@ std::vector<SvgTestSuite> svgTestSuites()
     return {runtst_SvgValues, runtst_SvgTree, runtst_SvgShapes, runtst_SvgElements, runtst_SvgDocument,
             runtst_SvgRecords, runtst_SvgView, runtst_SvgOperations, runtst_SvgImport,
             runtst_SvgProperties, runtst_SvgTools, runtst_SvgHandles, runtst_SvgTextInput,
-            runtst_SvgRealDrawings, runtst_SvgHostile};
+            runtst_SvgShapeWalk, runtst_SvgRealDrawings, runtst_SvgHostile};
 }

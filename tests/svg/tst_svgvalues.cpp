@@ -1,6 +1,7 @@
 #include "svgdictionary.h"
 #include "svggeometry.h"
 #include "svgtestsuites.h"
+#include "svgtransformlist.h"
 
 #include <QColor>
 
@@ -20,6 +21,8 @@ private slots:
     void floatToString();
     void toFloatRejectsWhatIsNoNumber_data();
     void toFloatRejectsWhatIsNoNumber();
+    void toDoubleReadsAsQtDoes_data();
+    void toDoubleReadsAsQtDoes();
     void lengthsWithUnits_data();
     void lengthsWithUnits();
     void parseColor_data();
@@ -34,6 +37,8 @@ private slots:
     void pointInPolygon();
     void transformList_data();
     void transformList();
+    void transformFunctions_data();
+    void transformFunctions();
     void matrixOperations();
     void rectangles();
     void hugeInputsStayBounded();
@@ -131,6 +136,29 @@ void tst_SvgValues::toFloatRejectsWhatIsNoNumber()
     QFETCH(QString, text);
     QFETCH(float, value);
     QCOMPARE(CSVGDictionary::ToFloat(W(text)), value);
+}
+
+void tst_SvgValues::toDoubleReadsAsQtDoes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("plain") << "12.5" << 12.5;
+    QTest::newRow("double precision") << "0.1" << 0.1;
+    QTest::newRow("blanks and sign") << " +3e2 " << 300.0;
+    QTest::newRow("unit") << "12px" << 0.0;
+    QTest::newRow("percent") << "50%" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("beyond a double") << "-1e400" << -qInf();
+    QTest::newRow("below a double") << "1e-400" << 0.0;
+    QTest::newRow("inf") << "inf" << qInf();
+}
+
+void tst_SvgValues::toDoubleReadsAsQtDoes()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(CSVGDictionary::ToDouble(W(text)), value);
+    QCOMPARE(CSVGDictionary::ToDouble(W(text)), text.toDouble());
 }
 
 void tst_SvgValues::lengthsWithUnits_data()
@@ -317,6 +345,39 @@ void tst_SvgValues::transformList()
     m.Parse(W(text));
     QCOMPARE(Q(m.ToString()), written);
     QCOMPARE(Q(m.Text()), text);
+}
+
+// Each function as "name(arguments)", an unclosed one marked with "…".
+void tst_SvgValues::transformFunctions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("functions");
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("two, in order") << "translate(10,20) rotate(90)" << QStringList{"translate(10 20)", "rotate(90)"};
+    QTest::newRow("commas, blanks, breaks") << " matrix(1\n0, 0 ,1\t5,,6) " << QStringList{"matrix(1 0 0 1 5 6)"};
+    QTest::newRow("comma between") << "translate(1,2),scale(2)" << QStringList{"translate(1 2)", "scale(2)"};
+    QTest::newRow("no arguments") << "scale()" << QStringList{"scale()"};
+    QTest::newRow("no bracket at the end") << "scale(2) translate(10,20" << QStringList{"scale(2)", "translate(10 20)…"};
+    QTest::newRow("words after the last bracket") << "rotate(5) none" << QStringList{"rotate(5)", "none()…"};
+    QTest::newRow("only brackets") << "()) ," << QStringList{};
+}
+
+void tst_SvgValues::transformFunctions()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, functions);
+    QStringList found;
+    for (const SVGTransformFunction &function : ParseTransformFunctions(W(text))) {
+        QStringList arguments;
+        for (const std::wstring &argument : function.arguments)
+            arguments << Q(argument);
+        found << Q(function.name) + "(" + arguments.join(' ') + ")" + (function.closed ? "" : "…");
+    }
+    QCOMPARE(found, functions);
+    const auto parsed = ParseTransformFunctions(L"translate(1e2, x) rotate(7)");
+    QCOMPARE(parsed[0].Number(0), 100.0);
+    QCOMPARE(parsed[0].Number(1), 0.0);
+    QCOMPARE(parsed[1].Number(2), 0.0);
 }
 
 void tst_SvgValues::matrixOperations()

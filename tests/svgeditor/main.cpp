@@ -7,6 +7,7 @@ int runEditorMenuTests(int argc, char **argv);
 int runPropertyPaneTests(int argc, char **argv);
 int runMainFrameTests(int argc, char **argv);
 int runConversionTests(int argc, char **argv);
+int runConversionDialogTests(int argc, char **argv);
 int runFillDialogTests(int argc, char **argv);
 int runFrameCommandTests(int argc, char **argv);
 int runViewEventTests(int argc, char **argv);
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     failures += runPropertyPaneTests(argc, argv);
     failures += runMainFrameTests(argc, argv);
     failures += runConversionTests(argc, argv);
+    failures += runConversionDialogTests(argc, argv);
     failures += runFillDialogTests(argc, argv);
     failures += runFrameCommandTests(argc, argv);
     failures += runViewEventTests(argc, argv);

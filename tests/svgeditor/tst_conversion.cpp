@@ -78,10 +78,10 @@ void tst_Conversion::wholeProcessCutsWithTheKnife()
     EditorFixture files;
     SVG2NCMainWindow window;
     QCOMPARE(window.theWholeProcess(files.svg("square.svg", squareRect()), 100, 100), kKnifeSquare);
-    // The conversion leaves no working file behind.
-    QCOMPARE(window.frame()->currentView()->filePath(), CMainFrame::temporarySvgPath());
-    QVERIFY(CMainFrame::temporarySvgPath().startsWith(AppDirs::workingDir()));
-    QVERIFY(!QFile::exists(CMainFrame::temporarySvgPath()));
+    // The drawing is converted as the document holds it: nothing is written
+    // to the working folder, and the view is given no file to write.
+    QVERIFY(QDir(AppDirs::workingDir()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(window.frame()->currentView()->filePath().isEmpty());
 }
 
 void tst_Conversion::wholeProcessTakesOnlySvgFiles_data()

@@ -297,19 +297,26 @@ private slots:
         QVERIFY2(told.contains(svgPath) && told.contains(reason), qPrintable(told));
         QCOMPARE(contents(svgPath), QByteArray("old"));
         QVERIFY(view->IsModified());
+    }
 
-        told.clear();
+    // The G-code roads take such a drawing as the document holds it: the
+    // job is written or handed over, the drawing itself is never written.
+    void gcodeRoadsConvertTheDrawingAsItStands()
+    {
+        EditorFixture files;
+        const QString ncPath = files.filePath("out.nc");
+        CMainFrame frame;
+        CSVGView *view = frame.currentView();
+        QVERIFY(view->document().LoadFromBuff(L"<svg><a<!--b:c/><rect width=\"5\" height=\"5\"/></svg>"));
         chooseInNextFileDialog(ncPath);
         answerNextModal<NCSetDialog>([](NCSetDialog *dialog) { dialog->accept(); });
-        answerNextMessageBox(QMessageBox::Ok, &told);
         frame.fileSaveAsNC();
-        QVERIFY2(!told.isEmpty() && told.contains(reason), qPrintable(told));
-        QVERIFY(!QFileInfo::exists(ncPath));
-
-        // The conversion's own save into the working folder.
+        QVERIFY(contents(ncPath).contains("G1X0.500Y0.000"));
         VERTEX extents{};
-        QVERIFY(frame.fileSaveAsNCWithParameter(0, 0, 10, 100, 1000, extents, true, QString()).isEmpty());
-        QVERIFY(!QFileInfo::exists(CMainFrame::temporarySvgPath()));
+        const QStringList job = frame.fileSaveAsNCWithParameter(0, 0, 10, 100, 1000, extents, true, QString());
+        QVERIFY(job.contains(QStringLiteral("G1X0.500Y0.500")));
+        QVERIFY(QDir(AppDirs::workingDir()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(view->filePath().isEmpty());
     }
 
     // A job that leaves its drawing (a path whose numbers run together, read
@@ -348,9 +355,9 @@ private slots:
         QVERIFY(QDir(AppDirs::workingDir()).entryList({"ncexport-*"}).isEmpty());
     }
 
-    // The drawing cannot be put down in the working folder: the system's
-    // reason, no job written and no draft left.
-    void ncExportInAFullWorkingFolderSaysWhy()
+    // The export puts nothing down in the working folder: a full one does
+    // not stop it.
+    void ncExportNeedsNoRoomInTheWorkingFolder()
     {
         SmallDisk disk;
         if (!disk.isMounted())
@@ -368,9 +375,12 @@ private slots:
         QString told;
         answerNextMessageBox(QMessageBox::Ok, &told);
         frame.fileSaveAsNC();
-        QVERIFY2(told.endsWith(ncPath + QStringLiteral("\nNo space left on device")), qPrintable(told));
-        QVERIFY(!QFileInfo::exists(ncPath));
+        dropPendingAnswers();
+        QVERIFY2(told.isEmpty(), qPrintable(told));
+        QVERIFY(contents(ncPath).contains("X5"));
         QCOMPARE(disk.entries(), QStringList{"filler"});
+        VERTEX extents{};
+        QVERIFY(!frame.fileSaveAsNCWithParameter(0, 0, 10, 100, 1000, extents, true, QString()).isEmpty());
     }
 
     void rejectedNcSettingsWriteNothing()

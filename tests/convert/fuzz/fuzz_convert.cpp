@@ -11,7 +11,7 @@
 #include "svg2nc.h"
 #include "svgmain.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,21 +59,9 @@ void requireNumbers(const QStringList &job)
     }
 }
 
-// Whether the first element is an svg root: for any other the converter
-// shows a message box, which would wait for a click.
-bool startsWithSvgRoot(const QByteArray &bytes)
-{
-    QXmlStreamReader reader(bytes);
-    while (!reader.atEnd() && !reader.isStartElement())
-        reader.readNext();
-    return !reader.isStartElement() || reader.name() == QLatin1String("svg");
-}
-
 // The main window's road: a drawing read for a size, written as a whole job.
 void FuzzStandaloneSvg(const QByteArray &bytes)
 {
-    if (!startsWithSvgRoot(bytes))
-        return;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -107,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static int argc = 1;
     static char name[] = "fuzz_convert";
     static char *argv[] = {name, nullptr};
-    // The stand-alone converter is a QObject of the widget library.
-    static QApplication *app = (qputenv("QT_QPA_PLATFORM", "offscreen"), new QApplication(argc, argv));
+    // The SVG model keeps its outlines as Qt GUI paths.
+    static QGuiApplication *app = (qputenv("QT_QPA_PLATFORM", "offscreen"), new QGuiApplication(argc, argv));
     (void)app;
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     FuzzDxf(bytes);

@@ -1,4 +1,4 @@
-#include "svg2nc_geometry.h"
+#include "convertgeometry.h"
 
 #include "fenlowlog.h"
 #include "svgarccentre.h"
@@ -8,21 +8,22 @@
 #include <algorithm>
 #include <cmath>
 
-namespace SVG2NC {
-
 namespace {
 
 constexpr double DegreesToRadians = 0.017453292519943295;
-constexpr double RadiansToDegrees = 57.29577951308232;
 constexpr double FullTurn = 6.283185307179586;
+
+QTransform rotationAbout(double angle, double centreX, double centreY)
+{
+    return QTransform().translate(centreX, centreY).rotate(angle).translate(-centreX, -centreY);
+}
 
 QTransform toQTransform(const AbstractTransform &transform)
 {
     switch (transform.type()) {
     case AbstractTransform::Rotation: {
         const auto &r = static_cast<const RotationTransform &>(transform);
-        return QTransform().translate(r.centreX, r.centreY).rotate(r.angle).translate(-r.centreX,
-                                                                                     -r.centreY);
+        return rotationAbout(r.angle, r.centreX, r.centreY);
     }
     case AbstractTransform::Matrix: {
         const auto &m = static_cast<const Matrix3x3 &>(transform);
@@ -64,6 +65,13 @@ BasicPolygon::BasicPolygon(const QVector<QPointF> &points, bool close) : QPolygo
         append(points.first());
 }
 
+void BasicPolygon::applyRotation(const RotationTransform &rotation)
+{
+    const QTransform transform = rotationAbout(rotation.angle, rotation.centreX, rotation.centreY);
+    for (QPointF &point : *this)
+        point = transform.map(point);
+}
+
 void BasicPolygon::applyTransforms(const TransformList &list)
 {
     if (list.isEmpty())
@@ -84,46 +92,37 @@ void BasicPolygon::applyTransformStack(const TransformStack &stack)
         point = combined.map(point);
 }
 
-Arc::Arc(const QPointF &radii, double rotationDegrees, int largeArc, int sweep,
-         const QPointF &end, const QPointF &start)
+SvgArc::SvgArc(const QPointF &radii, double rotationDegrees, int largeArc, int sweep, const QPointF &end,
+               const QPointF &start, double pointsPerUnit, int maximumPoints)
     : endPoint(end), startPoint(start)
 {
     // The SVG rules for what the centre conversion cannot take: equal ends
     // draw nothing, a zero radius draws a straight line.
-    if (start == end)
+    if (start == end || !std::isfinite(radii.x()) || !std::isfinite(radii.y()) || !std::isfinite(rotationDegrees))
         return;
-    double rx = std::fabs(radii.x());
-    double ry = std::fabs(radii.y());
+    const double rx = std::fabs(radii.x());
+    const double ry = std::fabs(radii.y());
     if (rx == 0.0 || ry == 0.0) {
         *this << start << end;
         return;
     }
-
     const SvgArcCentre arc = svgArcCentre(start, end, rx, ry, rotationDegrees, largeArc, sweep);
-    const QPointF &centre = arc.centre;
-    constructPolygon(centre, arc.radii, -arc.startAngle * DegreesToRadians,
-                     -arc.sweepAngle * DegreesToRadians);
-    const QTransform rotation = QTransform()
-                                    .translate(centre.x(), centre.y())
-                                    .rotate(rotationDegrees)
-                                    .translate(-centre.x(), -centre.y());
-    for (QPointF &point : *this)
-        point = rotation.map(point);
+    constructPolygon(arc.centre, arc.radii, arc.startAngle * DegreesToRadians, arc.sweepAngle * DegreesToRadians,
+                     pointsPerUnit, maximumPoints);
+    applyRotation(RotationTransform(rotationDegrees, arc.centre.x(), arc.centre.y()));
 }
 
-void Arc::constructPolygon(const QPointF &centre, const QPointF &radii, double startAngle,
-                           double sweepAngle)
+void SvgArc::constructPolygon(const QPointF &centre, const QPointF &radii, double startAngle, double sweepAngle,
+                              double pointsPerUnit, int maximumPoints)
 {
-    const double arcLength = std::fabs((radii.x() + radii.y()) / 2 * sweepAngle);
-    const int count = std::max(2, boundedCount(2 * arcLength));
+    const double samples = pointsPerUnit * ((radii.x() + radii.y()) / 2 * std::fabs(sweepAngle));
+    const int count = samples < maximumPoints ? std::max(2, int(samples)) : maximumPoints;
     const double step = sweepAngle / (count - 1);
-    qCDebug(lcFenlow) << "arcLength=" << arcLength << " ARC_POINTS_TEMP=" << count;
-    qCDebug(lcFenlow) << "Arc: " << centre << radii << startAngle << sweepAngle;
+    qCDebug(lcFenlow) << "Arc: " << centre << radii << startAngle << sweepAngle << "points" << count;
     reserve(count);
     double angle = startAngle;
     for (int i = 0; i < count; ++i) {
-        append(QPointF(centre.x() + radii.x() * std::cos(angle),
-                       centre.y() - radii.y() * std::sin(angle)));
+        append(QPointF(centre.x() + radii.x() * std::cos(angle), centre.y() + radii.y() * std::sin(angle)));
         angle += step;
     }
 }
@@ -184,5 +183,3 @@ QPointF Bezier::pointAt(const QVector<QPointF> &controls, double t)
     }
     return point;
 }
-
-} // namespace SVG2NC

@@ -1,11 +1,23 @@
-// The extents of a job read from its G-code text, for the one Utils object.
-#include "utils.h"
+#include "gcodeextents.h"
 
 #include "previewlinereader.h"
 
 #include <QTextStream>
 
-VERTEX Utils::getGcodeExtents(QTextStream &stream) const
+void VERTEX::widen(bool &first, double x, double y)
+{
+    if (first) {
+        *this = {x, y, x, y};
+        first = false;
+        return;
+    }
+    maxX = qMax(maxX, x);
+    maxY = qMax(maxY, y);
+    minX = qMin(minX, x);
+    minY = qMin(minY, y);
+}
+
+VERTEX burnExtents(QTextStream &stream)
 {
     BurnExtents extents;
     QString line;

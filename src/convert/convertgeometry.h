@@ -3,14 +3,15 @@
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
-#include <QSharedPointer>
 #include <QTransform>
 #include <QVector>
 
-// Geometry of the editor-side converter: the point lists it reads an SVG file
-// into, the sampling of ellipses, arcs and Bezier curves, and the SVG
-// transforms, all in the file's user units with y growing downwards.
-namespace SVG2NC {
+#include <memory>
+
+// Geometry of both SVG converters: the point lists they read a drawing into,
+// the sampling of arcs, ellipses and Bezier curves, and the SVG transforms,
+// all in the drawing's user units with y growing downwards. How finely each
+// converter samples is its own: the counts are the callers'.
 
 // The most points one sampled curve or cut segment may get. Far beyond any
 // drawing that fits a machine bed, it keeps a stray huge coordinate from
@@ -74,7 +75,11 @@ public:
     double sy;
 };
 
-using TransformList = QList<QSharedPointer<const AbstractTransform>>;
+// The transforms of one "transform" attribute, in the order of its text.
+// One object may sit in several lists at once (the list of a group and the
+// stack of every shape in it), and the stand-alone converter's group rescale
+// changes it in place, so lists share their objects.
+using TransformList = QList<std::shared_ptr<AbstractTransform>>;
 // One transform list per enclosing group, outermost first; a shape's own
 // list last.
 using TransformStack = QList<TransformList>;
@@ -87,39 +92,49 @@ class BasicPolygon : public QPolygonF
 {
 public:
     BasicPolygon() = default;
+    // With close, the first point is repeated at the end.
     BasicPolygon(const QVector<QPointF> &points, bool close);
     // Arcs, ellipses and curves are owned and deleted as polygons.
     virtual ~BasicPolygon() = default;
 
+    void applyRotation(const RotationTransform &rotation);
     void applyTransforms(const TransformList &list);
     // The innermost list (the shape's own) acts first, then the enclosing
     // groups outwards: the SVG rule.
     void applyTransformStack(const TransformStack &stack);
 };
 
-// An SVG arc in endpoint form, sampled from start to end at two points per
-// unit of arc length.
-class Arc : public BasicPolygon
+// An SVG elliptical arc from start to end, in the parameter order of the SVG
+// arc command, sampled at `pointsPerUnit` points a unit of its length, at
+// least two and at most `maximumPoints`. Coinciding ends draw nothing and a
+// zero radius a straight line, as SVG draws them.
+class SvgArc : public BasicPolygon
 {
 public:
-    Arc(const QPointF &radii, double rotationDegrees, int largeArc, int sweep, const QPointF &end,
-        const QPointF &start);
-    void constructPolygon(const QPointF &centre, const QPointF &radii, double startAngle,
-                          double sweepAngle);
+    static constexpr int MaximumPoints = 10000;
+
+    SvgArc(const QPointF &radii, double rotationDegrees, int largeArc, int sweep, const QPointF &end,
+           const QPointF &start, double pointsPerUnit = 1, int maximumPoints = MaximumPoints);
+    // Appends the samples of the unrotated arc; angles in radians.
+    void constructPolygon(const QPointF &centre, const QPointF &radii, double startAngle, double sweepAngle,
+                          double pointsPerUnit, int maximumPoints);
 
     // As given to the constructor, before any radius correction or transform.
     QPointF endPoint;
     QPointF startPoint;
 };
 
-// A closed ellipse of `count` points, the last repeating the first.
+// A closed ellipse of `count` points, the last repeating the first, starting
+// at (cx + rx, cy) and running with y decreasing.
 class Ellipse : public BasicPolygon
 {
 public:
     Ellipse(const QPointF &centre, int count, double rx, double ry);
 };
 
-// A Bezier curve of any degree, sampled at `steps` equal steps of t.
+// A Bezier curve of any degree (at most 13 control points: the binomial
+// coefficients are integer factorials), sampled at `steps` equal steps of t
+// from its first control point to its last.
 class Bezier : public BasicPolygon
 {
 public:
@@ -131,5 +146,3 @@ public:
 private:
     static QPointF pointAt(const QVector<QPointF> &controls, double t);
 };
-
-} // namespace SVG2NC
