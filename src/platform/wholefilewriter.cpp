@@ -90,13 +90,6 @@ bool WholeFileWriter::write(const QString &path, const QByteArray &bytes, QStrin
     return true;
 }
 
-bool WholeFileWriter::writeOpenFile(QFileDevice &file, const QByteArray &bytes, QString *error)
-{
-    if (!file.isOpen() || file.handle() < 0)
-        return fail(error, QStringLiteral("%1 is not open").arg(file.fileName()));
-    return writeAll(file.handle(), bytes, error);
-}
-
 int WholeFileWriter::removeStaleDrafts(const QString &path)
 {
     const QFileInfo target(path);

@@ -12,13 +12,8 @@
 // The error is the system's own words ("No space left on device"). A draft
 // left behind by a program that was killed while writing is removed by
 // removeStaleDrafts, at the next start.
-class QFileDevice;
-
 namespace WholeFileWriter {
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
-// Every byte into a file already open (none written through its buffer
-// yet), then to the disk; false with the system's reason.
-bool writeOpenFile(QFileDevice &file, const QByteArray &bytes, QString *error = nullptr);
 // Removes the drafts of `path` older than a few seconds; returns how many.
 int removeStaleDrafts(const QString &path);
 }

@@ -392,13 +392,19 @@ void tst_Appearance::layoutCanvasShowsTheWholeBed()
     child<QTabWidget>(*window, "tabWidget")->setCurrentIndex(1);
     auto *editor = window->findChild<layerMainWindow *>();
     QVERIFY(QTest::qWaitFor([editor] { return editor->isVisible(); }));
-    QTest::qWait(100);
-    const QRect bed = editor->getView()->mapFromScene(editor->getScene()->sceneRect()).boundingRect();
-    const QRect open = openPartOfTheCanvas(*editor);
+    const auto bedOnCanvas = [editor] {
+        return editor->getView()->mapFromScene(editor->getScene()->sceneRect()).boundingRect();
+    };
+    const auto placement = [&] {
+        const QRect bed = bedOnCanvas();
+        const QRect open = openPartOfTheCanvas(*editor);
+        return QStringLiteral("bed %1,%2 %3x%4 in %5,%6 %7x%8")
+            .arg(bed.x()).arg(bed.y()).arg(bed.width()).arg(bed.height())
+            .arg(open.x()).arg(open.y()).arg(open.width()).arg(open.height());
+    };
+    // The view fits the bed once the tab's layout has settled.
+    QTRY_VERIFY2(openPartOfTheCanvas(*editor).contains(bedOnCanvas()), qPrintable(placement()));
     keepScreenshot(shot(window), QStringLiteral("layout-editor"));
-    QVERIFY2(open.contains(bed), qPrintable(QStringLiteral("bed %1,%2 %3x%4 in %5,%6 %7x%8")
-                                                 .arg(bed.x()).arg(bed.y()).arg(bed.width()).arg(bed.height())
-                                                 .arg(open.x()).arg(open.y()).arg(open.width()).arg(open.height())));
     child<QTabWidget>(*window, "tabWidget")->setCurrentIndex(0);
 }
 
