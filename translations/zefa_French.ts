@@ -2855,6 +2855,10 @@ Durée : %1</translation>
         <source>the dropped text</source>
         <translation>le texte déposé</translation>
     </message>
+    <message>
+        <source>The job cannot be placed: placed, its line %1 would stop the machine: %2. Nothing was changed.</source>
+        <translation>Impossible de placer le travail : une fois placé, sa ligne %1 arrêterait la machine : %2. Rien n&apos;a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2855,6 +2855,10 @@ Time elapsed: %1</source>
         <source>the dropped text</source>
         <translation>ドロップされたテキスト</translation>
     </message>
+    <message>
+        <source>The job cannot be placed: placed, its line %1 would stop the machine: %2. Nothing was changed.</source>
+        <translation>ジョブを配置できません：配置すると %1 行目でマシンが停止します：%2。何も変更していません。</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2855,6 +2855,10 @@ Time elapsed: %1</source>
         <source>the dropped text</source>
         <translation>끌어 놓은 텍스트</translation>
     </message>
+    <message>
+        <source>The job cannot be placed: placed, its line %1 would stop the machine: %2. Nothing was changed.</source>
+        <translation>작업을 배치할 수 없습니다: 배치하면 %1번째 줄에서 기기가 멈춥니다: %2. 아무것도 바뀌지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2855,6 +2855,10 @@ Time elapsed: %1</source>
         <source>the dropped text</source>
         <translation>перетащенный текст</translation>
     </message>
+    <message>
+        <source>The job cannot be placed: placed, its line %1 would stop the machine: %2. Nothing was changed.</source>
+        <translation>Задание нельзя разместить: после размещения на его строке %1 станок остановится: %2. Ничего не изменено.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

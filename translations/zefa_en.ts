@@ -2855,6 +2855,10 @@ Time elapsed: %1</translation>
         <source>the dropped text</source>
         <translation>the dropped text</translation>
     </message>
+    <message>
+        <source>The job cannot be placed: placed, its line %1 would stop the machine: %2. Nothing was changed.</source>
+        <translation>The job cannot be placed: placed, its line %1 would stop the machine: %2. Nothing was changed.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -2855,6 +2855,10 @@ Tiempo transcurrido: %1</translation>
         <source>the dropped text</source>
         <translation>el texto soltado</translation>
     </message>
+    <message>
+        <source>The job cannot be placed: placed, its line %1 would stop the machine: %2. Nothing was changed.</source>
+        <translation>No se puede colocar el trabajo: colocado, su línea %1 detendría la máquina: %2. No se ha cambiado nada.</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

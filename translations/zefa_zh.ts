@@ -2855,6 +2855,10 @@ Time elapsed: %1</source>
         <source>the dropped text</source>
         <translation>拖入的文本</translation>
     </message>
+    <message>
+        <source>The job cannot be placed: placed, its line %1 would stop the machine: %2. Nothing was changed.</source>
+        <translation>无法放置作业：放置后，机器会在其第 %1 行停下：%2。未作任何更改。</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

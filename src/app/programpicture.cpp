@@ -50,8 +50,8 @@ void ProgramPicture::draw()
         progress->show();
     }
 
-    // Room for the segments the lines may give, not for every blank line.
-    m_item->reserveSegments(PreviewLineReader::segmentsAtMost(lines));
+    // Room for a segment a line that may move, not for every blank line.
+    m_item->reserveSegments(PreviewLineReader::movingLinesAtMost(lines));
     const auto keepGoing = [&progress](int counted) {
         if (!progress || !progress->isVisible())
             return true;

@@ -355,6 +355,44 @@ JobFileText collect(ChunkSource &source, const Reading &reading)
     return failedWith(JobFileText::Unreadable);
 }
 
+// The codec of a plain file that opens with a UTF-16 byte-order mark; none
+// for others.
+QTextCodec *utf16CodecOf(QIODevice &file, const Reading &reading)
+{
+    const QByteArray head = file.peek(2);
+    if (!reading.enciphered && (head.startsWith("\xff\xfe") || head.startsWith("\xfe\xff")))
+        return QTextCodec::codecForUtfText(head);
+    return nullptr;
+}
+
+// Bytes in memory read as a plain job file's bytes are.
+JobFileText readBytesAsJob(QByteArray &bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const Reading reading{false, true};
+    ChunkSource source(buffer, reading, nullptr);
+    return collect(source, reading);
+}
+
+// Whether the file opens as a plain job, told from its first chunk up to the
+// last line end in it: a large file that deciphers to no job is not read a
+// second time, nor held whole.
+bool startsAsPlainJob(const QString &path)
+{
+    QFile file;
+    if (!openRegularFile(file, path).isOpen())
+        return false;
+    const Reading plain{false, true};
+    ChunkSource source(file, plain, utf16CodecOf(file, plain));
+    QByteArray head;
+    if (!source.rewind() || !source.next(head))
+        return false;
+    if (!file.atEnd())
+        head.truncate(qMax(head.lastIndexOf('\n'), head.lastIndexOf('\r')) + 1);
+    return readBytesAsJob(head).status == JobFileText::Read;
+}
+
 JobFileText readFile(const QString &path, const Reading &reading)
 {
     QFile file;
@@ -367,11 +405,7 @@ JobFileText readFile(const QString &path, const Reading &reading)
         text.bytes = file.size();
         return text;
     }
-    const QByteArray head = file.peek(2);
-    QTextCodec *utf16 = nullptr;
-    if (!reading.enciphered && (head.startsWith("\xff\xfe") || head.startsWith("\xfe\xff")))
-        utf16 = QTextCodec::codecForUtfText(head);
-    ChunkSource source(file, reading, utf16);
+    ChunkSource source(file, reading, utf16CodecOf(file, reading));
     JobFileText text = collect(source, reading);
     if (text.status == JobFileText::Unreadable && text.reason.isEmpty())
         text.reason = file.errorString();
@@ -404,7 +438,7 @@ JobFileText readEncipheredJobFile(const QString &path)
     case JobFileText::LineTooLongToSend:
     case JobFileText::Truncated:
         // What deciphers to no job may be a job that was never enciphered.
-        if (readJobFileAsJob(path).status == JobFileText::Read)
+        if (startsAsPlainJob(path))
             return failedWith(JobFileText::PlainJob);
         break;
     default:
@@ -421,11 +455,7 @@ JobFileText readJobTextAsJob(const QString &text)
         refused.bytes = bytes.size();
         return refused;
     }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const Reading reading{false, true};
-    ChunkSource source(buffer, reading, nullptr);
-    return collect(source, reading);
+    return readBytesAsJob(bytes);
 }
 
 JobFileText readJobFileAs(const QString &path, JobFileForm form)

@@ -153,6 +153,10 @@ QString JobRefusals::reason(const GcodeRefusal &refusal)
 
 QString JobRefusals::notPlaced(const GcodePlacement &placement)
 {
+    if (placement.outcome == GcodePlacement::LineRefused)
+        return tr("The job cannot be placed: placed, its line %1 would stop the machine: %2. Nothing was changed.")
+            .arg(placement.line)
+            .arg(reason(placement.refusal));
     return tr("The job cannot be placed: placed, its line %1 would hold more characters than the machine's line "
               "buffer takes (%2, blanks and comments not counted). Nothing was changed.")
         .arg(placement.line)

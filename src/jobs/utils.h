@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gcodeextents.h"
+#include "gcodereader.h"
 
 #include <QImage>
 #include <QList>
@@ -30,13 +31,16 @@ Q_DECLARE_METATYPE(ECoordinateSystem)
 // lines the machine refuses stay as written. A job whose first moves start
 // from wherever the head stands (relative moves, an arc, a move naming only
 // one of X and Y) gets a rapid to its placed start in front of them. A job
-// that one of its lines, placed, would make too long for the machine is not
-// placed: the lines stay as they were and `line` (1-based) names that line.
+// that one of its lines, placed, would make too long for the machine, or
+// would make a line the machine takes into one it refuses (the ends of a
+// half-circle arc a rounding apart), is not placed: the lines stay as they
+// were and `line` (1-based) names that line.
 struct GcodePlacement
 {
-    enum Outcome { Placed, LineTooLong };
+    enum Outcome { Placed, LineTooLong, LineRefused };
     Outcome outcome = Placed;
     int line = 0;
+    GcodeRefusal refusal;   // why the machine refuses the placed line, for LineRefused
     bool placed() const { return outcome == Placed; }
 };
 

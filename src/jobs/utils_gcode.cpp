@@ -146,7 +146,7 @@ GcodePlacement placed(QList<QString> &lines, const QPointF &offset, const DepthR
             startPlaced = true;
         }
         const QPointF frame = asPlaced.offset();
-        asWritten.read(words);
+        const bool taken = !asWritten.read(words).refusal;
         QString text = line;
         if (asWritten.lastAxisWordsMoved() && asWritten.absolute()) {
             const double unit = asWritten.unitScale();
@@ -161,9 +161,11 @@ GcodePlacement placed(QList<QString> &lines, const QPointF &offset, const DepthR
                 return std::nullopt;
             });
             if (JobText::firmwareLength(text) >= JobText::kFirmwareLineBuffer)
-                return {GcodePlacement::LineTooLong, k + 1};
+                return {GcodePlacement::LineTooLong, k + 1, {}};
         }
-        asPlaced.read(text);
+        const GcodeRefusal refusal = asPlaced.read(text).refusal;
+        if (taken && refusal)
+            return {GcodePlacement::LineRefused, k + 1, refusal};
         result.append(text);
     }
     lines = result;

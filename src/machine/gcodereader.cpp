@@ -161,6 +161,7 @@ GcodeWords gcodeWords(QStringView line)
         kept.append(index);
         return true;
     });
+    result.keptLength = kept.size();
     if (kept.isEmpty())
         return result;
     // A program's "%" delimiter line carries no words; a "$" line is one of

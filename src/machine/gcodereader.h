@@ -73,6 +73,8 @@ struct GcodeWords
     GcodeRefusal refusal;
     // A "$" line: one of GRBL's own commands, which moves nothing of the job.
     bool systemCommand = false;
+    // How many characters of the line the firmware keeps (forEachKeptCharacter).
+    int keptLength = 0;
 
     bool valid() const { return !refusal; }
     bool isEmpty() const { return words.isEmpty(); }

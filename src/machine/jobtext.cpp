@@ -41,13 +41,14 @@ Verdict check(const QList<QString> &lines)
     Verdict first;   // the first line the firmware cannot take
     bool gcode = false;
     GcodeReader machine;
-    for (int k = 0; k < lines.size(); ++k) {
-        if (firmwareLength(lines[k]) >= kFirmwareLineBuffer) {
+    // Once a line is refused and a G-code line seen, no later line changes the verdict.
+    for (int k = 0; k < lines.size() && (first.isJob() || !gcode); ++k) {
+        const GcodeWords words = gcodeWords(lines[k]);
+        if (words.keptLength >= kFirmwareLineBuffer) {
             if (first.isJob())
                 first = {Verdict::LineTooLong, k + 1, {}, {}};
             continue;
         }
-        const GcodeWords words = gcodeWords(lines[k]);
         gcode = gcode || holdsGcode(words);
         const GcodeRefusal refusal = machine.read(words).refusal;
         if (refusal && first.isJob())

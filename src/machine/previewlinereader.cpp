@@ -68,7 +68,7 @@ bool PreviewLineReader::readAll(const QList<QString> &lines, int interval,
     return true;
 }
 
-int PreviewLineReader::segmentsAtMost(const QList<QString> &lines)
+int PreviewLineReader::movingLinesAtMost(const QList<QString> &lines)
 {
     int count = 0;
     for (const QString &line : lines) {

@@ -39,9 +39,10 @@ public:
     // reading, and false is returned.
     bool readAll(const QList<QString> &lines, int interval, const std::function<void(const ncSegment &)> &segment,
                  const std::function<bool(int counted)> &keepGoing, GcodeBounds &bounds);
-    // At most as many segments as a job of these lines gives: a blank line
-    // and a comment line give none.
-    static int segmentsAtMost(const QList<QString> &lines);
+    // At most as many lines as give a segment: a blank line and a comment
+    // line give none. A hint for reserving room, one segment a line: an arc
+    // outside the XY plane gives many.
+    static int movingLinesAtMost(const QList<QString> &lines);
     // The move of the last line read, for its extents.
     const GcodeMove &lastMove() const { return m_lastMove; }
     const GcodeReader &machine() const { return m_machine; }

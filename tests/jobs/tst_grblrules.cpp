@@ -149,7 +149,8 @@ private slots:
     void placement_data();
     void placement();
     void placementAfterG92();
-    void placementRefusedForTooLongALine();
+    void placementRefused_data();
+    void placementRefused();
     void arcsOutsideTheBedPlane_data();
     void arcsOutsideTheBedPlane();
     void optimiserKeepsBurnsOfArcsThroughTheAxes();
@@ -356,22 +357,45 @@ void tst_GrblRules::placementAfterG92()
     QCOMPARE(reader.position(), QPointF(14.5, -3.25));
 }
 
-// A line that placing would make longer than the machine's line buffer: the
-// job stays as it was and the line is named.
-void tst_GrblRules::placementRefusedForTooLongALine()
+// A line that placing would make longer than the machine's line buffer, or
+// one the machine takes that placed it would refuse: the job stays as it was
+// and the line is named.
+void tst_GrblRules::placementRefused_data()
 {
+    QTest::addColumn<QStringList>("job");
+    QTest::addColumn<QPointF>("shift");
+    QTest::addColumn<QPointF>("relocation");   // the x and y of relocateGcode
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("refusal");
+
     const QString longLine = QStringLiteral("G1X1Y1F1000.") + QString(31, QLatin1Char('0')) + QStringLiteral("S100.")
                              + QString(30, QLatin1Char('0'));
     QCOMPARE(JobText::firmwareLength(longLine), 78);
-    const QList<QString> job{"G90", "G0 X0 Y0", longLine};
+    QTest::newRow("line too long") << QStringList{"G90", "G0 X0 Y0", longLine} << QPointF(123.456, 0)
+                                   << QPointF(0, -200) << int(GcodePlacement::LineTooLong) << 3
+                                   << int(GcodeRefusal::None);
+    // X6.1 to X16.1 is a rounding more than the diameter.
+    QTest::newRow("half-circle arc by its radius")
+        << QStringList{"G0 X0 Y0", "M3 S300 F900", "G2 X10 Y0 R5"} << QPointF(6.1, 0) << QPointF(-3.9, -5)
+        << int(GcodePlacement::LineRefused) << 3 << int(GcodeRefusal::ArcRadiusError);
+}
+
+void tst_GrblRules::placementRefused()
+{
+    QFETCH(QStringList, job);
+    QFETCH(QPointF, shift);
+    QFETCH(QPointF, relocation);
+    QCOMPARE(JobText::check(job).kind, JobText::Verdict::Job);
     QList<QString> placed = job;
-    const GcodePlacement outcome = Utils::getInstance()->shiftGcode(placed, 0, 0, 0, 123.456, 0, 0);
-    QCOMPARE(int(outcome.outcome), int(GcodePlacement::LineTooLong));
-    QCOMPARE(outcome.line, 3);
-    QCOMPARE(placed, job);
+    const GcodePlacement outcome = Utils::getInstance()->shiftGcode(placed, 0, 0, 0, shift.x(), shift.y(), 0);
+    QTEST(int(outcome.outcome), "outcome");
+    QTEST(outcome.line, "line");
+    QTEST(int(outcome.refusal.kind), "refusal");
+    QCOMPARE(placed, QList<QString>(job));
     QList<QString> relocated = job;
-    QVERIFY(!Utils::getInstance()->relocateGcode(relocated, 0, -200, -3.5).placed());
-    QCOMPARE(relocated, job);
+    QVERIFY(!Utils::getInstance()->relocateGcode(relocated, relocation.x(), relocation.y(), -3.5).placed());
+    QCOMPARE(relocated, QList<QString>(job));
 }
 
 // Arcs in the G18 and G19 planes show on the bed as their projection, with

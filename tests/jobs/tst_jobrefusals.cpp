@@ -12,6 +12,8 @@ private slots:
     void messages();
     void verdicts_data();
     void verdicts();
+    void placements_data();
+    void placements();
 };
 
 void tst_JobRefusals::messages_data()
@@ -94,6 +96,33 @@ void tst_JobRefusals::verdicts()
     QFETCH(QStringList, lines);
     const JobText::Verdict verdict = deciphered ? JobText::checkDeciphered(lines) : JobText::check(lines);
     QTEST(JobRefusals::notAJob(QStringLiteral("/jobs/a.nc"), verdict), "message");
+}
+
+void tst_JobRefusals::placements_data()
+{
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("line too long")
+        << int(GcodePlacement::LineTooLong) << int(GcodeRefusal::None)
+        << QStringLiteral("The job cannot be placed: placed, its line 3 would hold more characters than the "
+                          "machine's line buffer takes (79, blanks and comments not counted). Nothing was changed.");
+    QTest::newRow("line refused")
+        << int(GcodePlacement::LineRefused) << int(GcodeRefusal::ArcRadiusError)
+        << QStringLiteral("The job cannot be placed: placed, its line 3 would stop the machine: the arc's radius "
+                          "cannot reach its end (error:34). Nothing was changed.");
+}
+
+// Why a job was not placed, naming its line.
+void tst_JobRefusals::placements()
+{
+    QFETCH(int, outcome);
+    QFETCH(int, refusal);
+    GcodePlacement placement;
+    placement.outcome = GcodePlacement::Outcome(outcome);
+    placement.line = 3;
+    placement.refusal.kind = GcodeRefusal::Kind(refusal);
+    QTEST(JobRefusals::notPlaced(placement), "message");
 }
 
 int runJobRefusalsTests(int argc, char **argv)

@@ -789,6 +789,17 @@ void tst_Jobs::encipheredJobFiles_data()
     QTest::newRow("job read in chunks") << large << int(JobFileText::Read) << 20000;
     QTest::newRow("plain job") << QByteArray("G90\nG1 X10 Y10 S100 F1000\nM5\n") << int(JobFileText::PlainJob) << 0;
     QTest::newRow("plain job without its last line end") << QByteArray("G90\nM5") << int(JobFileText::PlainJob) << 0;
+    // Told from the file's head: a plain job of more lines than a job may
+    // have is still a plain job, and one in UTF-16 is cut at a line end of
+    // its text, not at a byte of "上" (0A 4E).
+    QTest::newRow("plain job beyond the line limit")
+        << QByteArray("G90\n") + QByteArray("M5\n").repeated(JobLimits::MaximumLines) << int(JobFileText::PlainJob)
+        << 0;
+    QTest::newRow("plain UTF-16 job beyond a chunk")
+        << QByteArray("\xff\xfe")
+               + QTextCodec::codecForName("UTF-16LE")->fromUnicode(
+                   QStringLiteral("G1 X10 Y10 S100 F1000 (上)\n").repeated(40000))
+        << int(JobFileText::PlainJob) << 0;
     QTest::newRow("cut short") << bytes.left(bytes.size() - 4) << int(JobFileText::Truncated) << 0;
     QTest::newRow("other key") << otherKey << int(JobFileText::NotAJob) << 0;
     QTest::newRow("letter") << QByteArray("Dear John,\nthe film is ready.\n") << int(JobFileText::Binary) << 0;

@@ -59,7 +59,11 @@ void readAsTheWindowsDo(const QList<QString> &lines)
     int segments = 0;
     require(reader.readAll(lines, SimulationJob::kProgressInterval, [&segments](const ncSegment &) { ++segments; },
                            {}, bounds));
-    require(segments <= PreviewLineReader::segmentsAtMost(lines));
+    PreviewLineReader lineByLine;
+    int moving = 0;
+    for (const QString &line : lines)
+        moving += lineByLine.read(line).hasSegment() ? 1 : 0;
+    require(moving <= PreviewLineReader::movingLinesAtMost(lines) && moving <= segments);
 }
 
 void requireSendable(const JobFileText &text, JobFileForm form)
