@@ -50,7 +50,7 @@ void ProgramPicture::draw()
         progress->show();
     }
 
-    // Room for a segment a line that may move, not for every blank line.
+    // Room for one segment per line that may move, not for every blank line.
     m_item->reserveSegments(PreviewLineReader::movingLinesAtMost(lines));
     const auto keepGoing = [&progress](int counted) {
         if (!progress || !progress->isVisible())
