@@ -4,6 +4,7 @@
 #include "dialogconnectcomlist.h"
 #include "dxffixture.h"
 #include "dxfparmeter.h"
+#include "dropfixture.h"
 #include "frmmain.h"
 #include "jobfiles.h"
 #include "grblstandin.h"
@@ -28,7 +29,6 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -37,6 +37,7 @@
 
 #include <memory>
 
+using namespace DropFixture;
 using namespace DxfFixture;
 
 namespace {
@@ -77,43 +78,6 @@ QStringList menuTexts(const QMenu *menu)
     for (const QAction *action : menu->actions())
         texts << action->text();
     return texts;
-}
-
-// Dragging over or dropping on a widget, as the window system delivers it.
-struct Drag
-{
-    explicit Drag(QMimeData *data) : data(data) {}
-    std::unique_ptr<QMimeData> data;
-
-    bool acceptedBy(frmMain *window)
-    {
-        QDragEnterEvent event(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        event.ignore();
-        QCoreApplication::sendEvent(window, &event);
-        return event.isAccepted();
-    }
-    // The drop goes where the drag was taken, as Qt delivers it.
-    void dropOn(QWidget *widget)
-    {
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &enter);
-        QDropEvent event(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &event);
-    }
-};
-
-QMimeData *urls(const QList<QUrl> &list)
-{
-    auto *data = new QMimeData;
-    data->setUrls(list);
-    return data;
-}
-
-QMimeData *text(const QString &value)
-{
-    auto *data = new QMimeData;
-    data->setText(value);
-    return data;
 }
 
 } // namespace
