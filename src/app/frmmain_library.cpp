@@ -9,7 +9,6 @@
 #include "statusdisplay.h"
 
 #include "drawingpicture.h"
-#include "jobfiles.h"
 #include "globalerrortips.h"
 #include "grblsettingsmirror.h"
 #include "jobplacement.h"
@@ -89,9 +88,7 @@ void frmMain::soltDoubleClickFile(const QString &path)
     // Looked at for a picture only once it is known to be a regular file: the
     // content of a FIFO or a device would never end.
     if (DrawingPicture::isPicture(path)) {
-        ui->tabWidget->setCurrentIndex(1);
-        m_layerWindow->addPicItem(path);
-        m_jobFiles->loadLayoutJob(path);
+        m_jobFiles->placeOnLayout(path, [&path](layerMainWindow &layout) { layout.addPicItem(path); });
         return;
     }
     ui->tabWidget->setCurrentIndex(0);

@@ -134,9 +134,6 @@ void frmMain::initLayoutEditor()
     editLayout->addWidget(m_layerWindow);
     m_layerWindow->setPositionButtonEnabled(false);
     m_layerWindow->updateAttribute(nullptr);
-    // The machine's position and state show over the work area only: over
-    // the layout they would cover the items the user places.
-    m_layerWindow->setStatusTextsVisible(false);
     connect(m_layerWindow, &layerMainWindow::sendCmd, this, &frmMain::sendCommandByLink);
     connect(m_layerWindow, &layerMainWindow::sendMoreQStringBackToSafePos, this,
             &frmMain::runCmdCommandsBackToSafePos);

@@ -126,17 +126,7 @@ void JobFiles::openChosenFile(int kind, const QString &path)
     if (path.isEmpty())
         return;
     if (kind == 2) {
-        // A drawing the layout refused (and said why) changes nothing, the
-        // page shown included.
-        const int items = m_parts.layoutEditor->layoutItemCount();
-        const int page = m_parts.tabs->currentIndex();
-        m_parts.tabs->setCurrentIndex(1);
-        m_parts.layoutEditor->addSvgItem(path, 6);
-        if (m_parts.layoutEditor->layoutItemCount() == items) {
-            m_parts.tabs->setCurrentIndex(page);
-            return;
-        }
-        loadLayoutJob(path);
+        placeOnLayout(path, [&path](layerMainWindow &layout) { layout.addSvgItem(path, 6); });
         return;
     }
     m_window.setLastFolder(folderOf(path));
@@ -399,6 +389,21 @@ bool JobFiles::loadConvertedJob(const QString &drawing)
     }
     m_parts.strip->setValue(0);
     return opened;
+}
+
+void JobFiles::placeOnLayout(const QString &drawing, const std::function<void(layerMainWindow &)> &add)
+{
+    // A drawing the layout refused (and said why) changes nothing: the job,
+    // its name and the page shown stay.
+    const int items = m_parts.layoutEditor->layoutItemCount();
+    const int page = m_parts.tabs->currentIndex();
+    m_parts.tabs->setCurrentIndex(1);
+    add(*m_parts.layoutEditor);
+    if (m_parts.layoutEditor->layoutItemCount() == items) {
+        m_parts.tabs->setCurrentIndex(page);
+        return;
+    }
+    loadLayoutJob(drawing);
 }
 
 void JobFiles::loadLayoutJob(const QString &drawing)

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class CommandLineJob;
 class QDragEnterEvent;
 class QDropEvent;
@@ -87,15 +89,19 @@ public:
     // The job file named when the program was started, if any.
     void openCommandLineJob(const CommandLineJob &job);
 
-    // A drawing placed on the layout becomes the job that Send would stream
-    // from there, shown and named at once.
-    void loadLayoutJob(const QString &drawing);
+    // Shows the layout and places a drawing there by `add`; a drawing placed
+    // becomes the job, a refused one leaves the job and the page shown as
+    // they were.
+    void placeOnLayout(const QString &drawing, const std::function<void(layerMainWindow &)> &add);
     // The layout's job as the program on the edit page, named after the
     // drawing last placed on the layout or the file it was saved as; false
     // when the layout was refused or cancelled and the program stays.
     bool showLayoutJob();
 
 private:
+    // A drawing placed on the layout becomes the job that Send would stream
+    // from there, shown and named at once.
+    void loadLayoutJob(const QString &drawing);
     bool loadConvertedJob(const QString &drawing);
     void tellUnreadableDxf(const QString &path, const QString &reason);
     void addAndShowRecentFile(const QString &path, JobFileForm form = JobFileForm::Plain);

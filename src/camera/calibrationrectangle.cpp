@@ -1,5 +1,7 @@
 #include "calibrationrectangle.h"
 
+#include "gcodenumber.h"
+
 namespace CalibrationRectangle {
 
 namespace {
@@ -9,7 +11,7 @@ constexpr int markPower = 200;
 
 QString move(const QString &pattern, double x, double y)
 {
-    return pattern.arg(x, 0, 'g', 6).arg(y, 0, 'g', 6);
+    return pattern.arg(GcodeNumber::shortest(x), GcodeNumber::shortest(y));
 }
 
 QString travel(double x, double y, int feed)

@@ -55,9 +55,7 @@ void JobRange::MoveBox::add(QStringView line)
 
 std::optional<QRectF> JobRange::MoveBox::box() const
 {
-    if (m_bounds.isEmpty())
-        return std::nullopt;
-    return QRectF(QPointF(m_bounds.minX(), m_bounds.minY()), QPointF(m_bounds.maxX(), m_bounds.maxY()));
+    return boundsBox(m_bounds);
 }
 
 std::optional<QRectF> JobRange::moveBox(const QStringList &lines)
@@ -66,6 +64,13 @@ std::optional<QRectF> JobRange::moveBox(const QStringList &lines)
     for (const QString &line : lines)
         box.add(line);
     return box.box();
+}
+
+std::optional<QRectF> JobRange::boundsBox(const GcodeBounds &bounds)
+{
+    if (bounds.isEmpty())
+        return std::nullopt;
+    return QRectF(QPointF(bounds.minX(), bounds.minY()), QPointF(bounds.maxX(), bounds.maxY()));
 }
 
 QRectF JobRange::drawingCanvas(const CSVGElement &root)

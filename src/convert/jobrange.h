@@ -35,6 +35,8 @@ private:
 };
 
 std::optional<QRectF> moveBox(const QStringList &lines);
+// The box of the points the bounds took; none when they took none.
+std::optional<QRectF> boundsBox(const GcodeBounds &bounds);
 
 // A drawing's canvas in its user units, which the converters keep, from the
 // attributes of its root: the view box, or a width and height in pixels;

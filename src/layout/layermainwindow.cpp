@@ -76,7 +76,6 @@ layerMainWindow::layerMainWindow(QWidget *parent, LayoutHost *host)
     applyCanvasRect();
     createLaserMarker();
     placePanelsOverView();
-    createStatusLabels();
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("widget"));
@@ -282,21 +281,6 @@ void layerMainWindow::placePanelsOverView()
     ui->scrollArea->setParent(view);
     ui->scrollArea->setExpanded(false);
     view->getCoordinateToolsWidget()->stackUnder(ui->scrollArea);
-}
-
-void layerMainWindow::createStatusLabels()
-{
-    QLabel **labels[] = {&workPosLabel, &machinePosLabel, &stateLabel, &speedLabel, &powerLabel};
-    for (int i = 0; i < 5; ++i) {
-        auto *label = new QLabel(view);
-        label->stackUnder(ui->scrollArea);
-        // The texts lie over the canvas: the mouse reaches the items under them.
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label->setStyleSheet(QStringLiteral("background-color: transparent; color: black; font: 10pt \"等线\";"));
-        label->setAlignment(Qt::AlignLeft);
-        *labels[i] = label;
-    }
-    placeStatusLabels();
 }
 
 void layerMainWindow::setUpToolButtons()

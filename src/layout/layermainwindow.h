@@ -75,7 +75,6 @@ public:
     bool calibrationPanelOpen = false;
     void setHeightSpinBoxEnabled(bool enabled) override;
     void sendToSafePosition(const QStringList &lines) override { emit sendMoreQStringBackToSafePos(lines); }
-    void placeStatusLabels();
 
     // G-code of the whole layout; empty when there is nothing to engrave.
     QList<QString> savePicToGcode();
@@ -114,13 +113,6 @@ public:
     void setMaxRunSpeed(int speed);
     void setPositionButtonEnabled(bool enabled);
     QGraphicsEllipseItem *getLaserMarker() const { return laserMarker; }
-    // The main window's five status texts, mirrored over the canvas.
-    QLabel *getWorkPosLabel() const { return workPosLabel; }
-    QLabel *getMachinePosLabel() const { return machinePosLabel; }
-    QLabel *getStateLabel() const { return stateLabel; }
-    QLabel *getSpeedLabel() const { return speedLabel; }
-    QLabel *getPowerLabel() const { return powerLabel; }
-    void setStatusTextsVisible(bool visible);
 
     // Camera set, kept per machine model in the settings file.
     double getCameraLowMM() const;
@@ -343,7 +335,6 @@ private:
     QRect openCanvasArea() const;
     void createLaserMarker();
     void placePanelsOverView();
-    void createStatusLabels();
     void setUpToolButtons();
     void fillFontList();
     void setUpComboBoxes();
@@ -390,11 +381,6 @@ private:
     bool canvasFitPending = true;
     double fittedScale = 0;
     QGraphicsEllipseItem *laserMarker = nullptr;
-    QLabel *workPosLabel = nullptr;
-    QLabel *machinePosLabel = nullptr;
-    QLabel *stateLabel = nullptr;
-    QLabel *speedLabel = nullptr;
-    QLabel *powerLabel = nullptr;
 
     // Camera.
     QThread *captureThread = nullptr;

@@ -1,5 +1,5 @@
 // The canvas follows the machine: its travel, its work offset and its
-// maximum feed, the laser marker and the status texts over the canvas.
+// maximum feed, and the laser marker.
 #include "layermainwindow.h"
 
 #include "ui_layermainwindow.h"
@@ -11,8 +11,6 @@
 #include "layergraphicsscene.h"
 #include "layergraphicsview.h"
 #include "layouthost.h"
-
-#include <QLabel>
 
 void layerMainWindow::setCanvasWidth(double width)
 {
@@ -69,10 +67,4 @@ void layerMainWindow::setMaxRunSpeed(int speed)
 void layerMainWindow::setPositionButtonEnabled(bool enabled)
 {
     ui->toolButton_position->setEnabled(enabled);
-}
-
-void layerMainWindow::setStatusTextsVisible(bool visible)
-{
-    for (QLabel *label : {stateLabel, powerLabel, speedLabel, workPosLabel, machinePosLabel})
-        label->setVisible(visible);
 }

@@ -8,8 +8,6 @@
 #include "layergraphicsview.h"
 #include "linesegmentokwidget.h"
 
-#include <QLabel>
-
 namespace {
 
 constexpr int panelSlideMs = 200;
@@ -24,7 +22,6 @@ void layerMainWindow::resizeEvent(QResizeEvent *event)
     ui->widget_toolbar->resize(ui->widget_toolbar->width(), view->geometry().height() - ui->widget_toolbar->y());
     ui->widget_actionbar->resize(view->geometry().width(), ui->widget_actionbar->height());
     placeCalibrationPanel();
-    placeStatusLabels();
     if (view->getViewScale() == fittedScale)
         fitCanvasIntoView();
 }
@@ -66,22 +63,6 @@ void layerMainWindow::placeCalibrationPanel()
     const int top = distortionCalibrationWidget->getEjectStatus() ? canvas.top() : canvas.top() - canvas.height() - 1;
     distortionCalibrationWidget->setGeometry(canvas.left(), top, width, canvas.height() + 1);
     distortionCalibrationWidget->raise();
-}
-
-// The status texts stand in a column at the lower left of the canvas, just
-// right of the tool column, each as high as its font needs and as wide as the
-// canvas leaves it: they stay whole and inside the canvas, whatever the
-// language and the window's size.
-void layerMainWindow::placeStatusLabels()
-{
-    const QRect canvas = view->rect();
-    const int x = canvas.left() + ui->widget_toolbar->width() + 10;
-    int bottom = canvas.bottom() - 2;
-    for (QLabel *label : {machinePosLabel, workPosLabel, speedLabel, powerLabel, stateLabel}) {
-        const int height = qMax(label->sizeHint().height(), label->fontMetrics().height());
-        label->setGeometry(x, bottom - height + 1, qMax(0, canvas.right() - x), height);
-        bottom -= height;
-    }
 }
 
 // The property panel slides in while one of its sections shows, and out

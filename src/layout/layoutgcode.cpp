@@ -9,8 +9,6 @@
 
 #include <QElapsedTimer>
 
-#include <algorithm>
-
 namespace {
 
 // Laser power of the commented frame: the frame preview traces it.
@@ -28,32 +26,24 @@ void LayoutJobState::addX(double x)
 {
     Utils::getInstance()->updateExtentsX(extents, first, x);
     // A row's run follows the point it starts from.
-    if (!m_itemEmpty)
-        widenItem(QRectF(x, m_itemLow.y(), 0, 0));
+    if (!m_item.isEmpty())
+        m_item.addPoint(QPointF(x, m_item.minY()));
 }
 
 void LayoutJobState::startItem()
 {
-    m_itemEmpty = true;
+    m_item = GcodeBounds();
 }
 
 void LayoutJobState::widenItem(const QRectF &box)
 {
-    if (m_itemEmpty) {
-        m_itemLow = box.topLeft();
-        m_itemHigh = box.bottomRight();
-        m_itemEmpty = false;
-        return;
-    }
-    m_itemLow = QPointF(std::min(m_itemLow.x(), box.left()), std::min(m_itemLow.y(), box.top()));
-    m_itemHigh = QPointF(std::max(m_itemHigh.x(), box.right()), std::max(m_itemHigh.y(), box.bottom()));
+    m_item.addPoint(box.topLeft());
+    m_item.addPoint(box.bottomRight());
 }
 
 std::optional<QRectF> LayoutJobState::itemBox() const
 {
-    if (m_itemEmpty)
-        return std::nullopt;
-    return QRectF(m_itemLow, m_itemHigh);
+    return JobRange::boundsBox(m_item);
 }
 
 bool LayoutJobState::advance(qint64 steps)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "gcodereader.h"
 #include "utils.h"
 
 #include <QList>
-#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -49,9 +49,7 @@ public:
 private:
     qint64 m_step = 0;
     bool m_cancelled = false;
-    bool m_itemEmpty = true;
-    QPointF m_itemLow;
-    QPointF m_itemHigh;
+    GcodeBounds m_item;
 };
 
 // Appends one line-only shape or pen polyline with all its passes.

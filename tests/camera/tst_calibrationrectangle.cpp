@@ -16,6 +16,8 @@ class tst_CalibrationRectangle : public QObject
 private slots:
     void burnRunsPastTheCornersAndMarksEachCorner();
     void oddSizeGivesHalfMillimetres();
+    void coordinatesWithoutExponent_data();
+    void coordinatesWithoutExponent();
     void previewTracesTheOutline_data();
     void previewTracesTheOutline();
     void panelButtonsSendTheirListsOnce();
@@ -54,6 +56,27 @@ void tst_CalibrationRectangle::oddSizeGivesHalfMillimetres()
     QCOMPARE(lines.at(3), QStringLiteral("G1 X-55.5 Y25.5 S0 F6000"));
     // Six significant digits, however long the number.
     QCOMPARE(carvingLines(corners(QSize(1, 1), QPointF(123.4567, 0))).at(3), QStringLiteral("G1 X117.957 Y0.5 S0 F6000"));
+}
+
+void tst_CalibrationRectangle::coordinatesWithoutExponent_data()
+{
+    QTest::addColumn<double>("centreX");
+    QTest::addColumn<QString>("firstMove");
+    // The first move starts 5 mm left of the left edge.
+    QTest::newRow("corner a rounding error from zero") << 5.5 + 1e-15 << "G1 X0 Y0.5 S0 F6000";
+    QTest::newRow("beyond a million") << 1000005.5 << "G1 X1000000 Y0.5 S0 F6000";
+}
+
+// The machine reads "1e-15" as 1 followed by a word E and refuses the line.
+void tst_CalibrationRectangle::coordinatesWithoutExponent()
+{
+    QFETCH(double, centreX);
+    const Corners c = corners(QSize(1, 1), QPointF(centreX, 0));
+    const QStringList lines = carvingLines(c) + previewLines(c, 6, 5000);
+    QTEST(lines.at(3), "firstMove");
+    for (const QString &line : lines)
+        QVERIFY2(!line.startsWith(QLatin1Char('G')) || !line.contains(QLatin1Char('e'), Qt::CaseInsensitive),
+                 qPrintable(line));
 }
 
 void tst_CalibrationRectangle::previewTracesTheOutline_data()

@@ -1,5 +1,7 @@
 #include "caisa.h"
 #include "commandlinejob.h"
+#include "dropfixture.h"
+#include "dxffixture.h"
 #include "dxfparmeter.h"
 #include "frmmain.h"
 #include "jobfiles.h"
@@ -11,10 +13,7 @@
 #include "simulation.h"
 #include "svgeditwindow.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,12 +58,6 @@ const QList<QString> kKeptJob{"G0X1Y1", "G1X2Y2S500F1000"};
 const QByteArray kLatin1Name = "lat\xe9.nc";
 const qint64 kMemoryBound = qint64(300) << 20;
 
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // A file of `bytes` made of `unit` again and again, without a line end at its end.
 bool writeRepeated(const QString &path, const QByteArray &start, const QByteArray &unit, qint64 bytes)
 {
@@ -89,17 +82,6 @@ QByteArray enciphered(const QList<QString> &lines)
 }
 
 enum class Road { FileOpen, CommandLine, Drop, EncipheredOpen, LibraryDoubleClick, SimulationEnciphered, SimulationPlain };
-
-// The file dropped on the window, as the window system delivers it.
-void drop(QWidget *window, const QString &path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &enter);
-    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &event);
-}
 
 enum class DrawingRoad { FileOpen, OpenSvg, LayoutPicture, Editor, ImportPanel };
 
@@ -144,11 +126,11 @@ void tst_HostileFiles::initTestCase()
     QVERIFY(writeRepeated(file("comment-line.nc"), "G1 X1 Y1 S1 F1000\n;", "a comment that runs on ", 100 << 20));
     QVERIFY(writeRepeated(file("blank-line.nc"), "", " ", 100 << 20));
     QVERIFY(writeRepeated(file("blank-lines.nc"), "G1 X1 Y1 S1 F1000\n", "\n", 200 << 20));
-    QVERIFY(write(file("kept.nc"), "G0 X1 Y1\nG1 X2 Y2 S500 F1000\n"));
-    QVERIFY(write(file("letter.nc"), "Dear John,\n\nthe film for the phone is ready.\nRegards, Ann\n"));
-    QVERIFY(write(file("plain.nc"), "G90\nG1 X10 Y10 S100 F1000\nM5\n"));
+    QVERIFY(DxfFixture::write(file("kept.nc"), "G0 X1 Y1\nG1 X2 Y2 S500 F1000\n"));
+    QVERIFY(DxfFixture::write(file("letter.nc"), "Dear John,\n\nthe film for the phone is ready.\nRegards, Ann\n"));
+    QVERIFY(DxfFixture::write(file("plain.nc"), "G90\nG1 X10 Y10 S100 F1000\nM5\n"));
     const QByteArray job = enciphered({"G90", "G1 X10 Y10 S100 F1000", "M5"});
-    QVERIFY(write(file("truncated.nc"), job.left(job.size() - 4)));
+    QVERIFY(DxfFixture::write(file("truncated.nc"), job.left(job.size() - 4)));
     // A job named by bytes: its decoded name finds no file.
     const QByteArray latin1Path = QFile::encodeName(m_files.path()) + '/' + kLatin1Name;
     const int latin1File = ::creat(latin1Path.constData(), 0600);
@@ -252,7 +234,7 @@ void tst_HostileFiles::jobRoads()
             {"Fenlow", name.isEmpty() ? QFile::encodeName(m_files.path()) + '/' + kLatin1Name : QFile::encodeName(path)}));
         break;
     case Road::Drop:
-        drop(m_window, path);
+        DropFixture::Drag(DropFixture::urls({QUrl::fromLocalFile(path)})).dropOn(m_window);
         break;
     case Road::EncipheredOpen:
         m_window->soltDoubleClickFile(path);

@@ -4,6 +4,7 @@
 #include "dialogconnectcomlist.h"
 #include "dxffixture.h"
 #include "dxfparmeter.h"
+#include "dropfixture.h"
 #include "frmmain.h"
 #include "jobfiles.h"
 #include "grblstandin.h"
@@ -28,7 +29,6 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -37,6 +37,7 @@
 
 #include <memory>
 
+using namespace DropFixture;
 using namespace DxfFixture;
 
 namespace {
@@ -56,49 +57,27 @@ void acceptSvgDialog()
     });
 }
 
+// The lines Start streams of a job: all but its "%" lines, up to and with its
+// program end, after which nothing more is sent.
+QByteArrayList linesSentOf(const QList<QString> &job)
+{
+    static const QRegularExpression programEnd(QStringLiteral("M0*2|M30"));
+    QByteArrayList lines;
+    for (const QString &line : job) {
+        if (!line.startsWith(QLatin1Char('%')))
+            lines << line.toLatin1();
+        if (line.contains(programEnd))
+            break;
+    }
+    return lines;
+}
+
 QStringList menuTexts(const QMenu *menu)
 {
     QStringList texts;
     for (const QAction *action : menu->actions())
         texts << action->text();
     return texts;
-}
-
-// Dragging over or dropping on a widget, as the window system delivers it.
-struct Drag
-{
-    explicit Drag(QMimeData *data) : data(data) {}
-    std::unique_ptr<QMimeData> data;
-
-    bool acceptedBy(frmMain *window)
-    {
-        QDragEnterEvent event(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        event.ignore();
-        QCoreApplication::sendEvent(window, &event);
-        return event.isAccepted();
-    }
-    // The drop goes where the drag was taken, as Qt delivers it.
-    void dropOn(QWidget *widget)
-    {
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &enter);
-        QDropEvent event(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &event);
-    }
-};
-
-QMimeData *urls(const QList<QUrl> &list)
-{
-    auto *data = new QMimeData;
-    data->setUrls(list);
-    return data;
-}
-
-QMimeData *text(const QString &value)
-{
-    auto *data = new QMimeData;
-    data->setText(value);
-    return data;
 }
 
 } // namespace
@@ -164,9 +143,11 @@ private:
         return write(path, bytes) ? path : QString();
     }
     QString titleOf(const QString &name) const { return name + QStringLiteral(" - ") + QApplication::applicationDisplayName(); }
-    // Start, and the lines the machine then receives: the job up to its
-    // program end, once the job-done box has been answered.
-    QByteArrayList sendAndReceive(GrblStandIn &machine, const QList<QString> &job);
+    // Start once the machine has taken every earlier command, with the
+    // job-done box answered; `received` the lines the machine then receives,
+    // as many as linesSentOf(job). False when the machine stays busy or fewer
+    // lines arrive.
+    bool sendAndReceive(GrblStandIn &machine, const QList<QString> &job, QByteArrayList &received);
     QTabWidget *tabs() const { return formChild<QTabWidget>(m_window, QStringLiteral("tabWidget")); }
     QMenu *recentMenu() const { return formChild<QMenu>(m_window, QStringLiteral("mnuRecent")); }
     // Opening a converted file lists the working job too, which rebuilds the menu.
@@ -505,39 +486,24 @@ void tst_JobFilesWindow::sendStreamsTheJobOnShow()
     const QList<QString> shown = m_window->programLines();
     QVERIFY(!shown.isEmpty());
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(), QStringLiteral("rows %1").arg(shown.size()));
-    QVERIFY(machine.waitFor([&] { return m_window->connection().queue().pendingBufferBytes() == 0; }));
-    machine.clearRecord();
-    answerNextMessageBox(QMessageBox::Ok);   // the job is done
-    emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFileSend"))->clicked();
-    // Up to its program end ("M2"), after which nothing more is streamed.
-    static const QRegularExpression programEnd(QStringLiteral("M0*2|M30"));
-    QByteArrayList expected;
-    for (const QString &line : shown) {
-        expected << line.toLatin1();
-        if (line.contains(programEnd))
-            break;
-    }
-    QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= expected.size(); }));
-    QCOMPARE(machine.receivedLines().mid(0, expected.size()), expected);
+    QByteArrayList sent;
+    QVERIFY(sendAndReceive(machine, shown, sent));
+    QCOMPARE(sent, linesSentOf(shown));
     QCOMPARE(m_window->programLines(), shown);
 }
 
-QByteArrayList tst_JobFilesWindow::sendAndReceive(GrblStandIn &machine, const QList<QString> &job)
+bool tst_JobFilesWindow::sendAndReceive(GrblStandIn &machine, const QList<QString> &job, QByteArrayList &received)
 {
-    static const QRegularExpression programEnd(QStringLiteral("M0*2|M30"));
-    QByteArrayList expected;
-    for (const QString &line : job) {
-        if (!line.startsWith(QLatin1Char('%')))
-            expected << line.toLatin1();
-        if (line.contains(programEnd))
-            break;
-    }
-    machine.waitFor([&] { return m_window->connection().queue().pendingBufferBytes() == 0; });
+    const int count = linesSentOf(job).size();
+    if (!machine.waitFor([&] { return m_window->connection().queue().pendingBufferBytes() == 0; }, 20000))
+        return false;
     machine.clearRecord();
     emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFileSend"))->clicked();
     answerNextMessageBox(QMessageBox::Ok);   // the job is done
-    machine.waitFor([&] { return machine.receivedLines().size() >= expected.size(); });
-    return machine.receivedLines().mid(0, expected.size());
+    if (!machine.waitFor([&] { return machine.receivedLines().size() >= count; }, 20000))
+        return false;
+    received = machine.receivedLines().mid(0, count);
+    return true;
 }
 
 // Back in Custom mode with a layout on the edit page: the rows, the title and
@@ -563,12 +529,9 @@ void tst_JobFilesWindow::customModeShowsTheLayoutJobItSends()
     QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("logo.svg")));
     QCOMPARE(m_window->jobFiles().recentFiles(), recent);
     QVERIFY(machine.waitFor([&] { return m_window->connection().queue().machineState() == 1; }));
-    QByteArrayList expected;
-    for (const QString &line : layoutJob)
-        expected << line.toLatin1();
-    const QByteArrayList sent = sendAndReceive(machine, layoutJob);
-    QVERIFY(!sent.isEmpty());
-    QCOMPARE(sent, expected.mid(0, sent.size()));
+    QByteArrayList sent;
+    QVERIFY(sendAndReceive(machine, layoutJob, sent));
+    QCOMPARE(sent, linesSentOf(layoutJob));
     QCOMPARE(m_window->programLines(), layoutJob);
     QCOMPARE(rows(), QStringLiteral("rows %1").arg(layoutJob.size()));
 }
@@ -610,10 +573,9 @@ void tst_JobFilesWindow::commandLineJobSurvivesTheFirstModeChoice()
     QVERIFY(m_rig->connectSerial(machine));
     QVERIFY(machine.waitFor([&] { return m_window->connection().queue().machineState() == 1; }));
     QCOMPARE(m_window->programLines(), loaded);
-    QByteArrayList expected;
-    for (const QString &line : loaded)
-        expected << line.toLatin1();
-    QCOMPARE(sendAndReceive(machine, loaded), expected);
+    QByteArrayList sent;
+    QVERIFY(sendAndReceive(machine, loaded, sent));
+    QCOMPARE(sent, linesSentOf(loaded));
     QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("cut.nc")));
 }
 
@@ -631,7 +593,9 @@ void tst_JobFilesWindow::percentLinesNeverReachTheMachine()
     QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("delimited.nc")));
     QCOMPARE(m_window->jobFiles().recentFiles().last(), path);
     QVERIFY(machine.waitFor([&] { return m_window->connection().queue().machineState() == 1; }));
-    QCOMPARE(sendAndReceive(machine, m_window->programLines()), QByteArrayList({"G90", "M4S0", "G1X5Y1S300F3000", "M5"}));
+    QByteArrayList sent;
+    QVERIFY(sendAndReceive(machine, m_window->programLines(), sent));
+    QCOMPARE(sent, QByteArrayList({"G90", "M4S0", "G1X5Y1S300F3000", "M5"}));
     QVERIFY(machine.waitFor([&] { return !m_window->connection().queue().sending()
                                          && !m_window->connection().queue().transferDone(); }));
     QVERIFY(!machine.receivedLines().contains("%"));
@@ -669,12 +633,9 @@ void tst_JobFilesWindow::filmModeAsksBeforeALaserJob()
     QCOMPARE(m_window->programLines(), layoutJob);
 
     answerNextMessageBox(QMessageBox::Yes);
-    QByteArrayList expected;
-    for (const QString &line : layoutJob)
-        expected << line.toLatin1();
-    const QByteArrayList sent = sendAndReceive(machine, layoutJob);
-    QVERIFY(!sent.isEmpty());
-    QCOMPARE(sent, expected.mid(0, sent.size()));
+    QByteArrayList sent;
+    QVERIFY(sendAndReceive(machine, layoutJob, sent));
+    QCOMPARE(sent, linesSentOf(layoutJob));
     QCOMPARE(m_window->programLines(), layoutJob);
     QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("logo.svg")));
 }
@@ -914,7 +875,9 @@ void tst_JobFilesWindow::encipheredJobIsNamedAndSent()
     QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("film.nc")));
     QCOMPARE(m_window->jobFiles().recentFiles().last(), enciphered);
     QCOMPARE(recentMenu()->actions().first()->text(), enciphered);
-    QCOMPARE(sendAndReceive(machine, m_window->programLines()), QByteArrayList({"G90", "G1 X10 Y10 S100 F1000", "G1 X20 Y10", "M5"}));
+    QByteArrayList sent;
+    QVERIFY(sendAndReceive(machine, m_window->programLines(), sent));
+    QCOMPARE(sent, QByteArrayList({"G90", "G1 X10 Y10 S100 F1000", "G1 X20 Y10", "M5"}));
 
     // Listed as enciphered across a restart of the program.
     restart({"Fenlow"}, -1);
@@ -959,7 +922,9 @@ void tst_JobFilesWindow::refusedFileIsNotListed()
     QCOMPARE(m_window->windowTitle(), titleOf(QStringLiteral("house_layout.nc")));
     QCOMPARE(m_window->jobFiles().recentFiles(), recent);
     QCOMPARE(recentMenu()->actions().first()->text(), layout);
-    QCOMPARE(sendAndReceive(machine, m_window->programLines()), QByteArrayList({"G90", "G1X1Y1S200F1000", "G1X9Y1", "M5"}));
+    QByteArrayList sent;
+    QVERIFY(sendAndReceive(machine, m_window->programLines(), sent));
+    QCOMPARE(sent, QByteArrayList({"G90", "G1X1Y1S200F1000", "G1X9Y1", "M5"}));
 }
 
 int runJobFilesWindowTests(int argc, char **argv)

@@ -193,17 +193,26 @@ void tst_WorkAreaWindow::statusLabels()
         QVERIFY(label->alignment() & Qt::AlignLeft);
     }
 
-    // Over the work area only: the layout canvas keeps its items in view.
-    layerMainWindow *layout = m_window->findChild<layerMainWindow *>();
-    const QList<QLabel *> layoutLabels = {layout->getStateLabel(), layout->getPowerLabel(), layout->getSpeedLabel(),
-                                          layout->getWorkPosLabel(), layout->getMachinePosLabel()};
     for (bool visible : {true, false}) {
         m_window->graphicsViewTextsVisibled(visible);
-        for (int k = 0; k < names.size(); ++k) {
-            QCOMPARE(view()->findChild<QLabel *>(names.at(k))->isHidden(), !visible);
-            QVERIFY(layoutLabels.at(k)->isHidden());
-        }
+        for (const QString &name : names)
+            QCOMPARE(view()->findChild<QLabel *>(name)->isHidden(), !visible);
     }
+
+    // Over the work area only: the layout canvas keeps its items in view, no
+    // position or state text lies over it.
+    QStringList texts;
+    for (const QString &name : names) {
+        texts << QStringLiteral("%1 X 12.345 Y -67.890").arg(name);
+        view()->findChild<QLabel *>(name)->setText(texts.last());
+    }
+    formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"))->setCurrentIndex(1);
+    layerMainWindow *layout = m_window->findChild<layerMainWindow *>();
+    QTRY_VERIFY(layout->isVisible());
+    for (QLabel *label : layout->getView()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY2(!label->isVisible(), qPrintable(label->text()));
+    for (QLabel *label : layout->findChildren<QLabel *>())
+        QVERIFY2(!label->isVisible() || !texts.contains(label->text()), qPrintable(label->text()));
 }
 
 void tst_WorkAreaWindow::loadedJobIsInView()

@@ -101,7 +101,6 @@ private slots:
     void toolColumnFitsAShortCanvas();
     void cameraButtonSlidesThePanel();
     void shapeButtonRestartsTheLastShape();
-    void statusTextsOverTheCanvas();
     void cursorPositionReachesTheMainWindow();
     void penDrawingBecomesOnePolyline();
     void penDrawingWithoutStrokesEndsTheTool();
@@ -391,37 +390,6 @@ void tst_EditorForm::shapeButtonRestartsTheLastShape()
     QCOMPARE(restarted.count(), 1);
     QVERIFY(!control<QWidget>(&window, "widget_vector")->isHidden());
     QCOMPARE(window.getView()->viewport()->cursor().shape(), Qt::CrossCursor);
-}
-
-void tst_EditorForm::statusTextsOverTheCanvas()
-{
-    layerMainWindow window;
-    window.resize(1200, 700);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QRect canvas = window.getView()->rect();
-    const int x = control<QWidget>(&window, "widget_toolbar")->width() + 10;
-    // Top to bottom, each whole inside the canvas, none over another.
-    QList<QLabel *> labels{window.getStateLabel(), window.getPowerLabel(), window.getSpeedLabel(),
-                           window.getWorkPosLabel(), window.getMachinePosLabel()};
-    window.getWorkPosLabel()->setText(QStringLiteral("Рабочие координаты: X 123.456, Y -78.900, Z 0.000"));
-    for (int i = 0; i < labels.size(); ++i) {
-        const QRect place = labels.at(i)->geometry();
-        QVERIFY2(canvas.contains(place), qPrintable(QString::number(i)));
-        QCOMPARE(place.x(), x);
-        QVERIFY(place.height() >= labels.at(i)->fontMetrics().height());
-        QVERIFY(labels.at(i)->testAttribute(Qt::WA_TransparentForMouseEvents));   // clicks reach the canvas
-        if (i > 0)
-            QVERIFY(labels.at(i - 1)->geometry().bottom() < place.top());
-    }
-    QVERIFY(window.getWorkPosLabel()->fontMetrics().horizontalAdvance(window.getWorkPosLabel()->text())
-            <= window.getWorkPosLabel()->width());
-    window.setStatusTextsVisible(false);
-    for (QLabel *label : labels)
-        QVERIFY(label->isHidden());
-    window.setStatusTextsVisible(true);
-    for (QLabel *label : labels)
-        QVERIFY(label->isVisible());
 }
 
 void tst_EditorForm::cursorPositionReachesTheMainWindow()

@@ -10,7 +10,9 @@
 #include "ui_frmmain.h"
 #include "utils.h"
 
+#include <QBuffer>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +79,8 @@ private slots:
     void otherModesLoadTheJobAsItIs();
     void libraryJobAsItsPlainTwin();
     void sampleGoesToTheLayout();
+    void unreadablePictureChangesNothing_data();
+    void unreadablePictureChangesNothing();
     void foldersAndNothingDoNothing();
     void cropEncryptionOpensTheChosenFile();
     void offsetsShiftTheFilmJob();
@@ -220,6 +224,45 @@ void tst_LibraryWindow::sampleGoesToTheLayout()
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("rowsLabel"))->text(),
              QStringLiteral("rows %1").arg(layoutJob.size()));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("3.jpg - ") + QApplication::applicationDisplayName());
+}
+
+void tst_LibraryWindow::unreadablePictureChangesNothing_data()
+{
+    QTest::addColumn<bool>("pictureOnLayout");
+    QTest::newRow("empty layout") << false;
+    QTest::newRow("a picture on the layout") << true;
+}
+
+// A picture whose header reads but whose content does not is refused by the
+// layout (with a toast); the loaded job, its name and the page stay.
+void tst_LibraryWindow::unreadablePictureChangesNothing()
+{
+    QFETCH(bool, pictureOnLayout);
+    openWindow(0);
+    if (pictureOnLayout)
+        m_window->soltDoubleClickFile(QStringLiteral(":/ResourceMode/sculpture/3.jpg"));
+    m_window->soltDoubleClickFile(m_userJob);
+    const QString title = m_window->windowTitle();
+    QVERIFY(title.startsWith(QStringLiteral("user job.nc")));
+    auto *tabs = formChild<QTabWidget>(m_window, QStringLiteral("tabWidget"));
+    QCOMPARE(tabs->currentIndex(), 0);
+    const int items = layoutItems(m_window->findChild<layerMainWindow *>());
+
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer png;
+    QVERIFY(png.open(QIODevice::WriteOnly) && image.save(&png, "PNG"));
+    QTemporaryDir dir;
+    QFile truncated(dir.filePath(QStringLiteral("cut short.png")));
+    QVERIFY(truncated.open(QIODevice::WriteOnly) && truncated.write(png.data().left(40)) == 40);
+    truncated.close();
+
+    m_window->soltDoubleClickFile(truncated.fileName());
+    QTRY_VERIFY_WITH_TIMEOUT(!toastTexts().isEmpty(), 20000);
+    QCOMPARE(QStringList(m_window->programLines()), kPlacedJob);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(m_window->windowTitle(), title);
+    QCOMPARE(layoutItems(m_window->findChild<layerMainWindow *>()), items);
 }
 
 void tst_LibraryWindow::foldersAndNothingDoNothing()
