@@ -92,7 +92,7 @@ void WalkChildren(const CSVGElement &parent, SVGShapeVisitor &visitor)
             continue;
         SVGWalkShape::Kind kind;
         if (tag == SVGTag::G) {
-            visitor.EnterGroup(*child, OwnTransform(*child));
+            visitor.EnterGroup(OwnTransform(*child));
             WalkChildren(*child, visitor);
             visitor.LeaveGroup();
             continue;
