@@ -4,12 +4,11 @@
 #include "dxfinput.h"
 #include "gcodenumber.h"
 #include "jobrange.h"
+#include "previewlinereader.h"
 #include "splinerecord.h"
-#include "gcodeextents.h"
 #include "wholefilewriter.h"
 
 #include <QFile>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -43,13 +42,14 @@ QByteArray frameLine(double x, double y, const QByteArray &power)
     return ";G1 X" + frameNumber(x) + " Y" + frameNumber(y) + " S" + power + '\n';
 }
 
-// The frame runs around the extents of the raw moves, ending where it began.
-QByteArray frame(const VERTEX &extents, float outlinePower)
+// The frame runs around the extents of the raw moves that burn, ending where
+// it began; at the origin when none does.
+QByteArray frame(const GcodeBounds &burns, float outlinePower)
 {
     const QByteArray s = frameNumber(double(outlinePower));
-    return frameLine(extents.maxX, extents.maxY, "0") + frameLine(extents.maxX, extents.minY, s)
-           + frameLine(extents.minX, extents.minY, s) + frameLine(extents.minX, extents.maxY, s)
-           + frameLine(extents.maxX, extents.maxY, s);
+    return frameLine(burns.maxX(), burns.maxY(), "0") + frameLine(burns.maxX(), burns.minY(), s)
+           + frameLine(burns.minX(), burns.minY(), s) + frameLine(burns.minX(), burns.maxY(), s)
+           + frameLine(burns.maxX(), burns.maxY(), s);
 }
 
 } // namespace
@@ -110,24 +110,26 @@ DxfJob::Outcome DxfJob::writeJob(const Settings &settings)
         m_error = raw.errorString();
         return JobUnwritable;
     }
-    QTextStream stream(&raw);
-    stream.setCodec("ISO 8859-1");
-    const VERTEX extents = burnExtents(stream);
-    QByteArray job = ";engrave_start\nG90\nM4 S0\nF3000\n" + frame(extents, settings.outlinePower)
-                     + ";M5\nF" + QByteArray::number(settings.speed) + " S0\n";
-    job.reserve(job.size() + int(raw.size()));
-    raw.seek(0);
-    // Every move counts, the travels between the drawing's parts too.
+    // One read of the raw moves gives the frame (the moves that burn) and the
+    // range check (every move, the travels between the drawing's parts too).
+    BurnExtents burns;
     JobRange::MoveBox moves;
+    QByteArray body;
+    body.reserve(int(raw.size()));
+    QString text;
     while (!raw.atEnd()) {
         QByteArray line = raw.readLine();
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
-        moves.add(QString::fromLatin1(line));
-        job += line + '\n';
+        text = QString::fromLatin1(line);
+        burns.read(text);
+        moves.add(text);
+        body += line + '\n';
     }
     m_error = JobRange::check(moves.box(), QRectF(), settings.travel);
     if (!m_error.isEmpty())
         return OutOfRange;
+    const QByteArray job = ";engrave_start\nG90\nM4 S0\nF3000\n" + frame(burns.bounds(), settings.outlinePower)
+                           + ";M5\nF" + QByteArray::number(settings.speed) + " S0\n" + body;
     return WholeFileWriter::write(m_jobPath, job, &m_error) ? Written : JobUnwritable;
 }

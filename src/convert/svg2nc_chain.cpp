@@ -55,13 +55,23 @@ public:
         m_side = std::max(1, int(std::sqrt(double(polygons.size()))));
         m_cellWidth = high.x() > low.x() ? (high.x() - low.x()) / m_side : 1;
         m_cellHeight = high.y() > low.y() ? (high.y() - low.y()) / m_side : 1;
-        m_cells.resize(size_t(m_side) * size_t(m_side));
-        m_cellLeft.assign(m_cells.size(), 0);
+        // The places of each cell lie together in one array, in their order,
+        // the cell's run starting at m_cellStart[cell]: a count of every
+        // cell, then each place put at the next free slot of its cell.
+        const size_t cells = size_t(m_side) * size_t(m_side);
+        m_cellOf.resize(size_t(polygons.size()));
+        m_cellLeft.assign(cells, 0);
         for (int place = 0; place < polygons.size(); ++place) {
-            const size_t cell = cellAt(polygons.at(place)->first());
-            m_cells[cell].push_back(place);
-            ++m_cellLeft[cell];
+            m_cellOf[size_t(place)] = cellAt(polygons.at(place)->first());
+            ++m_cellLeft[m_cellOf[size_t(place)]];
         }
+        m_cellStart.assign(cells + 1, 0);
+        for (size_t cell = 0; cell < cells; ++cell)
+            m_cellStart[cell + 1] = m_cellStart[cell] + m_cellLeft[cell];
+        std::vector<int> next(m_cellStart.begin(), m_cellStart.end() - 1);
+        m_places.resize(size_t(polygons.size()));
+        for (int place = 0; place < polygons.size(); ++place)
+            m_places[size_t(next[m_cellOf[size_t(place)]]++)] = place;
         m_scale = 1 + std::max({std::fabs(low.x()), std::fabs(high.x()), std::fabs(low.y()), std::fabs(high.y())});
     }
 
@@ -78,13 +88,13 @@ public:
     // Takes the polygon nearest to `from` and gives its place.
     int takeNearest(const QPointF &from)
     {
-        const bool inGrid = !m_cells.empty() && std::isfinite(from.x()) && std::isfinite(from.y());
+        const bool inGrid = !m_cellOf.empty() && std::isfinite(from.x()) && std::isfinite(from.y());
         int pick = inGrid ? nearestInGrid(from) : nearestAlongAll(from);
         if (pick < 0)
             pick = firstLeft();   // no distance compares: the first one
         m_taken[size_t(pick)] = true;
-        if (!m_cells.empty())
-            --m_cellLeft[cellAt(m_polygons.at(pick)->first())];
+        if (!m_cellOf.empty())
+            --m_cellLeft[m_cellOf[size_t(pick)]];
         --m_left;
         return pick;
     }
@@ -147,7 +157,8 @@ private:
                     const size_t cell = size_t(r) * size_t(m_side) + size_t(c);
                     if (m_cellLeft[cell] == 0)
                         continue;
-                    for (const int place : m_cells[cell]) {
+                    for (int slot = m_cellStart[cell]; slot < m_cellStart[cell + 1]; ++slot) {
+                        const int place = m_places[size_t(slot)];
                         if (!m_taken[size_t(place)])
                             consider(from, place, best, pick);
                     }
@@ -179,7 +190,9 @@ private:
     double m_cellWidth = 1;
     double m_cellHeight = 1;
     double m_scale = 1;
-    std::vector<std::vector<int>> m_cells;
+    std::vector<size_t> m_cellOf;    // by place; empty without a grid
+    std::vector<int> m_cellStart;    // by cell, one more at the end
+    std::vector<int> m_places;       // by cell, in their order within it
     std::vector<int> m_cellLeft;
 };
 

@@ -61,6 +61,16 @@ std::shared_ptr<AbstractTransform> transformOf(const SVGTransformFunction &funct
     return nullptr;
 }
 
+// Numbers pass through single precision, as the editor's model keeps them.
+QVector<double> singlePrecision(const std::vector<double> &numbers)
+{
+    QVector<double> kept;
+    kept.reserve(int(numbers.size()));
+    for (const double number : numbers)
+        kept << double(float(number));
+    return kept;
+}
+
 } // namespace
 
 SvgArc *sampledArc(const QPointF &radii, double rotationDegrees, int largeArc, int sweep, const QPointF &end,
@@ -85,7 +95,7 @@ class SVG2NC::ShapeReader : public SVGShapeVisitor
 public:
     explicit ShapeReader(SVG2NC &converter) : m_converter(converter) {}
 
-    void EnterGroup(const CSVGElement &, const std::vector<SVGTransformFunction> &transform) override
+    void EnterGroup(const std::vector<SVGTransformFunction> &transform) override
     {
         m_groups << transformList(transform);
     }
@@ -185,10 +195,7 @@ void SVG2NC::readLine(const SVGWalkShape &shape, const TransformStack &stack)
 
 void SVG2NC::readPoints(const SVGWalkShape &shape, bool close, const TransformStack &stack)
 {
-    QVector<double> numbers;
-    // Numbers pass through single precision, as the editor's model keeps them.
-    for (const double value : shape.Points())
-        numbers << double(float(value));
+    const QVector<double> numbers = singlePrecision(shape.Points());
     if (numbers.size() % 2 != 0) {
         qCDebug(lcFenlow) << "Error, odd number of coordinates for polygon: " << numbers;
         return;
@@ -285,11 +292,7 @@ void SVG2NC::flipVertically()
 
 QVector<double> SVG2NC::parseSVGNumbers(const QString &text)
 {
-    QVector<double> numbers;
-    // Numbers pass through single precision, as the editor's model keeps them.
-    for (const double number : CSVGPathDataReader::ReadNumberList(text.toStdWString()))
-        numbers << double(float(number));
-    return numbers;
+    return singlePrecision(CSVGPathDataReader::ReadNumberList(text.toStdWString()));
 }
 
 QVector<QPointF> SVG2NC::splitLine(const QPointF &from, const QPointF &to, double step)

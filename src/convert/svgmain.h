@@ -86,9 +86,6 @@ public:
     ReadResult readFirst(QIODevice *device);
     // Reads it for a target size in millimetres.
     ReadResult readSecond(QIODevice *device, double w, double h, bool ratio);
-    // Why the last read read nothing: the model's reason for a file it
-    // refuses, or the converter's for a file whose root is no svg element.
-    QString readError() const { return m_readError; }
 
     static QVector<double> parseSVGNumbers(const QString &cmd);
     // The converter's rules for the functions of a "transform": translate,
@@ -140,6 +137,8 @@ private:
     double m_svgWidth = 0;
     double m_svgHeight = 0;
     QMap<QString, int> m_unread;
+    // Why the last read read nothing: the model's reason for a file it
+    // refuses, or the converter's for a file whose root is no svg element.
     QString m_readError;
     QRectF m_canvas;          // the root's canvas in user units
     bool m_rescaled = false;  // a traced picture's group was mapped to millimetres

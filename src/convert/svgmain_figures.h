@@ -10,7 +10,7 @@ class SvgMain::FigureReader : public SVGShapeVisitor
 public:
     FigureReader(SvgMain &converter, const Target *target) : m_converter(converter), m_target(target) {}
 
-    void EnterGroup(const CSVGElement &, const std::vector<SVGTransformFunction> &transform) override;
+    void EnterGroup(const std::vector<SVGTransformFunction> &transform) override;
     void LeaveGroup() override { m_groups.removeLast(); }
     void VisitShape(const SVGWalkShape &shape) override;
     // Counts the SVG elements the converter passes over, for its messages.

@@ -87,7 +87,7 @@ std::shared_ptr<T> lastOfType(const TransformList &transforms, int type)
 
 } // namespace
 
-void SvgMain::FigureReader::EnterGroup(const CSVGElement &, const std::vector<SVGTransformFunction> &transform)
+void SvgMain::FigureReader::EnterGroup(const std::vector<SVGTransformFunction> &transform)
 {
     const TransformList own = transformList(transform);
     if (m_target)

@@ -167,14 +167,20 @@ std::wstring CSVGElement::GetAttribute(const std::wstring &name)
 
 CSVGElement::AttributeState CSVGElement::GetAttributeState(const std::wstring &name) const
 {
+    const std::wstring *value = FindAttribute(name);
+    return value ? AttributeState{*value, true} : AttributeState();
+}
+
+const std::wstring *CSVGElement::FindAttribute(const std::wstring &name) const
+{
     const int id = CSVGDictionary::AttrId(name);
     if (id < 0) {
         const auto &others = OtherAttributes();
         const auto it = others.find(name);
-        return it == others.end() ? AttributeState() : AttributeState{it->second, true};
+        return it == others.end() ? nullptr : &it->second;
     }
     const auto it = m_attributes.find(uint16_t(id));
-    return it == m_attributes.end() ? AttributeState() : AttributeState{it->second, true};
+    return it == m_attributes.end() ? nullptr : &it->second;
 }
 
 void CSVGElement::RestoreAttribute(const std::wstring &name, const AttributeState &state, bool notify)
@@ -273,6 +279,20 @@ bool CSVGElement::WriteElementXml(SVGXmlText::Output &out, int depth)
     out += *m_tagName;
     out += inlineHere ? L">" : L">\n";
     return true;
+}
+
+bool CSVGElement::IsTextNode() const
+{
+    switch (m_tagId) {
+    case SVGTag::TextNode:
+    case SVGTag::DataSection:
+    case SVGTag::Comment:
+    case SVGTag::Doctype:
+    case SVGTag::TextContent:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool CSVGElement::HoldsCharacterData() const

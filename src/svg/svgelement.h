@@ -58,6 +58,9 @@ public:
     bool WriteXml(std::wstring &out, int depth);
     virtual bool WriteMarkup(SVGXmlText::Output &out, int depth);
     virtual bool IsShape() const { return false; }
+    // The reader's nodes of characters, comments and declarations: no
+    // elements of the drawing.
+    bool IsTextNode() const;
     virtual bool IsGroup() const { return false; }
     virtual bool IsStyleable() const { return false; }
     virtual void GetAttributeNames(std::set<std::wstring> &names);
@@ -139,6 +142,8 @@ public:
         bool held = false;
     };
     AttributeState GetAttributeState(const std::wstring &name) const;
+    // The value of an attribute the element holds; null for one it lacks.
+    const std::wstring *FindAttribute(const std::wstring &name) const;
     // Puts an attribute back as it stood: an empty value set by an edit takes
     // the attribute away, one the element held stays.
     void RestoreAttribute(const std::wstring &name, const AttributeState &state, bool notify);

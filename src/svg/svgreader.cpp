@@ -726,17 +726,8 @@ bool CSVGDocument::LoadFromBuff(const std::wstring &buffer)
 
 bool CSVGDocument::HasElement(const CSVGElement &parent)
 {
-    return std::any_of(parent.Children().begin(), parent.Children().end(), [](const CSVGElement *node) {
-        switch (node->GetTagId()) {
-        case SVGTag::TextNode:
-        case SVGTag::DataSection:
-        case SVGTag::Comment:
-        case SVGTag::Doctype:
-            return false;
-        default:
-            return true;
-        }
-    });
+    return std::any_of(parent.Children().begin(), parent.Children().end(),
+                       [](const CSVGElement *node) { return !node->IsTextNode(); });
 }
 
 void CSVGDocument::AdoptContent(CSVGDocument &staging)

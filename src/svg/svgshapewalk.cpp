@@ -21,21 +21,6 @@ bool IsNeverDrawn(const CSVGElement &element)
     }
 }
 
-// The reader's nodes of characters, comments and declarations: no elements.
-bool IsTextNode(int tag)
-{
-    switch (tag) {
-    case SVGTag::TextNode:
-    case SVGTag::DataSection:
-    case SVGTag::Comment:
-    case SVGTag::Doctype:
-    case SVGTag::TextContent:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool ShapeKindOf(int tag, SVGWalkShape::Kind &kind)
 {
     switch (tag) {
@@ -65,34 +50,21 @@ bool ShapeKindOf(int tag, SVGWalkShape::Kind &kind)
     }
 }
 
-const std::wstring *AttributeValue(const CSVGElement &element, const wchar_t *name)
-{
-    const int id = CSVGDictionary::AttrId(name);
-    if (id < 0) {
-        const auto &others = element.OtherAttributes();
-        const auto it = others.find(name);
-        return it == others.end() ? nullptr : &it->second;
-    }
-    const auto &attributes = element.Attributes();
-    const auto it = attributes.find(uint16_t(id));
-    return it == attributes.end() ? nullptr : &it->second;
-}
-
 std::vector<SVGTransformFunction> OwnTransform(const CSVGElement &element)
 {
-    const std::wstring *text = AttributeValue(element, L"transform");
+    const std::wstring *text = element.FindAttribute(L"transform");
     return text ? ParseTransformFunctions(*text) : std::vector<SVGTransformFunction>();
 }
 
 void WalkChildren(const CSVGElement &parent, SVGShapeVisitor &visitor)
 {
     for (const CSVGElement *child : parent.Children()) {
-        const int tag = child->GetTagId();
-        if (IsTextNode(tag) || IsNeverDrawn(*child))
+        if (child->IsTextNode() || IsNeverDrawn(*child))
             continue;
+        const int tag = child->GetTagId();
         SVGWalkShape::Kind kind;
         if (tag == SVGTag::G) {
-            visitor.EnterGroup(*child, OwnTransform(*child));
+            visitor.EnterGroup(OwnTransform(*child));
             WalkChildren(*child, visitor);
             visitor.LeaveGroup();
             continue;
@@ -114,7 +86,7 @@ SVGWalkShape::SVGWalkShape(Kind kind, const CSVGElement &element)
 
 const std::wstring *SVGWalkShape::Value(const wchar_t *attribute) const
 {
-    return AttributeValue(m_element, attribute);
+    return m_element.FindAttribute(attribute);
 }
 
 bool SVGWalkShape::Has(const wchar_t *attribute) const

@@ -52,7 +52,7 @@ public:
     virtual ~SVGShapeVisitor() = default;
     // A "g" begins, with its own transform functions: every shape up to its
     // LeaveGroup lies inside it.
-    virtual void EnterGroup(const CSVGElement &group, const std::vector<SVGTransformFunction> &transform) = 0;
+    virtual void EnterGroup(const std::vector<SVGTransformFunction> &transform) = 0;
     virtual void LeaveGroup() = 0;
     virtual void VisitShape(const SVGWalkShape &shape) = 0;
     // An element that is neither a shape nor a group (a text, a use, a

@@ -106,19 +106,18 @@ void SvgEditWindow::openDrawing(const QString &chosen)
     m_svgPath.clear();
     ui->label->clear();
     const bool svg = file.suffix().toLower() == QLatin1String("svg");
+    const QString path = svg ? chosen : traceToSvg(chosen);
+    if (path.isEmpty())
+        return;
     QFile drawing;
     QString error;
     // Looked at only through the guard of drawings: a FIFO or a device would
     // hold the window for ever.
-    if (svg && !DrawingFile::open(drawing, chosen, SVGLimits::MaxTextBytes, &error)) {
+    if (!DrawingFile::open(drawing, path, SVGLimits::MaxTextBytes, &error)) {
         refuse(error);
         return;
     }
-    drawing.close();
-    const QString path = svg ? chosen : traceToSvg(chosen);
-    if (path.isEmpty())
-        return;
-    previewSvg(path);
+    previewSvg(drawing.readAll());
     m_svgPath = path;
 }
 
@@ -148,9 +147,9 @@ void SvgEditWindow::refuse(const QString &message)
     QMessageBox::warning(this, tr("打开文件"), message);
 }
 
-void SvgEditWindow::previewSvg(const QString &path)
+void SvgEditWindow::previewSvg(const QByteArray &drawing)
 {
-    QSvgRenderer renderer(path);
+    QSvgRenderer renderer(drawing);
     const QSizeF drawingSize = renderer.defaultSize();
     const DefaultArtSize start = DefaultArtSize::of(drawingSize, m_previewThreshold);
     m_ratio = start.ratio;

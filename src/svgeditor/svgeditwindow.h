@@ -45,7 +45,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void previewSvg(const QString &path);
+    void previewSvg(const QByteArray &drawing);
     void initSpinRanges();
     void updateCopyRange();
     void hideOverWorkArea();

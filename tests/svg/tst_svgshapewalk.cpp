@@ -22,7 +22,7 @@ namespace {
 class Recorder : public SVGShapeVisitor
 {
 public:
-    void EnterGroup(const CSVGElement &, const std::vector<SVGTransformFunction> &transform) override
+    void EnterGroup(const std::vector<SVGTransformFunction> &transform) override
     {
         QStringList names;
         for (const SVGTransformFunction &function : transform)
@@ -90,7 +90,7 @@ void tst_SvgShapeWalk::shapeNumbersAsTheFileWritesThem()
         L"<polygon points='1,2 3-4 5 6 x 7'/><path d='M 0.1,0.2 l.5.5&#10;z'/></svg>"));
     struct Shapes : SVGShapeVisitor
     {
-        void EnterGroup(const CSVGElement &, const std::vector<SVGTransformFunction> &) override {}
+        void EnterGroup(const std::vector<SVGTransformFunction> &) override {}
         void LeaveGroup() override {}
         void VisitShape(const SVGWalkShape &shape) override
         {
