@@ -1,6 +1,7 @@
 #include "commandqueue.h"
 
 #include "fenlowlog.h"
+#include "gcodereader.h"
 #include "grblprotocol.h"
 
 #include <QDebug>
@@ -148,6 +149,8 @@ CommandQueue::ProgramCheck CommandQueue::checkProgram(const QStringList &lines)
     QByteArray bytes;
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
+        if (isProgramDelimiter(line))
+            continue;   // never sent
         if (check.tooLongLine < 0 && !fitsBudget(line))
             check.tooLongLine = i;
         if (check.unsendableLine < 0 && !holdsOnlyMachineCharacters(line)

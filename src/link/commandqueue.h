@@ -182,8 +182,9 @@ private:
     void writeCommand(const QString &command);
     void refuse(const QString &command);
     bool refuseUnsendable(const QString &command);
-    // The first line too long for the receive buffer, and the first holding a
-    // character the machine cannot take (-1: none).
+    // Of the lines the stream sends (no "%" line): the first too long for the
+    // receive buffer, and the first holding a character the machine cannot
+    // take (-1: none).
     struct ProgramCheck
     {
         int tooLongLine = -1;

@@ -21,15 +21,6 @@ bool isProgramEnd(const QString &command)
     return false;
 }
 
-bool isProgramDelimiter(const QString &line)
-{
-    for (const QChar character : line) {
-        if (character != QLatin1Char(' ') && character != QLatin1Char('\t'))
-            return character == QLatin1Char('%');
-    }
-    return false;
-}
-
 bool isCommandReply(const QString &line)
 {
     return line == QLatin1String("ok") || isErrorReply(line);

@@ -26,10 +26,6 @@ inline QString resetMarker() { return QStringLiteral("[CTRL+X]"); }
 // "M2" (with any number of zeros between M and 2) or "M30", anywhere in the text.
 bool isProgramEnd(const QString &command);
 
-// A "%" line, which marks where a program file starts and ends: part of the
-// file, but GRBL 1.1 answers it with an error, so it is never sent.
-bool isProgramDelimiter(const QString &line);
-
 // A line that acknowledges one command: "ok", "error" or "error:N".
 bool isCommandReply(const QString &line);
 bool isErrorReply(const QString &line);        // "error" or "error:N"

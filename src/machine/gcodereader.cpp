@@ -156,6 +156,8 @@ PlaneAxes axesOf(GcodePlane plane)
 GcodeWords gcodeWords(QStringView line)
 {
     GcodeWords result;
+    if (isProgramDelimiter(line))
+        return result;
     KeptCharacters kept;
     forEachKeptCharacter(line, [&kept](int index) {
         kept.append(index);
@@ -163,12 +165,8 @@ GcodeWords gcodeWords(QStringView line)
     });
     if (kept.isEmpty())
         return result;
-    // A program's "%" delimiter line carries no words; a "$" line is one of
-    // the firmware's own commands.
-    const ushort first = line[kept[0]].unicode();
-    if (first == '%')
-        return result;
-    if (first == '$') {
+    // A "$" line is one of the firmware's own commands.
+    if (line[kept[0]] == QLatin1Char('$')) {
         result.systemCommand = true;
         return result;
     }
@@ -196,6 +194,15 @@ GcodeWords gcodeWords(QStringView line)
         at = end;
     }
     return result;
+}
+
+bool isProgramDelimiter(QStringView line)
+{
+    for (const QChar c : line) {
+        if (c.unicode() > ' ')
+            return c == QLatin1Char('%');
+    }
+    return false;
 }
 
 bool GcodeCommentScan::inComment(int index)

@@ -80,6 +80,12 @@ struct GcodeWords
 
 GcodeWords gcodeWords(QStringView line);
 
+// A program's "%" line, which marks where a program file starts and ends:
+// "%" with nothing but blanks before it, whatever follows. It carries no
+// words and never goes to the machine, which would answer it with an error;
+// a "%" after a comment or "/" is a stray character like any other.
+bool isProgramDelimiter(QStringView line);
+
 // Calls `keep(index)` with the index of every character of the line that
 // GRBL keeps: blanks, control characters, "/" and comments ("(...)" and ";"
 // to the end) are left out. Stops early when `keep` answers false.

@@ -542,6 +542,12 @@ void tst_Link::delimiterLinesAreNeverSent_data()
     QTest::newRow("around the job") << QStringList({"%", "G90", "G1 X1", "%"}) << QByteArray("G90\rG1 X1\r");
     QTest::newRow("indented, with a note") << QStringList({" \t% job 7", "G90", "%(end)"}) << QByteArray("G90\r");
     QTest::newRow("inside words") << QStringList({"G90", "(50%)", "M5 ;%"}) << QByteArray("G90\r(50%)\rM5 ;%\r");
+    // The machine keeps these "%"s and refuses them: the load check names them.
+    QTest::newRow("after a comment or a slash")
+        << QStringList({"G90", "(start)%", "/%"}) << QByteArray("G90\r(start)%\r/%\r");
+    // Never sent, so never judged for what the machine could take.
+    QTest::newRow("with a note the machine cannot take")
+        << QStringList({QStringLiteral("% 作业 7"), "G90", "%"}) << QByteArray("G90\r");
     QTest::newRow("nothing else") << QStringList({"%", "%"}) << QByteArray();
 }
 
