@@ -144,10 +144,14 @@ void tst_Link::programEnd_data()
     QTest::newRow("M0002") << "M0002" << true;
     QTest::newRow("M30") << "M30" << true;
     QTest::newRow("inside") << "G1 X5 M30" << true;
-    QTest::newRow("M20 holds M2") << "M20" << true;
+    QTest::newRow("M20 is no end") << "M20" << false;
     QTest::newRow("M3") << "M3 S100" << false;
     QTest::newRow("M0") << "M0" << false;
-    QTest::newRow("lower case") << "m30" << false;
+    QTest::newRow("lower case") << "m30" << true;
+    QTest::newRow("blanks inside") << "M 3 0" << true;
+    QTest::newRow("in a comment") << "G1 X5 (M2 end)" << false;
+    QTest::newRow("after a semicolon") << "G1 X5 ; M30" << false;
+    QTest::newRow("M2.5 is no code") << "M2.5" << false;
     QTest::newRow("G2") << "G2 X1 Y1 I1" << false;
 }
 
