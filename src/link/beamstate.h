@@ -5,7 +5,8 @@
 // Whether the laser burns, as the commands the program wrote to the machine
 // left it: "M3" or "M4" with a power above 0 switch it on; "M5", a program end
 // ("M2", "M30") and a reset switch it off; "S" sets the power that "M3" and
-// "M4" burn at. Comments and the firmware's "$" and "[" commands change nothing.
+// "M4" burn at. Comments, the firmware's "$" commands and lines the machine
+// cannot read (the module's "[" commands among them) change nothing.
 class BeamState
 {
 public:

@@ -505,6 +505,7 @@ void tst_Link::beamFollowsTheCommandsWritten_data()
     QTest::newRow("program end") << QStringList({"M4 S100", "M30"}) << false << 100.0 << "serial";
     QTest::newRow("comments") << QStringList({"M3 S100", ";M5", "(M5) G0 X1", "G1 X2 ; S0"}) << true << 100.0 << "serial";
     QTest::newRow("firmware commands") << QStringList({"M3 S100", "$SLP", "[ESP800]M5"}) << true << 100.0 << "serial";
+    QTest::newRow("lines the machine refuses") << QStringList({"M3 S100", "M5 #", "S0 X"}) << true << 100.0 << "serial";
     QTest::newRow("Wi-Fi") << QStringList({"M4 S300", "G1 X1"}) << true << 300.0 << "wifi";
     QTest::newRow("Wi-Fi list") << QStringList({"M5", "$100=20", "M3 S100"}) << true << 100.0 << "wifi list";
 }
