@@ -2,13 +2,11 @@
 
 #include "gcodereader.h"
 
-bool BeamState::take(const QString &command)
+void BeamState::take(const QString &command)
 {
     const GcodeWords line = gcodeWords(command);
     if (!line.valid())
-        return false;
-    const bool wasOn = isOn();
-    const double oldPower = m_power;
+        return;
     for (const GcodeWord &word : line.words) {
         if (word.letter == 'S')
             m_power = word.value;
@@ -19,13 +17,10 @@ bool BeamState::take(const QString &command)
     }
     if (gcodeEndsProgram(line))
         m_spindleOn = false;
-    return isOn() != wasOn || (isOn() && m_power != oldPower);
 }
 
-bool BeamState::reset()
+void BeamState::reset()
 {
-    const bool wasOn = isOn();
     m_spindleOn = false;
     m_power = 0;
-    return wasOn;
 }

@@ -10,14 +10,19 @@
 class BeamState
 {
 public:
-    // Takes one command as it went out; true when the beam or its power changed.
-    bool take(const QString &command);
+    // Takes one command as it went out.
+    void take(const QString &command);
     // The machine was reset or the link went: nothing burns.
-    bool reset();
+    void reset();
 
     bool isOn() const { return m_spindleOn && m_power > 0; }
     // The "S" value in force.
     double power() const { return m_power; }
+    // Both off, or both on at one power: the laser looks the same.
+    bool looksLike(const BeamState &other) const
+    {
+        return isOn() == other.isOn() && (!isOn() || m_power == other.m_power);
+    }
 
 private:
     bool m_spindleOn = false;

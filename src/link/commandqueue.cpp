@@ -78,19 +78,32 @@ void CommandQueue::book(const QString &command, int tableIndex, bool showInConso
     if (sent.endsProgram)
         m_programEndSent = true;
     writeCommand(command);
-    followBeam(command);
+    // A raster job switches the beam on and off line by line: telling each
+    // line would restyle the laser button as often.
+    if (tableIndex >= 0)
+        m_beam.take(command);
+    else
+        followBeam(command);
 }
 
 void CommandQueue::followBeam(const QString &command)
 {
-    if (m_beam.take(command))
-        emit beamChanged(m_beam.isOn(), m_beam.power());
+    m_beam.take(command);
+    showBeam();
+}
+
+void CommandQueue::showBeam()
+{
+    if (m_beam.looksLike(m_shownBeam))
+        return;
+    m_shownBeam = m_beam;
+    emit beamChanged(m_beam.isOn(), m_beam.power());
 }
 
 void CommandQueue::beamOff()
 {
-    if (m_beam.reset())
-        emit beamChanged(false, 0);
+    m_beam.reset();
+    showBeam();
 }
 
 void CommandQueue::writeCommand(const QString &command)
@@ -255,8 +268,11 @@ void CommandQueue::streamProgramLines()
             break;   // the link went down: the line stays for a later pass
         ++m_nextLine;
     }
+    if (m_nextLine < m_programLines.size())
+        return;
+    showBeam();   // every line is written: the beam as the job leaves it
     // Only lines that are never sent were left: no acknowledgement will end the stream.
-    if (m_nextLine == m_programLines.size() && !programLineInFlight())
+    if (!programLineInFlight())
         m_programEndReached = true;
 }
 
@@ -469,10 +485,12 @@ void CommandQueue::followStream(const SentCommand &done, const QString &reply)
         reportError(m_jobErrors, QStringLiteral("%1: %2 < %3\n")
                                      .arg(done.tableIndex + 1)
                                      .arg(done.command, reply));
-    if (m_nextLine == m_programLines.size() || done.endsProgram)
+    if (m_nextLine == m_programLines.size() || done.endsProgram) {
         m_programEndReached = true;
-    else if (mayStreamOn())
+        showBeam();
+    } else if (mayStreamOn()) {
         streamProgramLines();
+    }
 }
 
 bool CommandQueue::mayStreamOn() const
@@ -590,6 +608,8 @@ void CommandQueue::resumeIfHoldComplete()
 
 void CommandQueue::onStatusReport(int state)
 {
+    // Before the job-done box opens: the laser as the job left it.
+    showBeam();
     resumeIfHoldComplete();
     if (m_transferDone && state == StateIdle) {
         // Cleared before the job-done box opens, so a report that arrives

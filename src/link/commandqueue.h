@@ -167,7 +167,9 @@ signals:
     void errorReported(const QString &text);
     void abortRequested();
     void resetAnswered();
-    // The laser as the commands written to the machine left it.
+    // The laser as the commands written to the machine left it. A job's
+    // lines, which may switch it on and off line by line, are told at each
+    // status report and when the stream ends.
     void beamChanged(bool on, double power);
 
 private:
@@ -210,6 +212,7 @@ private:
     void resumeIfHoldComplete();
     void sendCommandListOverWifi();
     void followBeam(const QString &command);
+    void showBeam();
     void beamOff();
 
     CommandQueueHost *m_host;
@@ -238,4 +241,5 @@ private:
     bool m_resumePending = false;
     bool m_streamHeld = false;
     BeamState m_beam;
+    BeamState m_shownBeam;   // as beamChanged last told it
 };

@@ -107,6 +107,7 @@ private slots:
     void streamStopsAtProgramEnd();
     void beamFollowsTheCommandsWritten_data();
     void beamFollowsTheCommandsWritten();
+    void rasterBeamIsToldPerReportNotPerLine();
     void delimiterLinesAreNeverSent_data();
     void delimiterLinesAreNeverSent();
     void sendRefusesProgramWithOverlongLine();
@@ -538,6 +539,46 @@ void tst_Link::beamFollowsTheCommandsWritten()
     QCOMPARE(changes.size(), on ? 1 : 0);
     if (rig.host.wifi)
         QVERIFY(!rig.host.wifiCommands.isEmpty());
+}
+
+// A raster job switches its beam on and off line by line: the queue tells
+// the beam at each status report and when the stream ends, as the lines
+// written so far leave it, never once per line.
+void tst_Link::rasterBeamIsToldPerReportNotPerLine()
+{
+    QStringList program{"G90", "M4 S0", "G1 F1000"};
+    for (int row = 0; row < 200; ++row)
+        program << QStringLiteral("G1 X%1 S500").arg(row) << QStringLiteral("G1 X%1 S0").arg(row + 1);
+    program << "M5";
+    ReadyQueue rig;
+    rig.queue.setProgramLines(program);
+    QSignalSpy changes(&rig.queue, &CommandQueue::beamChanged);
+    const auto shownOn = [&changes] { return !changes.isEmpty() && changes.last().first().toBool(); };
+    QVERIFY(rig.queue.startSending());
+    rig.queue.streamProgramLines();   // a buffer full of lines, the beam on and off
+    QCOMPARE(changes.size(), 0);
+
+    int reports = 0;
+    bool shownBurning = false;
+    for (int acks = 1; !rig.queue.sentCommands().isEmpty(); ++acks) {
+        rig.ack();
+        if (acks % 7 == 0) {
+            rig.report(StateRun);
+            ++reports;
+            QCOMPARE(shownOn(), rig.queue.beam().isOn());
+            shownBurning = shownBurning || shownOn();
+        }
+    }
+    QVERIFY(shownBurning);
+    QVERIFY(!shownOn());
+    QVERIFY2(changes.size() <= reports + 1, qPrintable(QString::number(changes.size())));
+
+    // Once the job is over, the user's own commands are told at once.
+    const int told = changes.size();
+    rig.report(StateIdle);
+    rig.queue.queueCommand(QStringLiteral("M3 S20"), -1, false);
+    QCOMPARE(changes.size(), told + 1);
+    QCOMPARE(changes.last(), QVariantList({true, 20.0}));
 }
 
 void tst_Link::delimiterLinesAreNeverSent_data()
