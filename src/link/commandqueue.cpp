@@ -270,19 +270,11 @@ void CommandQueue::streamProgramLines()
     }
     if (m_nextLine < m_programLines.size())
         return;
-    showBeam();   // every line is written: the beam as the job leaves it
-    // Only lines that are never sent were left: no acknowledgement will end the stream.
-    if (!programLineInFlight())
-        m_programEndReached = true;
-}
-
-bool CommandQueue::programLineInFlight() const
-{
-    for (const SentCommand &sent : m_sentCommands) {
-        if (sent.tableIndex >= 0)
-            return true;
-    }
-    return false;
+    // Every line is written, or passed over when it is never sent (a job may
+    // end on such lines): the job is over once the machine has answered the
+    // lines in flight.
+    m_programEndReached = true;
+    showBeam();
 }
 
 int CommandQueue::jobLine() const

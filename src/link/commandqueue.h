@@ -197,7 +197,6 @@ private:
     void moveWaitingCommands();
     void followStream(const SentCommand &done, const QString &reply);
     bool mayStreamOn() const;
-    bool programLineInFlight() const;
     void followCommandList(const SentCommand &done, const QString &reply, bool isFirmwareBanner);
     void readPassMarker(const QString &command);
     bool isReportedError(const SentCommand &done, const QString &reply) const;

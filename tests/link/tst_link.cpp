@@ -610,6 +610,9 @@ void tst_Link::delimiterLinesAreNeverSent()
     rig.queue.streamProgramLines();
     QCOMPARE(rig.host.written, written);
     QCOMPARE(rig.queue.nextLine(), program.size());
+    rig.report(StateIdle);   // lines still in flight keep the job running
+    QCOMPARE(rig.queue.sending(), !written.isEmpty());
+    QCOMPARE(done.size(), 0);
     while (!rig.queue.sentCommands().isEmpty())
         rig.ack();
     QVERIFY(rig.queue.programEndReached());
