@@ -269,7 +269,8 @@ void tst_GrblRules::foreignLines()
 
     // The load check names the first line the machine refuses, by the same
     // rule: a line that does not even read as words is no G-code.
-    QCOMPARE(JobText::readsAsGcode(line), error != 1 && error != 2 && !line.trimmed().startsWith(QLatin1Char('%')));
+    const bool noGcode = error == 1 || error == 2 || line.trimmed().startsWith(QLatin1Char('%'));
+    QCOMPARE(JobText::check({line}).kind == JobText::Verdict::NoGcodeLine, noGcode);
     const JobText::Verdict verdict = JobText::check(job);
     QCOMPARE(int(verdict.kind), int(error ? JobText::Verdict::RefusedLine : JobText::Verdict::Job));
     if (error) {
