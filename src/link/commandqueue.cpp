@@ -1,6 +1,7 @@
 #include "commandqueue.h"
 
 #include "fenlowlog.h"
+#include "gcodereader.h"
 #include "grblprotocol.h"
 
 #include <QDebug>
@@ -77,19 +78,32 @@ void CommandQueue::book(const QString &command, int tableIndex, bool showInConso
     if (sent.endsProgram)
         m_programEndSent = true;
     writeCommand(command);
-    followBeam(command);
+    // A raster job switches the beam on and off line by line: telling each
+    // line would restyle the laser button as often.
+    if (tableIndex >= 0)
+        m_beam.take(command);
+    else
+        followBeam(command);
 }
 
 void CommandQueue::followBeam(const QString &command)
 {
-    if (m_beam.take(command))
-        emit beamChanged(m_beam.isOn(), m_beam.power());
+    m_beam.take(command);
+    showBeam();
+}
+
+void CommandQueue::showBeam()
+{
+    if (m_beam.looksLike(m_shownBeam))
+        return;
+    m_shownBeam = m_beam;
+    emit beamChanged(m_beam.isOn(), m_beam.power());
 }
 
 void CommandQueue::beamOff()
 {
-    if (m_beam.reset())
-        emit beamChanged(false, 0);
+    m_beam.reset();
+    showBeam();
 }
 
 void CommandQueue::writeCommand(const QString &command)
@@ -148,6 +162,8 @@ CommandQueue::ProgramCheck CommandQueue::checkProgram(const QStringList &lines)
     QByteArray bytes;
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
+        if (isProgramDelimiter(line))
+            continue;   // never sent
         if (check.tooLongLine < 0 && !fitsBudget(line))
             check.tooLongLine = i;
         if (check.unsendableLine < 0 && !holdsOnlyMachineCharacters(line)
@@ -252,18 +268,13 @@ void CommandQueue::streamProgramLines()
             break;   // the link went down: the line stays for a later pass
         ++m_nextLine;
     }
-    // Only lines that are never sent were left: no acknowledgement will end the stream.
-    if (m_nextLine == m_programLines.size() && !programLineInFlight())
-        m_programEndReached = true;
-}
-
-bool CommandQueue::programLineInFlight() const
-{
-    for (const SentCommand &sent : m_sentCommands) {
-        if (sent.tableIndex >= 0)
-            return true;
-    }
-    return false;
+    if (m_nextLine < m_programLines.size())
+        return;
+    // Every line is written, or passed over when it is never sent (a job may
+    // end on such lines): the job is over once the machine has answered the
+    // lines in flight.
+    m_programEndReached = true;
+    showBeam();
 }
 
 int CommandQueue::jobLine() const
@@ -466,10 +477,12 @@ void CommandQueue::followStream(const SentCommand &done, const QString &reply)
         reportError(m_jobErrors, QStringLiteral("%1: %2 < %3\n")
                                      .arg(done.tableIndex + 1)
                                      .arg(done.command, reply));
-    if (m_nextLine == m_programLines.size() || done.endsProgram)
+    if (m_nextLine == m_programLines.size() || done.endsProgram) {
         m_programEndReached = true;
-    else if (mayStreamOn())
+        showBeam();
+    } else if (mayStreamOn()) {
         streamProgramLines();
+    }
 }
 
 bool CommandQueue::mayStreamOn() const
@@ -587,6 +600,8 @@ void CommandQueue::resumeIfHoldComplete()
 
 void CommandQueue::onStatusReport(int state)
 {
+    // Before the job-done box opens: the laser as the job left it.
+    showBeam();
     resumeIfHoldComplete();
     if (m_transferDone && state == StateIdle) {
         // Cleared before the job-done box opens, so a report that arrives

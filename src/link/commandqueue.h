@@ -167,7 +167,9 @@ signals:
     void errorReported(const QString &text);
     void abortRequested();
     void resetAnswered();
-    // The laser as the commands written to the machine left it.
+    // The laser as the commands written to the machine left it. A job's
+    // lines, which may switch it on and off line by line, are told at each
+    // status report and when the stream ends.
     void beamChanged(bool on, double power);
 
 private:
@@ -182,8 +184,9 @@ private:
     void writeCommand(const QString &command);
     void refuse(const QString &command);
     bool refuseUnsendable(const QString &command);
-    // The first line too long for the receive buffer, and the first holding a
-    // character the machine cannot take (-1: none).
+    // Of the lines the stream sends (no "%" line): the first too long for the
+    // receive buffer, and the first holding a character the machine cannot
+    // take (-1: none).
     struct ProgramCheck
     {
         int tooLongLine = -1;
@@ -194,7 +197,6 @@ private:
     void moveWaitingCommands();
     void followStream(const SentCommand &done, const QString &reply);
     bool mayStreamOn() const;
-    bool programLineInFlight() const;
     void followCommandList(const SentCommand &done, const QString &reply, bool isFirmwareBanner);
     void readPassMarker(const QString &command);
     bool isReportedError(const SentCommand &done, const QString &reply) const;
@@ -209,6 +211,7 @@ private:
     void resumeIfHoldComplete();
     void sendCommandListOverWifi();
     void followBeam(const QString &command);
+    void showBeam();
     void beamOff();
 
     CommandQueueHost *m_host;
@@ -237,4 +240,5 @@ private:
     bool m_resumePending = false;
     bool m_streamHeld = false;
     BeamState m_beam;
+    BeamState m_shownBeam;   // as beamChanged last told it
 };

@@ -1,33 +1,14 @@
 #include "grblprotocol.h"
 
+#include "gcodereader.h"
+
 #include <QRegularExpression>
 
 namespace GrblProtocol {
 
 bool isProgramEnd(const QString &command)
 {
-    // Hand-written form of the pattern "M0*2|M30": every streamed line passes here.
-    const int size = command.size();
-    for (int i = command.indexOf(QLatin1Char('M')); i >= 0 && i < size;
-         i = command.indexOf(QLatin1Char('M'), i + 1)) {
-        if (command.midRef(i + 1, 2) == QLatin1String("30"))
-            return true;
-        int j = i + 1;
-        while (j < size && command.at(j) == QLatin1Char('0'))
-            ++j;
-        if (j < size && command.at(j) == QLatin1Char('2'))
-            return true;
-    }
-    return false;
-}
-
-bool isProgramDelimiter(const QString &line)
-{
-    for (const QChar character : line) {
-        if (character != QLatin1Char(' ') && character != QLatin1Char('\t'))
-            return character == QLatin1Char('%');
-    }
-    return false;
+    return gcodeEndsProgram(gcodeWords(command));
 }
 
 bool isCommandReply(const QString &line)

@@ -23,12 +23,9 @@ constexpr char kSpindleStopToggle = char(0x9E);
 // The booked stand-in for a reset GRBL has not answered yet.
 inline QString resetMarker() { return QStringLiteral("[CTRL+X]"); }
 
-// "M2" (with any number of zeros between M and 2) or "M30", anywhere in the text.
+// A command that ends the program ("M2", "M30"), read as the machine reads
+// it: not in a comment, in either case, with leading zeros ("M02").
 bool isProgramEnd(const QString &command);
-
-// A "%" line, which marks where a program file starts and ends: part of the
-// file, but GRBL 1.1 answers it with an error, so it is never sent.
-bool isProgramDelimiter(const QString &line);
 
 // A line that acknowledges one command: "ok", "error" or "error:N".
 bool isCommandReply(const QString &line);

@@ -103,6 +103,24 @@ int readNumber(QStringView line, const KeptCharacters &kept, int at, double &val
     return end;
 }
 
+// The code of a G or M word: its whole number, and the hundredths after it
+// that say which of a few codes with one decimal (G92.1) it is. False past
+// any code there is.
+bool readCode(double value, int &code, int &hundredths)
+{
+    const double whole = std::trunc(value);
+    if (std::fabs(whole) > 1000)
+        return false;
+    code = int(whole);
+    hundredths = int(std::lround(100 * (value - whole)));
+    return true;
+}
+
+bool isProgramEndCode(int code)
+{
+    return code == 2 || code == 30;
+}
+
 GcodeRefusal refusal(GcodeRefusal::Kind kind, char letter = 0, double value = 0)
 {
     GcodeRefusal result;
@@ -156,6 +174,8 @@ PlaneAxes axesOf(GcodePlane plane)
 GcodeWords gcodeWords(QStringView line)
 {
     GcodeWords result;
+    if (isProgramDelimiter(line))
+        return result;
     KeptCharacters kept;
     forEachKeptCharacter(line, [&kept](int index) {
         kept.append(index);
@@ -164,12 +184,8 @@ GcodeWords gcodeWords(QStringView line)
     result.keptLength = kept.size();
     if (kept.isEmpty())
         return result;
-    // A program's "%" delimiter line carries no words; a "$" line is one of
-    // the firmware's own commands.
-    const ushort first = line[kept[0]].unicode();
-    if (first == '%')
-        return result;
-    if (first == '$') {
+    // A "$" line is one of the firmware's own commands.
+    if (line[kept[0]] == QLatin1Char('$')) {
         result.systemCommand = true;
         return result;
     }
@@ -197,6 +213,29 @@ GcodeWords gcodeWords(QStringView line)
         at = end;
     }
     return result;
+}
+
+bool isProgramDelimiter(QStringView line)
+{
+    for (const QChar c : line) {
+        if (c.unicode() > ' ')
+            return c == QLatin1Char('%');
+    }
+    return false;
+}
+
+bool gcodeEndsProgram(const GcodeWords &line)
+{
+    if (!line.valid())
+        return false;
+    for (const GcodeWord &word : line.words) {
+        int code = 0;
+        int hundredths = 0;
+        if (word.letter == 'M' && readCode(word.value, code, hundredths) && hundredths == 0
+            && isProgramEndCode(code))
+            return true;
+    }
+    return false;
 }
 
 bool GcodeCommentScan::inComment(int index)
@@ -341,13 +380,10 @@ GcodeRefusal GcodeReader::parse(const GcodeWords &line, Block &block) const
             block.value[word.letter - 'A'] = word.value;
             continue;
         }
-        // Codes are whole numbers, but for a few with one decimal (G92.1):
-        // the hundredths after the whole number say which.
-        const double whole = std::trunc(word.value);
-        if (std::fabs(whole) > 1000)
+        int code = 0;
+        int hundredths = 0;
+        if (!readCode(word.value, code, hundredths))
             return refused(GcodeRefusal::UnsupportedCommand);
-        const int code = int(whole);
-        int hundredths = int(std::lround(100 * (word.value - whole)));
         int group = -1;
         if (word.letter == 'M') {
             if (hundredths > 0)
@@ -676,7 +712,7 @@ GcodeMove GcodeReader::apply(const Block &block)
         // Otherwise the knife went up or down where it stands.
     }
 
-    if (block.programFlow == 2 || block.programFlow == 30) {
+    if (isProgramEndCode(block.programFlow)) {
         // The end of a program resets the modes, as GRBL does.
         m_motion = Linear;
         m_plane = GcodePlane::XY;

@@ -82,6 +82,16 @@ struct GcodeWords
 
 GcodeWords gcodeWords(QStringView line);
 
+// A program's "%" line, which marks where a program file starts and ends:
+// "%" with nothing but blanks before it, whatever follows. It carries no
+// words and never goes to the machine, which would answer it with an error;
+// a "%" after a comment or "/" is a stray character like any other.
+bool isProgramDelimiter(QStringView line);
+
+// The line ends the program: it reads as words and one of them is "M2" or
+// "M30", read as the machine reads codes ("M02", "m30", "M2.0").
+bool gcodeEndsProgram(const GcodeWords &line);
+
 // Calls `keep(index)` with the index of every character of the line that
 // GRBL keeps: blanks, control characters, "/" and comments ("(...)" and ";"
 // to the end) are left out. Stops early when `keep` answers false.

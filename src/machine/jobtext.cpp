@@ -21,11 +21,6 @@ int firmwareLength(const QString &line)
     return length;
 }
 
-bool readsAsGcode(const QString &line)
-{
-    return holdsGcode(gcodeWords(line));
-}
-
 bool holdsForeignCharacters(const QString &line)
 {
     for (const QChar c : line) {

@@ -17,9 +17,6 @@ constexpr int kFirmwareLineBuffer = 80;
 // "/" and comments ("(...)" and ";" to the end) left out, as GRBL 1.1 reads
 // a line.
 int firmwareLength(const QString &line);
-// The line holds G-code: what the firmware keeps is a run of words (a letter
-// and a number) or a "$" system command.
-bool readsAsGcode(const QString &line);
 // Characters no job line holds: control characters and the replacement
 // character of bytes that were no text.
 bool holdsForeignCharacters(const QString &line);

@@ -241,6 +241,9 @@ void tst_GrblRules::foreignLines_data()
     QTest::newRow("feed in the line") << QStringList{"G90", "G0 X1 Y1"} << "G1 X5 Y5 F600 S0" << 0;
     QTest::newRow("system command") << cutting << "$H" << 0;
     QTest::newRow("program delimiter") << cutting << "%" << 0;
+    QTest::newRow("program delimiter with a note") << cutting << QStringLiteral(" % 作业 7") << 0;
+    QTest::newRow("percent after a comment") << cutting << "(start)%" << 1;
+    QTest::newRow("percent after a slash") << cutting << "/%" << 1;
 }
 
 void tst_GrblRules::foreignLines()
@@ -267,7 +270,8 @@ void tst_GrblRules::foreignLines()
 
     // The load check names the first line the machine refuses, by the same
     // rule: a line that does not even read as words is no G-code.
-    QCOMPARE(JobText::readsAsGcode(line), error != 1 && error != 2 && line != QLatin1String("%"));
+    const bool noGcode = error == 1 || error == 2 || line.trimmed().startsWith(QLatin1Char('%'));
+    QCOMPARE(JobText::check({line}).kind == JobText::Verdict::NoGcodeLine, noGcode);
     const JobText::Verdict verdict = JobText::check(job);
     QCOMPARE(int(verdict.kind), int(error ? JobText::Verdict::RefusedLine : JobText::Verdict::Job));
     if (error) {

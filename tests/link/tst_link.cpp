@@ -107,6 +107,7 @@ private slots:
     void streamStopsAtProgramEnd();
     void beamFollowsTheCommandsWritten_data();
     void beamFollowsTheCommandsWritten();
+    void rasterBeamIsToldPerReportNotPerLine();
     void delimiterLinesAreNeverSent_data();
     void delimiterLinesAreNeverSent();
     void sendRefusesProgramWithOverlongLine();
@@ -144,10 +145,14 @@ void tst_Link::programEnd_data()
     QTest::newRow("M0002") << "M0002" << true;
     QTest::newRow("M30") << "M30" << true;
     QTest::newRow("inside") << "G1 X5 M30" << true;
-    QTest::newRow("M20 holds M2") << "M20" << true;
+    QTest::newRow("M20 is no end") << "M20" << false;
     QTest::newRow("M3") << "M3 S100" << false;
     QTest::newRow("M0") << "M0" << false;
-    QTest::newRow("lower case") << "m30" << false;
+    QTest::newRow("lower case") << "m30" << true;
+    QTest::newRow("blanks inside") << "M 3 0" << true;
+    QTest::newRow("in a comment") << "G1 X5 (M2 end)" << false;
+    QTest::newRow("after a semicolon") << "G1 X5 ; M30" << false;
+    QTest::newRow("M2.5 is no code") << "M2.5" << false;
     QTest::newRow("G2") << "G2 X1 Y1 I1" << false;
 }
 
@@ -501,6 +506,7 @@ void tst_Link::beamFollowsTheCommandsWritten_data()
     QTest::newRow("program end") << QStringList({"M4 S100", "M30"}) << false << 100.0 << "serial";
     QTest::newRow("comments") << QStringList({"M3 S100", ";M5", "(M5) G0 X1", "G1 X2 ; S0"}) << true << 100.0 << "serial";
     QTest::newRow("firmware commands") << QStringList({"M3 S100", "$SLP", "[ESP800]M5"}) << true << 100.0 << "serial";
+    QTest::newRow("lines the machine refuses") << QStringList({"M3 S100", "M5 #", "S0 X"}) << true << 100.0 << "serial";
     QTest::newRow("Wi-Fi") << QStringList({"M4 S300", "G1 X1"}) << true << 300.0 << "wifi";
     QTest::newRow("Wi-Fi list") << QStringList({"M5", "$100=20", "M3 S100"}) << true << 100.0 << "wifi list";
 }
@@ -535,6 +541,46 @@ void tst_Link::beamFollowsTheCommandsWritten()
         QVERIFY(!rig.host.wifiCommands.isEmpty());
 }
 
+// A raster job switches its beam on and off line by line: the queue tells
+// the beam at each status report and when the stream ends, as the lines
+// written so far leave it, never once per line.
+void tst_Link::rasterBeamIsToldPerReportNotPerLine()
+{
+    QStringList program{"G90", "M4 S0", "G1 F1000"};
+    for (int row = 0; row < 200; ++row)
+        program << QStringLiteral("G1 X%1 S500").arg(row) << QStringLiteral("G1 X%1 S0").arg(row + 1);
+    program << "M5";
+    ReadyQueue rig;
+    rig.queue.setProgramLines(program);
+    QSignalSpy changes(&rig.queue, &CommandQueue::beamChanged);
+    const auto shownOn = [&changes] { return !changes.isEmpty() && changes.last().first().toBool(); };
+    QVERIFY(rig.queue.startSending());
+    rig.queue.streamProgramLines();   // a buffer full of lines, the beam on and off
+    QCOMPARE(changes.size(), 0);
+
+    int reports = 0;
+    bool shownBurning = false;
+    for (int acks = 1; !rig.queue.sentCommands().isEmpty(); ++acks) {
+        rig.ack();
+        if (acks % 7 == 0) {
+            rig.report(StateRun);
+            ++reports;
+            QCOMPARE(shownOn(), rig.queue.beam().isOn());
+            shownBurning = shownBurning || shownOn();
+        }
+    }
+    QVERIFY(shownBurning);
+    QVERIFY(!shownOn());
+    QVERIFY2(changes.size() <= reports + 1, qPrintable(QString::number(changes.size())));
+
+    // Once the job is over, the user's own commands are told at once.
+    const int told = changes.size();
+    rig.report(StateIdle);
+    rig.queue.queueCommand(QStringLiteral("M3 S20"), -1, false);
+    QCOMPARE(changes.size(), told + 1);
+    QCOMPARE(changes.last(), QVariantList({true, 20.0}));
+}
+
 void tst_Link::delimiterLinesAreNeverSent_data()
 {
     QTest::addColumn<QStringList>("program");
@@ -542,6 +588,12 @@ void tst_Link::delimiterLinesAreNeverSent_data()
     QTest::newRow("around the job") << QStringList({"%", "G90", "G1 X1", "%"}) << QByteArray("G90\rG1 X1\r");
     QTest::newRow("indented, with a note") << QStringList({" \t% job 7", "G90", "%(end)"}) << QByteArray("G90\r");
     QTest::newRow("inside words") << QStringList({"G90", "(50%)", "M5 ;%"}) << QByteArray("G90\r(50%)\rM5 ;%\r");
+    // The machine keeps these "%"s and refuses them: the load check names them.
+    QTest::newRow("after a comment or a slash")
+        << QStringList({"G90", "(start)%", "/%"}) << QByteArray("G90\r(start)%\r/%\r");
+    // Never sent, so never judged for what the machine could take.
+    QTest::newRow("with a note the machine cannot take")
+        << QStringList({QStringLiteral("% 作业 7"), "G90", "%"}) << QByteArray("G90\r");
     QTest::newRow("nothing else") << QStringList({"%", "%"}) << QByteArray();
 }
 
@@ -558,6 +610,9 @@ void tst_Link::delimiterLinesAreNeverSent()
     rig.queue.streamProgramLines();
     QCOMPARE(rig.host.written, written);
     QCOMPARE(rig.queue.nextLine(), program.size());
+    rig.report(StateIdle);   // lines still in flight keep the job running
+    QCOMPARE(rig.queue.sending(), !written.isEmpty());
+    QCOMPARE(done.size(), 0);
     while (!rig.queue.sentCommands().isEmpty())
         rig.ack();
     QVERIFY(rig.queue.programEndReached());

@@ -418,7 +418,7 @@ void tst_RepliesWindow::beamIndicatorFollowsTheBeam()
     machine.holdAcknowledgements(true);
     QMetaObject::invokeMethod(m_window, "on_cmdFileSend_clicked");
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("G1 X2"); }));
-    QVERIFY(beam->isChecked());
+    QTRY_VERIFY(beam->isChecked());   // a job's beam shows at the next status report
     answerNextMessageBox(QMessageBox::Ok);   // the job is done
     machine.holdAcknowledgements(false);
     machine.releaseAcknowledgements();
@@ -430,7 +430,7 @@ void tst_RepliesWindow::beamIndicatorFollowsTheBeam()
     machine.holdAcknowledgements(true);
     QMetaObject::invokeMethod(m_window, "on_cmdFileSend_clicked");
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().endsWith("G1 X2"); }));
-    QVERIFY(beam->isChecked());
+    QTRY_VERIFY(beam->isChecked());
     machine.setStatusReport("<Run|MPos:0.000,0.000,0.000|FS:1000,500>");
     answerNextMessageBox(QMessageBox::Yes);   // interrupt it
     QMetaObject::invokeMethod(m_window, "on_cmdFileAbort_clicked");
