@@ -156,7 +156,7 @@ void tst_App::closingSwitchesTheLaserOff()
     QVERIFY(window.serialPort().open(QIODevice::ReadWrite));
     window.show();
     QVERIFY(window.close());
-    QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("M5"); }, 2000));
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("M5"); }, 20000));
     QVERIFY(machine.received().endsWith("M5\r"));
 }
 

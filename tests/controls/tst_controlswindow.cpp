@@ -493,11 +493,12 @@ void tst_ControlsWindow::timedStatusTextClears()
 {
     m_window->findChild<frmSettings *>()->setHttpQueryStateTime(300);
     m_window->setTimedStatusText(QStringLiteral("first"));
-    QTest::qWait(150);
+    m_window->findChild<frmSettings *>()->setHttpQueryStateTime(60000);
     m_window->setTimedStatusText(QStringLiteral("second"));
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("statusMessageLabel"))->text(), QStringLiteral("second"));
-    // The timer of the first text clears the second: one label, one clock each.
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<QLabel *>(QStringLiteral("statusMessageLabel"))->text().isEmpty(), 250);
+    // The timer of the first text clears the second, long before the
+    // second's own would: one label, one clock each.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<QLabel *>(QStringLiteral("statusMessageLabel"))->text().isEmpty(), 20000);
 }
 
 void tst_ControlsWindow::optionPanelSlidesAndFollowsResize()

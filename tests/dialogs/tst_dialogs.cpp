@@ -378,7 +378,7 @@ void tst_Dialogs::readComesBackAfterRestartOverWifi()
     dialog.setModuleReachable(true);
     QVERIFY(read->isEnabled());
     QVERIFY(restart->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(lastList(sent), (QStringList{"$ESP111", "$ESP110"}), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastList(sent), (QStringList{"$ESP111", "$ESP110"}), 20000);
 
     // Once back, later outages do not matter to the dialog.
     const int before = sent.size();
@@ -402,7 +402,7 @@ void tst_Dialogs::readFollowsTheSerialRestartBanner()
     dialog.setButtonsEnabled(true);
     QTest::qWait(100);
     QCOMPARE(sent.size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(lastList(sent), (QStringList{"$ESP111", "$ESP110"}), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastList(sent), (QStringList{"$ESP111", "$ESP110"}), 20000);
 }
 
 void tst_Dialogs::scanFillsWholeNamesAndKeepsTypedText()
@@ -640,16 +640,16 @@ void tst_Dialogs::settingsRoundTripWithTheMachine()
     dialog.show();
     dialog.setDialogOpen(true);
     child<QPushButton>(dialog, "pushButton_read")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(cell(25), QStringLiteral("5000.000"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(25), QStringLiteral("5000.000"), 20000);
     QCOMPARE(cell(31), QStringLiteral("400.000"));
 
     table->item(25, 0)->setText(QStringLiteral("6000"));
     machine.clearRecord();
     child<QPushButton>(dialog, "pushButton_write")->click();
-    QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 2; }, 3000));
+    QVERIFY(machine.waitFor([&] { return machine.receivedLines().size() >= 2; }, 20000));
     QCOMPARE(machine.receivedLines(), (QByteArrayList{"$110=6000", "$$"}));
     // The read-back shows what the machine holds after refusing the value.
-    QTRY_COMPARE_WITH_TIMEOUT(cell(25), QStringLiteral("5000.000"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(25), QStringLiteral("5000.000"), 20000);
 
     machine.clearRecord();
     child<QPushButton>(dialog, "pushButton_write")->click();

@@ -499,11 +499,14 @@ bool tst_JobFilesWindow::sendAndReceive(GrblStandIn &machine, const QList<QStrin
         return false;
     machine.clearRecord();
     emit formChild<QAbstractButton>(m_window, QStringLiteral("cmdFileSend"))->clicked();
-    answerNextMessageBox(QMessageBox::Ok);   // the job is done
+    QString done;
+    answerNextMessageBox(QMessageBox::Ok, &done);
     if (!machine.waitFor([&] { return machine.receivedLines().size() >= count; }, 20000))
         return false;
     received = machine.receivedLines().mid(0, count);
-    return true;
+    // The job-done box does not wait for its answer: it is answered here, or
+    // the answer set up for the test's next box could go to it.
+    return machine.waitFor([&] { return done.startsWith(QStringLiteral("Job done.")); }, 20000);
 }
 
 // Back in Custom mode with a layout on the edit page: the rows, the title and

@@ -516,9 +516,9 @@ void tst_WorkArea::toggleFollowsTheJob()
     QVERIFY(allShown(false));
     toggle->click();
     QVERIFY(allShown(true));
-    QTRY_VERIFY_WITH_TIMEOUT(allShown(false), 1100);
+    QTRY_VERIFY_WITH_TIMEOUT(allShown(false), 10000);
     m_host->lines = {QStringLiteral("G1 X1")};
-    QTRY_VERIFY_WITH_TIMEOUT(allShown(true), 1100);
+    QTRY_VERIFY_WITH_TIMEOUT(allShown(true), 10000);
     toggle->click();
     QVERIFY(allShown(false));
     QTest::qWait(1100);

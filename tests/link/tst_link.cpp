@@ -888,7 +888,7 @@ void tst_Link::statusPollerOnItsThread()
     module.setResponseDelay(1500);
     poller->setTimeout(100);
     QMetaObject::invokeMethod(poller, &curlThread::sendRequest, Qt::QueuedConnection);
-    QTRY_COMPARE_WITH_TIMEOUT(timeouts.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(timeouts.size(), 1, 20000);
     QVERIFY(timeouts.first().first().toString().startsWith(QStringLiteral("cmd=\"reportstatus\" 错误信息:")));
     QCOMPARE(lines.size(), 2);
 

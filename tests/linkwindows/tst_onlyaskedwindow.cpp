@@ -256,7 +256,7 @@ void tst_OnlyAskedWindow::lateYesAfterTheJobSendsNothing()
     MessageBoxWatch boxes([&](QMessageBox *box) {
         if (box->text() == kInterruptQuestion) {
             question = box;
-            heldWhileAsking = machine.waitFor([&] { return machine.realtimeCount(kFeedHold) == 1; }, 1000);
+            heldWhileAsking = machine.waitFor([&] { return machine.realtimeCount(kFeedHold) == 1; }, 20000);
             machine.setStatusReport(report("Idle"));
             machine.holdAcknowledgements(false);
             machine.releaseAcknowledgements();

@@ -419,12 +419,16 @@ void tst_RepliesWindow::beamIndicatorFollowsTheBeam()
     QMetaObject::invokeMethod(m_window, "on_cmdFileSend_clicked");
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("G1 X2"); }));
     QTRY_VERIFY(beam->isChecked());   // a job's beam shows at the next status report
-    answerNextMessageBox(QMessageBox::Ok);   // the job is done
+    QString done;
+    answerNextMessageBox(QMessageBox::Ok, &done);
     machine.holdAcknowledgements(false);
     machine.releaseAcknowledgements();
     QVERIFY(machine.waitFor([&] { return machine.receivedLines().contains("M5"); }));
     QVERIFY(!beam->isChecked());
     QVERIFY(machine.waitFor([&] { return !queue.sending() && queue.pendingBufferBytes() == 0; }));
+    // The job-done box does not wait for its answer; it is answered before
+    // the next question comes, which would otherwise take that answer.
+    QVERIFY(machine.waitFor([&] { return done.startsWith(QStringLiteral("Job done.")); }));
 
     // An aborted job: the reset takes its beam off.
     machine.holdAcknowledgements(true);

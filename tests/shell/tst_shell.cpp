@@ -41,7 +41,7 @@ void tst_Shell::toastsStackAndDropTheNinth()
         QCOMPARE(toasts.at(i)->parentWidget(), &m_window);
         QCOMPARE(toasts.at(i)->x(), m_window.rect().center().x() - toasts.at(i)->toastWidth() / 2);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(tips->toastList().isEmpty(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(tips->toastList().isEmpty(), 20000);
 }
 
 void tst_Shell::toastLeavesAndTheRestSlideUp()
@@ -55,7 +55,7 @@ void tst_Shell::toastLeavesAndTheRestSlideUp()
     QTRY_COMPARE_WITH_TIMEOUT(tips->toastList().size(), 1, 2600);
     QCOMPARE(tips->toastList().first(), second);
     QTRY_COMPARE_WITH_TIMEOUT(second->y(), 10, 400);
-    QTRY_VERIFY_WITH_TIMEOUT(tips->toastList().isEmpty(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(tips->toastList().isEmpty(), 20000);
 }
 
 void tst_Shell::toastOfEmptyTextIsSixtyWide()

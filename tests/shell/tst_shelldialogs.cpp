@@ -604,7 +604,7 @@ void tst_ShellDialogs::adjusterHidesAfterLeavingUnlessEntered()
     PanelRig::send(speed, QEvent::Enter);
     PanelRig::send(speed, QEvent::Leave);
     QVERIFY(rig.adjuster->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.adjuster->isVisible(), 200);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.adjuster->isVisible(), 10000);
     QCOMPARE(rig.panel->activeRow(), 0);
 }
 

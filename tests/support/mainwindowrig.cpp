@@ -74,7 +74,14 @@ MessageBoxWatch::MessageBoxWatch(std::function<void(QMessageBox *)> handler)
 
 void MessageBoxWatch::answer(QMessageBox *box, QMessageBox::StandardButton button)
 {
-    QTimer::singleShot(0, box, [box, button] { box->button(button)->click(); });
+    // A box that lacks the button is turned down: the test then fails on
+    // what it checks next, not on a null pointer.
+    QTimer::singleShot(0, box, [box, button] {
+        if (QAbstractButton *pressed = box->button(button))
+            pressed->click();
+        else
+            box->reject();
+    });
 }
 
 namespace {

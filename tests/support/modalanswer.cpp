@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QVector>
+#include <QtTest>
 
 #include <algorithm>
 
@@ -22,6 +23,13 @@ void rememberPendingAnswer(QTimer *poll)
     QVector<QPointer<QTimer>> &polls = pendingAnswers();
     polls.erase(std::remove(polls.begin(), polls.end(), nullptr), polls.end());
     polls.append(poll);
+}
+
+QByteArray runningTestName()
+{
+    const char *function = QTest::currentTestFunction();
+    const char *row = QTest::currentDataTag();
+    return QByteArray(function ? function : "") + '/' + QByteArray(row ? row : "");
 }
 
 void dropPendingAnswers()

@@ -13,6 +13,11 @@
 // Keeps a waiting answer so that a test can drop it at its end.
 void rememberPendingAnswer(QTimer *poll);
 
+// The test function and data row running now. An answer set up in one never
+// answers a box of another: it would answer the wrong question, and it may
+// write into the ended test's variables.
+QByteArray runningTestName();
+
 // Drops the answers a test set up for boxes that never came, so that they
 // cannot answer the boxes of the next test.
 void dropPendingAnswers();
@@ -23,7 +28,11 @@ void answerNextModal(std::function<void(T *)> answer)
     auto *poll = new QTimer;
     rememberPendingAnswer(poll);
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, test = runningTestName()] {
+        if (runningTestName() != test) {
+            poll->deleteLater();
+            return;
+        }
         auto *window = qobject_cast<T *>(QApplication::activeModalWidget());
         if (!window)
             return;

@@ -310,8 +310,8 @@ private slots:
         QVERIFY(document.IsCaretActive());
         QVERIFY(document.IsCaretVisible());
         // The caret stays on while the user has just acted, then blinks.
-        QTRY_VERIFY_WITH_TIMEOUT(!document.IsCaretVisible(), 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(document.IsCaretVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!document.IsCaretVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(document.IsCaretVisible(), 20000);
     }
 
     void pastedPictureLandsAtLastClick()

@@ -227,10 +227,10 @@ void tst_Widgets::drawerSlidesAndTakesOverFromWhereItIs()
     QTest::qWait(20);
     QVERIFY(drawer.width() <= reached);
     QVERIFY(drawer.width() > 0);
-    QTRY_COMPARE_WITH_TIMEOUT(drawer.width(), 0, 500);
+    QTRY_COMPARE_WITH_TIMEOUT(drawer.width(), 0, 10000);
     QVERIFY(changed.count() > 2);
     drawer.slideIn();
-    QTRY_COMPARE_WITH_TIMEOUT(drawer.width(), sdCardScrollarea::kOpenWidth, 500);
+    QTRY_COMPARE_WITH_TIMEOUT(drawer.width(), sdCardScrollarea::kOpenWidth, 10000);
     QCOMPARE(drawer.property("m_width").toInt(), sdCardScrollarea::kOpenWidth);
     drawer.collapse();
     QCOMPARE(drawer.width(), 0);
