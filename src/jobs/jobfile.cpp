@@ -298,9 +298,9 @@ JobFileText refusedLine(const LineCollector &collector, const Reading &reading)
     if (before.kind == JobText::Verdict::LineTooLong || before.kind == JobText::Verdict::ForeignCharacters)
         return notAJob(before);
     if (reading.enciphered && collector.longLineHoldsForeignCharacters())
-        return notAJob({JobText::Verdict::ForeignCharacters, collector.currentLine()});
+        return notAJob({JobText::Verdict::ForeignCharacters, collector.currentLine(), {}, {}});
     if (collector.longLineOverflowsFirmware())
-        return notAJob({JobText::Verdict::LineTooLong, collector.currentLine()});
+        return notAJob({JobText::Verdict::LineTooLong, collector.currentLine(), {}, {}});
     JobFileText text = failedWith(JobFileText::LineTooLongToSend);
     text.line = collector.currentLine();
     return text;

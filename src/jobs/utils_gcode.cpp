@@ -148,6 +148,7 @@ GcodePlacement placed(QList<QString> &lines, const QPointF &offset, const DepthR
         const QPointF frame = asPlaced.offset();
         const bool taken = !asWritten.read(words).refusal;
         QString text = line;
+        GcodeWords placedWords = words;
         if (asWritten.lastAxisWordsMoved() && asWritten.absolute()) {
             const double unit = asWritten.unitScale();
             const QPointF target = asWritten.position() + offset;
@@ -160,10 +161,11 @@ GcodePlacement placed(QList<QString> &lines, const QPointF &offset, const DepthR
                     return depth(word.value * unit) / unit;
                 return std::nullopt;
             });
-            if (JobText::firmwareLength(text) >= JobText::kFirmwareLineBuffer)
+            placedWords = gcodeWords(text);
+            if (placedWords.keptLength >= JobText::kFirmwareLineBuffer)
                 return {GcodePlacement::LineTooLong, k + 1, {}};
         }
-        const GcodeRefusal refusal = asPlaced.read(text).refusal;
+        const GcodeRefusal refusal = asPlaced.read(placedWords).refusal;
         if (taken && refusal)
             return {GcodePlacement::LineRefused, k + 1, refusal};
         result.append(text);

@@ -1,10 +1,7 @@
 #include "beamstate.h"
 
-#include "gcodereader.h"
-
-void BeamState::take(const QString &command)
+void BeamState::take(const GcodeWords &line)
 {
-    const GcodeWords line = gcodeWords(command);
     if (!line.valid())
         return;
     for (const GcodeWord &word : line.words) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "gcodereader.h"
 
 // Whether the laser burns, as the commands the program wrote to the machine
 // left it: "M3" or "M4" with a power above 0 switch it on; "M5", a program end
@@ -10,8 +10,8 @@
 class BeamState
 {
 public:
-    // Takes one command as it went out.
-    void take(const QString &command);
+    // Takes the words of one command as it went out.
+    void take(const GcodeWords &line);
     // The machine was reset or the link went: nothing burns.
     void reset();
 

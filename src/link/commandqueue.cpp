@@ -72,7 +72,9 @@ void CommandQueue::book(const QString &command, int tableIndex, bool showInConso
     sent.consoleLine = showInConsole ? m_host->echoCommand(maskSecrets(command)) : -1;
     sent.tableIndex = tableIndex;
     sent.command = command;
-    sent.endsProgram = isProgramEnd(command);
+    // Every streamed line passes here: its words are read once.
+    const GcodeWords words = gcodeWords(command);
+    sent.endsProgram = gcodeEndsProgram(words);
     m_sentCommands.append(sent);
     m_bookedBytes += sent.length;
     if (sent.endsProgram)
@@ -81,14 +83,14 @@ void CommandQueue::book(const QString &command, int tableIndex, bool showInConso
     // A raster job switches the beam on and off line by line: telling each
     // line would restyle the laser button as often.
     if (tableIndex >= 0)
-        m_beam.take(command);
+        m_beam.take(words);
     else
-        followBeam(command);
+        followBeam(words);
 }
 
-void CommandQueue::followBeam(const QString &command)
+void CommandQueue::followBeam(const GcodeWords &words)
 {
-    m_beam.take(command);
+    m_beam.take(words);
     showBeam();
 }
 
@@ -120,11 +122,12 @@ void CommandQueue::sendOverWifi(const QString &command, bool showInConsole)
     // bytes would never be freed and would park every later command.
     if (showInConsole)
         m_host->echoCommand(maskSecrets(command));
-    if (isProgramEnd(command))
+    const GcodeWords words = gcodeWords(command);
+    if (gcodeEndsProgram(words))
         m_programEndSent = true;
     if (!command.isEmpty())
         m_host->sendWifiCommand(command);
-    followBeam(command);
+    followBeam(words);
 }
 
 void CommandQueue::refuse(const QString &command)
@@ -195,7 +198,7 @@ void CommandQueue::sendCommandByLink(const QString &command)
         const QString text = wifiCommandText(command);
         if (!text.isEmpty())
             m_host->sendWifiCommand(text);
-        followBeam(text);
+        followBeam(gcodeWords(text));
         return;
     }
     queueCommand(command, -1, true);
@@ -370,7 +373,7 @@ void CommandQueue::sendCommandListOverWifi()
     if (!text.isEmpty())
         m_host->sendWifiCommand(text);
     for (const QString &command : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        followBeam(command);
+        followBeam(gcodeWords(command));
 }
 
 void CommandQueue::startWaitForIdle()

@@ -210,7 +210,7 @@ private:
     bool isCommandListRunning() const;
     void resumeIfHoldComplete();
     void sendCommandListOverWifi();
-    void followBeam(const QString &command);
+    void followBeam(const GcodeWords &words);
     void showBeam();
     void beamOff();
 

@@ -1,15 +1,8 @@
 #include "grblprotocol.h"
 
-#include "gcodereader.h"
-
 #include <QRegularExpression>
 
 namespace GrblProtocol {
-
-bool isProgramEnd(const QString &command)
-{
-    return gcodeEndsProgram(gcodeWords(command));
-}
 
 bool isCommandReply(const QString &line)
 {

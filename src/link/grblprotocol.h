@@ -23,10 +23,6 @@ constexpr char kSpindleStopToggle = char(0x9E);
 // The booked stand-in for a reset GRBL has not answered yet.
 inline QString resetMarker() { return QStringLiteral("[CTRL+X]"); }
 
-// A command that ends the program ("M2", "M30"), read as the machine reads
-// it: not in a comment, in either case, with leading zeros ("M02").
-bool isProgramEnd(const QString &command);
-
 // A line that acknowledges one command: "ok", "error" or "error:N".
 bool isCommandReply(const QString &line);
 bool isErrorReply(const QString &line);        // "error" or "error:N"

@@ -1,5 +1,6 @@
 #include "commandqueue.h"
 #include "curlthread.h"
+#include "gcodereader.h"
 #include "grblprotocol.h"
 #include "httpclient.h"
 #include "httpcommandurl.h"
@@ -160,7 +161,7 @@ void tst_Link::programEnd()
 {
     QFETCH(QString, command);
     QFETCH(bool, ends);
-    QCOMPARE(isProgramEnd(command), ends);
+    QCOMPARE(gcodeEndsProgram(gcodeWords(command)), ends);
 }
 
 void tst_Link::replyClasses_data()
