@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cwchar>
 
 namespace {
 
@@ -83,6 +84,78 @@ void FuzzPoints(const std::wstring &text)
     polyline->HitTest(1, 2, group, id);
 }
 
+// Where a section that is no tag ends (the first character after it), or
+// npos when it does not; `at` when a tag starts there.
+size_t PastSection(const std::wstring &text, size_t at)
+{
+    const auto startsWith = [&](const wchar_t *opening) { return text.compare(at, wcslen(opening), opening) == 0; };
+    const auto past = [&](const wchar_t *closing) {
+        const size_t end = text.find(closing, at);
+        return end == std::wstring::npos ? end : end + wcslen(closing);
+    };
+    if (startsWith(L"<!--"))
+        return past(L"-->");
+    if (startsWith(L"<![CDATA["))
+        return past(L"]]>");
+    if (startsWith(L"<?"))
+        return past(L"?>");
+    if (startsWith(L"<!"))
+        return text.find(L'[', at) < text.find(L'>', at) ? past(L"]>") : past(L">");
+    return at;
+}
+
+// Markup the reader keeps as it was read, a tag whose name or attribute list
+// holds a "<", may not read again once saved: the save road refuses such a
+// text and tells the user why (the editor's tests hold such drawings). The
+// writer escapes every value and text, so a "<" inside a tag of a saved text
+// outside quotes comes from such markup.
+bool HoldsKeptMarkup(const std::wstring &saved)
+{
+    size_t at = saved.find(L'<');
+    while (at != std::wstring::npos) {
+        const size_t past = PastSection(saved, at);
+        if (past != at) {
+            at = past == std::wstring::npos ? past : saved.find(L'<', past);
+            continue;
+        }
+        wchar_t quote = 0;
+        for (++at; at < saved.size(); ++at) {
+            const wchar_t c = saved[at];
+            if (quote) {
+                quote = c == quote ? 0 : quote;
+            } else if (c == L'"' || c == L'\'') {
+                quote = c;
+            } else if (c == L'<') {
+                return true;
+            } else if (c == L'>') {
+                break;
+            }
+        }
+        at = saved.find(L'<', at);
+    }
+    return false;
+}
+
+// The save writes the root with the comments, processing instructions and
+// document type around it, but no other element beside the root (a second
+// root is not written): what a use reached there is not in the saved text,
+// which may then read otherwise.
+bool HoldsElementBesideRoot(CSVGDocument &doc)
+{
+    for (const CSVGElement *node : doc.Children()) {
+        if (node != doc.GetRoot() && !node->IsTextNode())
+            return true;
+    }
+    return false;
+}
+
+// A saved text that does not read again is a fault unless it is one of the
+// drawings the save road refuses by design, telling the user why.
+bool MayNotReadBack(CSVGDocument &doc, const std::wstring &saved)
+{
+    return HoldsKeptMarkup(saved) || HoldsElementBesideRoot(doc);
+}
+
 // What a user does with a drawing: it is boxed and saved, and the saved
 // text must read again.
 void SaveAndReread(CSVGDocument &doc)
@@ -91,8 +164,11 @@ void SaveAndReread(CSVGDocument &doc)
         doc.GetRoot()->GetStrokeBBox();
     const std::wstring written = doc.SaveToBuff();
     CSVGDocument again;
-    if (!again.LoadFromBuff(written))
+    if (!again.LoadFromBuff(written)) {
+        if (MayNotReadBack(doc, written))
+            return;
         __builtin_trap();
+    }
     if (again.GetRoot()) {
         again.GetRoot()->UpdateCTM(nullptr);
         again.GetRoot()->GetStrokeBBox();
@@ -126,7 +202,8 @@ void FuzzFile(const uint8_t *data, size_t size)
     if (!doc.LoadFromBytes(bytes))
         return;
     doc.GetRoot()->GetStrokeBBox();
-    if (!doc.ReadsBack(doc.SaveToBuff()))
+    const std::wstring saved = doc.SaveToBuff();
+    if (!doc.ReadsBack(saved) && !MayNotReadBack(doc, saved))
         __builtin_trap();
 }
 
